@@ -1,0 +1,25 @@
+#include "platform/base/random.h"
+
+#include <random>
+
+namespace {
+std::mt19937_64 generator;
+}
+
+void Random::Seed(uint64_t seed) { generator.seed(seed); }
+
+int Random::Range(int min, int top) {
+  if (top <= min) return min;
+  return static_cast<int>(min + static_cast<int64_t>(generator() % (static_cast<int64_t>(top) - min)));
+}
+
+float Random::Range(float a, float b) {
+  constexpr uint64_t kSteps = (1 << 24) - 1;
+  double t = static_cast<double>(generator() >> 40) / kSteps;
+  return static_cast<float>(a + (static_cast<double>(b) - a) * t);
+}
+
+Vec2 Random::InsideUnitCircle() {
+  float radius = std::sqrt(Range(0.f, 1.f));
+  return Rotated({radius, 0}, Range(0.f, 360.f));
+}

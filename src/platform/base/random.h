@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <iterator>
+
+#include "platform/base/math.h"
+
+/// The game's one source of chance. The same seed gives the same draws on every machine.
+namespace Random {
+
+void Seed(uint64_t seed);
+/// From `min` up to but without `top`; `min` when that range is empty.
+int Range(int min, int top);
+/// Between the two, both included, in either order.
+float Range(float a, float b);
+Vec2 InsideUnitCircle();
+
+/// Any one item of a list. Throws if it is empty.
+template <class List>
+auto& Pick(List& list) {
+  return list.at(Range(0, static_cast<int>(std::size(list))));
+}
+
+}  // namespace Random

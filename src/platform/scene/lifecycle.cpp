@@ -1,0 +1,196 @@
+// Any hook may spawn, switch or destroy anything. Two rules keep that safe: hooks are run over lists collected
+// beforehand, each component's state being looked at afresh when its turn comes; and memory is freed in one place
+// only, DestroyQueued, which no hook can call.
+#include "platform/scene/lifecycle.h"
+
+#include <bit>
+
+#include "platform/scene/scene.h"
+
+namespace {
+
+/// Components in the order enabled. One that leaves makes a gap, closed before the next pass.
+struct UpdateList {
+  std::vector<Component*> components;
+  bool hasGaps = false;
+};
+
+std::vector<Node*> roots;
+UpdateList updateLists[3];
+std::vector<Ref<Component>> toStart;
+std::vector<Ref<SceneObject>> toDestroy;
+
+void Run(Component& component, void (Component::*hook)()) {
+  try {
+    (component.*hook)();
+  } catch (const std::exception& failure) {
+    LogFailure(&component, failure);
+  }
+}
+
+}  // namespace
+
+const std::vector<Node*>& Scene::Roots() { return roots; }
+
+Node* Lifecycle::NewNode(std::string name, bool activeSelf, Node* parent) {
+  Node* node = new Node(std::move(name));
+  node->activeSelf_ = activeSelf;
+  Link(*node, parent);
+  return node;
+}
+
+Node* Lifecycle::NewTemplateRoot(std::string name, bool activeSelf) {
+  Node* node = new Node(std::move(name));
+  node->activeSelf_ = activeSelf;
+  node->isTemplate_ = true;
+  return node;
+}
+
+Component* Lifecycle::Attach(Node& node, std::unique_ptr<Component> component, uint8_t hooks, bool enabled) {
+  component->node_ = &node;
+  component->hooks_ = hooks;
+  component->enabled_ = enabled;
+  return node.components_.emplace_back(std::move(component)).get();
+}
+
+void Lifecycle::Link(Node& node, Node* parent) {
+  node.parent_ = parent;
+  (parent ? parent->children_ : roots).push_back(&node);
+}
+
+void Lifecycle::Unlink(Node& node) {
+  auto& siblings = node.parent_ ? node.parent_->children_ : roots;
+  auto place = std::find(siblings.rbegin(), siblings.rend(), &node);  // the newest move most
+  if (place == siblings.rend()) throw std::logic_error("the template " + node.Name() + " is not in the scene");
+  siblings.erase(std::next(place).base());
+}
+
+void Lifecycle::MarkActivity(Node& node, std::vector<Component*>& changed) {
+  bool active = node.activeSelf_ && !node.dying_ && (node.parent_ ? node.parent_->active_ : !node.isTemplate_);
+  if (std::exchange(node.active_, active) == active) return;
+  for (const auto& component : node.components_) {
+    if (!active) component->StopRoutines();
+    changed.push_back(component.get());
+  }
+  for (Node* child : node.children_) MarkActivity(*child, changed);
+}
+
+void Lifecycle::Settle(std::span<Node* const> tops) {
+  static std::vector<Component*> changed;  // a stack, shared with the calls that hooks make
+  size_t first = changed.size();
+  for (Node* top : tops) MarkActivity(*top, changed);
+  for (size_t i = first; i < changed.size(); ++i) Settle(*changed[i]);
+  changed.resize(first);
+}
+
+void Lifecycle::Settle(Component& component) {
+  if (component.IsActive() && !component.created_ && !component.destroyed_) {
+    component.created_ = true;
+    Run(component, &Component::OnCreate);
+  }
+  bool running = component.IsActive() && component.enabled_ && !component.destroyed_;
+  if (component.running_ == running) return;
+  component.running_ = running;
+  SetListed(component, running);
+  if (running && !component.started_) toStart.push_back(&component);
+  Run(component, running ? &Component::OnEnable : &Component::OnDisable);
+}
+
+void Lifecycle::SetEnabled(Component& component, bool enabled) {
+  if (component.enabled_ == enabled) return;
+  component.enabled_ = enabled;
+  Settle(component);
+}
+
+void Lifecycle::SetListed(Component& component, bool listed) {
+  for (int i = 0; i < 3; ++i) {
+    if (!(component.hooks_ >> i & 1)) continue;
+    UpdateList& list = updateLists[i];
+    if (listed) {
+      component.places_[i] = static_cast<uint32_t>(list.components.size());
+      list.components.push_back(&component);
+    } else {
+      list.components[component.places_[i]] = nullptr;
+      list.hasGaps = true;
+    }
+  }
+}
+
+void Lifecycle::RunStarts() {
+  for (size_t i = 0; i < toStart.size(); ++i) {
+    Component* component = toStart[i].Pointer();
+    if (!component || !component->running_ || component->started_) continue;
+    component->started_ = true;
+    Run(*component, &Component::OnStart);
+  }
+  toStart.clear();
+}
+
+void Lifecycle::RunUpdates(Component::Hook hook) {
+  constexpr void (Component::* kHooks[])() = {&Component::OnFixedUpdate, &Component::OnUpdate,
+                                              &Component::OnLateUpdate};
+  RunStarts();
+  int index = std::countr_zero(static_cast<unsigned>(hook));
+  auto& [components, hasGaps] = updateLists[index];
+  if (std::exchange(hasGaps, false)) {
+    auto gap = std::ranges::find(components, nullptr) - components.begin();
+    std::erase(components, nullptr);
+    for (uint32_t i = gap; i < components.size(); ++i) components[i]->places_[index] = i;
+  }
+  for (size_t i = 0, count = components.size(); i < count; ++i) {
+    if (components[i]) Run(*components[i], kHooks[index]);
+  }
+}
+
+void Lifecycle::QueueDestruction(Ref<SceneObject> nodeOrComponent) { toDestroy.push_back(nodeOrComponent); }
+
+bool Lifecycle::RunLastHooks(Component& component) {
+  if (component.destroyed_) return false;
+  component.destroyed_ = true;
+  Settle(component);
+  if (component.created_) Run(component, &Component::OnDestroy);
+  return true;
+}
+
+void Lifecycle::DestroyQueued() {
+  if (toDestroy.empty()) return;
+
+  // All hooks first, so that they still find each other. They may queue more, or hang more under a dying node.
+  for (bool ranHooks = true; std::exchange(ranHooks, false);) {
+    for (size_t i = 0; i < toDestroy.size(); ++i) {
+      if (!toDestroy[i]) continue;
+      std::vector<Component*> components;
+      if (Ref node = toDestroy[i].As<Node>()) {
+        node->dying_ = true;
+        Settle(node.Pointer());
+        CollectComponents(*node, Among::All, components);
+      } else {
+        components = {toDestroy[i].As<Component>().Pointer()};
+      }
+      for (Component* component : components) ranHooks |= RunLastHooks(*component);
+    }
+  }
+
+  auto doomed = std::exchange(toDestroy, {});
+  for (auto object = doomed.rbegin(); object != doomed.rend(); ++object) {
+    if (Ref node = object->As<Node>()) {
+      Guarded(node, [&] {
+        Unlink(*node);
+        delete node.Pointer();
+      });
+    } else if (*object) {
+      std::erase_if((*object)->node_->components_, [&](const auto& owned) { return *object == owned.get(); });
+    }
+  }
+}
+
+void Lifecycle::DestroyScene(bool all) {
+  auto goes = [all](const Node* root) { return all || !root->kept_; };
+  // Destroy hooks may spawn new roots.
+  while (std::ranges::any_of(roots, goes)) {
+    for (Node* root : roots) {
+      if (goes(root)) QueueDestruction(root);
+    }
+    DestroyQueued();
+  }
+}

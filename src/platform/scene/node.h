@@ -1,0 +1,211 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/math.h"
+#include "platform/base/object.h"
+#include "platform/scene/layers.h"
+
+class Component;
+class Json;
+class Node;
+
+/// Which pose stays the same when a node gets another parent.
+enum class Keep { World, Local };
+/// Whether a look-up also finds components of inactive nodes.
+enum class Among { Active, All };
+
+/// A node or one of its components. Everything here acts on the node, so `ship->Position()` works on either.
+class SceneObject : public Object {
+ public:
+  SceneObject(const SceneObject&) = delete;
+
+  Ref<Node> GetNode() const;
+  const std::string& Name() const;
+  void SetName(std::string name);
+  /// "Root/Child/Grandchild".
+  std::string Path() const;
+  const std::string& Tag() const;
+  void SetTag(std::string tag);
+  Layer GetLayer() const;
+  void SetLayer(Layer layer);
+
+  /// Active in the scene: it and all its ancestors are switched on.
+  bool IsActive() const;
+  /// Its own switch.
+  bool IsActiveSelf() const;
+  /// The hooks run inside the call.
+  void SetActive(bool active);
+  /// Destroys the node and its children at the end of the frame, or of the one `delay` scaled seconds on.
+  void Destroy(float delay = 0);
+  /// Lets the tree that it is in survive scene loads.
+  void KeepAcrossScenes();
+
+  Ref<Node> Parent() const;
+  /// It becomes the last child. None makes it a root.
+  void SetParent(Ref<SceneObject> parent, Keep keep = Keep::World);
+  int ChildCount() const;
+  /// Throws when out of range.
+  Ref<Node> Child(int index) const;
+  /// A copy, so the loop over it may change the tree.
+  std::vector<Ref<Node>> Children() const;
+  /// The first descendant of that name, depth first; "Parent/Child" narrows it down. Active or not.
+  Ref<Node> Find(std::string_view path) const;
+  int SiblingIndex() const;
+  /// Out of range means last.
+  void SetSiblingIndex(int index);
+  /// Also true of the node itself.
+  bool IsUnder(Ref<SceneObject> ancestor) const;
+
+  // The forms that take a Vec2 leave z as it is. Angles are in degrees, counter-clockwise.
+  Vec3 Position() const;
+  void SetPosition(Vec3 position);
+  void SetPosition(Vec2 position) { SetPosition(ToVec3(position, Position().z)); }
+  Vec3 LocalPosition() const;
+  void SetLocalPosition(Vec3 position);
+  void SetLocalPosition(Vec2 position) { SetLocalPosition(ToVec3(position, LocalPosition().z)); }
+  /// Along the world's axes.
+  void Move(Vec3 step) { SetPosition(Position() + step); }
+  void Move(Vec2 step) { Move(ToVec3(step)); }
+
+  Quat Rotation() const;
+  void SetRotation(Quat rotation);
+  Quat LocalRotation() const;
+  void SetLocalRotation(Quat rotation);
+  Vec3 Euler() const { return ToEuler(Rotation()); }
+  void SetEuler(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
+  Vec3 LocalEuler() const { return ToEuler(LocalRotation()); }
+  void SetLocalEuler(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
+  /// The turn about z in the world, from 0 to 360. At 0 the node points up.
+  float Angle() const { return Euler().z; }
+  void SetAngle(float degrees) { SetRotation(RotationZ(degrees)); }
+  /// About its own axes.
+  void Rotate(Vec3 degrees) { SetLocalRotation(glm::normalize(LocalRotation() * FromEuler(degrees))); }
+  void RotateAround(Vec3 center, float degrees);
+  Vec3 Up() const { return Rotation() * Vec3(0, 1, 0); }
+  Vec3 Right() const { return Rotation() * Vec3(1, 0, 0); }
+  /// Turns about z. A zero direction turns it upright.
+  void SetUp(Vec2 direction);
+
+  Vec3 LocalScale() const;
+  void SetLocalScale(Vec3 scale);
+  void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }
+  Vec3 WorldScale() const;
+
+  /// The node's axes in the world, rotated and scaled.
+  const Mat3& Basis() const;
+  Vec3 ToWorld(Vec3 localPoint) const { return Position() + Basis() * localPoint; }
+  /// Along an axis scaled to 0 the result is 0.
+  Vec3 ToLocal(Vec3 worldPoint) const;
+
+  /// The node's first component of a class or interface, or none.
+  template <class T>
+  Ref<T> Get() const;
+  template <class T>
+  std::vector<Ref<T>> GetAll() const;
+  /// On the node, or else on its nearest ancestor that has one.
+  template <class T>
+  Ref<T> GetInParents() const;
+  /// On the node, or else on its descendants, depth first.
+  template <class T>
+  Ref<T> GetInChildren(Among among = Among::Active) const;
+  template <class T>
+  std::vector<Ref<T>> GetAllInChildren(Among among = Among::Active) const;
+  /// On an active node its create and enable hooks run at once.
+  template <class T>
+  Ref<T> Add();
+  template <class T>
+  Ref<T> GetOrAdd();
+
+  /// Calls the operation of that name on each of the node's components that has it. False when none has.
+  bool Send(std::string_view operation, const Json& argument);
+  bool Send(std::string_view operation);
+
+ protected:
+  explicit SceneObject(Node* node) : node_(node) {}
+
+ private:
+  friend class Component;
+  friend class Node;
+  friend struct Lifecycle;
+
+  Component* Adopt(std::unique_ptr<Component> component, uint8_t hooks);
+
+  Node* node_;
+};
+
+/// A place in the scene's tree, with a pose and components.
+class Node final : public SceneObject {
+ public:
+  /// An empty, active node.
+  static Ref<Node> Create(std::string name, Ref<SceneObject> parent = nullptr);
+  ~Node() override;
+  std::string Describe() const override { return Path(); }
+
+  // For the engine's walks, which run no game code on the way.
+  const std::vector<Node*>& ChildNodes() const { return children_; }
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  Node* ParentNode() const { return parent_; }
+
+ private:
+  friend class SceneObject;
+  friend class Component;
+  friend struct Lifecycle;
+
+  /// What of the world pose is out of date. A node's descendants always have its bits too.
+  enum Stale : uint8_t { kPosition = 1, kBasis = 2, kPose = kPosition | kBasis };
+
+  explicit Node(std::string name);
+  void MarkStale(uint8_t what) {
+    if ((stale_ & what) == what) return;
+    stale_ |= what;
+    for (Node* child : children_) child->MarkStale(what);
+  }
+  const Node& Fresh() {
+    if (stale_) Refresh();
+    return *this;
+  }
+  void Refresh();
+
+  // What moving and touching need comes first, to share cache lines.
+  Node* parent_ = nullptr;
+  Vec3 localPosition_{0};
+  Vec3 position_{0};
+  uint8_t stale_ = kPose;
+  bool upright_ = true;  // neither turned nor scaled in the world
+  bool active_ = false;
+  bool activeSelf_ = true;
+  Layer layer_;
+  bool isTemplate_ = false;  // on a root
+  bool kept_ = false;        // on a root
+  bool dying_ = false;
+  std::vector<Node*> children_;  // owned
+  Mat3 basis_{1};
+  Quat rotation_ = kNoRotation;
+  Quat localRotation_ = kNoRotation;
+  Vec3 localScale_{1};
+  std::vector<std::unique_ptr<Component>> components_;
+  std::string name_;
+  std::string tag_;
+};
+
+inline Ref<Node> SceneObject::GetNode() const { return node_; }
+inline const std::string& SceneObject::Name() const { return node_->name_; }
+inline const std::string& SceneObject::Tag() const { return node_->tag_; }
+inline Layer SceneObject::GetLayer() const { return node_->layer_; }
+inline bool SceneObject::IsActive() const { return node_->active_; }
+inline bool SceneObject::IsActiveSelf() const { return node_->activeSelf_; }
+inline Ref<Node> SceneObject::Parent() const { return node_->parent_; }
+inline int SceneObject::ChildCount() const { return static_cast<int>(node_->children_.size()); }
+inline Vec3 SceneObject::Position() const { return node_->Fresh().position_; }
+inline Vec3 SceneObject::LocalPosition() const { return node_->localPosition_; }
+inline Quat SceneObject::Rotation() const { return node_->Fresh().rotation_; }
+inline Quat SceneObject::LocalRotation() const { return node_->localRotation_; }
+inline Vec3 SceneObject::LocalScale() const { return node_->localScale_; }
+inline const Mat3& SceneObject::Basis() const { return node_->Fresh().basis_; }
+
+// The look-up templates above are defined there.
+#include "platform/scene/component.h"

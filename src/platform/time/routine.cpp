@@ -1,0 +1,129 @@
+#include "platform/time/routine.h"
+
+#include "platform/scene/component.h"
+#include "platform/time/time.h"
+
+struct Task::State : Object {
+  State(Ref<Object> owner, Routine routine) : owner(owner), routine(std::move(routine)) {}
+
+  Ref<Object> owner;
+  Routine routine;
+  const Component* host = nullptr;  // the owner, when deactivation ends the routine
+  uint32_t hostEpoch = 0;
+  bool stopped = false;
+
+  std::coroutine_handle<> waiter;  // the innermost of the nested routines
+  Wait::Kind waitKind = Wait::Kind::Scaled;
+  int64_t waitFrame = 0;
+  double due = 0;
+};
+
+namespace {
+
+constexpr double kTolerance = 1e-5;  // so that 0.1f, a hair above a tenth, is still six frames
+
+Task::State* current = nullptr;
+
+/// One list for each phase of the frame, in the order in which the waits began. The lists own the states.
+std::vector<Task::State*>& Waiting(Wait::Kind kind) {
+  static auto* lists = new std::vector<Task::State*>[3];
+  return lists[kind == Wait::Kind::EndOfFrame ? 1 : kind == Wait::Kind::FixedStep ? 2 : 0];
+}
+
+bool IsDue(const Task::State& state) {
+  if (state.waitKind != Wait::Kind::Scaled && state.waitKind != Wait::Kind::Real) return true;
+  return state.waitFrame < Time::Frame() && Time::Precise(state.waitKind == Wait::Kind::Real) + kTolerance >= state.due;
+}
+
+Routine Tick(Wait firstDelay, Wait period, Action action, int times) {
+  for (int calls = 0; calls != times; calls += times != kForever) {
+    co_await std::exchange(firstDelay, period);
+    action();
+  }
+}
+
+}  // namespace
+
+void Wait::await_suspend(std::coroutine_handle<> waiter) const {
+  current->waiter = waiter;
+  current->waitKind = kind;
+  current->waitFrame = Time::Frame();
+  current->due = Time::Precise(kind == Kind::Real) + seconds;
+}
+
+std::coroutine_handle<> Routine::ReturnToCaller::await_suspend(Handle finished) const noexcept {
+  const promise_type& promise = finished.promise();
+  bool returns = promise.caller && (promise.failure || Task::MayGoOn(*current));
+  return returns ? promise.caller : std::noop_coroutine();
+}
+
+void Routine::await_resume() const {
+  if (handle_.promise().failure) std::rethrow_exception(handle_.promise().failure);
+}
+
+Routine Until(std::function<bool()> condition) {
+  while (!condition()) co_await NextFrame();
+}
+
+Task::Task(Ref<Object> owner, const Component* host, Routine routine) {
+  auto* state = new State(owner, std::move(routine));
+  state->host = host;
+  state->hostEpoch = host ? host->routineEpoch_ : 0;
+  state->waiter = state->routine.handle_;
+  state_ = state;
+  Resume(state);
+}
+
+bool Task::MayGoOn(const State& state) {
+  return !state.stopped && state.owner && (!state.host || state.host->routineEpoch_ == state.hostEpoch);
+}
+
+void Task::Resume(State* state) {
+  if (MayGoOn(*state)) {
+    State* outer = std::exchange(current, state);
+    std::exchange(state->waiter, nullptr).resume();
+    current = outer;
+    if (state->waiter) return Waiting(state->waitKind).push_back(state);
+    Guarded(state->owner, [&] { state->routine.await_resume(); });
+  }
+  delete state;
+}
+
+bool Task::IsRunning() const { return state_ && MayGoOn(*state_); }
+
+void Task::Stop() {
+  if (state_) state_->stopped = true;
+}
+
+Routine Task::Finished() const {
+  return Until([task = *this] { return !task.IsRunning(); });
+}
+
+void Task::Wake(Wait::Kind phase) {
+  static std::vector<State*> due;
+  std::erase_if(Waiting(phase), [](State* state) {
+    if (MayGoOn(*state) && !IsDue(*state)) return false;
+    due.push_back(state);
+    return true;
+  });
+  for (State* state : due) Resume(state);
+  due.clear();
+}
+
+void Task::StopAll() {
+  for (Wait::Kind kind : {Wait::Kind::Scaled, Wait::Kind::EndOfFrame, Wait::Kind::FixedStep}) {
+    for (State* state : std::exchange(Waiting(kind), {})) delete state;
+  }
+}
+
+Task Component::Start(Routine routine) { return IsActive() ? Task(this, this, std::move(routine)) : Task(); }
+
+Task RunFor(Ref<Object> owner, Routine routine) { return Task(owner, nullptr, std::move(routine)); }
+
+Task After(Wait delay, Action action) { return Every(delay, std::move(action), 1); }
+
+Task Every(Wait period, Action action, int times) { return Every(period, period, std::move(action), times); }
+
+Task Every(Wait firstDelay, Wait period, Action action, int times) {
+  return RunFor(action.Owner(), Tick(firstDelay, period, action, times));
+}

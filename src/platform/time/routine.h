@@ -1,0 +1,113 @@
+// What happens over time: routines, and timers built on them.
+#pragma once
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <utility>
+
+#include "platform/base/callback.h"
+
+class Component;
+
+/// Something to `co_await`, or the period of a timer.
+struct Wait {
+  enum class Kind : uint8_t { Scaled, Real, EndOfFrame, FixedStep };
+  Kind kind = Kind::Scaled;
+  float seconds = 0;
+
+  bool await_ready() const { return false; }
+  void await_suspend(std::coroutine_handle<> waiter) const;
+  void await_resume() const {}
+};
+
+/// A timed wait takes at least one frame, and carries nothing over to the next wait.
+inline Wait Seconds(float seconds) { return {Wait::Kind::Scaled, seconds}; }
+inline Wait RealSeconds(float seconds) { return {Wait::Kind::Real, seconds}; }
+inline Wait NextFrame() { return Seconds(0); }
+/// After this frame's late updates.
+inline Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
+inline Wait NextFixedStep() { return {Wait::Kind::FixedStep}; }
+
+/// A coroutine that does nothing until it is started or awaited by another.
+/// It takes its arguments by value, and is never a lambda that captures.
+class [[nodiscard]] Routine {
+ public:
+  struct promise_type;
+  using Handle = std::coroutine_handle<promise_type>;
+
+  struct ReturnToCaller {
+    bool await_ready() const noexcept { return false; }
+    std::coroutine_handle<> await_suspend(Handle finished) const noexcept;
+    void await_resume() const noexcept {}
+  };
+  struct promise_type {
+    std::coroutine_handle<> caller;
+    std::exception_ptr failure;
+
+    Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+    std::suspend_always initial_suspend() const noexcept { return {}; }
+    ReturnToCaller final_suspend() const noexcept { return {}; }
+    void return_void() const {}
+    void unhandled_exception() { failure = std::current_exception(); }
+  };
+
+  Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
+  ~Routine() {
+    if (handle_) handle_.destroy();
+  }
+
+  bool await_ready() const { return false; }
+  std::coroutine_handle<> await_suspend(std::coroutine_handle<> caller) const {
+    handle_.promise().caller = caller;
+    return handle_;
+  }
+  void await_resume() const;
+
+ private:
+  friend class Task;
+  explicit Routine(Handle handle) : handle_(handle) {}
+  Handle handle_;
+};
+
+/// Tests at once, and then every frame.
+Routine Until(std::function<bool()> condition);
+
+/// The handle of a started routine or timer. Dropping it stops nothing.
+class Task {
+ public:
+  Task() = default;
+
+  bool IsRunning() const;
+  /// A routine that stops itself goes on to its next wait.
+  void Stop();
+  /// To wait for it from another routine.
+  Routine Finished() const;
+
+  /// Wakes what is due. The frame loop calls it.
+  static void Wake(Wait::Kind phase);
+  static void StopAll();
+
+  struct State;
+
+ private:
+  friend class Component;
+  friend Task RunFor(Ref<Object> owner, Routine routine);
+  Task(Ref<Object> owner, const Component* host, Routine routine);
+  static bool MayGoOn(const State& state);
+  static void Resume(State* state);
+  friend struct Routine::ReturnToCaller;
+
+  Ref<State> state_;
+};
+
+/// Runs a routine for as long as its owner exists, active or not.
+Task RunFor(Ref<Object> owner, Routine routine);
+
+// Timers. They end with the action's owner, and go on while it is inactive.
+
+Task After(Wait delay, Action action);
+inline constexpr int kForever = -1;
+/// The first call comes after one period. `Every(NextFrame(), ...)` is once a frame.
+Task Every(Wait period, Action action, int times = kForever);
+Task Every(Wait firstDelay, Wait period, Action action, int times = kForever);

@@ -1,0 +1,52 @@
+#include "support/engine_test.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+EngineTest::EngineTest() {
+  static bool used = false;
+  if (std::exchange(used, true)) throw std::logic_error("each engine test needs a process of its own: use ctest");
+  // Mesa leaks at exit, so tests draw in software.
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+
+  std::string folder = std::filesystem::temp_directory_path() / "drevalon-test-XXXXXX";
+  Log::SetThreshold(Log::Level::Warning);
+  // TODO(store): Clock::Simulate(*DateTime::Parse("2031-03-07T12:00:00"));
+  Engine::Open({.dataFolder = mkdtemp(folder.data()), .seed = 1});
+}
+
+EngineTest::~EngineTest() {
+  Engine::Close();
+  EXPECT_THAT(Log::TakeErrors(), testing::IsEmpty());
+  std::filesystem::remove_all(Engine::Options().dataFolder);
+}
+
+void EngineTest::Step(int frames) {
+  while (frames-- > 0) Engine::Step();
+}
+
+void EngineTest::Run(Duration time) { Step(static_cast<int>(std::lround(time.count() / Time::kFrame))); }
+
+bool EngineTest::RunUntil(const std::function<bool()>& condition, Duration limit) {
+  for (double frames = limit.count() / Time::kFrame; !condition(); Step()) {
+    if (--frames < 0) return false;
+  }
+  return true;
+}
+
+Ref<Node> EngineTest::Spawn(std::string_view path, Vec2 position) {
+  if (!Content::Exists(path)) throw std::invalid_argument("no template " + std::string(path));
+  return Instantiate(Template::Load(path), {.position = ToVec3(position)});
+}
+
+Ref<Node> EngineTest::Make(std::string_view json) {
+  static int made = 0;
+  std::string path = fmt::format("test/made{}", ++made);
+  Content::Define(path, json);
+  return Instantiate(Template::Load(path));
+}
+
+void EngineTest::ExpectError(const std::string& text) {
+  EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr(text)));
+}
