@@ -12,7 +12,7 @@ EngineTest::EngineTest() {
 
   std::string folder = std::filesystem::temp_directory_path() / "drevalon-test-XXXXXX";
   Log::SetThreshold(Log::Level::Warning);
-  // TODO(store): Clock::Simulate(*DateTime::Parse("2031-03-07T12:00:00"));
+  Clock::Simulate(*DateTime::Parse("2031-03-07T12:00:00"));
   Engine::Open({.dataFolder = mkdtemp(folder.data()), .seed = 1});
 }
 
@@ -49,4 +49,28 @@ Ref<Node> EngineTest::Make(std::string_view json) {
 
 void EngineTest::ExpectError(const std::string& text) {
   EXPECT_THAT(Log::TakeErrors(), testing::ElementsAre(testing::HasSubstr(text)));
+}
+
+void EngineTest::Tap(std::string_view name) {
+  std::optional<Vec2> point = Inspect::PointToTap(name);
+  ASSERT_TRUE(point) << "cannot tap " << name;
+  Input::Press(*point);
+  Input::Release();
+  Step(3);
+}
+
+void EngineTest::Drag(Vec2 from, Vec2 to, Duration time) {
+  Input::Press(from);
+  Step();
+  for (int frames = static_cast<int>(time.count() / Time::kFrame), i = 1; i <= frames; ++i) {
+    Input::Move(Lerp(from, to, static_cast<float>(i) / frames));
+    Step();
+  }
+  Input::Release();
+  Step();
+}
+
+void EngineTest::PressBack() {
+  Input::PressKey(Input::kBackKey);
+  Step(2);
 }

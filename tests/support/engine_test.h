@@ -32,6 +32,12 @@ class EngineTest : public testing::Test {
     return static_cast<int>(Scene::FindAll<T>().size());
   }
 
+  // Through the real input path: a hidden or covered node fails the test. Points are canvas pixels from the bottom
+  // left.
+  void Tap(std::string_view name);
+  void Drag(Vec2 from, Vec2 to, Duration time = 0.2s);
+  void PressBack();
+
   /// Expects that the errors logged since the last call are one, which holds `text`.
   void ExpectError(const std::string& text);
 };

@@ -1,1 +1,80 @@
-int main() {}
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "platform/render/screen.h"
+#include "platform/run/window.h"
+#include "session.h"
+
+namespace {
+
+void Script(Session& session, const std::string& file) {
+  if (file == "-") return RunScript(session, std::cin);
+  std::ifstream script(file);
+  if (!script) throw std::runtime_error("cannot read " + file);
+  RunScript(session, script);
+}
+
+void CheckContent() {
+  Content::CheckAll();
+  for (const std::string& name : Content::UnusedClasses()) fmt::print("unused: {}\n", name);
+}
+
+void Show(Session& session, const std::string& path, const std::string& file, double after) {
+  Template source = Template::Load(path);
+  if (!source) throw std::runtime_error("no template " + path + DidYouMean(path, Content::List()));
+  session.Begin();
+  // A piece of a screen needs a canvas to be drawn on.
+  bool isWidget = source->GetInChildren<Graphic>(Among::All) && !source->GetInChildren<Canvas>(Among::All);
+  Ref<Node> canvas = isWidget ? Node::Create("Canvas")->Add<Canvas>()->GetNode() : nullptr;
+  Instantiate(source, {.parent = canvas})->SetActive(true);
+  session.Wait(std::max(after, Time::kFrame));
+  Screen::SaveScreenshot(file);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Session::Options options{.engine = {.seed = 1}};
+  std::string path, file;
+  double after = 0, minutes = 1;
+  bool verbose = false;
+
+  CLI::App flags("Drevalon for developers: the game on a simulated clock. With --window and no command, play it.");
+  flags.fallthrough()->require_subcommand(0, 1);
+  flags.add_option("--data-dir", options.engine.dataFolder, "Default: a fresh temporary folder");
+  flags.add_option("--seed", options.engine.seed)->capture_default_str();
+  flags.add_option("--now", options.now, "The clock at the start")->capture_default_str();
+  CLI::Option* scene = flags.add_option("--scene", options.scene, "The first scene")->capture_default_str();
+  flags.add_option("--remote-config", options.engine.remoteConfigUrl);
+  flags.add_option("--content-host", options.engine.contentHost);
+  flags.add_flag("--window", options.window, "Show it, in real time, and pass on every key");
+  flags.add_flag("--verbose", verbose, "Print the game's ordinary log lines too");
+
+  CLI::App* script = flags.add_subcommand("script", "Run a script of commands");
+  script->add_option("FILE", file, "- for standard input")->required();
+  CLI::App* content = flags.add_subcommand("content", "Check all content, and list the classes that it never uses");
+  CLI::App* show = flags.add_subcommand("show", "Take a picture of one template");
+  show->add_option("TEMPLATE", path)->required();
+  show->add_option("FILE", file)->required();
+  show->add_option("--after", after, "Seconds to let it run first");
+  CLI::App* monkey = flags.add_subcommand("monkey", "Play at random");
+  monkey->add_option("--minutes", minutes)->capture_default_str();
+  CLI11_PARSE(flags, argc, argv);
+
+  if (flags.get_subcommands().empty() && !options.window) return flags.exit(CLI::RequiredError("A command"));
+  if (*show && !*scene) options.scene.clear();
+  Log::SetThreshold(verbose ? Log::Level::Info : Log::Level::Warning);
+  try {
+    Session session(options);
+    if (*script) Script(session, file);
+    if (*content) CheckContent();
+    if (*show) Show(session, path, file, after);
+    if (*monkey) RunMonkey(session, minutes, options.engine.seed);
+    if (flags.get_subcommands().empty()) Window::Run(Window::Keys::All);
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "drevalon-dev: {}\n", failure.what());
+    return 1;
+  }
+  return Log::TakeErrors().empty() ? 0 : 1;
+}

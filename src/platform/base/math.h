@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
@@ -17,6 +18,7 @@ inline constexpr float kPi = 3.14159265358979f;
 inline constexpr float kDegToRad = kPi / 180;
 inline constexpr float kRadToDeg = 180 / kPi;
 inline constexpr float kPixelsPerUnit = 128;
+inline constexpr Vec2 kCanvasSize{720, 1280};
 
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
@@ -40,6 +42,14 @@ struct Bounds {
 
   Vec2 Center() const { return (min + max) / 2.f; }
   Vec2 Size() const { return max - min; }
+  bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
+  /// The point, or the part, given in fractions of it.
+  Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
+  Bounds Part(const Bounds& fractions) const { return {At(fractions.min), At(fractions.max)}; }
+  Bounds Within(const Bounds& o) const { return {glm::max(min, o.min), glm::min(max, o.max)}; }
+  Bounds Joined(const Bounds& o) const { return {glm::min(min, o.min), glm::max(max, o.max)}; }
+  Bounds Grown(Vec2 margin) const { return {min - margin, max + margin}; }
+  bool operator==(const Bounds&) const = default;
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
   bool Overlaps(const Bounds& o) const {
     return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y;

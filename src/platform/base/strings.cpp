@@ -1,5 +1,7 @@
 #include "platform/base/strings.h"
 
+#include <unicode/utf8.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -39,6 +41,34 @@ std::string ToLower(std::string_view text) {
   return lower;
 }
 
+std::string ToUpper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+  return upper;
+}
+
+std::string ReplaceAll(std::string text, std::string_view old, std::string_view replacement) {
+  for (size_t at = 0; !old.empty() && (at = text.find(old, at)) != text.npos; at += replacement.size()) {
+    text.replace(at, old.size(), replacement);
+  }
+  return text;
+}
+
+char32_t TakeLetter(std::string_view& text) {
+  int used = 0, length = static_cast<int>(std::min<size_t>(text.size(), U8_MAX_LENGTH));
+  UChar32 letter;
+  U8_NEXT_OR_FFFD(text.data(), used, length, letter);
+  text.remove_prefix(used);
+  return letter;
+}
+
+std::string ToUtf8(char32_t letter) {
+  char bytes[U8_MAX_LENGTH];
+  size_t length = 0;
+  U8_APPEND_UNSAFE(bytes, length, letter);
+  return {bytes, length};
+}
+
 std::string_view Trim(std::string_view text) {
   constexpr std::string_view kBlanks = " \t\r\n\f\v";
   size_t first = text.find_first_not_of(kBlanks);
@@ -55,7 +85,8 @@ std::vector<std::string> Split(std::string_view text, char separator) {
   return pieces;
 }
 
-std::optional<int64_t> ParseInteger(std::string_view text) { return Parse<int64_t>(text); }
+std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
+std::optional<int64_t> ParseLong(std::string_view text) { return Parse<int64_t>(text); }
 std::optional<double> ParseNumber(std::string_view text) { return Parse<double>(text); }
 
 std::string DidYouMean(std::string_view mistyped, const std::vector<std::string>& names) {

@@ -48,3 +48,8 @@ void Codec<double>::Read(double& value, const Json& json, Reader& reader) { Read
 void Codec<Vec2>::Read(Vec2& value, const Json& json, Reader& reader) { ReadVector(value, json, reader); }
 void Codec<Vec3>::Read(Vec3& value, const Json& json, Reader& reader) { ReadVector(value, json, reader); }
 void Codec<Json>::Read(Json& value, const Json& json, Reader&) { value = json; }
+
+void Codec<Bounds>::Read(Bounds& value, const Json& json, Reader& reader) {
+  if (json.Items().size() != 4) return reader.Expected("[left, bottom, right, top]", json);
+  for (int i = 0; i < 4; ++i) ReadNumber((i < 2 ? value.min : value.max)[i % 2], json.Items()[i], reader);
+}

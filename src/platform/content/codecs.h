@@ -29,6 +29,7 @@ PLAIN_CODEC(std::string);
 PLAIN_CODEC(Vec2);
 PLAIN_CODEC(Vec3);
 PLAIN_CODEC(Color);
+PLAIN_CODEC(Bounds);
 PLAIN_CODEC(Json);
 #undef PLAIN_CODEC
 

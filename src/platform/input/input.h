@@ -8,7 +8,6 @@
 /// The one finger, and keys. Positions are canvas pixels from the bottom left.
 namespace Input {
 
-inline constexpr float kWidth = 720, kHeight = 1280;
 inline constexpr std::string_view kBackKey = "Escape";
 
 /// A touch goes through these a frame at a time, however quick it is.

@@ -1,11 +1,22 @@
 #include "platform/run/engine.h"
 
+#include "platform/animation/skeleton.h"
+#include "platform/audio/audio_device.h"
 #include "platform/base/random.h"
 #include "platform/content/asset.h"
 #include "platform/input/input.h"
+#include "platform/online/messages.h"
+#include "platform/online/web.h"
+#include "platform/physics/physics.h"
+#include "platform/render/screen.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scene.h"
+#include "platform/store/store.h"
+#include "platform/time/clock.h"
 #include "platform/time/time.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/pointer.h"
 
 namespace {
 
@@ -19,16 +30,19 @@ bool quitRequested = false;
 void Engine::Open(const EngineOptions& chosen) {
   options = chosen;
   Content::Open(options.contentFolder.empty() ? Content::DefaultFolder() : options.contentFolder);
-  // TODO(store): Store::Open(options.dataFolder);
+  Store::Open(options.dataFolder);
   Random::Seed(options.seed);
+  Notifications::Start();
 }
 
 void Engine::Close() {
   SetPaused(true);
   Lifecycle::DestroyScene(/*all=*/true);
   Task::StopAll();
-  // TODO(store): Store::Commit();
-  // TODO(store): Store::Close();
+  Store::Commit();
+  Store::Close();
+  AudioDevice::Close();
+  Screen::Close();
 }
 
 const EngineOptions& Engine::Options() { return options; }
@@ -40,37 +54,31 @@ void Engine::Step() {
   ++Time::frame_;
   Time::now_ += Time::kFrame * Time::scale_;
   Time::delta_ = static_cast<float>(Time::kFrame * Time::scale_);
-  // TODO(store): Clock::Tick();
+  Clock::Tick();
   Input::BeginFrame();
 
   Lifecycle::RunStarts();
   Lifecycle::SwapSceneIfAsked();
-  // TODO(online): deliver the providers' answers
+  Web::Deliver();
 
   RunFixedSteps();
-  // TODO(physics): find contacts
-
+  if (Time::Delta() > 0) Physics::FindContacts();
   Lifecycle::RunStarts();
-  // TODO(ui): deliver the finger
+  Pointer::Deliver();
 
   Lifecycle::RunUpdates(Component::kUpdate);
   Task::Wake(Wait::Kind::Scaled);
-  // TODO(tween): step the tweens
-
+  Tween::StepAll();
   Lifecycle::RunStarts();
-  // TODO(animation): step skeletons and animators
+  Skeleton::StepAll();
 
   Lifecycle::RunUpdates(Component::kLateUpdate);
-  // TODO(ui): lay out the canvases
-
   Task::Wake(Wait::Kind::EndOfFrame);
-  // TODO(render): tell those that became invisible
-
+  Drawable::ReportInvisible();
   Lifecycle::RunStarts();
   Lifecycle::DestroyQueued();
-  // TODO(audio): step the sources
-
-  // TODO(store): Store::Commit();
+  Canvas::LayOutAll();
+  Store::Commit();
 }
 
 void Engine::RunFixedSteps() {
@@ -84,8 +92,9 @@ void Engine::RunFixedSteps() {
 
 void Engine::SetPaused(bool pause) {
   if (std::exchange(paused, pause) == pause) return;
+  AudioDevice::SetPaused(pause);
   for (Component* component : Scene::ActiveComponents()) {
     if (component->IsActive()) Guarded(component, [&] { component->OnApplicationPause(pause); });
   }
-  // TODO(store): Store::Commit();
+  Store::Commit();
 }

@@ -9,6 +9,7 @@ struct EngineOptions {
   std::string remoteConfigUrl = "";  // empty: the document shipped in content
   std::string contentHost = "";      // empty: no request is made
   uint64_t seed = 0;
+  bool usesDesktop = false;  // whether links open in a browser and notifications are shown
 };
 
 /// The frame loop's logic. It needs no window: whoever runs it decides when frames come and whether they are drawn.

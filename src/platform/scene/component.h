@@ -40,7 +40,7 @@ class Component : public SceneObject {
   virtual void OnApplicationPause(bool /*paused*/) {}
 
   /// The frequent hooks, which cost nothing in a class that does not override them.
-  enum Hook : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kTriggerStay = 8, kBecameInvisible = 16 };
+  enum Hook : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kBecameInvisible = 8 };
   bool Overrides(Hook hook) const { return hooks_ & hook; }
   template <class T>
   static constexpr uint8_t HooksOf();
@@ -62,12 +62,12 @@ class Component : public SceneObject {
 template <class T>
 constexpr uint8_t Component::HooksOf() {
   // A hook that T inherits from Component is a member of Component; an override is not, or is not even accessible.
-#define IF_OVERRIDDEN(Name, ...)                                        \
-  (requires {                                                           \
-    { &T::On##Name } -> std::same_as<void (Component::*)(__VA_ARGS__)>; \
+#define IF_OVERRIDDEN(Name)                                  \
+  (requires {                                                \
+    { &T::On##Name } -> std::same_as<void (Component::*)()>; \
   } ? 0 : k##Name)
   return IF_OVERRIDDEN(FixedUpdate) | IF_OVERRIDDEN(Update) | IF_OVERRIDDEN(LateUpdate) |
-         IF_OVERRIDDEN(TriggerStay, Ref<Collider>) | IF_OVERRIDDEN(BecameInvisible);
+         IF_OVERRIDDEN(BecameInvisible);
 #undef IF_OVERRIDDEN
 }
 

@@ -12,11 +12,16 @@
 class Component;
 class Json;
 class Node;
+class Tween;
+struct PathOptions;
 
 /// Which pose stays the same when a node gets another parent.
 enum class Keep { World, Local };
 /// Whether a look-up also finds components of inactive nodes.
 enum class Among { Active, All };
+
+enum class Pose { Position, LocalPosition, Euler, LocalEuler, Scale };
+enum class Axis { X, Y, Z };
 
 /// A node or one of its components. Everything here acts on the node, so `ship->Position()` works on either.
 class SceneObject : public Object {
@@ -24,6 +29,7 @@ class SceneObject : public Object {
   SceneObject(const SceneObject&) = delete;
 
   Ref<Node> GetNode() const;
+  Node* GetNodePointer() const { return node_; }
   const std::string& Name() const;
   void SetName(std::string name);
   /// "Root/Child/Grandchild".
@@ -101,6 +107,22 @@ class SceneObject : public Object {
   /// Along an axis scaled to 0 the result is 0.
   Vec3 ToLocal(Vec3 worldPoint) const;
 
+  // Tweens of the pose; see tween.h. Their target is the node.
+  Tween TweenMove(Vec3 to, float seconds);
+  Tween TweenLocalMove(Vec3 to, float seconds);
+  Tween TweenScale(float to, float seconds);
+  /// Angles go straight to the value given, beyond 360 too.
+  Tween TweenPose(Pose pose, Vec3 to, float seconds);
+  Tween TweenAxis(Pose pose, Axis axis, float to, float seconds);
+  /// The shorter way round.
+  Tween TweenTurn(Vec3 degrees, float seconds, Pose pose = Pose::Euler);
+  Tween TweenJump(Vec3 to, float height, int jumps, float seconds);
+  /// Swings out and back, `vibrato` times a second, dying down.
+  Tween TweenPunch(Pose pose, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
+  Tween TweenShake(Pose pose, Vec3 strength, float seconds, int vibrato = 10, float randomness = 90);
+  /// From where the node is, through the points, at constant speed.
+  Tween TweenPath(std::vector<Vec3> points, float seconds, const PathOptions& options);
+
   /// The node's first component of a class or interface, or none.
   template <class T>
   Ref<T> Get() const;
@@ -149,6 +171,8 @@ class Node final : public SceneObject {
   const std::vector<Node*>& ChildNodes() const { return children_; }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
   Node* ParentNode() const { return parent_; }
+  /// Neither turned nor scaled in the world.
+  bool IsUpright() { return Fresh().upright_; }
 
  private:
   friend class SceneObject;
@@ -175,7 +199,7 @@ class Node final : public SceneObject {
   Vec3 localPosition_{0};
   Vec3 position_{0};
   uint8_t stale_ = kPose;
-  bool upright_ = true;  // neither turned nor scaled in the world
+  bool upright_ = true;
   bool active_ = false;
   bool activeSelf_ = true;
   Layer layer_;

@@ -1,0 +1,102 @@
+#include "platform/online/messages.h"
+
+#include <filesystem>
+#include <set>
+
+#include "platform/base/files.h"
+#include "platform/core.h"
+#include "platform/online/desktop.h"
+#include "platform/online/reports.h"
+
+namespace fs = std::filesystem;
+
+FIELDS(Notification, id, title, text, due);
+
+namespace {
+
+constexpr char kScheduleFile[] = "notifications.json";
+constexpr size_t kMostMessagesAtOnce = 16;
+
+Task inboxWatch;
+std::vector<Notification> schedule;
+
+void EmptyInbox(const Callback<const PushMessage&>& onMessage) {
+  std::error_code error;
+  std::set<std::string> names;
+  for (fs::directory_iterator file(DataFiles::PathOf("inbox"), error), end; !error && file != end;
+       file.increment(error)) {
+    if (file->path().extension() == ".json") names.insert("inbox/" + file->path().filename().string());
+    if (names.size() > kMostMessagesAtOnce) names.erase(std::prev(names.end()));
+  }
+  for (const std::string& name : names) {
+    Json json = Json::Parse(DataFiles::Read(name, 64 << 10).value_or("")).value_or(Json());
+    // One that cannot be deleted would be delivered for ever.
+    if (!fs::remove(DataFiles::PathOf(name), error)) continue;
+    if (!json.IsMap()) {
+      Log::Warning("{} is not a push message", name);
+      continue;
+    }
+    PushMessage message{json["from"].Text()};
+    for (const auto& [key, value] : json["data"].Members())
+      message.data[key] = value.IsText() ? value.Text() : value.ToString();
+    onMessage(message);
+  }
+}
+
+void SaveSchedule() {
+  Json list = Json::NewList();
+  for (const auto& [id, title, text, due] : schedule) {
+    Json entry;
+    entry.Edit("id") = id;
+    entry.Edit("title") = title;
+    entry.Edit("text") = text;
+    entry.Edit("due") = due;
+    list.Append(entry);
+  }
+  DataFiles::Write(kScheduleFile, list.ToString());
+}
+
+template <class Test>
+void Unschedule(Test test) {
+  if (std::erase_if(schedule, test)) SaveSchedule();
+}
+
+bool IsDue(const Notification& notification) { return DateTime::Parse(notification.due) <= Clock::Now(); }
+
+void ShowDue() {
+  Unschedule([](const Notification& notification) {
+    if (!IsDue(notification)) return false;
+    Desktop::Launch({"notify-send", "--app-name=Drevalon", "--", notification.title, notification.text});
+    return true;
+  });
+}
+
+}  // namespace
+
+void Push::Subscribe(Callback<std::string> onToken, Callback<const PushMessage&> onMessage) {
+  After(NextFrame(), {onToken.Owner(), [=] { onToken(Attribution::InstallId()); }});
+  inboxWatch.Stop();
+  inboxWatch = Every(NextFrame(), RealSeconds(1), {onMessage.Owner(), [=] { EmptyInbox(onMessage); }});
+}
+
+void Notifications::Schedule(int id, const std::string& title, const std::string& text, DateTime due) {
+  std::erase_if(schedule, [id](const Notification& notification) { return notification.id == id; });
+  schedule.push_back({id, title, text, due.ToString()});
+  SaveSchedule();
+}
+
+void Notifications::Cancel(int id) {
+  Unschedule([id](const Notification& notification) { return notification.id == id; });
+}
+
+void Notifications::CancelAll() {
+  Unschedule([](const Notification&) { return true; });
+}
+
+const std::vector<Notification>& Notifications::Scheduled() { return schedule; }
+
+void Notifications::Start() {
+  ReadJson(schedule, Json::Parse(DataFiles::Read(kScheduleFile).value_or("")).value_or(Json()));
+  Unschedule(IsDue);
+  Every(RealSeconds(1), {WholeRun(), &ShowDue});
+}

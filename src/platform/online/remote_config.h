@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/base/callback.h"
+#include "platform/content/asset.h"
+#include "platform/content/json.h"
+#include "platform/time/clock.h"
+
+/// content/data/remote_config.json: what is fetched when no address was given.
+class RemoteDocument : public Asset {
+ public:
+  Json values;
+};
+
+/// Settings that an operator can change without a new build: one JSON object, from `--remote-config`.
+namespace RemoteConfig {
+
+/// Answers in a later frame with whether it worked. A fetch younger than `cacheExpiry` is used again, across runs.
+void Fetch(TimeSpan cacheExpiry, Callback<bool> onDone);
+DateTime LastFetchTime();
+/// Makes the last fetched document the one that is read.
+void Activate();
+
+std::vector<std::string> Keys();
+/// A text as it stands; anything else as JSON. Empty when absent.
+std::string TextOf(std::string_view key);
+
+}  // namespace RemoteConfig

@@ -1,0 +1,46 @@
+#include "platform/online/reports.h"
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "platform/base/files.h"
+#include "platform/core.h"
+#include "platform/time/clock.h"
+
+namespace {
+
+void Append(const char* kind, const std::string& name, const char* field, const Json& value) {
+  Json line;
+  line.Edit("time") = Clock::Now().Format("yyyy-MM-ddTHH:mm:ss");
+  line.Edit(kind) = name;
+  line.Edit(field) = value;
+  std::string file = DataFiles::PathOf("analytics.jsonl");
+  std::error_code error;
+  if (std::filesystem::file_size(file, error) >= Reports::kMostBytes && !error) {
+    std::filesystem::rename(file, DataFiles::PathOf("analytics.old.jsonl"), error);
+  }
+  std::ofstream(file, std::ios::app) << line.ToString() << '\n';
+}
+
+}  // namespace
+
+void Reports::Event(const std::string& name, const Json& parameters) {
+  Append("event", name, "parameters", parameters);
+}
+
+void Reports::UserProperty(const std::string& name, const std::string& value) {
+  Append("property", name, "value", value);
+}
+
+void Attribution::Start(const std::string& storeId) { Append("install", InstallId(), "store", storeId); }
+
+std::string Attribution::InstallId() {
+  std::string id = DataFiles::Read("install_id", 64).value_or("");
+  if (id.empty()) {
+    std::random_device entropy;
+    id = fmt::format("{:08x}{:08x}", entropy(), entropy());
+    DataFiles::Write("install_id", id);
+  }
+  return id;
+}

@@ -1,0 +1,68 @@
+#include "platform/physics/collider.h"
+
+#include "platform/core.h"
+
+COMPONENT(Collider, Component, offset);
+COMPONENT(CircleCollider, Collider, radius);
+COMPONENT(BoxCollider, Collider, size);
+COMPONENT(PolygonCollider, Collider, points);
+
+namespace {
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+/// Counter-clockwise, even when the node is mirrored. With no area it is a point, which touches nothing.
+Shape PolygonOf(const Collider& collider, std::span<const Vec2> points) {
+  Shape shape{.corners = std::min<int>(points.size(), Shape::kMostCorners)};
+  for (int i = 0; i < shape.corners; ++i) shape.points[i] = collider.ToWorld(ToVec3(points[i] + collider.offset));
+  float turn = Cross(shape.points[1] - shape.points[0], shape.points[2] - shape.points[1]);
+  if (shape.corners < 3 || std::abs(turn) < 1e-9f) return {};
+  if (turn < 0) std::reverse(shape.points, shape.points + shape.corners);
+  return shape;
+}
+
+}  // namespace
+
+Bounds Collider::WorldBounds() const {
+  Shape shape = WorldShape();
+  Bounds bounds{shape.points[0], shape.points[0]};
+  for (int i = 1; i < shape.corners; ++i) bounds = bounds.Joined({shape.points[i], shape.points[i]});
+  return bounds;
+}
+
+Bounds CircleCollider::WorldBounds() const {
+  Vec2 center = Position();
+  float reach = radius;
+  if (GetNodePointer()->IsUpright()) {
+    center += offset;
+  } else {
+    const Mat3& basis = Basis();
+    center += Vec2(basis * ToVec3(offset));
+    reach *= std::sqrt(std::max(glm::dot(basis[0], basis[0]), glm::dot(basis[1], basis[1])));
+  }
+  return {center - reach, center + reach};
+}
+
+Shape CircleCollider::WorldShape() const {
+  Bounds bounds = WorldBounds();
+  return {.radius = bounds.Size().x / 2, .points = {bounds.Center()}};
+}
+
+Shape BoxCollider::WorldShape() const {
+  Vec2 half = size / 2.f;
+  const Vec2 corners[] = {-half, {half.x, -half.y}, half, {-half.x, half.y}};
+  return PolygonOf(*this, corners);
+}
+
+Shape PolygonCollider::WorldShape() const { return PolygonOf(*this, points); }
+
+void PolygonCollider::Validate(Validator& validator) const {
+  size_t count = points.size(), lefts = 0, rights = 0;
+  for (size_t i = 0; i < count; ++i) {
+    float turn = Cross(points[(i + 1) % count] - points[i], points[(i + 2) % count] - points[(i + 1) % count]);
+    lefts += turn > 0;
+    rights += turn < 0;
+  }
+  validator.Require(count >= 3 && count <= Shape::kMostCorners && std::max(lefts, rights) == count,
+                    "needs 3 to 8 points that make a convex outline");
+}

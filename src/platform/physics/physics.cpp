@@ -1,0 +1,218 @@
+// Each frame the colliders' bounds are sorted into one list for each layer, and only the lists of layers that touch
+// are compared. In a shooter one side of every such pair is short, so comparing all with all beats keeping a tree.
+#include "platform/physics/physics.h"
+
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_polygon_shape.h>
+
+#include "platform/core.h"
+
+COMPONENT(Body, Component, velocity, spin, gravityScale, mass, drag);
+
+namespace {
+
+b2Vec2 ToBox2d(Vec2 v) { return {v.x, v.y}; }
+const b2Transform kNoTransform({0, 0}, b2Rot(0));
+
+class Box2dShape {
+ public:
+  explicit Box2dShape(const Shape& shape) : isCircle_(shape.corners == 1) {
+    circle_.m_p = ToBox2d(shape.points[0]);
+    circle_.m_radius = shape.radius;
+    polygon_.m_radius = 0;
+    polygon_.m_count = shape.corners;
+    for (int i = 0; i < shape.corners; ++i) {
+      Vec2 edge = Normalized(shape.points[(i + 1) % shape.corners] - shape.points[i]);
+      polygon_.m_vertices[i] = ToBox2d(shape.points[i]);
+      polygon_.m_normals[i] = {edge.y, -edge.x};
+    }
+  }
+  const b2Shape* Get() const { return isCircle_ ? static_cast<const b2Shape*>(&circle_) : &polygon_; }
+
+ private:
+  bool isCircle_;
+  b2CircleShape circle_;
+  b2PolygonShape polygon_;
+};
+
+bool Overlap(const Shape& a, const Shape& b) {
+  if (a.corners == 1 && b.corners == 1) return glm::distance(a.points[0], b.points[0]) <= a.radius + b.radius;
+  return b2TestOverlap(Box2dShape(a).Get(), 0, Box2dShape(b).Get(), 0, kNoTransform, kNoTransform);
+}
+
+}  // namespace
+
+struct Contacts {
+  /// A collider gets a new serial each time it is enabled, so that it enters afresh.
+  struct Entry {
+    Collider* collider;  // null once disabled
+    uint64_t serial;
+  };
+  struct Side {
+    uint64_t serial;
+    Ref<Collider> collider;
+
+    bool IsLive() const { return collider && collider->IsRunning() && entries[collider->place_].serial == serial; }
+  };
+  struct Pair {
+    Side older, newer;
+    auto Key() const { return std::pair(older.serial, newer.serial); }
+  };
+  /// A list for each edge, which lets the compiler compare several bounds at a time.
+  struct LayerList {
+    Layer layer;
+    std::vector<float> left, bottom, right, top;
+    std::vector<uint32_t> places;
+  };
+
+  inline static std::vector<Entry> entries;  // in the order enabled
+  inline static std::vector<Pair> touching, touchedBefore;
+
+  static void SortByLayer(std::span<LayerList> lists) {
+    for (LayerList& list : lists) {
+      for (auto* edges : {&list.left, &list.bottom, &list.right, &list.top}) edges->clear();
+      list.places.clear();
+    }
+    uint32_t kept = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+      Collider* collider = entries[i].collider;
+      if (!collider) continue;
+      if (kept != i) entries[collider->place_ = kept] = entries[i];
+      Bounds bounds = collider->WorldBounds();
+      if (!bounds.IsEmpty()) {
+        LayerList& list = lists[collider->GetLayer().Index()];
+        list.layer = collider->GetLayer();
+        list.left.push_back(bounds.min.x);
+        list.bottom.push_back(bounds.min.y);
+        list.right.push_back(bounds.max.x);
+        list.top.push_back(bounds.max.y);
+        list.places.push_back(kept);
+      }
+      ++kept;
+    }
+    entries.resize(kept);
+  }
+
+  static void Compare(const LayerList& few, const LayerList& many) {
+    constexpr size_t kBlock = 32;
+    for (size_t i = 0; i < few.places.size(); ++i) {
+      auto near = [&, left = few.left[i], bottom = few.bottom[i], right = few.right[i], top = few.top[i]](size_t j) {
+        return int{many.left[j] <= right} & int{many.right[j] >= left} & int{many.bottom[j] <= top} &
+               int{many.top[j] >= bottom};
+      };
+      for (size_t first = &few == &many ? i + 1 : 0; first < many.places.size(); first += kBlock) {
+        size_t end = std::min(first + kBlock, many.places.size());
+        int nearCount = 0;
+        for (size_t j = first; j < end; ++j) nearCount += near(j);
+        for (size_t j = first; nearCount > 0; ++j) {
+          if (!near(j)) continue;
+          --nearCount;
+          AddIfTouching(entries[std::min(few.places[i], many.places[j])],
+                        entries[std::max(few.places[i], many.places[j])]);
+        }
+      }
+    }
+  }
+
+  static void AddIfTouching(const Entry& older, const Entry& newer) {
+    if (older.collider->GetNodePointer() == newer.collider->GetNodePointer()) return;
+    if (!Overlap(older.collider->WorldShape(), newer.collider->WorldShape())) return;
+    touching.push_back({{older.serial, older.collider}, {newer.serial, newer.collider}});
+  }
+
+  static void Deliver(const Pair& pair, void (Component::*hook)(Ref<Collider>)) {
+    for (auto [self, other] : {std::pair(pair.older, pair.newer), std::pair(pair.newer, pair.older)}) {
+      for (size_t i = 0; self.IsLive() && other.IsLive(); ++i) {
+        const auto& components = self.collider->GetNodePointer()->Components();
+        if (i == components.size()) break;
+        Component* listener = components[i].get();
+        if (listener->IsRunning()) Guarded(listener, [&, &other = other] { (listener->*hook)(other.collider); });
+      }
+    }
+  }
+
+  static void Find() {
+    static LayerList lists[Layer::kMost];
+    SortByLayer(lists);
+    touching.swap(touchedBefore);
+    touching.clear();
+    for (int a = 0; a < Layer::kMost; ++a) {
+      for (int b = a; b < Layer::kMost && !lists[a].places.empty(); ++b) {
+        if (lists[b].places.empty() || !LayerMask::TouchedBy(lists[a].layer).Contains(lists[b].layer)) continue;
+        bool aIsShorter = lists[a].places.size() < lists[b].places.size();
+        Compare(lists[aIsShorter ? a : b], lists[aIsShorter ? b : a]);
+      }
+    }
+    std::ranges::sort(touching, {}, &Pair::Key);
+
+    auto old = touchedBefore.begin();
+    for (const Pair& pair : touching) {
+      while (old != touchedBefore.end() && old->Key() < pair.Key()) Deliver(*old++, &Component::OnTriggerExit);
+      bool stays = old != touchedBefore.end() && old->Key() == pair.Key();
+      old += stays;
+      Deliver(pair, stays ? &Component::OnTriggerStay : &Component::OnTriggerEnter);
+    }
+    while (old != touchedBefore.end()) Deliver(*old++, &Component::OnTriggerExit);
+  }
+
+  template <class Visit>
+  static void ForEachNear(Bounds area, LayerMask layers, Visit visit) {
+    for (const auto& [collider, serial] : entries) {
+      if (!collider || !layers.Contains(collider->GetLayer())) continue;
+      if (Bounds bounds = collider->WorldBounds(); !bounds.IsEmpty() && bounds.Overlaps(area)) visit(*collider);
+    }
+  }
+};
+
+void Collider::OnEnable() {
+  static uint64_t lastSerial = 0;
+  place_ = static_cast<uint32_t>(Contacts::entries.size());
+  Contacts::entries.push_back({this, ++lastSerial});
+}
+
+void Collider::OnDisable() { Contacts::entries[place_].collider = nullptr; }
+
+void Physics::FindContacts() { Contacts::Find(); }
+
+std::vector<RayHit> Physics::CastRayAll(Vec2 origin, Vec2 direction, float length, LayerMask layers) {
+  std::vector<RayHit> hits;
+  length = std::min(length, 1000.f);  // far beyond the field, and finite
+  Vec2 step = Normalized(direction), end = origin + step * length;
+  if (!(length > 0) || step == Vec2(0)) return hits;
+  Contacts::ForEachNear({glm::min(origin, end), glm::max(origin, end)}, layers, [&](Collider& collider) {
+    b2RayCastOutput hit;
+    if (!Box2dShape(collider.WorldShape()).Get()->RayCast(&hit, {ToBox2d(origin), ToBox2d(end), 1}, kNoTransform, 0))
+      return;
+    float distance = hit.fraction * length;
+    hits.push_back({&collider, origin + step * distance, {hit.normal.x, hit.normal.y}, distance});
+  });
+  std::ranges::sort(hits, {}, &RayHit::distance);
+  return hits;
+}
+
+RayHit Physics::CastRay(Vec2 origin, Vec2 direction, float length, LayerMask layers) {
+  std::vector<RayHit> hits = CastRayAll(origin, direction, length, layers);
+  return hits.empty() ? RayHit() : hits.front();
+}
+
+RayHit Physics::CastLine(Vec2 from, Vec2 to, LayerMask layers) {
+  return CastRay(from, to - from, glm::distance(from, to), layers);
+}
+
+std::vector<Ref<Collider>> Physics::OverlapCircle(Vec2 center, float radius, LayerMask layers) {
+  std::vector<Ref<Collider>> found;
+  if (!(radius >= 0)) return found;
+  Contacts::ForEachNear({center - radius, center + radius}, layers, [&](Collider& collider) {
+    if (Overlap({.radius = radius, .points = {center}}, collider.WorldShape())) found.push_back(&collider);
+  });
+  return found;
+}
+
+void Body::OnUpdate() {
+  float delta = Time::Delta();
+  velocity.y -= 9.81f * gravityScale * delta;
+  velocity /= 1 + drag * delta;
+  if (velocity != Vec2(0)) Move(velocity * delta);
+  if (spin != 0) Rotate({0, 0, spin * delta});
+}

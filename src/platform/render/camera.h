@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+/// Looks straight at the field. A scene without one is seen from the origin at size 5.
+class Camera : public Component {
+ public:
+  float size = 5;  // half the height of the view, in units
+
+  /// The one enabled last, or none.
+  static Ref<Camera> Main();
+  /// What is on screen, in the world.
+  static Bounds View();
+
+  // The viewport runs from (0, 0) at the bottom left to (1, 1); the screen is the same in canvas pixels.
+  static Vec2 ViewportToWorld(Vec2 point) { return View().At(point); }
+  static Vec2 WorldToViewport(Vec2 point) { return (point - View().min) / View().Size(); }
+  static Vec2 ScreenToWorld(Vec2 pixel) { return ViewportToWorld(pixel / kCanvasSize); }
+  static Vec2 WorldToScreen(Vec2 point) { return WorldToViewport(point) * kCanvasSize; }
+
+ private:
+  void OnEnable() override;
+};

@@ -1,0 +1,184 @@
+#include "platform/render/screen.h"
+
+#include <SDL_image.h>
+
+#include "platform/core.h"
+#include "platform/render/camera.h"
+#include "platform/render/drawable.h"
+#include "platform/render/texture_internal.h"
+#include "platform/text/font.h"
+
+namespace {
+
+SDL_Window* window = nullptr;
+SDL_Renderer* renderer = nullptr;
+int opening = 0;
+SDL_BlendMode blendMode = SDL_BLENDMODE_BLEND;
+Painter painter;
+
+[[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
+
+bool IsPremultiplied() { return blendMode != SDL_BLENDMODE_BLEND; }
+
+void OpenRenderer(glm::ivec2 size, Uint32 windowFlags, Uint32 rendererFlags) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  window = SDL_CreateWindow("Drevalon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, windowFlags);
+  renderer = window ? SDL_CreateRenderer(window, -1, rendererFlags) : nullptr;
+  if (!renderer) Fail("cannot open a window");
+  ++opening;
+  blendMode =
+      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                 SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  // The software renderer has no such mode: there, additive things are blended like the rest.
+  if (SDL_SetRenderDrawBlendMode(renderer, blendMode) != 0) blendMode = SDL_BLENDMODE_BLEND;
+}
+
+void Send(SDL_Texture* to, const SDL_Surface& from, SDL_Rect area) {
+  const void* pixels = static_cast<const char*>(from.pixels) + area.y * from.pitch + area.x * 4;
+  if (!IsPremultiplied()) return void(SDL_UpdateTexture(to, &area, pixels, from.pitch));
+  std::vector<uint32_t> multiplied(static_cast<size_t>(area.w) * area.h);
+  SDL_PremultiplyAlpha(area.w, area.h, SDL_PIXELFORMAT_ARGB8888, pixels, from.pitch, SDL_PIXELFORMAT_ARGB8888,
+                       multiplied.data(), area.w * 4);
+  SDL_UpdateTexture(to, &area, multiplied.data(), area.w * 4);
+}
+
+SDL_Texture* Upload(const SDL_Surface& pixels) {
+  SDL_Texture* made =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h);
+  SDL_SetTextureBlendMode(made, blendMode);
+  Send(made, pixels, {0, 0, pixels.w, pixels.h});
+  return made;
+}
+
+SDL_Texture* UploadFile(const std::string& file) {
+  Surface loaded(IMG_Load(Content::FilePath(file).c_str()), &SDL_FreeSurface);
+  if (!loaded) {
+    Log::Error("cannot load {}: {}", file, SDL_GetError());
+    return nullptr;
+  }
+  return Upload(*Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), &SDL_FreeSurface));
+}
+
+SDL_Texture* Current(Texture& texture) {
+  if (std::exchange(texture.uploadedFor, opening) != opening) {
+    texture.uploaded = texture.canvas ? Upload(*texture.canvas) : UploadFile(texture.file);
+  } else if (!SDL_RectEmpty(&texture.changed)) {
+    Send(texture.uploaded, *texture.canvas, texture.changed);
+  }
+  texture.changed = {};
+  return texture.uploaded;
+}
+
+/// The largest 9:16 rectangle in the middle of an area.
+Bounds PictureIn(Vec2 area) {
+  Vec2 size = glm::round(kCanvasSize * std::min(area.x / kCanvasSize.x, area.y / kCanvasSize.y));
+  Vec2 corner = glm::floor((area - size) / 2.f);
+  return {corner, corner + size};
+}
+
+SDL_Rect ToRect(Bounds bounds) {
+  glm::ivec2 min = glm::round(bounds.min), max = glm::round(bounds.max);
+  return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+void Draw(Bounds picture) {
+  static_assert(sizeof(Painter::Vertex) == sizeof(SDL_Vertex));
+  static std::vector<int> indices;
+  Font::MakeRoom();
+  painter.Begin(Camera::View(), picture.Size(), IsPremultiplied());
+  Drawable::DrawAll(painter);
+
+  SDL_Rect viewport = ToRect(picture);
+  SDL_RenderSetViewport(renderer, &viewport);
+  SDL_SetRenderDrawColor(renderer, 7, 11, 30, 255);
+  SDL_RenderClear(renderer);
+  for (const Painter::Batch& batch : painter.Batches()) {
+    SDL_Texture* texture = Current(*batch.texture);
+    if (!texture || batch.clip.IsEmpty()) continue;
+    int count = static_cast<int>(batch.count);
+    for (int first = static_cast<int>(indices.size()) / 6 * 4; first < count; first += 4) {
+      indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    SDL_Rect clip = ToRect(batch.clip);
+    SDL_RenderSetClipRect(renderer, &clip);
+    SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(&painter.Vertices()[batch.first]), count,
+                       indices.data(), count / 4 * 6);
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+Surface Capture() {
+  glm::ivec2 size = kCanvasSize;
+  if (!renderer) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_VideoInit(nullptr) != 0) Fail("cannot draw");
+    OpenRenderer(size, SDL_WINDOW_HIDDEN, 0);
+  }
+  SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+  if (!target || SDL_SetRenderTarget(renderer, target) != 0) Fail("cannot draw");
+  Draw({{0, 0}, kCanvasSize});
+  Surface shot(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24), &SDL_FreeSurface);
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch);
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_DestroyTexture(target);
+  return shot;
+}
+
+}  // namespace
+
+Texture* Texture::OfFile(const std::string& file) {
+  static std::map<std::string, Texture> textures;
+  Texture& texture = textures[file];
+  texture.file = file;
+  return &texture;
+}
+
+void Screen::OpenWindow(glm::ivec2 size) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display");
+  // With no display SDL falls back on a driver that shows nothing, and the game would seem to hang.
+  std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    throw std::runtime_error("there is no display to open a window on");
+  }
+  if (size == glm::ivec2(0)) {
+    SDL_Rect desk{0, 0, 1280, 1024};
+    SDL_GetDisplayUsableBounds(0, &desk);
+    size = PictureIn(Vec2(desk.w, desk.h) * 0.9f).Size();
+  }
+  OpenRenderer(size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, SDL_RENDERER_PRESENTVSYNC);
+  SDL_SetWindowMinimumSize(window, 90, 160);
+}
+
+void Screen::Close() {
+  if (!renderer) return;
+  SDL_DestroyRenderer(std::exchange(renderer, nullptr));
+  SDL_DestroyWindow(std::exchange(window, nullptr));
+  SDL_VideoQuit();
+  SDL_Quit();
+}
+
+void Screen::Present() {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  Draw(PictureIn(Vec2(width, height)));
+  SDL_RenderPresent(renderer);
+}
+
+void Screen::SaveScreenshot(const std::string& file) {
+  if (IMG_SavePNG(Capture().get(), file.c_str()) != 0) Fail("cannot write " + file);
+}
+
+Color Screen::ColorAt(Vec2 point) {
+  Surface shot = Capture();
+  glm::ivec2 at = glm::clamp(Vec2(point.x, kCanvasSize.y - point.y), Vec2(0), kCanvasSize - 1.f);
+  const uint8_t* pixel = static_cast<const uint8_t*>(shot->pixels) + at.y * shot->pitch + at.x * 3;
+  return {pixel[0] / 255.f, pixel[1] / 255.f, pixel[2] / 255.f, 1};
+}
+
+Vec2 Screen::ToCanvas(Vec2 windowPoint) {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  Bounds picture = PictureIn(Vec2(width, height));
+  Vec2 fraction = (windowPoint - picture.min) / picture.Size();
+  return Vec2(fraction.x, 1 - fraction.y) * kCanvasSize;
+}

@@ -1,0 +1,31 @@
+#include "platform/render/sprite_renderer.h"
+
+#include "platform/core.h"
+
+COMPONENT(SpriteRenderer, Drawable, sprite, additive, flipX, flipY, flash, cut, size, offset);
+
+Bounds SpriteRenderer::LocalBounds() const {
+  if (!sprite) return {};
+  return size == Vec2(0) ? sprite->Area() : Bounds{-sprite->pivot * size, (1.f - sprite->pivot) * size};
+}
+
+Affine SpriteRenderer::Place() const {
+  Affine place = Affine::Of(*this);
+  if (flipX) place.x = -place.x;
+  if (flipY) place.y = -place.y;
+  return place;
+}
+
+void SpriteRenderer::Draw(Painter& painter) {
+  if (!sprite) return;
+  Paint paint{color, additive, flash};
+  Bounds area = LocalBounds(), shown = area.Part(cut);
+  if (size == Vec2(0) && offset == Vec2(0)) {
+    painter.DrawSprite(*sprite, Place(), shown, paint, cut);
+  } else if (sprite->IsSliced()) {
+    painter.DrawSliced(*sprite, Place(), area, paint, 1 / kPixelsPerUnit, shown);
+  } else {
+    Vec2 tiles = area.Size() / sprite->Area().Size();
+    painter.DrawTiled(*sprite, Place(), shown, paint, tiles * cut.Size(), offset + tiles * cut.min);
+  }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/content/values.h"
+#include "platform/render/drawable.h"
+
+class SpriteRenderer : public Drawable {
+ public:
+  Optional<Sprite> sprite;
+  bool additive = false;
+  bool flipX = false, flipY = false;
+  float flash = 0;      // how far it turns white
+  Bounds cut = kWhole;  // the part that shows, in fractions from the bottom left
+  Vec2 size{0};         // units; when set, the sprite is nine-sliced or repeated to fill it
+  Vec2 offset{0};       // slides the picture within its place, wrapping round; 1 is a whole turn
+
+  /// What it covers round the node, before the node's scale.
+  Bounds LocalBounds() const;
+  Bounds WorldBounds() const override { return Place() * LocalBounds(); }
+  void Draw(Painter& painter) override;
+
+ private:
+  Affine Place() const;
+};

@@ -1,0 +1,213 @@
+#include "platform/store/store.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cfloat>
+#include <filesystem>
+#include <set>
+#include <variant>
+
+#include "platform/core.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+std::string folder;
+int lockFile = -1;
+sqlite3* database = nullptr;
+std::map<std::string, Value, std::less<>> values;
+std::set<std::string> unsaved;
+bool changed = false;  // since the last attempt to commit
+bool warned = false;
+
+void WarnOnce(std::string_view why) {
+  if (!std::exchange(warned, true)) Log::Warning("progress cannot be saved in {}: {}", folder, why);
+}
+
+bool Execute(const char* sql) { return sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+Statement Prepare(const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+  return {statement, &sqlite3_finalize};
+}
+
+void Bind(const Statement& statement, int index, const Value& value) {
+  if (auto* number = std::get_if<int>(&value)) sqlite3_bind_int(statement.get(), index, *number);
+  if (auto* number = std::get_if<float>(&value)) sqlite3_bind_double(statement.get(), index, *number);
+  if (auto* text = std::get_if<std::string>(&value)) {
+    sqlite3_bind_text64(statement.get(), index, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+  }
+}
+
+std::string TextColumn(sqlite3_stmt* row, int column) {
+  auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
+}
+
+void Disconnect() { sqlite3_close(std::exchange(database, nullptr)); }
+
+enum class Found { Store, NoTable, Damage, NoAccess };
+
+Found Load(const std::string& file) {
+  values.clear();
+  if (sqlite3_open(file.c_str(), &database) != SQLITE_OK) return Found::NoAccess;
+  // The folder is locked anyway, and this way the log needs no shared-memory file, which a full disk would refuse.
+  Execute("PRAGMA locking_mode=EXCLUSIVE");
+  auto failure = [] {
+    int code = sqlite3_errcode(database);
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR ? Found::Damage : Found::NoAccess;
+  };
+  Statement check = Prepare("PRAGMA integrity_check");
+  if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return failure();
+  if (TextColumn(check.get(), 0) != "ok") return Found::Damage;
+
+  Statement rows = Prepare("SELECT key, value FROM store");
+  if (!rows) return Prepare("SELECT * FROM store") ? Found::Damage : Found::NoTable;
+  int result;
+  while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
+    std::string key = TextColumn(rows.get(), 0);
+    int type = sqlite3_column_type(rows.get(), 1);
+    double number = sqlite3_column_double(rows.get(), 1);
+    if (type == SQLITE_INTEGER && number >= INT32_MIN && number <= INT32_MAX) values[key] = static_cast<int>(number);
+    if (type == SQLITE_FLOAT && std::abs(number) <= FLT_MAX) values[key] = static_cast<float>(number);
+    if (type == SQLITE_TEXT) values[key] = TextColumn(rows.get(), 1);
+  }
+  return result == SQLITE_DONE ? Found::Store : failure();
+}
+
+/// Moves the file and its log aside and puts the spare copy, if any, in its place.
+bool Replace(const std::string& file, const std::string& spare) {
+  std::error_code error;
+  std::string aside;
+  for (int n = 1; aside.empty() || fs::exists(aside, error); ++n) aside = fmt::format("{}.damaged-{}", file, n);
+  Log::Warning("the saved progress is damaged and has been moved to {}", aside);
+  // The file is emptied, not removed: should the game die here, the next start still sees that something is wrong.
+  if (!fs::copy_file(file, aside, error)) return false;
+  fs::rename(file + "-wal", aside + "-wal", error);
+  fs::resize_file(file, 0, error);
+  if (error) return false;
+  if (fs::copy_file(spare, file + ".new", fs::copy_options::overwrite_existing, error))
+    fs::rename(file + ".new", file, error);
+  return true;
+}
+
+void KeepSpareCopy(const std::string& spare) {
+  std::error_code error;
+  fs::remove(spare + ".new", error);
+  Statement copy = Prepare("VACUUM INTO ?");
+  Bind(copy, 1, spare + ".new");
+  if (sqlite3_step(copy.get()) == SQLITE_DONE) fs::rename(spare + ".new", spare, error);
+}
+
+bool WriteUnsaved() {
+  Statement write = Prepare("INSERT OR REPLACE INTO store(key, value) VALUES(?, ?)");
+  Statement erase = Prepare("DELETE FROM store WHERE key = ?");
+  if (!write || !erase || !Execute("BEGIN")) return false;
+  for (const std::string& key : unsaved) {
+    auto found = values.find(key);
+    const Statement& statement = found == values.end() ? erase : write;
+    Bind(statement, 1, key);
+    if (found != values.end()) Bind(statement, 2, found->second);
+    if (sqlite3_step(statement.get()) != SQLITE_DONE) return false;
+    sqlite3_reset(statement.get());
+  }
+  return Execute("COMMIT");
+}
+
+template <class T>
+T Get(std::string_view key, T fallback) {
+  auto found = values.find(key);
+  return found != values.end() && std::holds_alternative<T>(found->second) ? std::get<T>(found->second) : fallback;
+}
+
+void Touch(std::string_view key) {
+  unsaved.emplace(key);
+  changed = true;
+}
+
+void Set(std::string_view key, Value value) {
+  auto [entry, added] = values.try_emplace(std::string(key), value);
+  if (added || std::exchange(entry->second, value) != value) Touch(key);
+}
+
+}  // namespace
+
+void Store::Open(const std::string& dataFolder) {
+  folder = dataFolder;
+  warned = false;
+  std::error_code error;
+  fs::create_directories(folder, error);
+  lockFile = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (lockFile >= 0 && flock(lockFile, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    close(std::exchange(lockFile, -1));
+    throw std::runtime_error("another copy of the game is using " + folder);
+  }
+
+  std::string file = fs::absolute(folder) / "store.db", spare = file + ".good";
+  bool hadBoth = fs::exists(file, error) && fs::exists(spare, error);
+  Found found = Load(file);
+  if (found == Found::NoTable && hadBoth) found = Found::Damage;
+  // Twice at most: the spare copy may be damaged too.
+  for (const std::string& replacement : {spare, std::string()}) {
+    if (found != Found::Damage) break;
+    Disconnect();
+    found = Replace(file, replacement) ? Load(file) : Found::NoAccess;
+  }
+  if (found == Found::NoAccess || found == Found::Damage) {
+    WarnOnce(database ? sqlite3_errmsg(database) : "the damaged file cannot be moved");
+    return Disconnect();
+  }
+  Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
+  Execute("CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY, value)");
+  if (found == Found::Store) KeepSpareCopy(spare);
+}
+
+void Store::Close() {
+  Disconnect();
+  if (lockFile >= 0) close(std::exchange(lockFile, -1));
+  values.clear();
+  unsaved.clear();
+}
+
+void Store::Commit() {
+  if (!std::exchange(changed, false) || !database) return;
+  if (WriteUnsaved()) return unsaved.clear();
+  // The keys stay unsaved, and go with the next change.
+  WarnOnce(sqlite3_errmsg(database));
+  Execute("ROLLBACK");
+}
+
+const std::string& Store::Folder() { return folder; }
+
+int Store::GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
+float Store::GetFloat(std::string_view key, float fallback) { return Get(key, fallback); }
+std::string Store::GetText(std::string_view key, std::string_view fallback) { return Get(key, std::string(fallback)); }
+void Store::SetInt(std::string_view key, int value) { Set(key, value); }
+void Store::SetFloat(std::string_view key, float value) { Set(key, value); }
+void Store::SetText(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+bool Store::Has(std::string_view key) { return values.contains(key); }
+
+void Store::Delete(std::string_view key) {
+  if (values.erase(std::string(key))) Touch(key);
+}
+
+void Store::DeleteAll() {
+  for (const auto& [key, value] : std::exchange(values, {})) Touch(key);
+}
+
+std::vector<std::pair<std::string, std::string>> Store::Entries() {
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (const auto& [key, value] : values) {
+    entries.emplace_back(key, std::visit([](const auto& held) { return fmt::format("{}", held); }, value));
+  }
+  return entries;
+}

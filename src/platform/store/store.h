@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+/// The player's progress: typed keys held in memory and kept in `<folder>/store.db`.
+/// What a frame changes is stored together or not at all. A key that is absent or of another type reads as the
+/// fallback.
+namespace Store {
+
+/// Throws when another game has the folder.
+void Open(const std::string& folder);
+void Close();
+/// The frame loop calls it.
+void Commit();
+const std::string& Folder();
+
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetText(std::string_view key, std::string_view fallback = "");
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetText(std::string_view key, std::string_view value);
+
+bool Has(std::string_view key);
+void Delete(std::string_view key);
+void DeleteAll();
+/// Every key with its value as text, sorted.
+std::vector<std::pair<std::string, std::string>> Entries();
+
+}  // namespace Store

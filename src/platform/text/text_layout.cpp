@@ -1,0 +1,124 @@
+#include "platform/text/text_layout.h"
+
+#include "platform/core.h"
+#include "platform/text/font.h"
+
+FIELDS(TextStyle, size, minSize, align, wrap, spacing, outline, outlineColor, footColor);
+
+namespace {
+
+constexpr float kLineHeight = 1.25f;
+constexpr float kBaseline = 0.95f;  // below the top of a line: capitals then sit in its middle
+constexpr float kCapitalHeight = 0.65f;
+
+std::optional<Color> TagColor(std::string_view value) {
+  static const OrderedMap<std::string, std::string> kNamed = {
+      {"white", "#ffffff"}, {"black", "#000000"},  {"red", "#f0384f"},  {"green", "#5dff8a"},
+      {"blue", "#5cb8ff"},  {"yellow", "#ffe066"}, {"cyan", "#3fe6ff"}, {"orange", "#ffb020"}};
+  std::string name = ReplaceAll(ToLower(value), "\"", "");
+  return ParseColor(kNamed.Find(name) ? kNamed.At(name) : name);
+}
+
+/// Japanese has no blanks: a line may end after any letter, but not before a mark that belongs to the one before.
+bool MayBreakBetween(char32_t before, char32_t after) {
+  auto isJapanese = [](char32_t c) { return (c >= 0x3000 && c <= 0x9fff) || (c >= 0xff00 && c <= 0xffef); };
+  constexpr std::u32string_view kNeverFirst = U" 、。！？）」ーっゃゅょッャュョァィゥェォ!?.,";
+  return kNeverFirst.find(after) == kNeverFirst.npos && (before == ' ' || isJapanese(before) || isJapanese(after));
+}
+
+}  // namespace
+
+std::vector<TextLayout::Letter> TextLayout::Parse(std::string_view text) {
+  constexpr std::string_view kOpen = "<color=", kClose = "</color>";
+  std::vector<Letter> letters;
+  std::vector<std::optional<Color>> colors{std::nullopt};
+  while (!text.empty()) {
+    if (size_t end = text.starts_with(kOpen) ? text.find('>') : text.npos; end != text.npos) {
+      colors.push_back(TagColor(text.substr(kOpen.size(), end - kOpen.size())));
+      text.remove_prefix(end + 1);
+    } else if (text.starts_with(kClose) && colors.size() > 1) {
+      colors.pop_back();
+      text.remove_prefix(kClose.size());
+    } else {
+      letters.push_back({TakeLetter(text), colors.back()});
+    }
+  }
+  return letters;
+}
+
+std::string WithoutTags(std::string_view text) {
+  std::string plain;
+  for (const auto& letter : TextLayout::Parse(text)) plain += ToUtf8(letter.code);
+  return plain;
+}
+
+void TextLayout::Set(const std::string& text, const TextStyle& style, Vec2 box) {
+  if (text == text_ && style == style_ && box == box_) return;
+  text_ = text;
+  style_ = style;
+  box_ = box;
+  letters_ = Parse(text);
+  for (float size = style.size;; --size) {
+    bool fits = Flow(size) && (box.x <= 0 || size_.x <= box.x) && (box.y <= 0 || size_.y <= box.y);
+    if (fits || style.minSize <= 0 || size - 1 < style.minSize) break;
+  }
+}
+
+bool TextLayout::Flow(float fontSize) {
+  fontSize_ = fontSize;
+  auto advance = [&](char32_t code) { return code < ' ' ? 0 : (Font::Advance(code) + style_.spacing) * fontSize; };
+  float limit = style_.wrap && box_.x > 0 ? box_.x : INFINITY;
+  bool wordsWhole = true;
+  size_ = Vec2(0);
+
+  for (size_t start = 0, end; start < letters_.size(); start = end) {
+    size_t lastBreak = 0;
+    float x = 0;
+    for (end = start; end < letters_.size(); ++end) {
+      char32_t code = letters_[end].code;
+      if (end > start && letters_[end - 1].code == '\n') break;
+      if (end > start && MayBreakBetween(letters_[end - 1].code, code)) lastBreak = end;
+      letters_[end].pen = {x, -size_.y - kBaseline * fontSize};
+      x += advance(code);
+      if (x > limit && code > ' ' && end > start) {
+        wordsWhole &= lastBreak > 0;
+        if (lastBreak > 0) end = lastBreak;
+        break;
+      }
+    }
+    size_t last = end - 1;
+    while (last > start && letters_[last].code <= ' ') --last;
+    float width = letters_[last].pen.x + advance(letters_[last].code) - style_.spacing * fontSize;
+    for (size_t i = start; i < end; ++i) letters_[i].pen.x -= width * PointOf(style_.align).x;
+    size_ = {std::max(size_.x, width), size_.y + kLineHeight * fontSize};
+  }
+  return wordsWhole;
+}
+
+void TextLayout::Draw(Painter& painter, const Affine& place, Bounds box, Color color, Color tint) const {
+  Vec2 point = PointOf(style_.align);
+  Vec2 origin = box.At(point) + Vec2(0, size_.y * (1 - point.y));
+  float outline = style_.outline * fontSize_;
+
+  auto pass = [&](bool isOutline, float drop) {
+    for (const Letter& letter : letters_) {
+      Font::Glyph glyph =
+          letter.code > ' ' ? Font::GlyphOf(letter.code, fontSize_, isOutline ? outline : 0) : Font::Glyph();
+      if (!glyph.texture) continue;
+      Color ink = (isOutline ? style_.outlineColor : letter.color.value_or(color.WithAlpha(1))) * tint;
+      ink.a *= color.a;
+      auto corner = [&](Vec2 which) {
+        Vec2 at = glyph.area.At(which);
+        Color shade = isOutline ? kWhite : Lerp(style_.footColor, kWhite, at.y / kCapitalHeight);
+        return Painter::Corner{place * (origin + letter.pen + at * fontSize_ - Vec2(0, drop)), glyph.uv.At(which),
+                               ink * shade};
+      };
+      painter.DrawQuad(glyph.texture, {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
+    }
+  };
+  if (outline > 0) {
+    pass(true, outline * 0.7f);
+    pass(true, 0);
+  }
+  pass(false, 0);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/content/enums.h"
+#include "platform/render/painter.h"
+
+ENUM(Align, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
+
+/// The point of a rectangle that it names, in fractions from the bottom left.
+inline Vec2 PointOf(Align align) { return {static_cast<int>(align) % 3 / 2.f, 1 - static_cast<int>(align) / 3 / 2.f}; }
+
+/// Lengths are in canvas pixels.
+struct TextStyle {
+  float size = 28;
+  float minSize = 0;  // when set, the text shrinks as far as this to fit its box
+  Align align = Align::Center;
+  bool wrap = false;
+  float spacing = 0;  // between letters, as a fraction of the size
+  float outline = 0;  // as a fraction of the size; it comes with a small drop
+  Color outlineColor{0.027f, 0.043f, 0.118f, 1};
+  Color footColor = kWhite;  // multiplies the letters towards the baseline
+
+  bool operator==(const TextStyle&) const = default;
+};
+
+/// UTF-8 text set in a box. `<color=yellow>`, `<color="#ff8800">` and `</color>` colour parts of it.
+class TextLayout {
+ public:
+  /// Costs nothing when nothing has changed. A box of width 0 is as wide as the text.
+  void Set(const std::string& text, const TextStyle& style, Vec2 box);
+  /// What the letters take up.
+  Vec2 Size() const { return size_; }
+  /// `color` is for the letters outside tags; `tint` multiplies everything.
+  void Draw(Painter& painter, const Affine& place, Bounds box, Color color, Color tint) const;
+
+ private:
+  struct Letter {
+    char32_t code;
+    std::optional<Color> color;
+    Vec2 pen{0};  // from the top left of the text
+  };
+  /// False when a word had to be broken.
+  bool Flow(float fontSize);
+
+  std::string text_;
+  TextStyle style_;
+  Vec2 box_{-1};
+  std::vector<Letter> letters_;
+  float fontSize_ = 0;
+  Vec2 size_{0};
+
+  friend std::string WithoutTags(std::string_view text);
+  static std::vector<Letter> Parse(std::string_view text);
+};
+
+std::string WithoutTags(std::string_view text);

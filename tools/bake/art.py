@@ -1,0 +1,104 @@
+"""Renders SVG drawings and packs each folder's into atlas pages. docs/content.md lists the data- attributes."""
+import re
+from collections import defaultdict
+from dataclasses import dataclass
+from pathlib import Path
+
+from PIL import Image
+
+from cache import BakeError, run
+
+PAGE = 2048
+MARGIN = 2  # edge pixels repeated round each picture, so that filtering never picks up a neighbour
+LARGE = 1000  # canvas pixels; a drawing this long gets a texture of its own
+
+
+@dataclass
+class Picture:
+    """A rectangle on a page: a drawing, or its white silhouette."""
+    sprite: dict
+    field: str
+    png: Path
+    width: int
+    height: int
+    x: int = 0
+    y: int = 0
+
+
+def render(file, cache):
+    """The drawing's sprite document, still without its place on a page, and its pictures."""
+    text = file.read_text(encoding="utf-8")
+    root = re.search(r"<svg\b[^>]*>", text)
+    attributes = dict(re.findall(r'([\w-]+)="([^"]*)"', root[0])) if root else {}
+
+    def numbers(name):
+        return [float(word) for word in attributes[name].split()]
+
+    try:
+        (width,), (height,) = numbers("width"), numbers("height")
+        sprite = {"class": "Sprite", "size": [width, height]}
+        if "data-pivot" in attributes:
+            x, y = numbers("data-pivot")
+            sprite["pivot"] = [x / width, 1 - y / height]
+        if "data-border" in attributes:
+            sprite["border"] = (numbers("data-border") * 4)[:4]
+        scale = float(attributes.get("data-scale", 2))
+    except (KeyError, ValueError):
+        raise BakeError(f"{file}: <svg> needs a width and a height, and numbers in its data- attributes") from None
+
+    size = round(width * scale), round(height * scale)
+    png = cache.get(text, ".png", lambda to: run(file, "rsvg-convert", "-w", size[0], "-h", size[1], "-o", to, file))
+    fields = ["uv", "silhouette"] if "data-silhouette" in attributes else ["uv"]
+    return sprite, [Picture(sprite, field, png, *size) for field in fields]
+
+
+def pack(drawings):
+    """Places drawings on shelves, tallest first, each beside its silhouette. Gives the pictures of each page."""
+    pages, x, y, shelf = [[]], 0, 0, 0
+    for pictures in sorted(drawings, key=lambda pictures: -pictures[0].height):
+        step, height = pictures[0].width + 2 * MARGIN, pictures[0].height + 2 * MARGIN
+        if x > 0 and x + step * len(pictures) > PAGE:
+            x, y, shelf = 0, y + shelf, 0
+        if y > 0 and y + height > PAGE:
+            pages.append([])
+            x, y, shelf = 0, 0, 0
+        for picture in pictures:
+            picture.x, picture.y = x + MARGIN, y + MARGIN
+            x += step
+        shelf = max(shelf, height)
+        pages[-1] += pictures
+    return pages
+
+
+def compose(pictures, size, target):
+    page = Image.new("RGBA", size)
+    for picture in pictures:
+        image = Image.open(picture.png).convert("RGBA")
+        if picture.field == "silhouette":
+            image = Image.merge("RGBA", [Image.new("L", image.size, 255)] * 3 + [image.getchannel("A")])
+        for reach in range(MARGIN, -1, -1):
+            for dx in {-reach, 0, reach}:
+                for dy in {-reach, 0, reach}:
+                    page.paste(image, (picture.x + dx, picture.y + dy))
+    page.save(target, compress_level=1)
+
+
+def bake_page(name, pictures, cache):
+    width = max(picture.x + picture.width for picture in pictures) + MARGIN
+    height = max(picture.y + picture.height for picture in pictures) + MARGIN
+    for p in pictures:
+        p.sprite["texture"] = name
+        p.sprite[p.field] = [p.x / width, (p.y + p.height) / height, (p.x + p.width) / width, p.y / height]
+    layout = [(p.png.name, p.field, p.x, p.y) for p in pictures]
+    return name, cache.get(layout, ".png", lambda target: compose(pictures, (width, height), target))
+
+
+def bake(source, files, cache, pool):
+    outputs, groups = {}, defaultdict(list)
+    for file, (sprite, pictures) in zip(files, pool.map(lambda file: render(file, cache), files)):
+        path = file.relative_to(source).with_suffix("")
+        outputs[f"{path}.json"] = sprite
+        groups[path if max(sprite["size"]) >= LARGE else path.parent].append(pictures)
+    pages = [(f"{group}.{n}.png", page) for group, drawings in groups.items() for n, page in enumerate(pack(drawings))]
+    outputs.update(pool.map(lambda page: bake_page(*page, cache), pages))
+    return outputs

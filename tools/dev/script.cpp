@@ -1,0 +1,165 @@
+#include <iomanip>
+#include <sstream>
+
+#include "platform/render/screen.h"
+#include "session.h"
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+constexpr double kDefaultTimeout = 10;
+
+template <class... Args>
+[[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) {
+  throw std::runtime_error(fmt::format(format, std::forward<Args>(args)...));
+}
+
+Words SplitWords(const std::string& line) {
+  std::istringstream stream(line);
+  Words words;
+  for (std::string word; (stream >> std::ws).peek() != '#' && stream >> std::quoted(word);) words.push_back(word);
+  return words;
+}
+
+double Number(const std::string& word) {
+  std::optional<double> number = ParseNumber(word);
+  if (!number || std::abs(*number) > 1e12) Fail("\"{}\" is not a number", word);
+  return *number;
+}
+
+/// Scripts count from the top left, like a screenshot.
+Vec2 Point(const Words& words) { return Vec2(Number(words[0]), kCanvasSize.y - Number(words[1])); }
+
+bool ShowsText(const std::string& wanted) {
+  return std::ranges::any_of(Inspect::VisibleTexts(),
+                             [&](const std::string& text) { return text.find(wanted) != text.npos; });
+}
+
+void WaitUntil(Session& session, const Words& words, const std::function<bool()>& holds) {
+  double timeout = words.size() > 1 ? Number(words[1]) : kDefaultTimeout;
+  for (double waited = 0; !holds(); waited += Time::kFrame) {
+    if (waited >= timeout) Fail("\"{}\" did not come within {} s", words[0], timeout);
+    session.Step();
+  }
+}
+
+void Tap(Session& session, const Words& words) {
+  if (words.size() == 2) return session.Tap(Point(words));
+  std::optional<Vec2> point = Inspect::PointToTap(words[0]);
+  if (!point)
+    Fail("{} is {}", words[0], Scene::FindNamed(words[0]) ? "covered or off the screen" : "hidden or not there");
+  session.Tap(*point);
+}
+
+void SetStored(Session&, const Words& words) {
+  const std::string &key = words[0], &type = words[1], &value = words[2];
+  if (type == "text") return Store::SetText(key, value);
+  if (type == "float") return Store::SetFloat(key, static_cast<float>(Number(value)));
+  if (type != "int") Fail("the type is int, float or text");
+  std::optional<int> number = ParseInt(value);
+  if (!number) Fail("\"{}\" is not an int", value);
+  Store::SetInt(key, *number);
+}
+
+void ExpectStored(Session&, const Words& words) {
+  for (const auto& [key, value] : Store::Entries()) {
+    if (key == words[0]) return value == words[1] ? void() : Fail("{} is {}, not {}", key, value, words[1]);
+  }
+  Fail("{} is not stored", words[0]);
+}
+
+void ExpectText(Session&, const Words& words) {
+  if (!ShowsText(words[0])) Fail("no text \"{}\" among: {}", words[0], fmt::join(Inspect::VisibleTexts(), " | "));
+}
+
+void PrintLines(const Words& lines) {
+  for (const std::string& line : lines) fmt::print("{}\n", ReplaceAll(line, "\n", " "));
+}
+
+void PrintStore(Session&, const Words&) {
+  for (const auto& [key, value] : Store::Entries()) fmt::print("{}={}\n", key, value);
+}
+
+void PrintNode(const Node& node, int depth) {
+  Words components;
+  for (const auto& component : node.Components()) components.push_back(component->ClassName());
+  fmt::print("{:{}}{}{} ({:.4g}, {:.4g}) {}\n", "", 2 * depth, node.Name(), node.IsActiveSelf() ? "" : " [off]",
+             node.LocalPosition().x, node.LocalPosition().y, fmt::join(components, " "));
+  for (const Node* child : node.ChildNodes()) PrintNode(*child, depth + 1);
+}
+
+void PrintTree(Session&, const Words& words) {
+  if (words.empty()) {
+    for (const Node* root : Scene::Roots()) PrintNode(*root, 0);
+    return;
+  }
+  Ref node = Scene::FindNamed(words[0]);
+  if (!node) Fail("no active object {}", words[0]);
+  PrintNode(*node, 0);
+}
+
+struct Command {
+  std::string_view name;
+  size_t fewestWords, mostWords;
+  void (*run)(Session& session, const Words& words);
+  bool beforeFirstFrame = false;  // whether it can prepare the run
+};
+
+// clang-format off
+const Command kCommands[] = {
+    {"wait", 1, 1, [](Session& s, const Words& w) { s.Wait(Number(w[0])); }},
+    {"wait-for scene", 1, 2, [](Session& s, const Words& w) { WaitUntil(s, w, [&] { return Scene::Name() == w[0] && !Scene::IsLoading(); }); }},
+    {"wait-for object", 1, 2, [](Session& s, const Words& w) { WaitUntil(s, w, [&] { return bool(Scene::FindNamed(w[0])); }); }},
+    {"wait-for text", 1, 2, [](Session& s, const Words& w) { WaitUntil(s, w, [&] { return ShowsText(w[0]); }); }},
+    {"tap", 1, 2, Tap},
+    {"press", 2, 2, [](Session& s, const Words& w) { s.Press(Point(w)); }},
+    {"move", 3, 3, [](Session& s, const Words& w) { s.MoveFinger(Point(w), Number(w[2])); }},
+    {"release", 0, 0, [](Session& s, const Words&) { s.Release(); }},
+    {"key", 1, 1, [](Session& s, const Words& w) { s.PressKey(w[0]); }},
+    {"pause", 0, 0, [](Session&, const Words&) { Engine::SetPaused(true); }},
+    {"resume", 0, 0, [](Session&, const Words&) { Engine::SetPaused(false); }},
+    {"clock", 1, 1, [](Session&, const Words& w) { Clock::Advance(TimeSpan::FromSeconds(Number(w[0]))); }, true},
+    {"store", 3, 3, SetStored, true},
+    {"expect store", 2, 2, ExpectStored},
+    {"expect text", 1, 1, ExpectText},
+    {"print scene", 0, 0, [](Session&, const Words&) { PrintLines({Scene::Name()}); }},
+    {"print store", 0, 0, PrintStore},
+    {"print texts", 0, 0, [](Session&, const Words&) { PrintLines(Inspect::VisibleTexts()); }},
+    {"print buttons", 0, 0, [](Session&, const Words&) { PrintLines(Inspect::ReachableButtons()); }},
+    {"print tree", 0, 1, PrintTree},
+    {"screenshot", 1, 1, [](Session&, const Words& w) { Screen::SaveScreenshot(w[0]); }},
+};
+// clang-format on
+
+void RunLine(Session& session, const Words& words) {
+  Words names;
+  for (const Command& command : kCommands) {
+    Words name = Split(names.emplace_back(command.name), ' ');
+    if (words.size() < name.size() || !std::equal(name.begin(), name.end(), words.begin())) continue;
+    Words arguments(words.begin() + name.size(), words.end());
+    if (arguments.size() < command.fewestWords || arguments.size() > command.mostWords) {
+      Fail("wrong number of words after \"{}\"", command.name);
+    }
+    if (!command.beforeFirstFrame) session.Begin();
+    command.run(session, arguments);
+    if (auto errors = Log::TakeErrors(); !errors.empty()) Fail("{}", errors.front());
+    return;
+  }
+  std::string line = fmt::format("{}", fmt::join(words, " "));
+  Fail("no command \"{}\"{}", line, DidYouMean(line, names));
+}
+
+}  // namespace
+
+void RunScript(Session& session, std::istream& script) {
+  int number = 0;
+  for (std::string line; std::getline(script, line);) {
+    ++number;
+    try {
+      if (Words words = SplitWords(line); !words.empty()) RunLine(session, words);
+    } catch (const std::exception& failure) {
+      Fail("line {}: {}", number, failure.what());
+    }
+  }
+}

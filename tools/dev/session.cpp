@@ -1,0 +1,73 @@
+#include "session.h"
+
+#include <filesystem>
+#include <thread>
+
+#include "platform/audio/audio_device.h"
+#include "platform/online/web.h"
+#include "platform/render/screen.h"
+#include "platform/run/window.h"
+
+Session::Session(Options options) : options_(std::move(options)) {
+  std::optional<DateTime> now = DateTime::Parse(options_.now);
+  if (!now) throw std::invalid_argument("--now takes a time such as 2031-03-07T12:00:00");
+  Clock::Simulate(*now);
+  if (options_.engine.dataFolder.empty()) {
+    temporaryFolder_ = std::filesystem::temp_directory_path() / "drevalon-XXXXXX";
+    if (!mkdtemp(temporaryFolder_.data())) throw std::runtime_error("cannot make a temporary folder");
+    options_.engine.dataFolder = temporaryFolder_;
+  }
+  Engine::Open(options_.engine);
+  if (options_.window) {
+    Screen::OpenWindow();
+    AudioDevice::Open();
+  }
+  if (!options_.scene.empty()) Scene::Load(options_.scene);
+}
+
+Session::~Session() {
+  Engine::Close();
+  std::error_code ignored;
+  if (!temporaryFolder_.empty()) std::filesystem::remove_all(temporaryFolder_, ignored);
+}
+
+void Session::Step(int frames) {
+  for (; frames > 0; --frames) {
+    auto frameEnd = std::chrono::steady_clock::now() + std::chrono::duration<double>(Time::kFrame);
+    if (options_.window) Window::PumpEvents(Window::Keys::All);
+    Engine::Step();
+    if (options_.window) Screen::Present();
+    // A server answers in real time, so simulated time must not run away from it.
+    if (options_.window || Web::IsBusy()) std::this_thread::sleep_until(frameEnd);
+    if (auto errors = Log::TakeErrors(); !errors.empty()) throw std::runtime_error(errors.front());
+  }
+}
+
+void Session::Tap(Vec2 point) {
+  Press(point);
+  Release();
+}
+
+void Session::Press(Vec2 point) {
+  Input::Press(point);
+  Step();
+}
+
+void Session::MoveFinger(Vec2 to, double seconds) {
+  Vec2 from = Input::FingerPosition();
+  int frames = std::max(1, static_cast<int>(std::lround(seconds / Time::kFrame)));
+  for (int i = 1; i <= frames; ++i) {
+    Input::Move(Lerp(from, to, static_cast<float>(i) / frames));
+    Step();
+  }
+}
+
+void Session::Release() {
+  Input::Release();
+  while (Input::IsFingerDown()) Step();
+}
+
+void Session::PressKey(std::string_view key) {
+  Input::PressKey(key);
+  Step(2);
+}
