@@ -5,7 +5,7 @@
 
 FIELDS(AnimatorRule, parameter, equals, play);
 COMPONENT(Animator, Component, clips, next, first, rules, speed, realTime);
-OPERATIONS(Animator, Play, SetTrigger);
+OPERATIONS(Animator, SetTrigger);
 
 void Animator::Validate(Validator& validator) const {
   auto requireClip = [&](const std::string& name) { validator.Require(clips.Find(name), "no clip \"" + name + "\""); };

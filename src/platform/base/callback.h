@@ -74,7 +74,12 @@ template <class... Args>
 class Signal {
  public:
   void Add(Callback<Args...> listener) { Edit().push_back(std::move(listener)); }
-  void Remove(const Callback<Args...>& listener) { std::erase(Edit(), listener); }
+  /// One that was added twice stays once.
+  void Remove(const Callback<Args...>& listener) {
+    List& list = Edit();
+    auto last = std::find(list.rbegin(), list.rend(), listener);
+    if (last != list.rend()) list.erase(std::next(last).base());
+  }
   void Clear() { listeners_.reset(); }
   bool Contains(const Callback<Args...>& listener) const {
     return listeners_ && std::find(listeners_->begin(), listeners_->end(), listener) != listeners_->end();

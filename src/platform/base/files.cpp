@@ -21,6 +21,8 @@ std::optional<std::string> DataFiles::Read(std::string_view name, size_t mostByt
 
 bool DataFiles::Write(std::string_view name, std::string_view content) {
   std::string path = PathOf(name), draft = path + ".new";
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
   FILE* file = std::fopen(draft.c_str(), "wb");
   if (!file) return false;
   bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size() && std::fflush(file) == 0 &&
@@ -29,3 +31,6 @@ bool DataFiles::Write(std::string_view name, std::string_view content) {
   std::remove(draft.c_str());
   return false;
 }
+
+bool DataFiles::Exists(std::string_view name) { return access(PathOf(name).c_str(), F_OK) == 0; }
+bool DataFiles::Delete(std::string_view name) { return std::remove(PathOf(name).c_str()) == 0 || !Exists(name); }

@@ -12,5 +12,7 @@ std::string PathOf(std::string_view name);
 std::optional<std::string> Read(std::string_view name, size_t mostBytes = 1 << 20);
 /// Replaces the file whole, or leaves it as it was and gives false.
 bool Write(std::string_view name, std::string_view content);
+bool Exists(std::string_view name);
+bool Delete(std::string_view name);
 
 }  // namespace DataFiles

@@ -57,6 +57,10 @@ struct Bounds {
 };
 
 inline Vec3 ToVec3(Vec2 v, float z = 0) { return {v.x, v.y, z}; }
+/// Cuts off the fraction, and stops at the ends of an int's range. For sums with stored or fetched numbers in them.
+inline int SaturatedInt(double value) {
+  return value == value ? static_cast<int>(std::clamp<double>(value, INT32_MIN, INT32_MAX)) : 0;
+}
 inline float Clamp01(float t) { return std::clamp(t, 0.f, 1.f); }
 
 template <class T>

@@ -1,5 +1,6 @@
 #include "platform/base/strings.h"
 
+#include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
@@ -67,6 +68,16 @@ std::string ToUtf8(char32_t letter) {
   size_t length = 0;
   U8_APPEND_UNSAFE(bytes, length, letter);
   return {bytes, length};
+}
+
+std::u16string ToUtf16(std::string_view text) {
+  icu::UnicodeString wide = icu::UnicodeString::fromUTF8({text.data(), static_cast<int>(text.size())});
+  return {wide.getBuffer(), static_cast<size_t>(wide.length())};
+}
+
+std::string ToUtf8(std::u16string_view text) {
+  std::string narrow;
+  return icu::UnicodeString(text.data(), static_cast<int>(text.size())).toUTF8String(narrow);
 }
 
 std::string_view Trim(std::string_view text) {

@@ -14,6 +14,8 @@ std::string ReplaceAll(std::string text, std::string_view old, std::string_view 
 /// Takes the first letter off a UTF-8 text that is not empty. A malformed one reads as U+FFFD.
 char32_t TakeLetter(std::string_view& text);
 std::string ToUtf8(char32_t letter);
+std::u16string ToUtf16(std::string_view text);
+std::string ToUtf8(std::u16string_view text);
 /// Empty pieces are kept.
 std::vector<std::string> Split(std::string_view text, char separator);
 /// The whole text as a number, blanks round it aside.

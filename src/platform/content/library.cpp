@@ -150,7 +150,7 @@ Asset* Library::AssetOf(Document& document) {
   document.asset.reset(static_cast<Asset*>(object.release()));
   Asset& asset = *document.asset;
   asset.path_ = document.path;
-  reader.ReadFields(asset, json);
+  reader.ReadObject(asset, json);
   Guarded(&asset, [&] { asset.OnLoad(); });
   return &asset;
 }

@@ -48,7 +48,7 @@ void Reader::Expected(std::string_view what, const Json& found) {
   Fail(fmt::format("expected {}, not {:.60}", what, found.ToString()));
 }
 
-void Reader::ReadFields(Object& object, const Json& json) {
+void Reader::ReadObject(Object& object, const Json& json) {
   ReadFields(Classes::Of(typeid(object)), dynamic_cast<void*>(&object), json);
 }
 
@@ -135,7 +135,7 @@ std::shared_ptr<Record> Reader::ReadRecord(const Json& json, const std::type_inf
     Fail(fmt::format("{} is not a {}", name, TypeName(type)));
     return nullptr;
   }
-  if (!json.IsText()) ReadFields(*object, json);
+  if (!json.IsText()) ReadObject(*object, json);
   return std::dynamic_pointer_cast<Record>(object);
 }
 

@@ -57,7 +57,7 @@ class Reader : public Trail {
   }
 
   void ReadFields(const ClassInfo& info, void* object, const Json& json);
-  void ReadFields(Object& object, const Json& json);
+  void ReadObject(Object& object, const Json& json);
   void Expected(std::string_view what, const Json& found);
   void ReadEnum(int& value, const EnumTable& table, const Json& json);
   void ReadCalls(std::vector<BoundCall>& calls, const Json& json);

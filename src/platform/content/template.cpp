@@ -42,7 +42,7 @@ class TreeBuilder {
     for (const auto& [component, fields, place] : unread_) {
       Trail::Step step(reader_, place);
       reader_.node = component->GetNode().Pointer();
-      reader_.ReadFields(*component, *fields);
+      reader_.ReadObject(*component, *fields);
     }
   }
 

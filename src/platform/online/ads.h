@@ -47,7 +47,7 @@ class HouseAdCard : public Component {
   void Close();
 
  private:
-  void OnStart() override { Start(CountDown()); }
+  void OnFirstFrame() override { Start(CountDown()); }
   void OnUpdate() override;
   void OnDisable() override { std::exchange(onClosed, nullptr)(); }
   Routine CountDown();

@@ -1,6 +1,7 @@
 #include "platform/online/utilities.h"
 
 #include <muParser.h>
+#include <openssl/evp.h>
 #include <openssl/sha.h>
 #include <unicode/dcfmtsym.h>
 
@@ -22,6 +23,21 @@ std::string Sha256(std::string_view bytes) {
   unsigned char digest[SHA256_DIGEST_LENGTH];
   SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest);
   return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
+std::string ToBase64(std::string_view bytes) {
+  std::vector<unsigned char> text(bytes.size() / 3 * 4 + 5);
+  int length = EVP_EncodeBlock(text.data(), reinterpret_cast<const unsigned char*>(bytes.data()),
+                               static_cast<int>(bytes.size()));
+  return {text.begin(), text.begin() + length};
+}
+
+std::optional<std::string> FromBase64(std::string_view text) {
+  std::vector<unsigned char> bytes(text.size() + 3);
+  int length =
+      EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  length -= text.ends_with("==") ? 2 : text.ends_with('=');  // the padding is decoded too
+  return length < 0 ? std::nullopt : std::optional(std::string(bytes.begin(), bytes.begin() + length));
 }
 
 std::optional<std::string> CurrencySymbol(std::string_view isoCode) {

@@ -10,5 +10,7 @@
 std::optional<double> EvaluateFormula(const std::string& formula, std::map<std::string, double> parameters = {});
 /// As 64 lower-case hexadecimal digits.
 std::string Sha256(std::string_view bytes);
+std::string ToBase64(std::string_view bytes);
+std::optional<std::string> FromBase64(std::string_view text);
 /// The symbol that a country with that currency writes, such as "€" for "EUR".
 std::optional<std::string> CurrencySymbol(std::string_view isoCode);

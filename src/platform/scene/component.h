@@ -26,7 +26,7 @@ class Component : public SceneObject {
 
   virtual void OnCreate() {}
   virtual void OnEnable() {}
-  virtual void OnStart() {}
+  virtual void OnFirstFrame() {}
   virtual void OnFixedUpdate() {}
   virtual void OnUpdate() {}
   virtual void OnLateUpdate() {}

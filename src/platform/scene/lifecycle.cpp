@@ -121,7 +121,7 @@ void Lifecycle::RunStarts() {
     Component* component = toStart[i].Pointer();
     if (!component || !component->running_ || component->started_) continue;
     component->started_ = true;
-    Run(*component, &Component::OnStart);
+    Run(*component, &Component::OnFirstFrame);
   }
   toStart.clear();
 }

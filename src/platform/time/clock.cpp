@@ -78,6 +78,12 @@ DateTime Clock::Now() {
          TimeSpan{now.tv_nsec / 100};
 }
 
+TimeSpan Clock::UtcOffset() {
+  time_t now = time(nullptr);
+  tm local;
+  return TimeSpan::FromSeconds(simulated ? 0 : localtime_r(&now, &local)->tm_gmtoff);
+}
+
 void Clock::Simulate(DateTime now) { simulated = now; }
 void Clock::Advance(TimeSpan span) { simulated = Now() + span; }
 

@@ -71,6 +71,8 @@ namespace Clock {
 
 /// The machine's local time, unless it is simulated.
 DateTime Now();
+/// Local time minus UTC; 0 when simulated.
+TimeSpan UtcOffset();
 /// From now on the clock moves only with frames and `Advance`.
 void Simulate(DateTime now);
 void Advance(TimeSpan span);

@@ -8,7 +8,7 @@ OPERATIONS(BaseTweenPlayer, Restart);
 COMPONENT(TweenPlayer, BaseTweenPlayer, position, rotation, scale, alpha, color);
 COMPONENT(PathPlayer, BaseTweenPlayer, points, path);
 
-void BaseTweenPlayer::OnStart() {
+void BaseTweenPlayer::OnFirstFrame() {
   if (autoPlay) GetTween().Play();
 }
 

@@ -20,7 +20,7 @@ class BaseTweenPlayer : public Component {
   Tween GetTween();
 
  private:
-  void OnStart() override;
+  void OnFirstFrame() override;
   virtual Tween Make() = 0;
 
   Tween tween_;

@@ -96,7 +96,7 @@ void ScrollView::Coast() {
   ScrollTo(Approach(next, inside));
 }
 
-void Pager::OnStart() {
+void Pager::OnFirstFrame() {
   Canvas::LayOutAll();
   ScrollTo(page * PageWidth());
 }

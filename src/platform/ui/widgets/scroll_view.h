@@ -52,7 +52,7 @@ class Pager : public ScrollView {
   void GoTo(int index);
 
  private:
-  void OnStart() override;
+  void OnFirstFrame() override;
   void OnEndDrag() override;
   bool OnWheel(float) override { return false; }
   void Coast() override;
