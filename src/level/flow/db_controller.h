@@ -1,0 +1,36 @@
+#pragma once
+
+#include "level/flow/level_database.h"
+
+class InfinityItemData;
+class ShopData;
+
+/// Answers the level's questions about the campaign, the bosses and the ships.
+class DBController : public Component {
+ public:
+  inline static Ref<DBController> Instance;
+
+  Ref<LevelDatabase> LevelDB;
+  Ref<ShopData> ShipDB;
+  Ref<EndlessDatabase> EndlessDB;
+
+  void Init();
+
+  /// The campaign's row for an index, which is clamped into the list. Null only beyond the list on the test level.
+  const Level* GetLevelData(int index) const;
+  /// The level's waves in the current game mode; none when there is no such template.
+  Template GetLevelByIndex(int index) const;
+  /// None when the zone has no such boss.
+  Template GetBossByZone(int zone, bool isMiniBoss) const;
+  const std::vector<int>& GetEndlessItemRules() const { return EndlessDB->itemRules; }
+  static int getHardLevelByLevelIndex(int index);
+
+  /// Every ship, by id.
+  const std::vector<Ref<InfinityItemData>>& ShipUnlocked();
+  /// None for an unknown id.
+  Ref<InfinityItemData> GetShipByID(int id) const;
+  int GetShipNumber() const;
+  Ref<InfinityItemData> GetRandomShip() const;
+  /// The ship that the difficulty just cleared on this level has earned, or none.
+  Ref<InfinityItemData> GetUnlockShip(int level) const;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/engine.h"
+
+struct Level {
+  int zoneIndex = 1;
+  std::string LevelName;  // "1-1" is resources/Ostrel/Levels_Test/Level_1-1
+  int backgroundID = 0;
+
+  std::string ResourcePath() const { return "Ostrel/Levels_Test/Level_" + LevelName; }
+};
+
+/// The campaign, in the order played.
+class LevelDatabase : public Asset {
+ public:
+  std::vector<Level> listLevel;
+
+ private:
+  void Validate(Validator& validator) const override;
+};
+
+class EndlessDatabase : public Asset {
+ public:
+  std::vector<int> itemRules;  // what the pickups follow in endless mode
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/engine.h"
+
+class BaseEnemy;
+class ItemGameInterface;
+class MainCharacterController;
+
+/// What the parts of a level tell each other over the typed bus.
+namespace GameEvent {
+
+struct OnAEnemyDead {
+  Ref<BaseEnemy> enemy = nullptr;  // none for a bare score, such as a rock shower's total
+  int ID = -1;                     // -1 scores but drops nothing; lower ones do not even score
+  int score = 0;
+  Vec3 pos{0};
+};
+
+struct OnAEnemySpawn {
+  Ref<BaseEnemy> enemy = nullptr;
+};
+
+struct OnAMainWaveStart {
+  int currentWave = 0;  // from 1
+  int totalWave = 0;
+};
+
+struct OnAWaveClear {
+  int waveType = 1;  // 1 a formation, 2 a group of formations
+  Vec3 pos{0};       // of the last kill
+  float enemyKillPercent = 0;
+};
+
+struct OnItemEat {
+  Ref<ItemGameInterface> item = nullptr;
+};
+
+struct SpawnItem {
+  int type = 0;  // an ItemDropInGame
+  Vec3 pos{0};
+};
+
+struct OnPlayerDead {
+  Ref<MainCharacterController> mainChar = nullptr;
+};
+
+struct BossHPChange {
+  float BossHP = 1;  // from 0 to 1; 1 shows the bar and 0 hides it
+};
+
+struct InGameBigScore {
+  std::string text = "";
+  Vec3 pos{0};
+  int showType = 0;  // 0 large in the middle of the screen, 1 small at `pos`
+};
+
+/// A timed boss fight is over.
+struct OnGameEnd {
+  int score = 0;
+};
+
+struct TimeGamePlay {
+  bool canCountTime = false;
+};
+
+/// A pack or currency was granted, so whatever shows the wallet refreshes.
+struct OnIAPSucsses {};
+
+struct OnIAPShipSucsses {
+  int ID = 0;
+};
+
+struct OnIAPMiniShipSucsses {
+  int ID = 0;
+};
+
+}  // namespace GameEvent
