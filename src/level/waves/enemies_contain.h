@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/engine.h"
+
+class BaseCharacter;
+class BaseEnemy;
+
+/// The registry of a level's enemies: who is in play, for homing shots and slow motion to pick from.
+class EnemiesContain : public Component {
+ public:
+  inline static Ref<EnemiesContain> Instance;
+
+  Ref<Node> EnemyActive, EnemyDisactive;  // the parents of enemies in play and out of it
+
+  void Init();
+  /// Enemies, rocks, gifts and bosses. A boss is listed from the start of the level, while still inactive.
+  const std::vector<Ref<BaseCharacter>>& GetListEnemyActive() const { return lstEnemyActive; }
+  /// Brings an enemy into play.
+  void AddActive(Ref<BaseEnemy> enemy);
+  /// Takes one out of play and back to its pool, with no death.
+  void Retire(Ref<BaseCharacter> enemy);
+  /// Retires them all.
+  void DespawnAll();
+  /// They explode, but give no score.
+  void KillAll();
+  /// On the source that all enemies share.
+  static void PlaySound(Ref<AudioClip> clip);
+
+ private:
+  void List(Ref<BaseCharacter> enemy);
+  void Unlist(Ref<BaseCharacter> enemy);
+
+  std::vector<Ref<BaseCharacter>> lstEnemyActive;
+};

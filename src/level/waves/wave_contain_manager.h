@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/engine.h"
+
+/// A parent of flight groups that fly at the same time. It is destroyed once they are all gone.
+class WaveContainManager : public Component {
+ public:
+  /// For a wave of minions: its enemies start at `dropPos`, and `onCleared` is called when they are gone.
+  void SetBossParent(Ref<SceneObject> dropPos, Action onCleared);
+  /// A group of its grid is gone, with its last kill at `position`.
+  void OnChildClear(Vec3 position);
+
+ private:
+  void OnFirstFrame() override { num_ChildCount = ChildCount(); }
+  void OnUpdate() override;
+
+  int num_ChildCount = 0;
+  int num_childCountTemp = 0;  // cleared so far
+  Action onCleared_;
+};
