@@ -1,0 +1,64 @@
+#pragma once
+
+#include "player/control/controlable.h"
+#include "player/ship/base_ship_container.h"
+#include "player/ship/ship_groups.h"
+
+/// The player's place in the level, at which everything aims. It flies the ship in, protects it and changes it.
+class PlayerContainer : public BaseShipContainer, public IControlable {
+ public:
+  inline static Ref<PlayerContainer> Instance;
+
+  float speed = 20;                     // units a second, when it follows the finger
+  Ref<Node> Effect;                     // the bubble of a shield and of spawn protection
+  Ref<Node> EffectChangeShip;           // restarts at each pickup
+  Ref<Node> posLeftSide, posRightSide;  // where wingmen fly
+
+  float percentChangeGruop = 20;  // see `ShipGroups`
+  bool isLeftEmpty = true, isRightEmpty = true;
+  bool isActivingShield = false;
+  float timeActiveShield = 0;  // seconds left
+  bool isPlayerDead = false;   // parked below the screen
+  bool isMiniShipCanFollow = true;
+
+  /// Makes the ships and chooses the first. Nothing flies until `StartGame`.
+  void Init();
+  /// Flies the ship in: it fires after 2.35 s and can be hit after 4 s.
+  void StartGame();
+  /// The same after a second's pause.
+  void RestartGame();
+  /// Parks the container after the last life.
+  void OnPlayerDead();
+  /// Gives the new ship's power level.
+  int SwitchShip(int index, bool isUseMaxPower);
+
+  /// Adds to a running shield. `isPow` brings 3 s of max power; `isActiveShieldItem` uses up the equipped shield.
+  void ActiveShield(float timeActive, bool isPow, bool isActiveShieldItem);
+  void StopActiveShield();
+  void ActivePow(float timeActive);
+  bool CanTakeDamage() const;
+
+  Vec3 MoveTo(Vec3 position) override;
+  Vec3 MoveQuickTo(Vec3 position) override;
+  /// Where the finger can take it.
+  Bounds Reach() const { return reach; }
+
+  /// Told of every change-ship drop.
+  void CheckChangeGroupShip() { groups.CheckChangeGroupShip(percentChangeGruop); }
+  int GetRandomNextShipIndex() { return groups.GetRandomNextShipIndex(); }
+
+ private:
+  void OnUpdate() override;
+  int StartingShipId();
+  int GetIdRentShip();
+  void Park();
+  Routine FlyIn();
+  Routine ProtectSpawn();
+  void ApplyProtection();
+  void UseShieldItem(float timeActive);
+
+  Bounds reach;
+  ShipGroups groups;
+  bool isSpawnProtected = false;
+  Task flyIn, spawnProtection;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "player/projectiles/base_projectile_behaviour.h"
+#include "player/weapons/weapon.h"
+
+class MainCharacterController;
+
+/// One lane of a volley.
+struct BulletProperties {
+  float startAngle = 0;  // degrees counter-clockwise from straight up
+  Vec3 offsetPosition{0};
+  // Left out, they are the weapon's defaults.
+  Optional<Sprite> bulletSprite;
+  Optional<Template> killEffect;
+};
+
+/// A gun that fires pooled projectiles. It decides when a volley is due and what a projectile carries;
+/// a subclass lays the volley out.
+class BaseProjectileWeapon : public IWeapon {
+ public:
+  TemplateOf<BaseProjectileBehaviour> projectilePrefab;
+  float fireDelay = 0;  // seconds between volleys, times `Context::firerate`
+  float lifeTime = -1;  // of a projectile
+  float totalTime = -1;
+  float bulletSize = 1, bulletSpriteSize = 1;  // scale the hit box and the picture
+  Owned<IMovement> movement;
+  Owned<IDamage> damageType;
+  Owned<IAction> actionType;
+  // Left out, they are the projectile's own.
+  Optional<Sprite> defaultBulletSprite;
+  Optional<Template> defaultKillEffect;
+  Optional<AudioClip> shotsound;
+
+  std::string WeaponId() const override { return "PROJECTILE_WEAPON_ID_" + ClassName(); }
+  float TotalTime() const override { return totalTime; }
+  /// The first volley comes one whole delay later.
+  void InitWeapon(Ref<Node> ship, bool isClone) override { timeSinceLastShoot = Time::Now(); }
+  bool Shoot(Ref<Node> owner, bool isClone) override;
+
+ protected:
+  void Validate(Validator& validator) const override;
+  virtual void FireVolley(Ref<Node> owner, bool isClone) = 0;
+  /// One projectile's share of the ship's damage.
+  virtual float BulletDamage(const MainCharacterController& ship) const;
+  /// A projectile on its way along a lane from `muzzle`.
+  Ref<BaseProjectileBehaviour> SpawnProjectile(Vec3 muzzle, const BulletProperties& lane, bool isClone) const;
+  /// Makes sure that so many projectiles wait in the pool.
+  void KeepReady(int count) const;
+  void PlayShotSound() const;
+
+  float timeSinceLastShoot = 0;
+};
