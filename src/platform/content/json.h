@@ -37,6 +37,8 @@ class Json {
   bool Bool(bool fallback = false) const { return IsBool() ? number_ != 0 : fallback; }
   double Number(double fallback = 0) const { return IsNumber() ? number_ : fallback; }
   const std::string& Text() const { return text_; }
+  /// A text as it stands, nothing for null, and anything else as JSON.
+  std::string AsText() const { return IsText() || IsNull() ? text_ : ToString(); }
   const std::vector<Json>& Items() const { return items_; }
   /// In the order written.
   const std::vector<Member>& Members() const { return members_; }

@@ -37,8 +37,7 @@ void EmptyInbox(const Callback<const PushMessage&>& onMessage) {
       continue;
     }
     PushMessage message{json["from"].Text()};
-    for (const auto& [key, value] : json["data"].Members())
-      message.data[key] = value.IsText() ? value.Text() : value.ToString();
+    for (const auto& [key, value] : json["data"].Members()) message.data[key] = value.AsText();
     onMessage(message);
   }
 }

@@ -59,15 +59,6 @@ DateTime RemoteConfig::LastFetchTime() { return fetchTime; }
 
 void RemoteConfig::Activate() { active = fetched; }
 
-std::vector<std::string> RemoteConfig::Keys() {
-  std::vector<std::string> keys;
-  for (const auto& [key, value] : active.Members()) {
-    if (!value.IsNull()) keys.push_back(key);
-  }
-  return keys;
-}
-
-std::string RemoteConfig::TextOf(std::string_view key) {
-  const Json& value = active[key];
-  return value.IsText() || value.IsNull() ? value.Text() : value.ToString();
+std::optional<std::string> RemoteConfig::TextOf(std::string_view key) {
+  return active[key].IsNull() ? std::nullopt : std::optional(active[key].AsText());
 }

@@ -20,8 +20,7 @@ DateTime LastFetchTime();
 /// Makes the last fetched document the one that is read.
 void Activate();
 
-std::vector<std::string> Keys();
-/// A text as it stands; anything else as JSON. Empty when absent.
-std::string TextOf(std::string_view key);
+/// A text as it stands; anything else as JSON.
+std::optional<std::string> TextOf(std::string_view key);
 
 }  // namespace RemoteConfig

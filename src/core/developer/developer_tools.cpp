@@ -1,0 +1,84 @@
+#include "core/developer/developer_tools.h"
+
+#include "core/popups/confirm_box.h"
+#include "core/popups/older/option_box.h"
+#include "core/popups/waiting_box.h"
+#include "core/root/context.h"
+#include "core/root/game_controller.h"
+#include "core/root/loading.h"
+#include "core/text/localization.h"
+#include "core/widgets/gift_panels.h"
+#include "data/user_profile.h"
+#include "services/ads_controller.h"
+#include "services/rate_box.h"
+
+COMPONENT(Workshop, BaseScenes);
+OPERATIONS(Workshop, Open);
+COMPONENT(HackController, Component);
+OPERATIONS(HackController, ClearData);
+COMPONENT(CScript, Component, presses);
+OPERATIONS(CScript, OnClickB1, OnClickB2, OnClickB3);
+COMPONENT(TestLanguage, Component);
+OPERATIONS(TestLanguage, Onclick);
+COMPONENT(TriggerTest, Component, vectorPunch, durationPunch, delay, vibrato);
+COMPONENT(SkeletonColorTest, Component, inputColor);
+
+void Workshop::OnFirstFrame() {
+  if (!GameController::instance) GameController::Create()->fackeLoading->SetActive(false);
+}
+
+void Workshop::Open(const std::string& what) {
+  auto text = [](const char* key) { return Localization::Get(key); };
+  Ref root = GameController::instance;
+  Ref ship = root->userProfile->dataShip->itemDatas.at(5);
+  if (what == "Settings") Context::SettingBox();
+  if (what == "Options") OptionBox::Setup();
+  if (what == "Notice") ConfirmBox::Notice("s_Error", "s_CheckInternetConnection");
+  if (what == "News") Context::InfoNotifyBox();
+  if (what == "Update") Context::NewUpdateBox();
+  if (what == "Rate") RateBox::Setup()->AddMessage(text("s_RateUs"), "", nullptr, nullptr);
+  if (what == "Waiting") Context::Waiting()->ShowWaiting(2);
+  if (what == "Question") {
+    Context::Confirm()->AddMessageYesIconNo(text("s_Quit"), text("s_DoYouWantToExit"), nullptr, nullptr,
+                                            ship->miniSprite, "Yes", "No", true);
+  }
+  if (what == "Item") {
+    Context::Confirm()->AddMessageIconInfo(text("s_Coin"), text("s_GiftCoins"), true, ItemType::Coin, nullptr, nullptr,
+                                           "OK", nullptr);
+  }
+  if (what == "Short")
+    Context::ConfirmNotEnought()->AddMessageYes(text("s_Information"), text("s_NotEnoughCoins"), nullptr, "OK");
+  if (what == "Ship") {
+    Context::ConfirmBig()->AddMessageYes(text("s_NewShip_Uper"), text(ship->description.c_str()), nullptr,
+                                         text("s_Ok_Uper"));
+    Context::ConfirmBig()->AddMessageYesNewShip(ship->icon3D, text(ship->itemDesc.c_str()));
+  }
+  if (what == "Unlock") {
+    Ref panel = GetInChildren<PanelUnlockNewShip>(Among::All);
+    panel->LoadData(ship);
+    panel->SetActive(true);
+  }
+  if (what == "Video") {
+    root->adsController->ShowVideoReward({this, [root] { root->userProfile->AddEnergy(10); }}, nullptr,
+                                         StringHelper::GET_ENEGRY_WATCH_VIDEO);
+  }
+}
+
+void HackController::OnEnable() {
+  cache_ = Time::Scale();
+  Time::SetScale(0);
+}
+
+void CScript::Press(int button) {
+  isPass_ &= ++counts_.at(button) <= presses.at(button) &&
+             std::equal(counts_.begin(), counts_.begin() + button, presses.begin());
+  if (!isPass_ || counts_ != presses) return;
+  isPass_ = false;
+  // TODO(level): show the developer panel, "Mirel2x/Prefabs/Boxs/CPanel"
+}
+
+void TestLanguage::Onclick() { Localization::Testlanguage(); }
+
+void TriggerTest::OnUpdate() {
+  if (Input::KeyWentDown("Space")) TweenPunch(Pose::LocalPosition, vectorPunch, durationPunch, vibrato).Delay(delay);
+}

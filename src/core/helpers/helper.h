@@ -1,0 +1,95 @@
+#pragma once
+
+#include "platform/engine.h"
+
+/// Timing, directions and shuffles that many features share. Angles are in degrees.
+namespace Helper {
+
+using Condition = std::function<bool()>;
+
+// Routines, for the caller to start. Times are scaled seconds unless said.
+Routine StartAction(Action action, float time);
+Routine StartAction(Action action, Condition condition);
+/// Every `time` real seconds: stops if the condition holds, and else acts.
+Routine StartThread(Action action, Condition conditionStop, Action actionStop, float time);
+/// Acts every 0.02 s, counting 0.02 each time, and stops a second short of `timeToStop`. Burns are tuned to that.
+Routine StartThread(Action action, float timeToStop, Action actionStop);
+/// Ends within 8 degrees of the rotation.
+Routine TurnLocalRotation(Quat endValue, float speedRotate, Ref<SceneObject> object, Action actionComplete);
+/// A timer that goes on while the action's owner is inactive.
+inline void StartActionNotUseCorutines(Action action, float time) { After(Seconds(time), std::move(action)); }
+
+/// `vectorP` turned clockwise. A negative angle counts as the positive one.
+Vec3 GetDirectionFromAngle_2(Vec3 vectorP, float angle);
+/// With a unit direction, the point that far away.
+inline Vec3 GetPointDistanceFromObject(float distance, Vec3 direction, Vec3 fromPoint) {
+  return fromPoint + direction + (distance - 1) * Normalized(direction);
+}
+/// One frame's turn of the object's down side towards a direction, or a point.
+void LookAtToDirection(Vec3 direction, Ref<SceneObject> object, float speed, float angleDetal = 0);
+inline void LookAtToPosition(Vec3 position, Ref<SceneObject> object, float speed, float angleDetal = 0) {
+  LookAtToDirection(position - object->Position(), object, speed, angleDetal);
+}
+/// The angle that points the object's up side at the position.
+float AngleToPosition(Vec3 position, Ref<SceneObject> object);
+
+/// A rough shuffle: as many random swaps as there are items. It is not uniform, and is meant to stay so.
+template <class T>
+std::vector<T>& DisruptiveList(std::vector<T>& list) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    T& first = Random::Pick(list);
+    std::swap(first, Random::Pick(list));
+  }
+  return list;
+}
+
+/// `compare` is negative when its first argument comes first. Not stable.
+template <class T, class Compare>
+std::vector<T>& SelectionSortList(std::vector<T>& list, Compare compare) {
+  for (auto at = list.begin(); at != list.end(); ++at) {
+    std::iter_swap(at, std::min_element(at, list.end(), [&](const T& a, const T& b) { return compare(a, b) < 0; }));
+  }
+  return list;
+}
+
+inline Color HexanToColor(std::string_view hexan, Color colorDefault) {
+  return ParseColor(hexan).value_or(colorDefault);
+}
+
+}  // namespace Helper
+
+namespace ExtensionMethods {
+
+/// With `vec1` up and `vec2` a unit vector, the clockwise angle from up to it, from 0 to 360.
+float Angle360Deg(Vec2 vec1, Vec2 vec2);
+inline float GetRandomRangeXY(Vec2 range) { return Random::Range(range.x, range.y); }
+
+}  // namespace ExtensionMethods
+
+namespace FunctionExtension {
+
+/// From one range to another, not clamped.
+inline float Mapping(float value, float min1, float max1, float min2, float max2) {
+  return (value - min1) * (max2 - min2) / (max1 - min1) + min2;
+}
+
+// TODO(hangar): the stored level, "UPGRADING_{0}" and "LAST_UPGRADE_{0}" of a weapon, for its upgrade rows
+
+}  // namespace FunctionExtension
+
+namespace MathUtils {
+
+/// Cuts towards zero.
+inline float DecimalRounding(float number, int decimals) {
+  float scale = std::pow(10.f, static_cast<float>(decimals));
+  return std::trunc(number * scale) / scale;
+}
+/// Half goes up; a negative number loses its fraction.
+inline int DecimalRoundingToInt(float number) {
+  float cut = DecimalRounding(number, 1);
+  return SaturatedInt(std::trunc(cut) + (cut - std::trunc(cut) >= 0.5f));
+}
+/// Of the text's UTF-16 bytes.
+std::string getHashSha256(std::string_view text);
+
+}  // namespace MathUtils

@@ -1,0 +1,31 @@
+#include "core/patterns/fsm_manager.h"
+
+RECORD(BaseState, Record);
+
+void FSMManager::ChangeState(Ref<BaseState> state) {
+  if (state == currentState) return;
+  if (currentState) {
+    currentState->OnExit();
+    previousState = currentState;
+  }
+  currentState = state;
+  state->OnEnter();
+}
+
+void FSMManager::ChangeState(Ref<BaseState> state, Ref<BaseState> next) {
+  if (state == currentState) return;
+  nextState = next;
+  ChangeState(state);
+}
+
+void FSMManager::OnUpdate() {
+  if (currentState) currentState->OnUpdate();
+}
+
+void FSMManager::GoToNextState() {
+  if (nextState) ChangeState(nextState);
+}
+
+void FSMManager::GoToPreviouseState() {
+  if (previousState) ChangeState(previousState);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/engine.h"
+
+/// A state of a boss.
+class BaseState : public Record {
+ public:
+  virtual void OnEnter() {}
+  virtual void OnUpdate() {}
+  virtual void OnExit() {}
+  virtual void HandleSkeletonEvent(Ref<TrackEntry> entry, const std::string& event) {}
+  virtual void OnAnimationComplete(Ref<TrackEntry> entry) {}
+};
+
+/// Runs one state at a time. It does not own them.
+class FSMManager {
+ public:
+  Ref<BaseState> currentState, previousState, nextState;
+
+  /// Nothing happens when it is current already. The new state is current while it enters.
+  void ChangeState(Ref<BaseState> state);
+  /// Also names the state that `GoToNextState` goes to.
+  void ChangeState(Ref<BaseState> state, Ref<BaseState> next);
+  void OnUpdate();
+  void GoToNextState();
+  void GoToPreviouseState();
+};

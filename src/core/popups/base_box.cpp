@@ -1,0 +1,78 @@
+#include "core/popups/base_box.h"
+
+COMPONENT(BaseBox, Component, mainPanel, backObj, isAnim, isStack);
+OPERATIONS(BaseBox, OnClickCloseButton);
+COMPONENT(ShrinkingBox, BaseBox);
+
+namespace {
+constexpr float kAnimationTime = 0.5f;  // real seconds
+}
+
+Ref<Node> ShowPopupNode(const std::string& path) {
+  static std::map<std::string, Ref<Node>> popups;
+  Ref<Node>& popup = popups[path];
+  if (!popup) popup = Instantiate(Template::LoadResource(path), {.inactive = true});
+  if (Ref box = popup->Get<BaseBox>()) box->ShowAfresh();
+  popup->SetActive(true);
+  return popup;
+}
+
+void BaseBox::Show() { ShowAfresh(); }
+
+void BaseBox::ShowAfresh() {
+  if (IsClosing()) {
+    if (mainPanel) KillTweens(mainPanel->GetNode(), /*complete=*/true);
+    SetActive(false);
+  }
+  SetActive(true);
+}
+
+void BaseBox::OnEnable() {
+  if (!isStack) return;
+  DoAppear();
+  OnStart();
+  isClose = false;
+}
+
+void BaseBox::OnDisable() {
+  if (isStack) std::exchange(actionCloseBase, nullptr)();
+}
+
+void BaseBox::OnStart() {
+  if (!backObj) backObj = Get<BackObj>();
+  if (backObj) backObj->actionDoOff = {this, &BaseBox::ActionDoOff};
+}
+
+void BaseBox::DoAppear() {
+  if (!isAnim || !mainPanel) return;
+  KillTweens(mainPanel->GetNode());
+  mainPanel->SetLocalScale(0);
+  mainPanel->TweenScale(1, kAnimationTime).SetEase(Ease::OutBack).RealTime();
+}
+
+void BaseBox::Close() {
+  if (backObj) backObj->DoOff();
+}
+
+void BaseBox::Answer(Action action) {
+  if (IsClosing()) return;
+  OnClickCloseButton();
+  action();
+}
+
+void BaseBox::DestroyBox() {
+  OnCloseBox();
+  Destroy();
+}
+
+void ShrinkingBox::OnStart() {
+  BaseBox::OnStart();
+  backObj->timeAnimClose = kAnimationTime;
+}
+
+void ShrinkingBox::ActionDoOff() {
+  if (!isAnim) return OnShrunk();
+  KillTweens(mainPanel->GetNode());
+  mainPanel->SetLocalScale(1);
+  mainPanel->TweenScale(0, kAnimationTime).SetEase(Ease::InBack).RealTime().OnComplete({this, &ShrinkingBox::OnShrunk});
+}

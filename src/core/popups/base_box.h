@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/constants/popup_path.h"
+#include "core/popups/base_scenes.h"
+
+/// The base of every popup. Its template extends "templates/popups/base_box".
+class BaseBox : public Component {
+ public:
+  Optional<Rect> mainPanel;  // grows in when the popup is shown
+  Optional<BackObj> backObj;
+  bool isAnim = true;
+  bool isStack = true;  // whether showing it runs `DoAppear` and `OnStart`
+
+  bool isClose = false;    // cleared at each showing; for the popups' own use
+  Action actionCloseBase;  // runs once, when it is next hidden
+  Action OnCloseBox;       // runs when it is destroyed through `DestroyBox`
+
+  /// One that is closing finishes that at once, and then shows afresh.
+  virtual void Show();
+  virtual void OnClickCloseButton() { CloseCurrentBox(); }
+  virtual void CloseCurrentBox() { Close(); }
+  virtual void Close();
+  void DestroyBox();
+  bool IsClosing() const { return backObj && backObj->isDoOffed; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  /// At each showing.
+  virtual void OnStart();
+  virtual void DoAppear();
+  /// As closing starts.
+  virtual void ActionDoOff() {}
+  /// What a button that ends the popup does: closes it and then runs `action`, unless it is closing already.
+  void Answer(Action action);
+
+ private:
+  friend Ref<Node> ShowPopupNode(const std::string& path);
+  void ShowAfresh();
+};
+
+/// A popup that shrinks away as it closes.
+class ShrinkingBox : public BaseBox {
+ protected:
+  void OnStart() override;
+  void ActionDoOff() override;
+  virtual void OnShrunk() {}
+};
+
+/// Shows the popup at a resource path. It is made on first use in a scene, and kept until the scene ends.
+Ref<Node> ShowPopupNode(const std::string& path);
+
+template <class T>
+Ref<T> ShowPopup(const std::string& path) {
+  return ShowPopupNode(path)->Get<T>();
+}

@@ -1,0 +1,110 @@
+#include "core/popups/base_scenes.h"
+
+#include "core/root/context.h"
+#include "platform/online/ads.h"
+
+COMPONENT(BackObj, Component, closeBtn, allowBack, isPopup, timeAnimClose);
+OPERATIONS(BackObj, DoOff, ShowStack);
+COMPONENT(BaseScenes, Component);
+COMPONENT(BaseScene, Component);
+COMPONENT(BaseSubPanel, Component);
+COMPONENT(ChangeScene, Component);
+OPERATIONS(ChangeScene, DoChangeScene);
+
+namespace {
+
+/// Bottom first. Members that were destroyed or switched off behind its back are dropped.
+std::vector<Ref<BackObj>>& BackStack() {
+  static std::vector<Ref<BackObj>> members;
+  std::erase_if(members, [](Ref<BackObj> member) { return !member || !member->IsActive(); });
+  return members;
+}
+
+bool IsOrdered(Ref<BackObj> member) { return member->isPopup && member->Get<Canvas>(); }
+
+}  // namespace
+
+void BackObj::OnEnable() {
+  isDoOffed = false;
+  PlayAnim("Show");
+  BaseScenes::AddNewBackObj(this);
+  if (closeBtn) {
+    closeBtn->SetEnabled(true);
+    closeBtn->onClick.Add({this, &BackObj::DoOff});
+  }
+  std::exchange(delegateOnThisPopUpShow, nullptr)();
+}
+
+void BackObj::OnDisable() {
+  isDoOffed = false;
+  if (closeBtn) closeBtn->onClick.Remove({this, &BackObj::DoOff});
+  std::exchange(delegateOnThisPopUpHide, nullptr)();
+}
+
+void BackObj::PlayAnim(const std::string& name) {
+  if (Ref animator = Get<Animator>(); animator && animator->clips.Find(name)) animator->Play(name);
+}
+
+void BackObj::DoOff() {
+  if (!isDoOffed) Start(Close());
+}
+
+Routine BackObj::Close() {
+  isDoOffed = true;
+  if (closeBtn) closeBtn->SetEnabled(false);
+  BaseScenes::Remove(this);
+  PlayAnim("Hide");
+  actionDoOff();
+  lateActionDoOff();
+  co_await RealSeconds(timeAnimClose);
+  SetActive(false);
+}
+
+void BackObj::DoOffNotDelay() {
+  if (isDoOffed) return;
+  BaseScenes::Remove(this);
+  SetActive(false);
+}
+
+void BaseScenes::AddNewBackObj(Ref<BackObj> member) {
+  std::erase(BackStack(), member);
+  BackStack().push_back(member);
+  SettingOderLayerPopup();
+}
+
+void BaseScenes::Remove(Ref<BackObj> member) {
+  if (!std::erase(BackStack(), member)) return;
+  if (BackStack().empty()) actionStackEmty();
+  SettingOderLayerPopup();
+}
+
+void BaseScenes::SettingOderLayerPopup() {
+  int order = BASE_INDEX_LAYER;
+  for (Ref member : std::vector(BackStack())) {
+    if (!IsOrdered(member)) continue;
+    member->Get<Canvas>()->order = member->indexSortingLayerPopup = order++;
+    member->actionChangeLayer();
+  }
+}
+
+bool BaseScenes::IsShowingPopup() { return std::ranges::any_of(BackStack(), IsOrdered); }
+
+void BaseScenes::LoadPrevScene() {
+  if (PrevScene().empty()) Engine::Quit();
+}
+
+void BaseScenes::ProcessBackBtn() {
+  if (BackStack().empty()) return OnBaseBack();
+  if (Ref top = BackStack().back(); top->allowBack) top->DoOff();
+}
+
+void BaseScenes::OnUpdate() {
+  // An advertisement on screen has the key to itself.
+  if (!isLockEscape && Input::KeyWentUp(Input::kBackKey) && !HouseAds::IsShowing()) ProcessBackBtn();
+  if (!Input::KeyWentDown("A")) return;
+  for (size_t i = BackStack().size(); i-- > 0;) Log::Info("_backObjs {}", BackStack()[i]->Name());
+}
+
+void BaseScenes::OnDisable() { BackStack().clear(); }
+
+void ChangeScene::DoChangeScene(const std::string& sceneName) { Context::LoadLevelAsyn(sceneName); }

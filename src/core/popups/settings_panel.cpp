@@ -1,0 +1,54 @@
+#include "core/popups/settings_panel.h"
+
+#include "core/audio/music_manager.h"
+#include "core/root/context.h"
+#include "core/root/game_utils.h"
+#include "core/text/localization.h"
+#include "data/config.h"
+#include "menus/home_messages.h"
+#include "platform/online/web.h"
+
+COMPONENT(SwitchLanguage, Component, language, icon);
+OPERATIONS(SwitchLanguage, OnclickSwitch);
+COMPONENT(SwitchLanguagePanel, ShrinkingBox, listLanguage, lsSpriteLanguage);
+COMPONENT(SettingsPanel, ShrinkingBox, followToggle, pointToggle, musicToggle, soundToggle, LinkFanPageButton,
+          rateButton);
+OPERATIONS(SettingsPanel, OnLinkFanPage, OnClickRate, OnClickHome);
+
+void SwitchLanguage::Validate(Validator& validator) const {
+  validator.Require(std::ranges::count(Localization::knownLanguages(), language), "the text table has no " + language);
+}
+
+void SwitchLanguage::OnclickSwitch() {
+  Localization::SetLanguage(language);
+  Context::LoadLevelAsyn(GameUtils::SceneName::HOME_SCENE);
+}
+
+void SwitchLanguagePanel::OnStart() {
+  ShrinkingBox::OnStart();
+  for (Ref button : listLanguage)
+    button->icon->sprite = lsSpriteLanguage.at(button->language != Localization::language());
+}
+
+void SettingsPanel::OnCreate() {
+  Ref music = MusicManager::Instance();
+  (Context::inputType() == InputType::Point ? pointToggle : followToggle)->SetOn(true);
+  musicToggle->SetOn(music->MusicVolume() != MusicManager::MAX_VALUE);
+  soundToggle->SetOn(music->SoundVolume() != MusicManager::MAX_VALUE);
+
+  auto volume = [](bool muted) { return muted ? MusicManager::MIN_VALUE : MusicManager::MAX_VALUE; };
+  musicToggle->onChanged.Add({this, [=](bool muted) { music->SetMusicVolume(volume(muted)); }});
+  soundToggle->onChanged.Add({this, [=](bool muted) { music->SetSoundVolume(volume(muted)); }});
+  pointToggle->onChanged.Add({this, [](bool on) { Context::SetInputType(on ? InputType::Point : InputType::Follow); }});
+
+  LinkFanPageButton->SetActive(Config::Get().HasFanpage());
+  rateButton->SetActive(!Config::Get().OPEN_LINK_RATE.empty());
+  rateButton->Parent()->SetActive(LinkFanPageButton->IsActiveSelf() || rateButton->IsActiveSelf());
+  // TODO(shop): txtTypeSegment shows "S-" and the player's segment
+}
+
+void SettingsPanel::OnLinkFanPage() { Config::Get().OpenFanpage(); }
+
+void SettingsPanel::OnClickRate() { Web::OpenUrl(Config::Get().OPEN_LINK_RATE); }
+
+void SettingsPanel::OnClickHome() { GameUtils::RaiseMessage(HomeMessages::HomeMessage()); }

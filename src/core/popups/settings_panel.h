@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/popups/base_box.h"
+
+/// One language's button.
+class SwitchLanguage : public Component {
+ public:
+  std::string language;  // as the text table names it
+  Ref<Image> icon;
+
+  /// Loads the home scene again, so that every text is built afresh.
+  void OnclickSwitch();
+
+ private:
+  void Validate(Validator& validator) const override;
+};
+
+class SwitchLanguagePanel : public ShrinkingBox {
+ public:
+  std::vector<Ref<SwitchLanguage>> listLanguage;
+  std::vector<Ref<Sprite>> lsSpriteLanguage;  // for the chosen language, and for the others
+
+ private:
+  void OnStart() override;
+};
+
+class SettingsPanel : public ShrinkingBox {
+ public:
+  Ref<Toggle> followToggle, pointToggle;
+  Ref<Toggle> musicToggle, soundToggle;  // on while muted
+  Ref<Node> LinkFanPageButton, rateButton;
+
+  static Ref<SettingsPanel> Setup() { return ShowPopup<SettingsPanel>(PopupPath::SETTING_BOX); }
+  void OnLinkFanPage();
+  void OnClickRate();
+  void OnClickHome();
+
+ private:
+  void OnCreate() override;
+};

@@ -1,0 +1,47 @@
+#include "core/root/context.h"
+
+#include "core/popups/confirm_box.h"
+#include "core/popups/settings_panel.h"
+#include "core/popups/waiting_box.h"
+#include "data/config.h"
+#include "data/pellwick_data_manager.h"
+#include "services/local_notification.h"
+#include "services/rate_box.h"
+
+namespace {
+constexpr StoredFlag kUsesPointInput{"INPUT_TYPE_KEY"};
+}
+
+namespace Context {
+
+void Init() {
+  if (PellwickDataManager::InstallVersion.Get() < 0) PellwickDataManager::InstallVersion.Set(Config::versionCode);
+  // TODO(menus): SendDailyQuestNotify, the reminders of the two timed quests
+}
+
+void LoadLevelAsyn(std::string_view scene, bool showLoading) {
+  if (showLoading) Waiting()->ShowWaiting();
+  Scene::Load(scene);
+}
+
+void SendLocalNotification(int id, int64_t delaySecond, const std::string& title, const std::string& message) {
+  LocalNotification::Instance()->SendNotification(id, TimeSpan::FromSeconds(static_cast<double>(delaySecond)), title,
+                                                  message);
+}
+
+void SetParentCustom(Ref<SceneObject> child, Ref<SceneObject> parent) {
+  if (child) child->SetParent(parent);
+}
+
+InputType inputType() { return kUsesPointInput.Get() ? InputType::Point : InputType::Follow; }
+void SetInputType(InputType type) { kUsesPointInput.Set(type == InputType::Point); }
+
+Ref<WaitingBox> Waiting() { return WaitingBox::Setup(); }
+Ref<ConfirmBox> Confirm() { return ConfirmBox::Setup(); }
+Ref<ConfirmNotEnoughtBox> ConfirmNotEnought() { return ConfirmNotEnoughtBox::Setup(); }
+Ref<ConfirmBigBox> ConfirmBig() { return ConfirmBigBox::Setup(); }
+Ref<SettingsPanel> SettingBox() { return SettingsPanel::Setup(); }
+Ref<::InfoNotifyBox> InfoNotifyBox() { return ::InfoNotifyBox::Setup(); }
+Ref<::NewUpdateBox> NewUpdateBox() { return ::NewUpdateBox::Setup(); }
+
+}  // namespace Context

@@ -1,0 +1,164 @@
+#include "core/root/game_controller.h"
+
+#include "core/audio/music_manager.h"
+#include "core/popups/base_scenes.h"
+#include "core/root/context.h"
+#include "core/root/game_utils.h"
+#include "core/root/loading.h"
+#include "core/text/localization.h"
+#include "data/data_contants.h"
+#include "data/pellwick_data_manager.h"
+#include "data/user_profile.h"
+#include "platform/run/window.h"
+#include "rewards/energy/energy_controller.h"
+#include "rewards/vip/vip_controller.h"
+#include "services/ads_controller.h"
+#include "services/analytics.h"
+#include "services/rate_box.h"
+#include "services/tarvel_remote_config.h"
+
+COMPONENT(GameController, Component, musicController, musicDataBase, userProfile, dataContants, adsController,
+          enegryTimeController, energyController, vipController, loadingTimeOut, fackeLoading, isTestLevel, colorRank,
+          configHP, configEndGameShowLevel, configEndGameShowRate, configDifficultyCalibration,
+          configDifficultyCalibrationSegmentUser, configAdsRewardPack, configPlayWithItem, configBonusCoinEndGame,
+          configInterEndGame);
+
+namespace {
+
+constexpr StoredFloat kTimeOnline{StringHelper::TIME_ONLINED_REWARD};
+constexpr StoredDate kTimeFirstOpen{StringHelper::TIME_FIRST_OPEN_GAME, StoredDate::General};
+
+}  // namespace
+
+Ref<GameController> GameController::Create() {
+  instance = Instantiate(TemplateOf<GameController>(Template::Load("templates/root/game_controller")));
+  return instance;
+}
+
+void GameController::OnCreate() {
+  if (!isTestLevel) return;
+  instance = this;
+  Init();
+}
+
+void GameController::OnFirstFrame() {
+  timeWatchRentShip = Time::RealNow() - 300;  // so that the first rental video needs no wait
+  if (!isTestLevel) Init();
+}
+
+void GameController::Init() {
+  KeepAcrossScenes();
+  if (!isTestLevel) GameUtils::EventHandlerIni();
+  Context::Init();
+  percentSaleGem = TarvelRemoteConfig::GetIntConfig(StringHelper::PERCENT_SALE_GEM, 0);
+  userProfile->Init();
+  loadingTimeOut->CloseLoading();
+  if (UserProfile::IsLogFirst.Get() != 0) InitPacks();
+  // TODO(shop): start the user segments
+  musicController->Init();
+  adsController->Init();
+  enegryTimeController->Init();
+
+  // TODO(level): start the flying icons
+
+  // TODO(rewards): start the chests
+  // TODO(shop): start the sale slots, the shop and the sale policy
+  InitPosScreen();
+  // TODO(shop): start the limited offers
+
+  // TODO(level): in a test level, start its driver
+
+  Store::SetInt("IsNewVersionPasteCurrent", 1);
+  Store::SetText(StringHelper::VERSION_GAME, Engine::Version());
+  TimeLastOpenGame.Set(Clock::Now());
+  timeOnlineReward = std::max(0.f, kTimeOnline.Get());
+  isInited = true;
+  Every(Seconds(1), {this, [this] { ++timeOnlineReward; }});
+  ReadRemoteConfig();
+}
+
+/// Both starts may get here in one run.
+void GameController::InitPacks() {
+  if (std::exchange(packsAreInited_, true)) return;
+  // TODO(shop): build the pack registry
+}
+
+bool GameController::FirstInstall() {
+  fackeLoading->Hide();
+  if (UserProfile::IsLogFirst.Get() != 0) return false;
+  GameUtils::currentLevel = 0;
+  userProfile->SetModeChoose(1);
+  kTimeFirstOpen.Set(Clock::Now());
+  // TODO(level): load the level scene, with no waiting box, and return true
+  return false;
+}
+
+void GameController::InitLate() {
+  InitPacks();
+  Analytics::Init();
+  if (userProfile->GetLevelUnlocked(0) <= 0) Analytics::SetUserProperty("current_level", "-1");
+}
+
+void GameController::InitPosScreen() {
+  auto at = [](float x, float y) { return ToVec3(Camera::ViewportToWorld({x, y})); };
+  topLeftScreen = at(0, 1);
+  topRightScreen = at(1, 1);
+  botLeftScreen = at(0, 0);
+  botRightScreen = at(1, 0);
+  middleScreen = at(0.5f, 0.5f);
+}
+
+void GameController::ReadRemoteConfig() {
+  using namespace StringHelper;
+  using namespace TarvelRemoteConfig;
+  isOnOfferWall = GetIntConfig(REMOTE_CONFIG_OFFERWALL, 0) == 1;
+  isOnNotify = GetBoolConfig(REMOTE_CONFIG_ON_NOTIFY, false);
+  isOnSaleCrystal = GetBoolConfig(REMOTE_CONFIG_ON_SALE_CRYSTAL, false);
+  isOnBonusCoinBox = GetBoolConfig(REMOTE_CONFIG_ON_BONUS_COIN_BOX_END_GAME, true);
+  isOnNotifyEventNoelBox = GetBoolConfig(REMOTE_CONFIG_ON_NOTIFY_EVENT_NOEL, false);
+  isOnInterEndGame = GetBoolConfig(REMOTE_CONFIG_ON_INTER_END_GAME, false);
+  timeRewardLucky = GetIntConfig(REMOTE_CONFIG_LUCKY_WHEEL_REWARD_TIME, 12);
+
+  configHP->Apply(GetStringConfig(REMOTE_CONFIG_HP_LEVEL, ""));
+  configEndGameShowLevel->Apply(GetStringConfig(REMOTE_CONFIG_ENDGAME_SHOW_LEVEL, ""));
+  configEndGameShowRate->Apply(GetStringConfig(REMOTE_CONFIG_ENDGAME_SHOW_RATE, ""));
+  configDifficultyCalibration->Apply(GetStringConfig(REMOTE_CONFIG_DIFFICULTY_CALIBRATION, ""));
+  configDifficultyCalibrationSegmentUser->Apply(GetStringConfig(REMOTE_CONFIG_DIFFICULTY_CALIBRATION_SEGMENTUSER, ""));
+  configAdsRewardPack->Apply(
+      GetStringConfig(REMOTE_CONFIG_ADS_REWARD_PACK, R"({"packgold":[180,5],"packgem":[180,5],"packship":[180,5]})"));
+  configPlayWithItem->Apply(GetStringConfig(REMOTE_CONFIG_PLAY_WITH_ITEM, R"({"config_time":[0,1000]})"));
+  configBonusCoinEndGame->Apply(GetStringConfig(REMOTE_CONFIG_BONUS_COIN_END_GAME, R"({"config_time":[0,1000]})"));
+  configInterEndGame->Apply(GetStringConfig(REMOTE_CONFIG_INTER_END_GAME, R"({"config_time":[300,1000]})"));
+}
+
+void GameController::SetTimeOnlineReward(float seconds) { kTimeOnline.Set(timeOnlineReward = seconds); }
+
+void GameController::OnApplicationPause(bool) {
+  if (!isInited) return;  // the stored time has not been read yet
+  Log::Info("Pause Game");
+  kTimeOnline.Set(timeOnlineReward);
+  // TODO(coop): on the level-choice scene, end the search for a partner and show "s_OutDual"
+}
+
+// TODO(shop): the developer key A shows the pack LimitedOffer3
+
+void GameController::ShowRateBox() {
+  namespace Data = PellwickDataManager;
+  if (!Data::CanShowRate.Get() || userProfile->GetLevelUnlocked(0) < Data::GetLevelShowRate()) return;
+  RateBox::Setup()->AddMessage(Localization::Get("s_RateUs"), "", {this, [] { Data::CanShowRate.Set(false); }},
+                               {this, &Data::SetLevelShowRate});
+  Data::SetLevelShowRate();
+}
+
+void GameController::SetActiveLockSpace(bool isActive) {
+  for (Ref scene : Scene::FindAll<BaseScenes>()) scene->isLockEscape = isActive;
+}
+
+TypeShip GameController::GetTypeShip(std::string_view name) {
+  constexpr std::string_view kNames[] = {"SS Serpent",   "SS Relentless", "SS Red Cactus", "SS Pally",
+                                         "SS Warrior",   "SS Dragon",     "SS Trident",    "SS Blossom",
+                                         "SS Star Fury", "SS Imperial",   "SS Lightning"};
+  return static_cast<TypeShip>((std::ranges::find(kNames, Trim(name)) - kNames) % std::size(kNames));
+}
+
+void GameController::CopyText(const std::string& text) { Device::CopyToClipboard(text); }

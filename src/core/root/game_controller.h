@@ -1,0 +1,116 @@
+#pragma once
+
+#include "core/root/remote_records.h"
+#include "data/kinds.h"
+#include "data/store/stored.h"
+
+class AdsController;
+class DataContants;
+class EnergyController;
+class EnergyTimeController;
+class FakeLoading;
+class LoadingTimeOut;
+class MusicDatabase;
+class MusicManager;
+class UserProfile;
+class VipController;
+struct PushMessage;
+
+ENUM(ScenesGame, StartScene, MainHome, ShipScene = 3, ChooseLevel, GamePlay);
+ENUM(TypeDataByNotificationMessage, ShopGem, UpdateGame, Boss5);
+
+/// When a popup that a push message asked for may show.
+struct DataByNotificationMessage {
+  TypeDataByNotificationMessage typeNotify{};
+  DateTime timeShow;      // when it last showed
+  int timeDelayShow = 0;  // minutes between showings
+  DateTime timeEnd;
+};
+
+/// The root of the running game: it holds the controllers that outlive scenes, and starts them in order.
+class GameController : public Component {
+ public:
+  inline static Ref<GameController> instance;
+
+  Ref<MusicManager> musicController;
+  Ref<MusicDatabase> musicDataBase;
+  Ref<UserProfile> userProfile;
+  Ref<DataContants> dataContants;
+  Ref<AdsController> adsController;
+  Ref<EnergyTimeController> enegryTimeController;
+  Ref<EnergyController> energyController;
+  Ref<VipController> vipController;
+  Ref<LoadingTimeOut> loadingTimeOut;
+  Ref<FakeLoading> fackeLoading;
+
+  // TODO(level): effectController and effectItemController
+
+  // TODO(menus): tutController
+  // TODO(shop): packController, saleManagerController, slotSaleSceneController, shopGameController and OpenShop
+  // TODO(shop): questIapController, dailytIapController and segmentUserController
+  // TODO(rewards): chestController and iapController
+  // TODO(coop): coopController
+
+  bool isTestLevel = false;      // the root then starts at once, inside a level scene
+  std::vector<Color> colorRank;  // by Rank
+
+  // The remote configuration, as last read.
+  Ref<ConfigHPLevel> configHP;
+  Ref<ConfigEndGameShowLevel> configEndGameShowLevel;
+  Ref<ConfigEndGameShowRate> configEndGameShowRate;
+  Ref<DifficultyCalibration> configDifficultyCalibration;
+  Ref<DifficultyCalibrationSegmentUser> configDifficultyCalibrationSegmentUser;
+  Ref<AdsRewardPack> configAdsRewardPack;
+  Ref<ConfigPlayWithItem> configPlayWithItem;
+  Ref<ConfigBonusCoinEndGame> configBonusCoinEndGame;
+  Ref<ConfigInterEndGame> configInterEndGame;
+  bool isOnNotify = false, isOnOfferWall = false, isOnSaleCrystal = false, isOnBonusCoinBox = true;
+  bool isOnNotifyEventNoelBox = false, isOnInterEndGame = false;
+  int percentSaleGem = 0;
+  int64_t timeRewardLucky = 12;  // hours
+
+  bool isInited = false;
+  ScenesGame currentScene = ScenesGame::StartScene;
+  Vec3 topLeftScreen, topRightScreen, botLeftScreen, botRightScreen, middleScreen;  // in the world
+  float disZoom = 0;                                                                // the level camera's size, minus 5
+  float timeOnlineReward = 0;   // seconds of play, counted towards the online reward
+  float timeWatchRentShip = 0;  // real time of the last rental video
+  bool isOpenBoss5 = false;     // the level-choice scene opens on boss mode, once
+  bool isOnButtomPlayVideo = false;
+  int indexPackCrystal = 0, crystalBonus = 0;
+  bool isCrystalBonusEndGame = false;
+  int MAX_TURN_WATCH_VIDEO_CLIAM_DIAMOD = 5;
+
+  static constexpr StoredFlag IsHasNotiNewEventGame{"has_noti_new_event_in_game", true, StoredFlag::NotZero};
+  static constexpr StoredDate TimeLastOpenGame{"time_last_open_game", StoredDate::General, 0, StoredDate::Keep};
+
+  /// Makes the root and sets `instance`. It starts before its first frame.
+  static Ref<GameController> Create();
+  /// Takes the loading cover away. True on the very first run, which goes straight into the first level.
+  bool FirstInstall();
+  /// What the first run leaves out of its start.
+  void InitLate();
+  void InitPosScreen();
+  void ReadRemoteConfig();
+  void SetTimeOnlineReward(float seconds);
+  /// Asks for a rating if it is time to.
+  void ShowRateBox();
+  /// Locks or frees the back key.
+  void SetActiveLockSpace(bool isActive);
+  static TypeShip GetTypeShip(std::string_view name);
+  static void CopyText(const std::string& text);
+
+  void InitPushMessages();
+  void OnMessageReceived(const PushMessage& message);
+  void SetDataNotify(TypeDataByNotificationMessage type, int timeDelayShow, DateTime timeEnd);
+  static DataByNotificationMessage GetDataNotify(TypeDataByNotificationMessage type);
+
+ private:
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnApplicationPause(bool paused) override;
+  void Init();
+  void InitPacks();
+
+  bool packsAreInited_ = false;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "data/ships/shop_data.h"
+
+/// A full-screen panel for long waits.
+class LoadingTimeOut : public Component {
+ public:
+  Ref<Node> loadingPanel;
+
+  void OpenLoading(bool isOpen) { loadingPanel->SetActive(isOpen); }
+  void CloseLoading() { OpenLoading(false); }
+};
+
+/// The cover under which the game starts: one of the ships, and a line about it.
+class FakeLoading : public Component {
+ public:
+  Ref<ShopData> dataShip;
+  Ref<Image> imgship, imgGrayship;
+  Ref<Text> txtDescription;
+  Ref<Group> cover;
+
+  /// The ship fills with colour, then the cover fades. It is never in the finger's way.
+  void Hide();
+
+ private:
+  void OnCreate() override;
+};

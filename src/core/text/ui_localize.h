@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/engine.h"
+
+/// Fills the text on its node from the table, each time it is shown.
+class LocalizeBehaviour : public Component {
+ public:
+  std::string key;  // with none, the text is left to code
+
+  virtual void OnLocalize() = 0;
+
+ private:
+  void Validate(Validator& validator) const override;
+  void OnEnable() override { OnLocalize(); }
+};
+
+class UILocalize : public LocalizeBehaviour {
+ public:
+  float scaleSize = 0.6f;  // of the font, in languages other than English
+
+  void OnLocalize() override;
+
+ private:
+  void OnCreate() override;
+};
+
+/// The text, a blank and a number.
+class UILocalizeWithNumber : public LocalizeBehaviour {
+ public:
+  int number = 0;
+
+  void OnLocalize() override;
+};

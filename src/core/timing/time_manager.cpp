@@ -1,0 +1,18 @@
+#include "core/timing/time_manager.h"
+
+#include "core/text/localization.h"
+
+std::string TimeManager::ShowTime(int64_t remainingTime) {
+  TimeSpan left = TimeSpan::FromSeconds(static_cast<double>(std::max<int64_t>(0, remainingTime)));
+  if (left.Days() == 0) return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
+  return fmt::format("{} {} {} {}", left.Days(), Localization::Get("s_Day_Uper"), left.Hours(),
+                     Localization::Get("s_Hour"));
+}
+
+void TimeManager::ShowTimeTextOptimal(float& remainingTime, float& timer, Ref<Text> textShow) {
+  timer += Time::RealDelta();
+  // Taken off in whole steps: at a week's seconds, a float is too coarse to lose a frame at a time.
+  if (timer < (remainingTime - timer > 86400 ? 3600 : 1)) return;
+  remainingTime -= std::exchange(timer, 0);
+  textShow->text = ShowTime(SaturatedInt(remainingTime));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/engine.h"
+
+/// Days, weeks and months on the local calendar, and countdown texts. Seconds are whole.
+namespace TimeManager {
+
+inline DateTime ParseTimeStartDay(DateTime time) { return time.Date(); }
+/// The Monday on or before it.
+inline DateTime ParseTimeStartWeek(DateTime time) {
+  return time.Date() - TimeSpan::FromDays((time.DayOfWeek() + 6) % 7);
+}
+inline DateTime GetLastDayOfMonth(DateTime time) { return DateTime(time.Year(), time.Month() + 1, 0); }
+/// The start of the coming Sunday; on a Sunday, of the next.
+inline DateTime dayEndWeek() { return Clock::Now().Date() + TimeSpan::FromDays(7 - Clock::Now().DayOfWeek()); }
+
+inline bool IsPassTheDay(DateTime oldTime, DateTime currentTime) { return currentTime.Date() > oldTime.Date(); }
+/// Between the two, in either order.
+inline int64_t CaculateTime(DateTime oldTime, DateTime newTime) {
+  return std::abs((newTime - oldTime).ticks) / TimeSpan::kTicksPerSecond;
+}
+inline int64_t TimeLeftPassTheDay(DateTime time) { return CaculateTime(time, time.Date() + TimeSpan::FromDays(1)); }
+inline int64_t TotalTimeEndWeek() { return CaculateTime(Clock::Now(), dayEndWeek()) + 3; }
+
+/// "01:02:05"; from a day up, days and hours in words. Below 0 it reads as 0.
+std::string ShowTime(int64_t remainingTime);
+/// Steps a countdown by a frame of real time, and shows it each second, or each hour while days remain.
+void ShowTimeTextOptimal(float& remainingTime, float& timer, Ref<Text> textShow);
+
+}  // namespace TimeManager

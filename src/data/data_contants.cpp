@@ -1,0 +1,17 @@
+#include "data/data_contants.h"
+
+#include "core/root/game_controller.h"
+#include "data/user_profile.h"
+
+COMPONENT(DataContants, Component, dataShips, dataShipsBase);
+
+void DataContants::Validate(Validator& validator) const {
+  validator.Require(dataShips->itemDatas.size() == dataShipsBase->lstBaseShipData.size(), "each ship needs a base row");
+}
+
+Ref<Sprite> DataContants::GetSpriteItem(ItemType kind) const {
+  const auto& kinds = DataConfig::MAP_ID_TO_INDEX_TYPE_ITEM;
+  size_t index = std::ranges::find(kinds, kind) - kinds;
+  return index < std::size(kinds) ? GameController::instance->userProfile->dataResource.listItemShow.at(index)
+                                  : nullptr;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data/ships/shop_data.h"
+
+namespace DataConfig {
+
+/// The kinds that have an icon; a kind's place here is its icon's in `DataResource::listItemShow`.
+// clang-format off
+inline constexpr ItemType MAP_ID_TO_INDEX_TYPE_ITEM[] = {
+    ItemType::Upgrade, ItemType::Diamod, ItemType::Bomb, ItemType::Pow, ItemType::Shield, ItemType::Energy,
+    ItemType::Unlimited, ItemType::Coin, ItemType::CardShip_All, ItemType::CardMiniShip_All, ItemType::UniverseKey,
+    ItemType::EndlessTicket, ItemType::Box, ItemType::Coins, ItemType::RandomShipCard, ItemType::RandomMSCard,
+    ItemType::TreasureKey, ItemType::RandomPremiumShipCard, ItemType::ChestVideo, ItemType::Items,
+    ItemType::RandomTicket, ItemType::SpaceShipSupply_Chest, ItemType::WingShipSupply_Chest, ItemType::AllSupply_Chest};
+// clang-format on
+
+}  // namespace DataConfig
+
+/// The designers' tables, held by the root for the whole run.
+class DataContants : public Component {
+ public:
+  Ref<ShopData> dataShips;
+  Ref<BaseDataShips> dataShipsBase;
+
+  // TODO(level): dataLevels and dataLevelModeBoss, the costs and rewards of levels
+
+  // TODO(player): canonsUpgrade
+
+  // TODO(hangar): dataMiniShips and dataMiniShipsBase, the wingmen
+  // TODO(rewards): onlineRewardData
+  // TODO(shop): assetPackIAP and GetSpriteIconPack
+
+  /// None for a kind that has no icon.
+  Ref<Sprite> GetSpriteItem(ItemType kind) const;
+
+ private:
+  void Validate(Validator& validator) const override;
+};

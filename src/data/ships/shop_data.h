@@ -1,0 +1,116 @@
+// The ships. A ship's ID is its place in the catalogue and in the base table.
+#pragma once
+
+#include "data/ships/upgrade_data.h"
+
+ENUM(GruopShip, A, B, C, D);
+ENUM(TypeSpeedAttack, VerySlow, Slow, Medium, Fast, VeryFast);
+
+struct DataBaseShip {
+  int IDShip = 0;
+  std::string Name;                                        // a text key
+  double Base_DMG = 1, Base_AS = 1, Base_BS = 1;           // the main weapon's damage, attack speed and bullet speed
+  double BaseSub_DMG = 1, BaseSub_AS = 1, BaseSub_BS = 1;  // the sub weapon's
+  GruopShip Group = GruopShip::A;                          // a ship-change pickup offers ships of one group
+  float numStar = 1;                                       // 4 or more is premium
+  TypeSpeedAttack typeSpeedAttack = TypeSpeedAttack::Medium;
+  std::string describleShip;  // a text key
+  float priceBaseCard = 0;
+  int priceDiamodUnlock = 0;
+};
+
+class BaseDataShips : public Asset {
+ public:
+  std::vector<DataBaseShip> lstBaseShipData;
+};
+
+/// One ship: what it is, and what is stored of it.
+class InfinityItemData : public Asset {
+ public:
+  NESTED_ENUM(BuyType, COIN, LEVEL_AND_MONEY, ONPACK, LEVEL, Diamod, OPEN_CHEST_NORMAL, OPEN_CHEST_EVENT, CRAP,
+              DIAMOD_BY_LEVEL_AND_MONEY, CRAFT_AND_UNLOCK_LEVEL);
+  static constexpr int POWER_MIN = 10, POWER_MAX = 20;
+
+  int ID = 0;
+  std::string IDIAP = "ship1";
+  std::string itemName;               // begins its stored keys, so it never changes
+  std::string itemDesc, description;  // text keys: its name, and a line about it
+  Rank defaultRank = Rank::D;
+  int numCardCraft = 0;
+  int itemStar = 1;
+  Ref<Sprite> itemSprite, miniSprite, itemChangeSprite, itemChangeSpriteRing, icon3D;
+  Optional<Sprite> grayIcon, grayIcon3D, wingSprite, starSprite;
+  BuyType buyType = BuyType::COIN;
+  bool defaultUnlock = false;
+  int levelUnlock = 0;  // from 1: the level to clear, at `modePlayUnLock`
+  ModePlay modePlayUnLock = ModePlay::Easy;
+  int levelCanUnlockByDiamod = 0;
+  ModePlay modeCanUnlockByDiamod = ModePlay::Easy;
+  int valueCoin = 0, valueDiamod = 0;
+  std::string valueMoney, valueMoneySale;
+  int valueMoney_salePercent = 0;
+  Ref<::UpgradeData> UpgradeData;
+  // TODO(player): the template that is flown in a level
+
+  int isBuy = 0;
+  // For this run only.
+  int OrderUnlock = 0;  // in which packs granted it; 0 for none
+  bool IsOpenSaleEvolution = false;
+
+  void LoadData(const std::string& shopName);
+  void SaveData(int bought);
+  void UnLockShip() { SaveData(1); }
+  bool checkBuy();
+  /// A ship that comes with a level is stored as bought the first time that this finds the level cleared.
+  bool IsUnLocked();
+  bool isUnlockedByLevel() const;
+
+  float CurrentDamage() const;
+  void SetCurrentDamage(float damage);
+  float SubDamage() const;
+  void SetSubDamage(float damage);
+  int MaxPower() const;
+  void SetMaxPower(int power);
+  void ResetPower() { SetMaxPower(POWER_MIN); }
+  std::string PowerString() const;
+  int GetMaxLevel() const { return static_cast<int>(UpgradeData->upgradeDatas.size()); }
+
+  // Whether the player can afford its next level, or else the ship itself.
+  bool canUseCoin();
+  bool canUseDiamod();
+  bool IsHasNotifi();
+
+ private:
+  void Validate(Validator& validator) const override;
+  const DataBaseShip& Base() const;
+  int ReadFact(std::string_view fact, const std::string& first, const std::string& second, int fallback) const;
+  const UpgradeLevelData* NextStep() const;
+
+  std::string shopName_ = "ShopPlayer";
+};
+
+class ShopData : public Asset {
+ public:
+  std::string ShopName = "ShopPlayer";
+  std::vector<Ref<InfinityItemData>> itemDatas;
+
+  Ref<InfinityItemData> FindShip(int id) const {
+    return id >= 0 && id < std::ssize(itemDatas) ? itemDatas[id] : nullptr;
+  }
+  void LoadShopData();
+  void SetOwedShipbyID(int id);
+  void SetOwedShipbyIAPID(const std::string& product);
+  void ClearShopPurchase();
+  void ClearShopUpgrade();
+  void ResetOrderUnlock();
+  /// Whether every ship that comes only in a pack is owned.
+  bool isShopUnlockedAll() const;
+  /// The ship that a pack granted last and that can still rank up, or -1.
+  int GetIDShipUnlockLater() const { return LatestFromPack(false); }
+  /// The same, among those not yet offered an evolution sale.
+  int GetIDShipUnlockLater_MainHome() const { return LatestFromPack(true); }
+
+ private:
+  void Validate(Validator& validator) const override;
+  int LatestFromPack(bool skipOffered) const;
+};

@@ -1,0 +1,57 @@
+#include "rewards/energy/energy_controller.h"
+
+#include "core/events/event_dispatcher.h"
+#include "core/root/game_controller.h"
+#include "core/root/game_utils.h"
+#include "data/pellwick_data_manager.h"
+#include "data/user_profile.h"
+#include "rewards/vip/vip_controller.h"
+
+COMPONENT(EnergyController, Component);
+COMPONENT(EnergyTimeController, Component, counter);
+
+namespace {
+
+UserProfile& Wallet() { return *GameController::instance->userProfile; }
+int MissingEnergy() { return SaturatedInt(static_cast<double>(Wallet().GetEnergyMax()) - Wallet().GetEnergy()); }
+
+}  // namespace
+
+bool EnergyController::CanMinusEnergy() const { return !PellwickDataManager::CheckItemUnlimited(ItemType::Energy); }
+
+bool EnergyController::EnoughEnergy(int energyNeed) const { return Wallet().GetEnergy() >= energyNeed; }
+
+void EnergyController::StartGame(int energyNeed) {
+  if (GameUtils::gameMode == GameMode::ENDLESS && Wallet().GetValueItem(ItemType::EndlessTicket) > 0) {
+    Wallet().AddValueItem(ItemType::EndlessTicket, -1, "");
+  } else if (CanMinusEnergy()) {
+    Wallet().AddEnergy(-energyNeed);
+  }
+}
+
+void EnergyTimeController::Init() {
+  int seconds =
+      PellwickDataManager::TIME_MINUTE_COUTDOWN_REGEN * 60 - static_cast<int>(VipController::IncreeEnegrySpeedUp.Get());
+  counter->InitCounter("KEY_REGEN_ENERGY", TimeSpan::FromSeconds(seconds), {this, &EnergyTimeController::OnRegenDone});
+  Every(NextFrame(), RealSeconds(1), {this, &EnergyTimeController::ShowTimeCountDown});
+}
+
+void EnergyTimeController::InitState() {
+  EventDispatcher::RegisterListener(EventID::ENERGY_CHANGE, {this, &EnergyTimeController::UpdateStateFuel});
+}
+
+void EnergyTimeController::OnRegenDone(int amountRegen, bool) {
+  if (MissingEnergy() > 0) Wallet().AddEnergy(std::min(amountRegen, MissingEnergy()));
+}
+
+void EnergyTimeController::UpdateStateFuel() {
+  bool isLow = MissingEnergy() > 0;
+  if (isLow == IsCounter.Get()) return;
+  IsCounter.Set(isLow);
+  if (isLow) counter->ResetTimeSpan();
+}
+
+void EnergyTimeController::ShowTimeCountDown() {
+  TimeSpan left = counter->DeltaTimeSpan();
+  if (IsCounter.Get() && left.ticks >= 0) EventDispatcher::PostEvent(EventID::ENERGY_TIME_COUNTDOWN, left);
+}

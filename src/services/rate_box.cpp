@@ -1,0 +1,53 @@
+#include "services/rate_box.h"
+
+#include "data/config.h"
+#include "data/pellwick_data_manager.h"
+#include "platform/online/web.h"
+
+COMPONENT(RateBox, ShrinkingBox, title, message, starsActive);
+OPERATIONS(RateBox, OnClickNo);
+COMPONENT(StarRate, Component, controller, IDStar);
+COMPONENT(NewUpdateBox, ShrinkingBox, updateButton);
+OPERATIONS(NewUpdateBox, OnClickUpdate);
+
+void RateBox::OnStart() {
+  ShrinkingBox::OnStart();
+  OnClickStar(-1);
+}
+
+void RateBox::AddMessage(const std::string& titleText, const std::string& messageText, Action noAction,
+                         Action laterAction) {
+  title->text = titleText;
+  if (!messageText.empty()) message->text = messageText;
+  noAction_ = noAction;
+  laterAction_ = laterAction;
+}
+
+void RateBox::OnClickStar(int idStar) {
+  if (IsClosing()) return;
+  rate_ = idStar + 1;
+  for (int i = 0; i < std::ssize(starsActive); ++i) starsActive[i]->SetActive(i < rate_);
+}
+
+void RateBox::StarChoisseHandle() {
+  if (IsClosing()) return;
+  PellwickDataManager::CanShowRate.Set(false);
+  if (rate_ == 0) return;
+  CloseCurrentBox();
+  if (rate_ == 5) {
+    Web::OpenUrl(Config::Get().OPEN_LINK_RATE);
+  } else {
+    Config::Get().OpenFanpage();
+  }
+}
+
+void RateBox::OnClickNo() { Answer(noAction_); }
+
+void NewUpdateBox::OnStart() {
+  ShrinkingBox::OnStart();
+  updateButton->SetActive(!Config::Get().OPEN_LINK_RATE.empty());
+}
+
+void NewUpdateBox::OnClickUpdate() {
+  Answer({this, [] { Web::OpenUrl(Config::Get().OPEN_LINK_RATE); }});
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/popups/base_box.h"
+
+/// Five stars lead to the store, fewer to the community.
+class RateBox : public ShrinkingBox {
+ public:
+  Ref<Text> title, message;
+  std::vector<Ref<Node>> starsActive;
+
+  static Ref<RateBox> Setup() { return ShowPopup<RateBox>(PopupPath::RATE_BOX); }
+  /// `laterAction` also runs after every other way of closing. An empty message keeps the template's.
+  void AddMessage(const std::string& titleText, const std::string& messageText, Action noAction, Action laterAction);
+
+  void OnClickStar(int idStar);
+  void StarChoisseHandle();
+  void OnClickNo();
+
+ private:
+  void OnStart() override;
+  void OnShrunk() override { laterAction_(); }
+
+  Action noAction_, laterAction_;
+  int rate_ = 0;
+};
+
+class StarRate : public Component, public PointerListener {
+ public:
+  Ref<RateBox> controller;
+  int IDStar = 0;
+
+ private:
+  void OnPointerEnter() override { controller->OnClickStar(IDStar); }
+  void OnPointerUp() override { controller->StarChoisseHandle(); }
+};
+
+class NewUpdateBox : public ShrinkingBox {
+ public:
+  Ref<Node> updateButton;
+
+  static Ref<NewUpdateBox> Setup() { return ShowPopup<NewUpdateBox>(PopupPath::NEW_UPDATE_BOX); }
+  void OnClickUpdate();
+
+ private:
+  void OnStart() override;
+};

@@ -1,0 +1,50 @@
+#include "services/tarvel_remote_config.h"
+
+#include "core/root/game_controller.h"
+#include "core/root/game_utils.h"
+#include "platform/online/remote_config.h"
+
+namespace {
+
+void FetchComplete(bool succeeded) {
+  Log::Info("{}", succeeded ? "Fetch completed successfully!" : "Fetch encountered an error.");
+  if (!succeeded) return;
+  RemoteConfig::Activate();
+  After(NextFrame(), {WholeRun(), [] { GameUtils::RaiseMessage(ReloadConfig()); }});
+  if (GameController::instance) GameController::instance->ReadRemoteConfig();
+  Log::Info("Remote data loaded and ready (last fetch time {}).", RemoteConfig::LastFetchTime().ToString());
+}
+
+}  // namespace
+
+namespace TarvelRemoteConfig {
+
+void FetchData() {
+  Log::Info("Fetching data...");
+  RemoteConfig::Fetch(TimeSpan::FromHours(6), {WholeRun(), &FetchComplete});
+}
+
+void FetchDataNow() {
+  Log::Info("Fetching data Now...");
+  RemoteConfig::Fetch(TimeSpan(), {WholeRun(), &FetchComplete});
+}
+
+std::string GetStringConfig(std::string_view key, const std::string& defaultValue) {
+  return RemoteConfig::TextOf(key).value_or(defaultValue);
+}
+
+bool GetBoolConfig(std::string_view key, bool defaultValue) {
+  std::string text = ToLower(Trim(GetStringConfig(key, "")));
+  return text == "true" || text == "1" || (defaultValue && text != "false" && text != "0");
+}
+
+int GetIntConfig(std::string_view key, int defaultValue) {
+  return ParseInt(GetStringConfig(key, "")).value_or(defaultValue);
+}
+
+float GetFloatConfig(std::string_view key, float defaultValue) {
+  std::optional<double> number = ParseNumber(GetStringConfig(key, ""));
+  return number && std::abs(*number) <= std::numeric_limits<float>::max() ? static_cast<float>(*number) : defaultValue;
+}
+
+}  // namespace TarvelRemoteConfig
