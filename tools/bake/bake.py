@@ -30,7 +30,8 @@ def bake(source, cache):
         sounds = [pool.submit(sound.bake, source, file, cache) for file in files("*.abc") + files("*.sox")]
         parts = [art.bake(source, files("*.svg"), cache, pool), texts.bake(files("*.csv"))]
         parts += [job.result() for job in sounds]
-    parts += [rule_built(source, script) for script in files("*.py")]
+    sys.path.append(str(source))  # a folder with an __init__.py is a library for the other scripts to import
+    parts += [rule_built(source, script) for script in files("*.py") if not script.with_name("__init__.py").exists()]
     parts.append({str(file.relative_to(source)): file.read_bytes() for file in files("*.json") + files("*.txt")})
 
     outputs = {}

@@ -1,0 +1,35 @@
+"""Named set pieces. Each takes its kinds, and any option of the step that it is built on."""
+from .attacks import *
+from .formations import *
+from .nodes import *
+from .paths import *
+
+
+def _piece(step, shape, *attacks, **defaults):
+    return lambda kinds, *more, **options: step(shape, kinds, *attacks, *more, **defaults | options)
+
+
+# Passes
+pincer = _piece(pair, SWOOP, count=4)
+scissors = _piece(pair, SLASH, count=4, speed=3, lag=0.2)
+fountain = _piece(pair, HOOK, count=5, speed=3)
+braid = _piece(pair, RIPPLE, count=5, lag=0.6)
+ambush = _piece(pair, RISE, count=4, speed=3.4)
+rain = _piece(abreast, DROP, lanes=5, count=2, gap=1.1, speed=2.2, sweep=0.35)
+arrowhead = _piece(abreast, DROP, lanes=5, spacing=0.7, wedge=0.25, speed=2.4)
+curtain = _piece(abreast, DROP, lanes=7, spacing=0.75, speed=1.5)  # no way round: shoot a hole in it
+
+# Patrols
+halo = _piece(stream, CROSS[:1], count=10, gap=0.4, patrol=ORBIT)
+weavers = _piece(stream, CROSS[:1], count=8, gap=0.55, patrol=BOW_TIE)
+sentries = _piece(stream, DESCEND, count=2, gap=2.8, speed=1.5, patrol=SENTRY)
+
+# Formations
+phalanx = _piece(grid, BLOCK, enter=CROSS_IN, hold=SWAY)
+hawks = _piece(grid, VEE, dive("a"), enter=SIDE_IN)
+roundabout = _piece(grid, RING, carousel("a"), enter=LOOP_IN, hold=STILL)
+gears = _piece(grid, TWIN_RINGS, carousel("a", 4), carousel("b", 4), hold=STILL, top=3)
+raiders = _piece(grid, COLUMNS, raid(RAID, "a", count=4), hold=STILL)
+hive = _piece(grid, CHECKER, enter=LOOP_IN, hold=SWARM)
+convoy = _piece(grid, ESCORT, enter=DESCEND, hold=MARCH, speed=3, gap=0.3)
+battery = _piece(grid, BATTERY, enter=CROSS_IN, hold=BOB, top=3.4)

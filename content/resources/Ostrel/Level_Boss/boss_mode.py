@@ -1,0 +1,8 @@
+"""Boss mode: one boss a level, met at full weapon power and without slow motion."""
+from levels import *
+
+HIT_POINTS = [1500]  # by zone
+
+
+def documents():
+    return {f"Boss_{number}": level(boss(number, hp=hp)) for number, hp in enumerate(HIT_POINTS, 1)}
