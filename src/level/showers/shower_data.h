@@ -21,3 +21,7 @@ struct GoldAttackData {
   int maxTime = 10;   // seconds
   float speed = 2;    // units a second
 };
+
+// For an event that brings no shower data of its own.
+inline constexpr RockAttackData kUsualRocks{.speedRock = 2};
+inline constexpr GiftAttackData kUsualGifts{.offset = 1, .speed = 2};

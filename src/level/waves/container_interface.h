@@ -12,3 +12,5 @@ class ContainerInterface : public Component {
   /// Kills the active children that are enemies.
   virtual void KillAll();
 };
+
+void KillEnemiesUnder(Ref<Node> parent);

@@ -11,12 +11,14 @@ class EnemiesContain : public Component {
   inline static Ref<EnemiesContain> Instance;
 
   Ref<Node> EnemyActive, EnemyDisactive;  // the parents of enemies in play and out of it
+  Ref<AudioSource> audioSource;
 
   void Init();
   /// Enemies, rocks, gifts and bosses. A boss is listed from the start of the level, while still inactive.
   const std::vector<Ref<BaseCharacter>>& GetListEnemyActive() const { return lstEnemyActive; }
   /// Brings an enemy into play.
   void AddActive(Ref<BaseEnemy> enemy);
+  void Unlist(Ref<BaseCharacter> enemy);
   /// Takes one out of play and back to its pool, with no death.
   void Retire(Ref<BaseCharacter> enemy);
   /// Retires them all.
@@ -28,7 +30,6 @@ class EnemiesContain : public Component {
 
  private:
   void List(Ref<BaseCharacter> enemy);
-  void Unlist(Ref<BaseCharacter> enemy);
 
   std::vector<Ref<BaseCharacter>> lstEnemyActive;
 };

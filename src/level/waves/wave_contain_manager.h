@@ -13,8 +13,12 @@ class WaveContainManager : public Component {
  private:
   void OnFirstFrame() override { num_ChildCount = ChildCount(); }
   void OnUpdate() override;
+  void Validate(Validator& validator) const override;
 
   int num_ChildCount = 0;
   int num_childCountTemp = 0;  // cleared so far
   Action onCleared_;
 };
+
+/// For the content check: every child must be active, and of a kind that destroys itself in the end.
+void RequireWaves(Ref<Node> parent, Validator& validator);

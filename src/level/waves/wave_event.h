@@ -43,6 +43,8 @@ class WaveEvent : public Component {
  private:
   void OnFirstFrame() override;
   void Validate(Validator& validator) const override;
+  Template BossTemplate() const;
   void LoadBoss();
-  Routine ShowBoss();
+  /// For an event that has nothing to call, and so would never get its end signal.
+  void Abandon(const std::string& reason);
 };

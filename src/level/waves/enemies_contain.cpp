@@ -1,0 +1,51 @@
+#include "level/waves/enemies_contain.h"
+
+#include "core/events/event_dispatcher.h"
+#include "core/game_utils.h"
+#include "core/pools/simple_pool.h"
+#include "enemies/base_enemy.h"
+#include "level/game_event.h"
+#include "level/waves/container_interface.h"
+
+COMPONENT(EnemiesContain, Component, EnemyActive, EnemyDisactive, audioSource);
+
+void EnemiesContain::Init() {
+  Instance = this;
+  GameUtils::AddHandler<GameEvent::OnAEnemySpawn>({this, [this](const auto& spawn) { List(spawn.enemy); }});
+  GameUtils::AddHandler<GameEvent::OnAEnemyDead>({this, [this](const auto& death) { Unlist(death.enemy); }});
+  INTBUS
+}
+
+void EnemiesContain::List(Ref<BaseCharacter> enemy) {
+  if (enemy && !std::ranges::count(lstEnemyActive, enemy)) lstEnemyActive.push_back(enemy);
+}
+
+void EnemiesContain::Unlist(Ref<BaseCharacter> enemy) {
+  std::erase_if(lstEnemyActive, [&](Ref<BaseCharacter> listed) { return !listed || listed == enemy; });
+}
+
+void EnemiesContain::AddActive(Ref<BaseEnemy> enemy) {
+  enemy->SetParent(EnemyActive);
+  GameUtils::RaiseMessage(GameEvent::OnAEnemySpawn{enemy});
+}
+
+void EnemiesContain::Retire(Ref<BaseCharacter> enemy) {
+  Unlist(enemy);
+  enemy->SetParent(EnemyDisactive);
+  SimplePool::Despawn(enemy);
+}
+
+void EnemiesContain::DespawnAll() {
+  for (Ref parent : {EnemyActive, EnemyDisactive}) {
+    for (Ref child : parent->Children()) {
+      Ref enemy = child->Get<BaseCharacter>();
+      if (enemy && enemy->IsActive()) Retire(enemy);
+    }
+  }
+}
+
+void EnemiesContain::KillAll() { KillEnemiesUnder(EnemyActive); }
+
+void EnemiesContain::PlaySound(Ref<AudioClip> clip) {
+  if (Instance) Instance->audioSource->PlayOneShot(clip);
+}

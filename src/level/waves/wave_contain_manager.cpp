@@ -1,0 +1,35 @@
+#include "level/waves/wave_contain_manager.h"
+
+#include "core/game_utils.h"
+#include "level/game_event.h"
+#include "level/waves/enemy_move_controller.h"
+#include "level/waves/wave_event.h"
+#include "level/waves/wave_spawn_manager.h"
+
+COMPONENT(WaveContainManager, Component);
+
+void WaveContainManager::SetBossParent(Ref<SceneObject> dropPos, Action onCleared) {
+  onCleared_ = onCleared;
+  for (Ref group : GetAllInChildren<EnemyMoveController>(Among::All)) group->ManualStartPos = dropPos;
+}
+
+void WaveContainManager::OnChildClear(Vec3 position) {
+  if (++num_childCountTemp == num_ChildCount) GameUtils::RaiseMessage(GameEvent::OnAWaveClear{2, position});
+}
+
+void WaveContainManager::OnUpdate() {
+  if (ChildCount() > 0) return;
+  onCleared_();
+  Destroy();
+}
+
+void WaveContainManager::Validate(Validator& validator) const { RequireWaves(GetNode(), validator); }
+
+void RequireWaves(Ref<Node> parent, Validator& validator) {
+  for (Ref child : parent->Children()) {
+    validator.Require(child->IsActiveSelf(), child->Name() + " must be active");
+    validator.Require(child->Get<EnemyMoveController>() || child->Get<WaveContainManager>() ||
+                          child->Get<WaveCount>() || child->Get<WaveEvent>(),
+                      child->Name() + " would never end: it is no flight group, container, list or event");
+  }
+}

@@ -1,0 +1,79 @@
+#include "level/waves/wave_event.h"
+
+#include "bosses/framework/base_boss_controller.h"
+#include "bosses/framework/boss_container.h"
+#include "core/events/event_dispatcher.h"
+#include "core/game_utils.h"
+#include "data/pellwick_data_manager.h"
+#include "level/flow/db_controller.h"
+#include "level/flow/gameplay_controller.h"
+#include "level/showers/gift_attack_controller.h"
+#include "level/showers/pellwick_gold_controller.h"
+#include "level/showers/rock_attack_controller.h"
+
+COMPONENT(WaveEvent, Component, waveEvent, excludeEasy, excludeNormal, timeToNextAction, bossType, BossZoneID,
+          overrideBossInfor, BossHP, delayShow, dropItemConfig, object2Call, overrideRockAttackData, rockAttackData,
+          overrideGiftAttackData, giftAttackData, goldAttackData);
+
+using enum WaveEvent::WaveEventType;
+
+int WaveEvent::EnemyCount() const {
+  return waveEvent == CALLROCKATTACK   ? rockAttackData.totalRock
+         : waveEvent == CALLGIFTATTACK ? giftAttackData.totalGift
+                                       : 0;
+}
+
+void WaveEvent::PreLoad() {
+  if (waveEvent == CALLBOSSSTART) LoadBoss();
+}
+
+Template WaveEvent::BossTemplate() const { return DBController::GetBossByZone(BossZoneID, bossType == BossType::MINIBOSS); }
+
+void WaveEvent::LoadBoss() {
+  Template source = BossTemplate();
+  if (!source) return;
+  boss = Instantiate(source, {.inactive = true})->Get<BaseBossController>();
+  if (PellwickDataManager::isDualPlayer) boss->SetPosition(Vec3(0, 8, 0));
+  boss->SetParent(BossContainer::Instance);
+  boss->Init(this, overrideBossInfor, BossHP, PellwickDataManager::isRoomMember);
+  if (GameUtils::gameMode == GameMode::MISSION) {
+    boss->itemDropConfig = dropItemConfig;
+    boss->itemDropConfig.isActive = true;
+  }
+  PostEvent(EventID::ENEMY_SPAWN, Ref<BaseCharacter>(boss));
+}
+
+void WaveEvent::OnFirstFrame() {
+  Ref level = GameplayController::Instance;
+  switch (waveEvent) {
+    case CALLBOSSSTART:
+      if (!boss) return Abandon(fmt::format("ERROR: CANT LOAD BOSS WITH ID = {}", BossZoneID));
+      After(Seconds(delayShow), {boss, [boss = boss] { boss->SetActive(true); }});
+      return;
+    case CALLENEMYDRAGSHIP:
+      return Abandon("CALLENEMYDRAGSHIP calls nothing");
+    case CALLOBJECT:
+      if (!object2Call) return Abandon("Nothing 2 spawn");
+      object2Call->SetActive(true);
+      return ManualKill();
+    case CALLROCKATTACK:
+      return level->rockAttackController->PlayAttack(overrideRockAttackData ? rockAttackData : kUsualRocks, this);
+    case CALLGIFTATTACK:
+      return level->giftAttackController->PlayAttack(overrideGiftAttackData ? giftAttackData : kUsualGifts, this);
+    case CALLGOLDATTACK:
+      return PellwickGoldController::Instance->PlayAttack(this, goldAttackData);
+  }
+}
+
+void WaveEvent::Abandon(const std::string& reason) {
+  Log::Error("{}: {}", Path(), reason);
+  ManualKill();
+}
+
+void WaveEvent::Validate(Validator& validator) const {
+  validator.Require(waveEvent != CALLBOSSSTART || BossTemplate(), "the zone has no such boss");
+  validator.Require(waveEvent != CALLENEMYDRAGSHIP, "CALLENEMYDRAGSHIP calls nothing");
+  validator.Require(waveEvent != CALLOBJECT || (object2Call && !object2Call->IsActiveSelf()),
+                    "an object call needs an inactive object2Call");
+  validator.Require(waveEvent != CALLGOLDATTACK || goldAttackData.maxTime > 0, "without maxTime it would never leave");
+}
