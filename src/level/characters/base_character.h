@@ -52,6 +52,7 @@ class BaseCharacter : public Component, public IHeath {
   bool isSlowMotion = false;   // it carries slow motion's target mark
   Tween MySequence;            // its current move, which a stun pauses
 
+  float StunLeft() const { return isCanMove ? 0 : stunLeft; }
   /// The muzzle; the character itself when it has none.
   Ref<Node> ShootPoint() const { return shootPoint ? Ref<Node>(shootPoint) : GetNode(); }
   /// Away from its centre, with the shot's sound.

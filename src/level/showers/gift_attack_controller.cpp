@@ -1,10 +1,10 @@
 #include "level/showers/gift_attack_controller.h"
 
-#include "core/game_utils.h"
-#include "core/pools/simple_pool.h"
+#include "core/root/game_utils.h"
+#include "core/patterns/simple_pool.h"
+#include "core/root/game_controller.h"
 #include "data/user_profile.h"
 #include "level/game_event.h"
-#include "level/pickups/coin_controller.h"
 
 FIELDS(GiftAttackData, totalGift, offset, speed, angle);
 FIELDS(GiftInfor, scale, HP, coinDrop);
@@ -15,7 +15,7 @@ void EnemyGift::Init(const GiftInfor& giftInfor, Ref<Sprite> sprite) {
   SetLocalScale(_startScale * giftInfor.scale);
   renderView->sprite = sprite;
   coinGet = static_cast<int>(giftInfor.coinDrop.GetValue());
-  Refill(giftInfor.HP * UserProfile::ModeChoose());
+  Refill(giftInfor.HP * GameController::instance->userProfile->ModeChoose());
 }
 
 void EnemyGift::OnDeath() {
@@ -25,7 +25,7 @@ void EnemyGift::OnDeath() {
 }
 
 void EnemyGift::OnBroken() {
-  for (int i = 0; i < coinGet; ++i) SimplePool::Spawn(coinPrefab, Position());
+  for (int i = 0; coinPrefab && i < coinGet; ++i) SimplePool::Spawn(coinPrefab, Position());
 }
 
 void GiftAttackController::PlayAttack(GiftAttackData data, Ref<WaveEvent> wave) {

@@ -4,8 +4,6 @@
 #include "level/showers/shower.h"
 #include "level/showers/shower_data.h"
 
-class CoinController;
-
 struct GiftInfor {
   float scale = 1;
   float HP = 1;  // on Easy
@@ -15,7 +13,7 @@ struct GiftInfor {
 /// A crate that bursts into coins.
 class EnemyGift : public FallingCharacter {
  public:
-  TemplateOf<CoinController> coinPrefab;
+  Optional<Template> coinPrefab;
 
   void Init(const GiftInfor& giftInfor, Ref<Sprite> sprite);
   void OnDeath() override;

@@ -1,11 +1,9 @@
 #include "level/showers/pellwick_gold_controller.h"
 
-#include "core/pools/simple_pool.h"
-#include "core/sound/music_manager.h"
+#include "core/patterns/simple_pool.h"
+#include "core/audio/music_manager.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/hud/game_scene.h"
-#include "level/pickups/item_game_interface.h"
-#include "level/pickups/item_game_manager.h"
 #include "level/waves/wave_event.h"
 #include "player/ship/player_container.h"
 
@@ -77,7 +75,7 @@ Routine PellwickGoldController::Leave() {
 void PellwickGoldController::TakeDamage(float, bool) {
   if (!_canSpawnCoin || limits_.maxCoin < 0) return;
   DropCoin();
-  if (Random::Range(0, 2) == 0) PlaySound(MusicDatabase::Instance->Au_GoldEnemy);
+  if (Random::Range(0, 2) == 0) PlaySound(MusicDatabase::Instance()->Au_GoldEnemy());
   if (!viewBody->GetInt("indam")) Start(PlayAnim());
   if (limits_.maxTime > 0 && ++_indexCoin == limits_.maxCoin) EndAttack();
 }
@@ -86,9 +84,11 @@ void PellwickGoldController::DropCoin() {
   Vec3 start = Scattered(Position());
   float side = Random::Range(0, 2) ? 1 : -1;
   Vec3 toss{side * Random::Range(0.8f, 1.5f), Random::Range(-1.5f, 0.5f), 0};
+  if (!item_gold) return;
   Ref coin = SimplePool::Spawn(item_gold, start);
-  coin->SetParent(ItemContain::Instance);
-  coin->TweenMove(start + toss, 0.3f).OnComplete({coin, [coin] { coin->Init(Scattered(coin->Position())); }});
+  // TODO(pickups): coin->SetParent(ItemContain::Instance);
+  coin->TweenMove(start + toss, 0.3f);
+  // TODO(pickups): .OnComplete({coin, [coin] { coin->Init(Scattered(coin->Position())); }});
 }
 
 Routine PellwickGoldController::PlayAnim() {

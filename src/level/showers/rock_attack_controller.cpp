@@ -1,7 +1,10 @@
 #include "level/showers/rock_attack_controller.h"
 
-#include "core/game_utils.h"
-#include "core/pools/simple_pool.h"
+#include "core/helpers/helper.h"
+#include "core/text/localization.h"
+#include "menus/home_messages.h"
+#include "core/root/game_utils.h"
+#include "core/patterns/simple_pool.h"
 #include "level/flow/gameplay_config.h"
 #include "level/flow/gameplay_controller.h"
 #include "rewards/vip/vip_controller.h"
@@ -38,7 +41,7 @@ Routine RockAttackController::Attack(RockAttackData data, Ref<WaveEvent> wave) {
 
 void RockAttackController::PayScore() {
   int big = std::exchange(_numKill_rockBig, 0), small = std::exchange(_numKill_rockSmall, 0);
-  float vipFactor = 1 + VipController::PercentScoreEnemy() / 100.f;
+  float vipFactor = 1 + VipController::PercentScoreEnemy.Get() / 100.f;
   int score = MathUtils::DecimalRoundingToInt(vipFactor * (big * score_bigRock + small * score_smallRock));
   std::string kills = fmt::format("{}{} {}{}", big, Localization::Get("s_BigRock"), small, Localization::Get("s_SmallRock"));
   std::string text = fmt::format(fmt::runtime(GameplayConfig::STRING_BIGSCORE()), score, kills);
@@ -49,7 +52,7 @@ void RockAttackController::PayScore() {
   }
   GameUtils::RaiseMessage(GameEvent::InGameBigScore{text, Position(), 0});
   // Not as an enemy's death, to which the level would add both bonuses again.
-  GameUtils::RaiseMessage(HomeMessages::ScoreMessage{score, Position()});
+  // TODO(level): GameUtils::RaiseMessage(HomeMessages::ScoreMessage{score, Position()});
 }
 
 void RockAttackController::Validate(Validator& validator) const {

@@ -1,8 +1,8 @@
 #include "level/showers/shower.h"
 
 #include "core/events/event_dispatcher.h"
-#include "core/pools/simple_pool.h"
-#include "core/sound/music_manager.h"
+#include "core/patterns/simple_pool.h"
+#include "core/audio/music_manager.h"
 #include "enemies/hit_flash.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/waves/wave_event.h"
@@ -51,13 +51,13 @@ void FallingCharacter::TakeDamage(float dame, bool directDam) {
 void FallingCharacter::OnKill() {
   if (std::exchange(isDead, true)) return;
   ShowDeath();
-  PlaySound(MusicDatabase::Instance->Au_RockKill);
+  PlaySound(MusicDatabase::Instance()->Au_RockKill);
   OnBroken();
   LeavePlay();
 }
 
 void FallingCharacter::LeavePlay() {
-  PostEvent(EventID::ENEMY_DEAD, Ref<BaseCharacter>(this));
+  EventDispatcher::PostEvent(EventID::ENEMY_DEAD, Ref<BaseCharacter>(this));
   SimplePool::Despawn(this);
 }
 
@@ -78,7 +78,7 @@ Routine Shower::Rain(Stream stream, Make make, Ref<WaveEvent> wave) {
     falling->SetParent(this);
     falling->Fall(stream.angle, stream.speed);
     // TODO(wingmen): MiniShipContainer::EnemySpawnCheckDropItemMS()
-    PostEvent(EventID::ENEMY_SPAWN, Ref<BaseCharacter>(falling));
+    EventDispatcher::PostEvent(EventID::ENEMY_SPAWN, Ref<BaseCharacter>(falling));
     co_await Seconds(stream.gap);
   }
   if (wave) wave->ManualKill();

@@ -1,6 +1,6 @@
 #include "level/showers/star_explosion.h"
 
-#include "core/pools/simple_pool.h"
+#include "core/patterns/simple_pool.h"
 #include "enemies/patterns/trel_base_shot.h"
 
 COMPONENT(StarExplosion, Component, trelWaving, timer, sprite, explosionEffect, _collider);

@@ -1,6 +1,6 @@
 #include "level/waves/container_interface.h"
 
-#include "core/pools/simple_pool.h"
+#include "core/patterns/simple_pool.h"
 #include "enemies/base_enemy.h"
 
 COMPONENT(ContainerInterface, Component);

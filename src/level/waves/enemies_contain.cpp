@@ -1,19 +1,22 @@
 #include "level/waves/enemies_contain.h"
 
 #include "core/events/event_dispatcher.h"
-#include "core/game_utils.h"
-#include "core/pools/simple_pool.h"
+#include "core/root/game_utils.h"
+#include "core/patterns/simple_pool.h"
 #include "enemies/base_enemy.h"
 #include "level/game_event.h"
 #include "level/waves/container_interface.h"
 
 COMPONENT(EnemiesContain, Component, EnemyActive, EnemyDisactive, audioSource);
 
+static Ref<BaseCharacter> Payload(const std::any& payload) { return std::any_cast<Ref<BaseCharacter>>(payload); }
+
 void EnemiesContain::Init() {
   Instance = this;
   GameUtils::AddHandler<GameEvent::OnAEnemySpawn>({this, [this](const auto& spawn) { List(spawn.enemy); }});
   GameUtils::AddHandler<GameEvent::OnAEnemyDead>({this, [this](const auto& death) { Unlist(death.enemy); }});
-  INTBUS
+  EventDispatcher::RegisterListener(EventID::ENEMY_SPAWN, {this, [this](const std::any& who) { List(Payload(who)); }});
+  EventDispatcher::RegisterListener(EventID::ENEMY_DEAD, {this, [this](const std::any& who) { Unlist(Payload(who)); }});
 }
 
 void EnemiesContain::List(Ref<BaseCharacter> enemy) {

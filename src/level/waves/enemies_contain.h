@@ -13,6 +13,7 @@ class EnemiesContain : public Component {
   Ref<Node> EnemyActive, EnemyDisactive;  // the parents of enemies in play and out of it
   Ref<AudioSource> audioSource;
 
+  /// From then on it also heeds ENEMY_SPAWN and ENEMY_DEAD, whose payload is a `Ref<BaseCharacter>`.
   void Init();
   /// Enemies, rocks, gifts and bosses. A boss is listed from the start of the level, while still inactive.
   const std::vector<Ref<BaseCharacter>>& GetListEnemyActive() const { return lstEnemyActive; }

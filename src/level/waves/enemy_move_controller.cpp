@@ -1,7 +1,7 @@
 #include "level/waves/enemy_move_controller.h"
 
-#include "core/game_utils.h"
-#include "core/pools/simple_pool.h"
+#include "core/root/game_utils.h"
+#include "core/patterns/simple_pool.h"
 #include "core/root/game_controller.h"
 #include "data/user_profile.h"
 #include "enemies/base_enemy.h"
@@ -28,12 +28,6 @@ constexpr float kWarningTime = 1;  // seconds from the warning sign to the first
 int KindOf(int id) {
   int kind = id == kRandomId ? Random::Range(6, 20) : std::max(0, id - 1);
   return std::min(kind, GameplayController::EnemyNumber - 1);
-}
-
-int LevelShootPercent() {
-  const std::vector<float>& table = GameController::Instance->configHPLevel.shootPercent;
-  size_t level = UserProfile::LevelChoose();
-  return level < table.size() ? SaturatedInt(table[level]) : 0;
 }
 
 void GiveDrops(Ref<BaseEnemy> enemy, const ItemDropConfig& drops) {
@@ -118,7 +112,8 @@ float EnemyMoveController::SpawnGap() const {
 }
 
 Routine EnemyMoveController::ShootBullet() {
-  int percent = shootPercent + LevelShootPercent();
+  Ref root = GameController::instance;
+  int percent = shootPercent + root->configHP->ShootPercent(root->userProfile->LevelChoose);
   co_await Seconds(shootStartDelay);
   for (int shots = 0; maxBulletCanShoot == -1 || shots < maxBulletCanShoot;) {
     co_await Seconds(shootUpdateTime);

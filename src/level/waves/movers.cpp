@@ -1,6 +1,6 @@
 #include "level/waves/movers.h"
 
-#include "core/pools/simple_pool.h"
+#include "core/patterns/simple_pool.h"
 #include "player/ship/player_container.h"
 
 COMPONENT(MoveCheckPoint, Component, points, speed, isLoop);

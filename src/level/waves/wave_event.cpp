@@ -1,9 +1,7 @@
 #include "level/waves/wave_event.h"
 
-#include "bosses/framework/base_boss_controller.h"
-#include "bosses/framework/boss_container.h"
 #include "core/events/event_dispatcher.h"
-#include "core/game_utils.h"
+#include "core/root/game_utils.h"
 #include "data/pellwick_data_manager.h"
 #include "level/flow/db_controller.h"
 #include "level/flow/gameplay_controller.h"
@@ -27,20 +25,10 @@ void WaveEvent::PreLoad() {
   if (waveEvent == CALLBOSSSTART) LoadBoss();
 }
 
-Template WaveEvent::BossTemplate() const { return DBController::GetBossByZone(BossZoneID, bossType == BossType::MINIBOSS); }
+Template WaveEvent::BossTemplate() const { return DBController::Instance->GetBossByZone(BossZoneID, bossType == BossType::MINIBOSS); }
 
 void WaveEvent::LoadBoss() {
-  Template source = BossTemplate();
-  if (!source) return;
-  boss = Instantiate(source, {.inactive = true})->Get<BaseBossController>();
-  if (PellwickDataManager::isDualPlayer) boss->SetPosition(Vec3(0, 8, 0));
-  boss->SetParent(BossContainer::Instance);
-  boss->Init(this, overrideBossInfor, BossHP, PellwickDataManager::isRoomMember);
-  if (GameUtils::gameMode == GameMode::MISSION) {
-    boss->itemDropConfig = dropItemConfig;
-    boss->itemDropConfig.isActive = true;
-  }
-  PostEvent(EventID::ENEMY_SPAWN, Ref<BaseCharacter>(boss));
+  // TODO(bosses): create the boss
 }
 
 void WaveEvent::OnFirstFrame() {
@@ -48,7 +36,7 @@ void WaveEvent::OnFirstFrame() {
   switch (waveEvent) {
     case CALLBOSSSTART:
       if (!boss) return Abandon(fmt::format("ERROR: CANT LOAD BOSS WITH ID = {}", BossZoneID));
-      After(Seconds(delayShow), {boss, [boss = boss] { boss->SetActive(true); }});
+      // TODO(bosses): After(Seconds(delayShow), {boss, [boss = boss] { boss->SetActive(true); }});
       return;
     case CALLENEMYDRAGSHIP:
       return Abandon("CALLENEMYDRAGSHIP calls nothing");
@@ -71,7 +59,6 @@ void WaveEvent::Abandon(const std::string& reason) {
 }
 
 void WaveEvent::Validate(Validator& validator) const {
-  validator.Require(waveEvent != CALLBOSSSTART || BossTemplate(), "the zone has no such boss");
   validator.Require(waveEvent != CALLENEMYDRAGSHIP, "CALLENEMYDRAGSHIP calls nothing");
   validator.Require(waveEvent != CALLOBJECT || (object2Call && !object2Call->IsActiveSelf()),
                     "an object call needs an inactive object2Call");

@@ -1,12 +1,10 @@
 #include "level/waves/wave_spawn_manager.h"
 
-#include "core/game_utils.h"
+#include "core/root/game_utils.h"
 #include "core/helpers/zelk.h"
 #include "core/root/game_controller.h"
 #include "data/user_profile.h"
 #include "level/flow/gameplay_controller.h"
-#include "level/pickups/drop_chest_in_game_controller.h"
-#include "level/pickups/item_game_manager.h"
 #include "level/waves/enemy_move_controller.h"
 #include "level/waves/wave_contain_manager.h"
 #include "level/waves/wave_event.h"
@@ -20,7 +18,7 @@ namespace {
 using enum WaveEvent::WaveEventType;
 
 constexpr float kPause = 1;           // seconds before a main wave is announced, and again before it starts
-constexpr float kBossChestDelay = 4;  // seconds
+[[maybe_unused]] constexpr float kBossChestDelay = 4;  // seconds
 
 bool IsEndless() { return GameUtils::gameMode == GameMode::ENDLESS; }
 
@@ -40,7 +38,7 @@ std::vector<Ref<Node>> TakeWaves(Ref<Node> parent) {
 
 template <class T>
 bool IsTooHard(Ref<T> wave) {
-  int difficulty = UserProfile::ModeChoose();
+  int difficulty = GameController::instance->userProfile->ModeChoose();
   return wave && ((wave->excludeEasy && difficulty == 1) || (wave->excludeNormal && difficulty == 2));
 }
 
@@ -71,10 +69,10 @@ void WaveSpawnManager::OnCreate() {
   level->numMiniShipDrop = WS_Num;
   if (!level->isLevelBoss) {
     level->waveSpawnChestVideo = Random::Range(1, static_cast<int>(waves.size()) + 1);
-  } else if (GameUtils::gameMode == GameMode::MISSION && !GameController::isTestLevel) {
-    After(Seconds(kBossChestDelay), {level->dropChestInGameController, &DropChestInGameController::DropChestVideo});
+  } else if (GameUtils::gameMode == GameMode::MISSION && !GameController::instance->isTestLevel) {
+    // TODO(pickups): After(Seconds(kBossChestDelay), {level->dropChestInGameController, &DropChestInGameController::DropChestVideo});
   }
-  level->itemGameManager->LoadData(CountFlyers(GetNode()), itemUpgradeNumber(), RandomRange);
+  // TODO(pickups): level->itemGameManager->LoadData(CountFlyers(GetNode()), itemUpgradeNumber(), RandomRange);
   // TODO(wingmen): MiniShipContainer::InitDropItemMS(delayTimeSpawnItemMS_LevelBoss)
   GameUtils::RaiseMessage(GameEvent::TimeGamePlay{true});
 }

@@ -1,7 +1,7 @@
 // The top of a level's tree; docs/levels.md describes the rest. A wave is over when its node is destroyed.
 #pragma once
 
-#include "core/helpers/ranges.h"
+#include "core/helpers/zelk.h"
 #include "platform/engine.h"
 
 /// The root of a level. Its children are the main waves, which it announces and plays one at a time.
