@@ -1,8 +1,8 @@
 #include "level/showers/gift_attack_controller.h"
 
-#include "core/root/game_utils.h"
 #include "core/patterns/simple_pool.h"
 #include "core/root/game_controller.h"
+#include "core/root/game_utils.h"
 #include "data/user_profile.h"
 #include "level/game_event.h"
 
@@ -20,7 +20,8 @@ void EnemyGift::Init(const GiftInfor& giftInfor, Ref<Sprite> sprite) {
 
 void EnemyGift::OnDeath() {
   constexpr int kUnscored = -100;
-  if (!isDead) GameUtils::RaiseMessage(GameEvent::OnAEnemyDead{.ID = kUnscored, .score = int(HP) * 10, .pos = Position()});
+  if (!isDead)
+    GameUtils::RaiseMessage(GameEvent::OnAEnemyDead{.ID = kUnscored, .score = int(HP) * 10, .pos = Position()});
   OnKill();
 }
 

@@ -1,7 +1,7 @@
 #include "level/showers/pellwick_gold_controller.h"
 
-#include "core/patterns/simple_pool.h"
 #include "core/audio/music_manager.h"
+#include "core/patterns/simple_pool.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/hud/game_scene.h"
 #include "level/waves/wave_event.h"
@@ -48,7 +48,8 @@ Routine PellwickGoldController::Wander() {
 Vec3 PellwickGoldController::GetNextPos() const {
   while (true) {
     Vec3 stop = ToVec3(kRange.At({Random::Range(0.f, 1.f), Random::Range(0.f, 1.f)}));
-    float nearest = std::min(glm::distance(stop, Position()), glm::distance(stop, PlayerContainer::Instance->Position()));
+    float nearest =
+        std::min(glm::distance(stop, Position()), glm::distance(stop, PlayerContainer::Instance->Position()));
     if (nearest >= DistanceMinToPlayer) return stop;
   }
 }

@@ -1,12 +1,12 @@
 #include "level/showers/rock_attack_controller.h"
 
 #include "core/helpers/helper.h"
-#include "core/text/localization.h"
-#include "menus/home_messages.h"
-#include "core/root/game_utils.h"
 #include "core/patterns/simple_pool.h"
+#include "core/root/game_utils.h"
+#include "core/text/localization.h"
 #include "level/flow/gameplay_config.h"
 #include "level/flow/gameplay_controller.h"
+#include "menus/home_messages.h"
 #include "rewards/vip/vip_controller.h"
 
 FIELDS(RockAttackData, totalRock, percentBigRock, offsetRock, speedRock, angleRock);
@@ -43,7 +43,8 @@ void RockAttackController::PayScore() {
   int big = std::exchange(_numKill_rockBig, 0), small = std::exchange(_numKill_rockSmall, 0);
   float vipFactor = 1 + VipController::PercentScoreEnemy.Get() / 100.f;
   int score = MathUtils::DecimalRoundingToInt(vipFactor * (big * score_bigRock + small * score_smallRock));
-  std::string kills = fmt::format("{}{} {}{}", big, Localization::Get("s_BigRock"), small, Localization::Get("s_SmallRock"));
+  std::string kills =
+      fmt::format("{}{} {}{}", big, Localization::Get("s_BigRock"), small, Localization::Get("s_SmallRock"));
   std::string text = fmt::format(fmt::runtime(GameplayConfig::STRING_BIGSCORE()), score, kills);
   if (float percent = GameplayController::Instance->percentIncreeScore; percent > 0) {
     int bonus = SaturatedInt(percent * score / 100);

@@ -1,8 +1,8 @@
 #include "level/showers/shower.h"
 
+#include "core/audio/music_manager.h"
 #include "core/events/event_dispatcher.h"
 #include "core/patterns/simple_pool.h"
-#include "core/audio/music_manager.h"
 #include "enemies/hit_flash.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/waves/wave_event.h"

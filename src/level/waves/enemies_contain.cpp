@@ -1,8 +1,8 @@
 #include "level/waves/enemies_contain.h"
 
 #include "core/events/event_dispatcher.h"
-#include "core/root/game_utils.h"
 #include "core/patterns/simple_pool.h"
+#include "core/root/game_utils.h"
 #include "enemies/base_enemy.h"
 #include "level/game_event.h"
 #include "level/waves/container_interface.h"

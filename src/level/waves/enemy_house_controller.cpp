@@ -147,8 +147,9 @@ void EnemyHouseController::Hold(Ref<BaseEnemy> enemy, int slot, Vec3 swapPlace) 
     }
     case MOVEX: {
       Vec3 side = OrElse({MoveOn_StartOffset.x, 0, 0}, kRight);
-      return tour(Loop::Restart, enemy->StunLeft(),
-                  {move(here + side, timeMove), move(here - side, 2 * timeMove), move(here - Vec3(0.05f, 0, 0), timeMove)});
+      return tour(
+          Loop::Restart, enemy->StunLeft(),
+          {move(here + side, timeMove), move(here - side, 2 * timeMove), move(here - Vec3(0.05f, 0, 0), timeMove)});
     }
     case MOVEXY:
       return tour(Loop::Restart, 0,

@@ -1,8 +1,8 @@
 #include "level/waves/enemy_move_controller.h"
 
-#include "core/root/game_utils.h"
 #include "core/patterns/simple_pool.h"
 #include "core/root/game_controller.h"
+#include "core/root/game_utils.h"
 #include "data/user_profile.h"
 #include "enemies/base_enemy.h"
 #include "enemies/enemy_database.h"
@@ -191,8 +191,9 @@ void EnemyMoveController::Validate(Validator& validator) const {
     validator.Require(!Camera::View().Contains(startMoveNodesData.pathArray.back()),
                       "its enemies would vanish on screen");
   } else {
-    validator.Require(endMoveNodesData.loopValue == kForever || Camera::View().Contains(endMoveNodesData.pathArray.back()),
-                      "an end path must loop, or end on screen");
+    validator.Require(
+        endMoveNodesData.loopValue == kForever || Camera::View().Contains(endMoveNodesData.pathArray.back()),
+        "an end path must loop, or end on screen");
   }
 }
 

@@ -2,7 +2,8 @@
 
 #include "core/helpers/zelk.h"
 
-FIELDS(PathData, delay, pathArray, isClosePath, pathType, easeType, easeCurve, loopValue, loopType, flipX, flipY, offet);
+FIELDS(PathData, delay, pathArray, isClosePath, pathType, easeType, easeCurve, loopValue, loopType, flipX, flipY,
+       offet);
 ASSET(NamedPath, Asset, points);
 FIELDS(PathInfor, PathName, isClosePath, pathType, relative, easeType);
 FIELDS(MovePath, moveTime, pathType, easyType, loopNumber, loopType, isClosePath, path);

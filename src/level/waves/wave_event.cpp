@@ -25,7 +25,9 @@ void WaveEvent::PreLoad() {
   if (waveEvent == CALLBOSSSTART) LoadBoss();
 }
 
-Template WaveEvent::BossTemplate() const { return DBController::Instance->GetBossByZone(BossZoneID, bossType == BossType::MINIBOSS); }
+Template WaveEvent::BossTemplate() const {
+  return DBController::Instance->GetBossByZone(BossZoneID, bossType == BossType::MINIBOSS);
+}
 
 void WaveEvent::LoadBoss() {
   // TODO(bosses): create the boss

@@ -1,8 +1,8 @@
 #include "level/waves/wave_spawn_manager.h"
 
-#include "core/root/game_utils.h"
 #include "core/helpers/zelk.h"
 #include "core/root/game_controller.h"
+#include "core/root/game_utils.h"
 #include "data/user_profile.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/waves/enemy_move_controller.h"
@@ -17,7 +17,7 @@ namespace {
 
 using enum WaveEvent::WaveEventType;
 
-constexpr float kPause = 1;           // seconds before a main wave is announced, and again before it starts
+constexpr float kPause = 1;  // seconds before a main wave is announced, and again before it starts
 [[maybe_unused]] constexpr float kBossChestDelay = 4;  // seconds
 
 bool IsEndless() { return GameUtils::gameMode == GameMode::ENDLESS; }
@@ -70,7 +70,8 @@ void WaveSpawnManager::OnCreate() {
   if (!level->isLevelBoss) {
     level->waveSpawnChestVideo = Random::Range(1, static_cast<int>(waves.size()) + 1);
   } else if (GameUtils::gameMode == GameMode::MISSION && !GameController::instance->isTestLevel) {
-    // TODO(pickups): After(Seconds(kBossChestDelay), {level->dropChestInGameController, &DropChestInGameController::DropChestVideo});
+    // TODO(pickups): After(Seconds(kBossChestDelay), {level->dropChestInGameController,
+    // &DropChestInGameController::DropChestVideo});
   }
   // TODO(pickups): level->itemGameManager->LoadData(CountFlyers(GetNode()), itemUpgradeNumber(), RandomRange);
   // TODO(wingmen): MiniShipContainer::InitDropItemMS(delayTimeSpawnItemMS_LevelBoss)
