@@ -2,8 +2,9 @@
 
 #include "core/root/game_controller.h"
 #include "data/user_profile.h"
+#include "player/weapons/weapon.h"
 
-COMPONENT(DataContants, Component, dataShips, dataShipsBase);
+COMPONENT(DataContants, Component, dataShips, dataShipsBase, canonsUpgrade);
 
 void DataContants::Validate(Validator& validator) const {
   validator.Require(dataShips->itemDatas.size() == dataShipsBase->lstBaseShipData.size(), "each ship needs a base row");

@@ -2,6 +2,8 @@
 
 #include "data/ships/shop_data.h"
 
+class CanonUpgardeDatabase;
+
 namespace DataConfig {
 
 /// The kinds that have an icon; a kind's place here is its icon's in `DataResource::listItemShow`.
@@ -24,7 +26,7 @@ class DataContants : public Component {
 
   // TODO(level): dataLevels and dataLevelModeBoss, the costs and rewards of levels
 
-  // TODO(player): canonsUpgrade
+  Ref<CanonUpgardeDatabase> canonsUpgrade;
 
   // TODO(hangar): dataMiniShips and dataMiniShipsBase, the wingmen
   // TODO(rewards): onlineRewardData

@@ -60,16 +60,28 @@ int main(int argc, char** argv) {
   show->add_option("--after", after, "Seconds to let it run first");
   CLI::App* monkey = flags.add_subcommand("monkey", "Play at random");
   monkey->add_option("--minutes", minutes)->capture_default_str();
+  LevelRun run;
+  CLI::App* level = flags.add_subcommand("level", "Let the pilot play one level, and print how it went");
+  level->add_option("INDEX", run.index, "From 0")->required()->check(CLI::NonNegativeNumber);
+  level->add_option("--mode", run.mode)->check(CLI::IsMember({"mission", "boss", "endless"}))->capture_default_str();
+  level->add_option("--difficulty", run.difficulty)->check(CLI::Range(1, 3))->capture_default_str();
+  level->add_option("--ship", run.ship)->check(CLI::NonNegativeNumber)->capture_default_str();
+  level->add_option("--ship-level", run.shipLevel, "Upgrades bought in the hangar")->check(CLI::NonNegativeNumber);
+  level->add_flag("--idle", run.idle, "Never touch the screen");
+  level->add_flag("--invulnerable", run.invulnerable);
+  CLI::Option* screenshot = level->add_option("--screenshot", run.screenshot);
+  screenshot->needs(level->add_option("--at", run.screenshotAt, "Seconds into the level")->needs(screenshot));
   CLI11_PARSE(flags, argc, argv);
 
   if (flags.get_subcommands().empty() && !options.window) return flags.exit(CLI::RequiredError("A command"));
-  if (*show && !*scene) options.scene.clear();
+  if (*level || (*show && !*scene)) options.scene.clear();
   Log::SetThreshold(verbose ? Log::Level::Info : Log::Level::Warning);
   try {
     Session session(options);
     if (*script) Script(session, file);
     if (*content) CheckContent();
     if (*show) Show(session, path, file, after);
+    if (*level) RunLevel(session, run);
     if (*monkey) RunMonkey(session, minutes, options.engine.seed);
     if (flags.get_subcommands().empty()) Window::Run(Window::Keys::All);
   } catch (const std::exception& failure) {

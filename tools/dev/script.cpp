@@ -117,6 +117,8 @@ const Command kCommands[] = {
     {"move", 3, 3, [](Session& s, const Words& w) { s.MoveFinger(Point(w), Number(w[2])); }},
     {"release", 0, 0, [](Session& s, const Words&) { s.Release(); }},
     {"key", 1, 1, [](Session& s, const Words& w) { s.PressKey(w[0]); }},
+    {"pilot on", 0, 0, [](Session& s, const Words&) { s.SetPilot(true); }},
+    {"pilot off", 0, 0, [](Session& s, const Words&) { s.SetPilot(false); }},
     {"pause", 0, 0, [](Session&, const Words&) { Engine::SetPaused(true); }},
     {"resume", 0, 0, [](Session&, const Words&) { Engine::SetPaused(false); }},
     {"clock", 1, 1, [](Session&, const Words& w) { Clock::Advance(TimeSpan::FromSeconds(Number(w[0]))); }, true},

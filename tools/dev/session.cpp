@@ -35,7 +35,10 @@ void Session::Step(int frames) {
   for (; frames > 0; --frames) {
     auto frameEnd = std::chrono::steady_clock::now() + std::chrono::duration<double>(Time::kFrame);
     if (options_.window) Window::PumpEvents(Window::Keys::All);
+    if (pilot_ && !fingerTaken_) pilot_->Fly();
+    auto start = std::chrono::steady_clock::now();
     Engine::Step();
+    frameMilliseconds_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (options_.window) Screen::Present();
     // A server answers in real time, so simulated time must not run away from it.
     if (options_.window || Web::IsBusy()) std::this_thread::sleep_until(frameEnd);
@@ -49,6 +52,7 @@ void Session::Tap(Vec2 point) {
 }
 
 void Session::Press(Vec2 point) {
+  TakeFingerFromPilot();
   Input::Press(point);
   Step();
 }
@@ -63,11 +67,23 @@ void Session::MoveFinger(Vec2 to, double seconds) {
 }
 
 void Session::Release() {
+  fingerTaken_ = true;
   Input::Release();
   while (Input::IsFingerDown()) Step();
+  fingerTaken_ = false;
 }
 
 void Session::PressKey(std::string_view key) {
   Input::PressKey(key);
   Step(2);
+}
+
+void Session::SetPilot(bool on) {
+  if (pilot_) pilot_->LetGo();
+  pilot_ = on ? std::optional(Pilot()) : std::nullopt;
+}
+
+void Session::TakeFingerFromPilot() {
+  if (pilot_ && pilot_->LetGo()) Release();
+  fingerTaken_ = true;
 }

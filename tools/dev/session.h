@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pilot.h"
 #include "platform/engine.h"
 
 /// The game on a simulated clock, stepped as fast as it goes unless it has a window.
@@ -27,13 +28,34 @@ class Session {
   void MoveFinger(Vec2 to, double seconds);
   void Release();
   void PressKey(std::string_view key);
+  /// The pilot gives the finger up from a `Press` to the next `Release`.
+  void SetPilot(bool on);
+  /// What the last frame's logic took.
+  double FrameMilliseconds() const { return frameMilliseconds_; }
 
  private:
+  void TakeFingerFromPilot();
+
   Options options_;
   std::string temporaryFolder_;
+  std::optional<Pilot> pilot_;
+  bool fingerTaken_ = false;
+  double frameMilliseconds_ = 0;
 };
 
 /// Runs a script; docs/testing.md lists the commands. Throws at the first line that fails, naming it.
 void RunScript(Session& session, std::istream& script);
 /// Random taps, drags, back keys, pauses and clock jumps.
 void RunMonkey(Session& session, double minutes, uint64_t seed);
+
+struct LevelRun {
+  int index = 0;
+  std::string mode = "mission";
+  int difficulty = 1;
+  int ship = 0, shipLevel = 0;
+  bool idle = false, invulnerable = false;
+  std::string screenshot;
+  double screenshotAt = 0;  // seconds
+};
+/// Plays one level as a returning player who refuses respawns, and prints how it went as a line of JSON.
+void RunLevel(Session& session, const LevelRun& run);

@@ -5,6 +5,7 @@
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
+#include "player/ship/main_character_controller.h"
 
 FIELDS(DataBaseShip, IDShip, Name, Base_DMG, Base_AS, Base_BS, BaseSub_DMG, BaseSub_AS, BaseSub_BS, Group, numStar,
        typeSpeedAttack, describleShip, priceBaseCard, priceDiamodUnlock);
@@ -12,7 +13,7 @@ ASSET(BaseDataShips, Asset, lstBaseShipData);
 ASSET(InfinityItemData, Asset, ID, IDIAP, itemName, itemDesc, description, defaultRank, numCardCraft, itemStar,
       itemSprite, miniSprite, itemChangeSprite, itemChangeSpriteRing, icon3D, grayIcon, grayIcon3D, wingSprite,
       starSprite, buyType, defaultUnlock, levelUnlock, modePlayUnLock, levelCanUnlockByDiamod, modeCanUnlockByDiamod,
-      valueCoin, valueDiamod, valueMoney, valueMoneySale, valueMoney_salePercent, UpgradeData);
+      valueCoin, valueDiamod, valueMoney, valueMoneySale, valueMoney_salePercent, UpgradeData, inGameplayPrefab);
 ASSET(ShopData, Asset, ShopName, itemDatas);
 
 namespace {

@@ -3,6 +3,8 @@
 
 #include "data/ships/upgrade_data.h"
 
+class MainCharacterController;
+
 ENUM(GruopShip, A, B, C, D);
 ENUM(TypeSpeedAttack, VerySlow, Slow, Medium, Fast, VeryFast);
 
@@ -50,7 +52,7 @@ class InfinityItemData : public Asset {
   std::string valueMoney, valueMoneySale;
   int valueMoney_salePercent = 0;
   Ref<::UpgradeData> UpgradeData;
-  // TODO(player): the template that is flown in a level
+  TemplateOf<MainCharacterController> inGameplayPrefab;  // what flies in a level
 
   int isBuy = 0;
   // For this run only.

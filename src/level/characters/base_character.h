@@ -93,6 +93,7 @@ class BaseCharacter : public Component, public IHeath {
 
  private:
   bool MayShoot() const { return canShoot && currentHP >= 0; }
+  void FireBullet(Vec3 way, Ref<SceneObject> target);
   void PlaySimpleAnimation();
   void PassViewStage();
   Routine Burn(float damage, float perSeconds, float timeEffect);

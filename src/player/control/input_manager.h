@@ -14,8 +14,8 @@ class InputManager : public Component {
   /// Whether the camera follows the ship sideways.
   inline static bool ShakeCamOnMove = true;
 
-  Ref<Node> moveTarget;  // the player's container
-  float shakeReach = 1;  // units that a shake of strength 1 throws the camera
+  Ref<Node> moveTarget;      // the player's container
+  float shakeReach = 0.12f;  // units that a shake of strength 1 throws the camera
 
   InputType inputType{};
   bool CanControlPermission = true;  // the level's say: off until the waves start, and once it is won

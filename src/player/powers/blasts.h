@@ -7,6 +7,7 @@ class PlayerBomb : public Component {
  public:
   float damage = 0;
   Owned<AreaDamage> damageProperty;
+  Optional<Node> fromShip;  // the part of its effect that starts where the ship is
 
  private:
   void Validate(Validator& validator) const override;

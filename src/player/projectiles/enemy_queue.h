@@ -13,5 +13,5 @@ class EnemyQueue {
   Ref<SceneObject> TakeNext();
 
   Ref<SceneObject> target;
-  std::deque<Ref<SceneObject>> lstEnemy;
+  std::multimap<float, Ref<SceneObject>> lstEnemy;  // by distance
 };

@@ -52,7 +52,7 @@ class PlayerContainer : public BaseShipContainer, public IControlable {
   int StartingShipId();
   int GetIdRentShip();
   void Park();
-  Routine FlyIn();
+  Routine FlyIn(bool afterPause);
   Routine ProtectSpawn();
   void ApplyProtection();
   void UseShieldItem(float timeActive);

@@ -10,8 +10,8 @@ struct BulletProperties {
   float startAngle = 0;  // degrees counter-clockwise from straight up
   Vec3 offsetPosition{0};
   // Left out, they are the weapon's defaults.
-  Optional<Sprite> bulletSprite;
-  Optional<Template> killEffect;
+  Optional<Sprite> bulletSprite{};
+  Optional<Template> killEffect{};
 };
 
 /// A gun that fires pooled projectiles. It decides when a volley is due and what a projectile carries;

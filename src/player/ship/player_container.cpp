@@ -1,0 +1,178 @@
+#include "player/ship/player_container.h"
+
+#include "core/audio/music_manager.h"
+#include "core/root/game_controller.h"
+#include "core/root/game_utils.h"
+#include "data/pellwick_data_manager.h"
+#include "data/user_profile.h"
+#include "level/flow/db_controller.h"
+#include "level/flow/gameplay_controller.h"
+#include "level/hud/game_scene.h"
+#include "player/ship/main_character_controller.h"
+
+COMPONENT(PlayerContainer, BaseShipContainer, speed, Effect, EffectChangeShip, posLeftSide, posRightSide);
+
+namespace {
+
+constexpr Vec3 kParkingPlace{0, -10, 0};
+constexpr float kStartY = -3;
+
+}  // namespace
+
+void PlayerContainer::Init() {
+  Instance = this;
+  reach = {Camera::ViewportToWorld(GameUtils::VIEW_PORT_LEFT_BOTTOM),
+           Camera::ViewportToWorld(GameUtils::VIEW_PORT_RIGHT_TOP)};
+  GameUtils::AddHandler<GameEvent::OnItemEat>({this, [this] {
+                                                 EffectChangeShip->SetActive(false);
+                                                 EffectChangeShip->SetActive(true);
+                                               }});
+  Park();
+
+  int first = StartingShipId();
+  for (Ref data : DBController::Instance->ShipUnlocked()) {
+    Ref ship = AddShip(data);
+    if (data->ID == first) CurrentPlayerIndex = ship->indexIDShip;
+  }
+  groups.Init(_shipsInUsed);
+}
+
+int PlayerContainer::StartingShipId() {
+  // TODO(level/flow): a test level flies LevelTestController's IdShip
+  return GameUtils::gameMode == GameMode::BOSS_MODE ? PellwickDataManager::idShipStart_ModeBoss : GetIdRentShip();
+}
+
+// A rented ship flies for as long as it has tickets, one a level.
+int PlayerContainer::GetIdRentShip() {
+  Ref profile = GameController::instance->userProfile;
+  int rented = PellwickDataManager::IdShipRent.Get();
+  int tickets = rented == -1 ? 0 : profile->GetMumShipRent(rented);
+  if (tickets > 0) {
+    profile->SetMumShipRent(rented, tickets - 1);
+    return profile->idShipRent = rented;
+  }
+  PellwickDataManager::IdShipRent.Set(-1);
+  return profile->idShipRent = PellwickDataManager::CurrentShip.Get();
+}
+
+void PlayerContainer::Park() {
+  // TODO(coop): park at this player's start point
+  SetPosition(kParkingPlace);
+}
+
+void PlayerContainer::StartGame() {
+  flyIn.Stop();
+  flyIn = Start(FlyIn(false));
+}
+
+void PlayerContainer::RestartGame() {
+  flyIn.Stop();
+  flyIn = Start(FlyIn(true));
+}
+
+Routine PlayerContainer::FlyIn(bool afterPause) {
+  if (afterPause) co_await Seconds(1);
+  setShot(false);
+  isPlayerDead = false;
+  Park();
+  Ref ship = GetCurrentMainCharacter();
+  ship->SetActive(true);
+  ship->Upgrade(GameplayController::Instance->weaponLevel, false, false);
+  ship->SetLocalRotation(kNoRotation);
+  ship->SetStage(CharacterState::appear, true);
+  numLaneBulletCurrent = ship->GetCurrentLaneBulletShooting();
+  spawnProtection.Stop();
+  spawnProtection = Start(ProtectSpawn());
+
+  co_await Seconds(1);
+  TweenAxis(Pose::Position, Axis::Y, kStartY, 1)
+      .OnUpdate({this, [this] { isMiniShipCanFollow |= Position().y > Camera::View().min.y; }})
+      .OnComplete({this, [this] { GetCurrentMainCharacter()->SetStageChangeShip(); }});
+  co_await Seconds(1.35f);
+  setShot(true);
+}
+
+Routine PlayerContainer::ProtectSpawn() {
+  isSpawnProtected = true;
+  ApplyProtection();
+  co_await Seconds(4);
+  isSpawnProtected = false;
+  ApplyProtection();
+  if (!isActivingShield) GetCurrentMainCharacter()->CheckColliderEnemy();
+}
+
+// It lasts until the shield and the spawn protection are both over.
+void PlayerContainer::ApplyProtection() {
+  bool isProtected = isSpawnProtected || isActivingShield;
+  Effect->SetActive(isProtected);
+  for (Ref ship : _shipsInUsed) {
+    ship->canTakeDamage = !isProtected;
+    if (!isProtected) ship->isDead = false;
+  }
+}
+
+void PlayerContainer::OnPlayerDead() {
+  Park();
+  isPlayerDead = true;
+  isMiniShipCanFollow = false;
+}
+
+int PlayerContainer::SwitchShip(int index, bool isUseMaxPower) {
+  if (index < 0 || index >= GetNumOfPlayer()) return 0;
+  Ref previous = GetCurrentMainCharacter();
+  CurrentPlayerIndex = index;
+  // TODO(coop): publish the chosen ship
+  Ref ship = GetCurrentMainCharacter();
+  ship->SetActive(true);
+  if (ship != previous) {
+    previous->SetActive(false);
+    previous->StopCurrentWeapon();
+    ship->SetStageChangeShip();
+  }
+  return ship->Upgrade(GameplayController::Instance->weaponLevel, isUseMaxPower, false);
+}
+
+void PlayerContainer::ActiveShield(float timeActive, bool isPow, bool isActiveShieldItem) {
+  isActivingShield = true;
+  timeActiveShield += timeActive;
+  ApplyProtection();
+  // TODO(coop): publish that the shield is on
+  if (isActiveShieldItem) UseShieldItem(timeActive);
+  if (isPow) ActivePow(3);
+}
+
+void PlayerContainer::UseShieldItem(float timeActive) {
+  GameplayController::Instance->isHasShield = false;
+  Ref icon = GameplayController::Instance->gameScene->shieldIcon;
+  icon->Child(0)->TweenScale(0.45f, 0.5f).Loops(100, Loop::Yoyo);
+  After(Seconds(timeActive), {icon, [icon] { icon->SetActive(false); }});
+}
+
+void PlayerContainer::StopActiveShield() {
+  isActivingShield = false;
+  timeActiveShield = 0;
+  ApplyProtection();
+  // TODO(coop): publish that the shield is off
+}
+
+void PlayerContainer::ActivePow(float timeActive) {
+  GameplayController::Instance->ActiveMaxPower(true);
+  MusicManager::Instance()->PlayOneShot(MusicDatabase::Instance()->Au_Item_POW);
+  After(Seconds(timeActive), {this, [] { GameplayController::Instance->ActiveMaxPower(false); }});
+}
+
+bool PlayerContainer::CanTakeDamage() const { return GetCurrentMainCharacter()->canTakeDamage; }
+
+void PlayerContainer::OnUpdate() {
+  if (isActivingShield && (timeActiveShield -= Time::Delta()) <= 0) StopActiveShield();
+  // TODO(level/pickups): the developer's key C drops a change-ship pickup at the origin
+}
+
+Vec3 PlayerContainer::MoveTo(Vec3 position) {
+  return MoveQuickTo(MoveTowards(Position(), position, speed * Time::Delta()));
+}
+
+Vec3 PlayerContainer::MoveQuickTo(Vec3 position) {
+  SetPosition(glm::clamp(Vec2(position), reach.min, reach.max));
+  return Position();
+}

@@ -1,0 +1,58 @@
+#include "player/weapons/base_projectile_weapon.h"
+
+#include "core/audio/music_manager.h"
+#include "core/patterns/simple_pool.h"
+#include "core/root/context.h"
+#include "enemies/bullets/bullet_container.h"
+#include "player/ship/main_character_controller.h"
+#include "player/ship/player_container.h"
+
+FIELDS(BulletProperties, startAngle, offsetPosition, bulletSprite, killEffect);
+RECORD(BaseProjectileWeapon, IWeapon, projectilePrefab, fireDelay, lifeTime, totalTime, bulletSize, bulletSpriteSize,
+       movement, damageType, actionType, defaultBulletSprite, defaultKillEffect, shotsound);
+
+void BaseProjectileWeapon::Validate(Validator& validator) const {
+  validator.Require(fireDelay > 0, "fireDelay must be above 0");
+  validator.Require(lifeTime != 0, "lifeTime is -1 for a projectile that ends off screen; with 0 it never ends");
+}
+
+bool BaseProjectileWeapon::Shoot(Ref<Node> owner, bool isClone) {
+  if (Time::Now() <= timeSinceLastShoot + fireDelay * Context::firerate) return false;
+  FireVolley(owner, isClone);
+  PlayShotSound();
+  timeSinceLastShoot = Time::Now();
+  return true;
+}
+
+float BaseProjectileWeapon::BulletDamage(const MainCharacterController& ship) const {
+  return ship.MainDamage() / std::max(1, ship.container->numLaneBulletCurrent);
+}
+
+Ref<BaseProjectileBehaviour> BaseProjectileWeapon::SpawnProjectile(Vec3 muzzle, const BulletProperties& lane,
+                                                                   bool isClone) const {
+  Ref projectile = BulletContainer::Spawn(projectilePrefab, muzzle + lane.offsetPosition, RotationZ(lane.startAngle))
+                       ->Get<BaseProjectileBehaviour>();
+  projectile->SetMovement(movement);
+  projectile->SetDamageType(damageType);
+  projectile->SetActionType(actionType);
+  projectile->SetBoxSize(bulletSize);
+  projectile->SetBulletSize(bulletSpriteSize);
+  projectile->SetSprite(lane.bulletSprite ? lane.bulletSprite : defaultBulletSprite);
+  projectile->SetKillEffect(lane.killEffect ? lane.killEffect : defaultKillEffect);
+  projectile->lifeTime = lifeTime;
+  projectile->isPiercing = false;
+
+  // Outside a level there is no ship, and nothing to hurt.
+  Ref ship = PlayerContainer::Instance ? PlayerContainer::Instance->GetCurrentMainCharacter() : nullptr;
+  projectile->Damage = ship && !isClone ? BulletDamage(*ship) : 0;
+  return projectile;
+}
+
+void BaseProjectileWeapon::KeepReady(int count) const {
+  if (SimplePool::GetStackCount(projectilePrefab) >= count) return;
+  SimplePool::Preload(projectilePrefab, count, BulletContainer::InstanceTransform());
+}
+
+void BaseProjectileWeapon::PlayShotSound() const {
+  if (shotsound) MusicManager::Instance()->PlaySingleOnShotSource(shotsound);
+}

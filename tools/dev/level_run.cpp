@@ -1,0 +1,103 @@
+#include "core/root/game_controller.h"
+#include "core/root/game_utils.h"
+#include "data/data_contants.h"
+#include "data/pellwick_data_manager.h"
+#include "data/user_profile.h"
+#include "level/flow/gameplay_controller.h"
+#include "level/hud/game_scene.h"
+#include "platform/render/screen.h"
+#include "player/ship/player_container.h"
+#include "session.h"
+
+namespace {
+
+constexpr double kStalledAfter = 600;  // seconds
+
+void EquipShip(int id, int level) {
+  Ref tables = GameController::instance->dataContants;
+  Ref ship = tables->dataShips->FindShip(id);
+  if (!ship) throw std::invalid_argument(fmt::format("there is no ship {}", id));
+  if (level >= ship->GetMaxLevel())
+    throw std::invalid_argument(fmt::format("the ship's top level is {}", ship->GetMaxLevel() - 1));
+  ship->UnLockShip();
+  PellwickDataManager::CurrentShip.Set(id);
+  PellwickDataManager::idShipStart_ModeBoss = id;
+  PellwickDataManager::SetLevelShip(id, level);
+
+  // TODO(hangar): buy the levels through the hangar's own upgrade
+  double factor = 1;
+  int power = InfinityItemData::POWER_MIN;
+  for (int step = 1; step <= level; ++step) {
+    factor += ship->UpgradeData->upgradeDatas[step].percentIncreeDamage;
+    power += ship->UpgradeData->upgradeDatas[step].numInCreeBulletMax;
+  }
+  const DataBaseShip& base = tables->dataShipsBase->lstBaseShipData[id];
+  ship->SetCurrentDamage(static_cast<float>(base.Base_DMG * factor));
+  ship->SetSubDamage(static_cast<float>(base.BaseSub_DMG * factor));
+  ship->SetMaxPower(std::min(power, InfinityItemData::POWER_MAX));
+}
+
+void Launch(const LevelRun& run) {
+  UserProfile::IsLogFirst.Set(1);
+  PellwickDataManager::SetLevelUnlocked(std::max(run.index, 1), 0);  // with nothing unlocked, deaths are free
+  GameController::Create();
+  Engine::Step();
+  EquipShip(run.ship, run.shipLevel);
+  GameUtils::gameMode = run.mode == "boss"      ? GameMode::BOSS_MODE
+                        : run.mode == "endless" ? GameMode::ENDLESS
+                                                : GameMode::MISSION;
+  GameUtils::DifficultyEndless = run.difficulty - 1;
+  GameController::instance->userProfile->LevelChoose = run.index;
+  GameController::instance->userProfile->SetModeChoose(run.difficulty);
+  Scene::Load(GameUtils::SceneName::PLAY_SCENE);
+}
+
+int CountActiveNodes(const std::vector<Node*>& nodes) {
+  int count = 0;
+  for (const Node* node : nodes) count += node->IsActive() ? 1 + CountActiveNodes(node->ChildNodes()) : 0;
+  return count;
+}
+
+double Percentile(std::vector<double> values, size_t percent) {
+  auto nth = values.begin() + values.size() * percent / 100;
+  std::ranges::nth_element(values, nth);
+  return *nth;
+}
+
+}  // namespace
+
+void RunLevel(Session& session, const LevelRun& run) {
+  Launch(run);
+  session.Step();
+  Ref level = GameplayController::Instance;
+  Ref player = level->playerContainer;
+  session.SetPilot(!run.idle);
+  if (run.invulnerable) player->ActiveShield(2 * kStalledAfter, false, false);
+
+  int deaths = 0, peakObjects = 0;
+  GameUtils::AddHandler<GameEvent::OnPlayerDead>({level, [&deaths] { ++deaths; }});
+  std::vector<double> frames;
+  auto seconds = [&] { return frames.size() * Time::kFrame; };
+  bool shotDue = !run.screenshot.empty();
+  do {
+    session.Step();
+    frames.push_back(session.FrameMilliseconds());
+    peakObjects = std::max(peakObjects, CountActiveNodes(Scene::Roots()));
+    if (run.invulnerable) player->Effect->SetActive(false);  // to look like ordinary play
+    if (shotDue && seconds() >= run.screenshotAt) {
+      Screen::SaveScreenshot(run.screenshot);
+      shotDue = false;
+    }
+  } while (level->GameplayPhase == GameplayController::GamePhase::PLAY && seconds() < kStalledAfter);
+
+  // The phase also ends when the respawn choice opens, which is as far as this player goes.
+  const char* result = level->GameplayPhase == GameplayController::GamePhase::PLAY ? "stalled"
+                       : level->life > 0                                           ? "win"
+                                                                                   : "loss";
+  fmt::print(R"({{"result": "{}", "seconds": {:.1f}, "deaths": {}, "score": {}, "peak_objects": {}, )"
+             R"("frame_ms_p50": {:.3f}, "frame_ms_p99": {:.3f}}})"
+             "\n",
+             result, seconds(), deaths, level->gameScene->score, peakObjects, Percentile(frames, 50),
+             Percentile(frames, 99));
+  if (shotDue) throw std::runtime_error("the level was over before the screenshot's time");
+}

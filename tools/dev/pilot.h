@@ -1,0 +1,35 @@
+#pragma once
+
+#include <deque>
+
+#include "platform/engine.h"
+
+class PlayerContainer;
+
+/// Plays a level through the finger, as a careful human would: it sees the field a moment late, moves at a thumb's
+/// pace, dodges, lines up on enemies and fetches pickups. It lifts the finger whenever there is nothing to fly.
+class Pilot {
+ public:
+  /// Before each frame.
+  void Fly();
+  /// False if it was not touching the screen.
+  bool LetGo();
+
+ private:
+  struct Sighting {
+    Ref<Collider> collider;
+    Shape shape;
+    Vec2 position, velocity;
+    enum Kind { Enemy, Bullet, Pickup, Coin } kind;
+  };
+  using Glance = std::vector<Sighting>;
+
+  void Look();
+  Vec2 Goal(Vec2 ship) const;
+  Vec2 ChooseVelocity(const PlayerContainer& player) const;
+  void MoveFinger(Vec2 ship, Vec2 step);
+
+  std::deque<Glance> glances_;  // one a frame; it acts on the oldest
+  Vec2 velocity_{0};
+  std::optional<Vec2> finger_;  // canvas pixels
+};
