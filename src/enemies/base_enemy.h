@@ -101,6 +101,7 @@ class BaseEnemy : public BaseCharacter {
   void FlyBack();
 
   void OnCreate() override;
+  void OnEnable() override;
   void OnFirstFrame() override;
   void OnUpdate() override;
   void OnDisable() override;
@@ -115,21 +116,26 @@ class BaseEnemy : public BaseCharacter {
   Routine WarnAndShoot();
   Routine ShootPeriodically(float timeDelay, float timeUpdateShot);
 
+  /// The path must have a point.
   Tween FlyPath(const PathData& path);
-  void LookAlong(const std::vector<Vec3>& route, int waypoint);
   void FlyPointList(const PathData& path);
+  bool IsFlyingToHouse() const;
   void TurnToHouse();
   bool BeginChase();
-  void HoldMoves(bool hold);
+  void PauseMoves();
+  void ResumeMoves();
+  /// Waits out a stun.
   Routine UntilFree();
-  Routine Dash(float startTime, float delay, float timeMove, Ease ease);
-  Routine Jump(float startTime, float delay, float speed, Ease ease);
+  Routine GoBack(Vec3 localPosition, float seconds, Ease ease);
+  Routine Chase(float startTime, float delay, float timeMove, bool jumps, Ease ease);
+  Routine Dash(float timeMove, Ease ease);
+  Routine Jump(float speed, Ease ease);
   Routine Follow(float delayPerLoop, float speed, float followTime, float moveBackTime);
 
   Vec3 _viewPos{0};
   int _damTakeCount = 0;  // recoils in this life
-  int _currentZone = -1;
   bool isJumped = false;
+  bool isRemoved = false;  // killed, or back in its pool
   bool isMoveFoward = true;
   Task warnedShot_;
   Tween pathMoveTweener;

@@ -9,7 +9,9 @@ class BulletContainer : public Component {
 
   /// None when the scene has no container.
   static Ref<Node> InstanceTransform() { return Instance ? Instance->GetNode() : nullptr; }
-  /// Takes an object from the pool and hangs it under the container, or else at the scene's root.
+  /// Hangs it under the container, or else at the scene's root.
+  static void Adopt(Ref<SceneObject> bullet);
+  /// Takes an object from the pool and adopts it.
   static Ref<Node> Spawn(Template source, Vec3 position, Quat rotation = kNoRotation);
 
   void DespawnAll();

@@ -13,6 +13,7 @@ class CustomShootBullet : public FanGun {
 
   /// One volley, in place of whatever it was firing.
   void ShootOnce();
+  void StopShoot() override;
   /// One bullet, outside any volley.
   void ManualShoot(Vec2 spawnPos, Vec2 shootDirection) { ShootBullet(spawnPos, shootDirection); }
   void ShootBullet(Vec2 spawnPos, Vec2 shootDirection) override;
@@ -40,6 +41,8 @@ class CustomShootBulletRandomTime : public CustomShootBullet {
 
  private:
   void OnEnable() override;
+
+  Tween hop_;
 };
 
 /// Its companions fire each bullet too, in the same direction, each from its own place.

@@ -40,8 +40,7 @@ class FanGun : public BossCustomShoot {
   virtual void BeginWave();
   virtual Vec2 NextMuzzle() { return Position(); }
   void AimFrom(Vec2 muzzle);
-  /// Takes no frame at all for 0 or less.
-  static Routine Pause(float seconds);
+  void AimAlong(Vec2 direction);
 
  private:
   Task run_;

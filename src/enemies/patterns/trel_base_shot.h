@@ -64,6 +64,10 @@ class TrelBaseShot : public Component {
  protected:
   /// What keeps it from firing, or null. The content check reports it.
   virtual const char* Problem() const { return nullptr; }
+  /// `message` unless it has a number of bullets, a speed and the rest; then the `PrefabProblem`.
+  const char* BulletProblem(bool restIsSet = true,
+                            const char* message = "Cannot shot because BulletNum or BulletSpeed is not set.") const;
+  const char* PrefabProblem() const;
   /// Takes a bullet where the shot is, launches it and starts its auto release. None when there is no bullet.
   Ref<TrelBullet> Fire(float speed, float angle, const Steering& steering = {});
   AXIS AxisMove();

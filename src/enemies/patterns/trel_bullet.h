@@ -20,9 +20,9 @@ class TrelBullet : public Component {
   struct Flight {
     float speed = 0, angle = 0;
     float accelSpeed = 0, accelTurn = 0;  // gained each second
-    Steering steering{};
     float pauseTime = 0, resumeTime = 0;  // it stands still between these ages
     AXIS axisMove = AXIS::X_AND_Y;
+    Steering steering{};
   };
 
   bool isBulletOverride = false;  // it deals `damage` itself, in place of a `BaseBullet`

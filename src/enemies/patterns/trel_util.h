@@ -14,5 +14,7 @@ Routine WaitForSeconds(float seconds);
 float GetShiftedAngle(int wayIndex, float baseAngle, float betweenAngle);
 /// The angle at which a bullet flies from one to the other; 0 when either is missing.
 float GetAngleFromTwoPosition(Ref<SceneObject> from, Ref<SceneObject> to, AXIS axis);
+/// Turns it about z so that its right side points at the target, and then on by `offset` degrees.
+void LookAt2D(Ref<SceneObject> object, Vec2 target, float offset = 0);
 
 }  // namespace TrelUtil

@@ -1,0 +1,3 @@
+#include "enemies/guns/boss_custom_shoot.h"
+
+COMPONENT(BossCustomShoot, Component);

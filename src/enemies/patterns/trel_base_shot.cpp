@@ -1,0 +1,103 @@
+#include "enemies/patterns/trel_base_shot.h"
+
+#include "enemies/bullets/base_bullet.h"
+#include "enemies/bullets/bullet_container.h"
+#include "enemies/patterns/trel_shot_ctrl.h"
+
+COMPONENT(TrelBaseShot, Component, _BulletPrefab, _ChangeBulletSprite, _BulletSprite, _BulletNum, _BulletDelay,
+          _BulletSpeed, _AccelerationSpeed, _AccelerationTurn, _UsePauseAndResume, _PauseTime, _ResumeTime,
+          _InitialPooling, _UseAutoRelease, _AutoReleaseTime, _Damage, m_betweenDelay, isBulletPlayer, canPlaySound,
+          audioShoot, anim, _CallbackReceiver, _CallbackMethod, m_shotFiredCallbackEvents);
+COMPONENT(TrelTimedShot, TrelBaseShot);
+
+void TrelBaseShot::Validate(Validator& validator) const {
+  if (const char* problem = Problem()) validator.Require(false, problem);
+  validator.Require(!_ChangeBulletSprite || _BulletSprite, "_ChangeBulletSprite needs _BulletSprite");
+}
+
+const char* TrelBaseShot::BulletProblem(bool restIsSet, const char* message) const {
+  if (_BulletNum < 1 || _BulletSpeed <= 0 || !restIsSet) return message;
+  return PrefabProblem();
+}
+
+const char* TrelBaseShot::PrefabProblem() const {
+  return _BulletPrefab ? nullptr : "Cannot generate a bullet because BulletPrefab is not set.";
+}
+
+void TrelBaseShot::OnCreate() {
+  if (!_InitialPooling || !_BulletPrefab) return;
+  std::vector<Ref<TrelBullet>> bullets;
+  for (int i = 0; i < _BulletNum; ++i) bullets.push_back(GetBullet(Vec3(0), kNoRotation));
+  for (Ref<TrelBullet> bullet : bullets) SimplePool::Despawn(bullet);
+}
+
+void TrelBaseShot::InitLate(float damage, float speedBullet, float speedAttack) {
+  _Damage = damage;
+  _BulletSpeed = speedBullet;
+  m_betweenDelay = speedAttack;
+}
+
+Ref<TrelShotCtrl> TrelBaseShot::ShotCtrl() {
+  if (!_ShotCtrl) _ShotCtrl = GetInParents<TrelShotCtrl>();
+  return _ShotCtrl;
+}
+
+AXIS TrelBaseShot::AxisMove() {
+  Ref controller = ShotCtrl();
+  return controller ? controller->_AxisMove : AXIS::X_AND_Y;
+}
+
+void TrelBaseShot::PlayAnimation() {
+  if (anim) anim->SetTrigger("Shoot");
+}
+
+Ref<TrelBullet> TrelBaseShot::GetBullet(Vec3 position, Quat rotation) {
+  if (!_BulletPrefab) return nullptr;
+  Ref bullet = BulletContainer::Spawn(_BulletPrefab, position, rotation)->GetOrAdd<TrelBullet>();
+  if (Ref look = bullet->baseBullet()) _ChangeBulletSprite ? look->SetSprite(_BulletSprite) : look->ResetSprite();
+  return bullet;
+}
+
+void TrelBaseShot::ShotBullet(Ref<TrelBullet> bullet, float speed, float angle, const Steering& steering,
+                              bool isBulletPlayer) {
+  if (!bullet) return;
+  if (canPlaySound && audioShoot) PLAY_EFFECT(audioShoot);
+  bool pauses = _UsePauseAndResume && _PauseTime >= 0;
+  bullet->Shot({.speed = speed,
+                .angle = angle,
+                .accelSpeed = _AccelerationSpeed,
+                .accelTurn = _AccelerationTurn,
+                .pauseTime = pauses ? _PauseTime : 0,
+                .resumeTime = pauses ? _ResumeTime : 0,
+                .axisMove = AxisMove(),
+                .steering = steering},
+               isBulletPlayer, _Damage);
+}
+
+void TrelBaseShot::AutoReleaseBulletGameObject(Ref<TrelBullet> bullet) {
+  if (bullet && _UseAutoRelease && _AutoReleaseTime >= 0) bullet->ReleaseAt(_AutoReleaseTime);
+}
+
+Ref<TrelBullet> TrelBaseShot::Fire(float speed, float angle, const Steering& steering) {
+  Ref bullet = GetBullet(Position(), Rotation());
+  ShotBullet(bullet, speed, angle, steering);
+  AutoReleaseBulletGameObject(bullet);
+  return bullet;
+}
+
+void TrelBaseShot::CancelShot() {
+  StopRoutines();
+  FinishedShot();
+}
+
+void TrelBaseShot::FinishedShot() {
+  if (_CallbackReceiver && !_CallbackMethod.empty()) _CallbackReceiver->Send(_CallbackMethod);
+  _Shooting = false;
+}
+
+Routine TrelTimedShot::Run() {
+  if (Problem() || _Shooting) co_return;
+  _Shooting = true;
+  co_await Pattern();
+  FinishedShot();
+}
