@@ -3,7 +3,7 @@
 #include "enemies/bullets/bullet_container.h"
 #include "level/characters/heath.h"
 
-COMPONENT(BaseBullet, Component, Dam, bulletEffectLayers, AutoMove, Speed, Direction, AutoKillOnTime, AutoKillTime,
+COMPONENT(BaseBullet, Component, Dam, bulletEffectLayers, AutoMove, Speed, Direction, facesDirection, AutoKillOnTime, AutoKillTime,
           KillWhenOut, KillEffect, spriteChangable, PlaySoundOnStart, auOnStart, ActiveAllChildOnEnable, tran2Ac);
 
 bool Strike(Ref<Collider> touched, LayerMask layers, float damage) {
@@ -39,7 +39,10 @@ Routine BaseBullet::Live() {
     OnDeath();
   }
   // It is placed and pointed after it is enabled, so its first step is in the next frame.
-  for (co_await NextFrame(); AutoMove; co_await NextFrame()) Move(Direction * Speed * Time::Delta());
+  for (co_await NextFrame(); AutoMove; co_await NextFrame()) {
+    if (facesDirection) SetUp(Direction);
+    Move(Direction * Speed * Time::Delta());
+  }
 }
 
 void BaseBullet::OnBecameInvisible() {

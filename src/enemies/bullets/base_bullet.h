@@ -14,6 +14,7 @@ class BaseBullet : public Component {
   bool AutoMove = false;  // never while `AutoKillOnTime` counts
   float Speed = 1;        // units a second
   Vec3 Direction{0};
+  bool facesDirection = false;  // for a long picture that moves itself
   bool AutoKillOnTime = false;
   float AutoKillTime = 3;   // seconds
   bool KillWhenOut = true;  // of view
