@@ -1,7 +1,7 @@
 // The storm with the game's own bullets, bolts and enemies. Whatever has gone back to its pool is fired again in the
 // next frame, so the time includes launching, hitting and leaving the screen.
 #include "bench_support.h"
-#include "core/pools/simple_pool.h"
+#include "core/patterns/simple_pool.h"
 #include "enemies/base_enemy.h"
 #include "enemies/bullets/bullet_container.h"
 #include "enemies/patterns/trel_base_shot.h"

@@ -6,9 +6,24 @@
 #include "level/flow/gameplay_controller.h"
 #include "level/waves/enemies_contain.h"
 #include "player/ship/player_container.h"
+#include "core/patterns/simple_pool.h"
+#include "core/audio/music_manager.h"
+#include "core/events/event_dispatcher.h"
+#include "core/root/game_controller.h"
+#include "core/root/game_utils.h"
+#include "data/user_profile.h"
+#include "level/flow/level_test_controller.h"
+#include "level/effects/effect_controller.h"
 
 COMPONENT(BaseEnemy, BaseCharacter, ViewObject, readyShootEffect, hitFlash, destroyEffect, ZoneSpriteRender,
           ZoneSprites, data_ske, isEnableJump, curveJumpower, lookOnMove, speedMove, rotationSpeed);
+
+namespace {
+
+const ConfigHPLevel& LevelTable() { return *GameController::instance->configHP; }
+const UserProfile& Profile() { return *GameController::instance->userProfile; }
+
+}  // namespace
 
 void BaseEnemy::Validate(Validator& validator) const {
   BaseCharacter::Validate(validator);
@@ -60,7 +75,8 @@ void BaseEnemy::LoadData(Ref<EnemyDatabase> data, float bulletSpeed) {
   if (GameUtils::gameMode == GameMode::ENDLESS) {
     m_bulletSpeed = std::clamp(m_bulletSpeed + GameplayController::Instance->addBulletSpeed, 1.f, 5.f);
   }
-  if (_trelShotCrl) _trelShotCrl->_ShotList.at(0)._ShotObj->_BulletSpeed = m_bulletSpeed + LEVEL_BULLET_SPEED;
+  if (!_trelShotCrl) return;
+  _trelShotCrl->_ShotList.at(0)._ShotObj->_BulletSpeed = m_bulletSpeed + LevelTable().BulletSpeed(Profile().LevelChoose);
 }
 
 void BaseEnemy::MultiHP(bool isOverrideHP, float multi) {
@@ -68,13 +84,14 @@ void BaseEnemy::MultiHP(bool isOverrideHP, float multi) {
   if (GameUtils::gameMode == GameMode::ENDLESS) {
     HP = level->HP_Default;
   } else {
-    HP = LEVEL_HEALTH * data_myData->HP * (isOverrideHP ? multi : 1) * DIFFICULTY *
-         (level ? level->GetPercentRestLevel() : 1);
+    HP = data_myData->HP * LevelTable().HealthFactor(Profile().LevelChoose) * Profile().ModeChoose();
+    if (isOverrideHP) HP *= multi;
+    if (level) HP *= level->GetPercentRestLevel();
   }
   SetHitPoints(HP);
 }
 
-void BaseEnemy::SetHPEnemySpecial(float hp) { SetHitPoints(HP * hp * DIFFICULTY); }
+void BaseEnemy::SetHPEnemySpecial(float hp) { SetHitPoints(HP * hp * Profile().ModeChoose()); }
 
 void BaseEnemy::SetHitPoints(float hp) {
   currentHP = MaxHP = hp;
@@ -96,7 +113,9 @@ void BaseEnemy::TakeDamage(float dame, bool directDam) {
   if (isRemoved) return;
   if (canTakeDamage) ReactToHit(dame);
   BaseCharacter::TakeDamage(dame, directDam);
-  TIME_DPS
+  if (Ref test = LevelTestController::Instance; test && test->isTestDPS) {
+    IsAlive() ? test->StartDebugTime() : test->DoneDebugTime();
+  }
   CheckItemDrop();
 
   if (isEnableJump && isCanJump && !isJumped && currentHP / MaxHP <= hpJump) {
@@ -110,7 +129,7 @@ void BaseEnemy::ReactToHit(float dame) {
   if (Ref level = GameplayController::Instance; level && std::exchange(level->isHasPow, false)) {
     // TODO(pickups): level->itemGameManager->DropMaxPowerItem at Position(), always shown, at 100 %
   }
-  POST_DAMAGE
+  EventDispatcher::PostEvent(EventID::TAKE_DAMAGE_ENEMY, dame);
   if (hitFlash) hitFlash->Flash();
   if (currentHP > 1 && ViewObject && _damTakeCount < kMostRecoils) {
     ++_damTakeCount;
@@ -132,7 +151,7 @@ void BaseEnemy::FlyBack() {
 
 void BaseEnemy::CheckItemDrop() {
   for (ItemDropInGame item : itemDropConfig.GetSpawnItem(currentHP / HP)) {
-    RAISE(GameEvent::SpawnItem{.type = static_cast<int>(item), .pos = Position()});
+    GameUtils::RaiseMessage(GameEvent::SpawnItem{.type = static_cast<int>(item), .pos = Position()});
   }
 }
 
@@ -151,7 +170,7 @@ void BaseEnemy::OnDeath() {
   CheckItemDrop();
   canTakeDamage = false;
   OnKill();
-  RAISE(GameEvent::OnAEnemyDead{.enemy = this, .ID = ID, .score = score, .pos = Position()});
+  GameUtils::RaiseMessage(GameEvent::OnAEnemyDead{.enemy = this, .ID = ID, .score = score, .pos = Position()});
   ResetEnemy();
 }
 
@@ -159,8 +178,8 @@ void BaseEnemy::OnKill() {
   if (std::exchange(isRemoved, true)) return;
   if (myMoveParent) myMoveParent->OnEnemyDead(this);
   if (std::exchange(isSpawnEffectDead, true)) ShowDestruction();
-  PlaySound(Sound_OnDead ? Sound_OnDead : COMMON_SOUND);
-  RAISE_PROGRESS
+  PlaySound(Sound_OnDead ? Ref(Sound_OnDead) : MusicDatabase::Instance()->Au_NormalEnemy());
+  // TODO(menus): GameUtils::RaiseProgress of KillEnemy by 1
   if (EnemiesContain::Instance) {
     EnemiesContain::Instance->Retire(this);
   } else {
@@ -169,9 +188,9 @@ void BaseEnemy::OnKill() {
 }
 
 void BaseEnemy::ShowDestruction() {
-  // TODO(effects): fall back on EffectContainer's EnemyDestroyEffectPrefab, and hang both effects under it
-  if (destroyEffect) SimplePool::Spawn(destroyEffect, Position(), kNoRotation);
-  if (DeadEffect && Random::Range(0, 100) < 10) SimplePool::Spawn(DeadEffect, Position(), kNoRotation);
+  // TODO(effects): fall back on EffectContainer's EnemyDestroyEffectPrefab when there is no destroyEffect
+  if (destroyEffect) EffectController::SpawnEffect(destroyEffect, Position());
+  if (DeadEffect && Random::Range(0, 100) < 10) EffectController::SpawnEffect(DeadEffect, Position());
 }
 
 void BaseEnemy::PlaySound(Ref<AudioClip> clip) { EnemiesContain::PlaySound(clip); }

@@ -1,4 +1,4 @@
-#include "platform/engine.h"
+#include "core/patterns/simple_pool.h"
 
 /// Takes an effect away within a second of its last particle.
 class TrelAutoDespawnParticle : public Component {

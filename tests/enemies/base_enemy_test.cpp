@@ -4,18 +4,24 @@
 #include "firing_range.h"
 #include "level/game_event.h"
 #include "player/ship/player_container.h"
+#include "core/patterns/simple_pool.h"
+#include "core/root/game_controller.h"
+#include "core/root/game_utils.h"
+#include "data/user_profile.h"
 
 using testing::ElementsAre;
 
 class EnemyTest : public FiringRange {
  protected:
   EnemyTest() {
-    LISTEN<GameEvent::OnAEnemyDead>({container, [this](GameEvent::OnAEnemyDead death) { scores.push_back(death.score); }});
+    GameController::Create();
+    Step();
+    GameUtils::AddHandler<GameEvent::OnAEnemyDead>({container, [this](GameEvent::OnAEnemyDead death) { scores.push_back(death.score); }});
   }
 
   /// As a formation does it.
   Ref<BaseEnemy> Launch(std::string kind, Vec2 position = {0, 3}) {
-    Ref enemy = SimplePool::Spawn(Template::Load("templates/enemies/" + kind), ToVec3(position), kNoRotation)->Get<BaseEnemy>();
+    Ref enemy = SimplePool::Spawn(Template::Load("templates/enemies/" + kind), ToVec3(position))->Get<BaseEnemy>();
     enemy->LoadData(Content::Load<EnemyDatabase>("data/enemies/" + kind), 1);
     enemy->OnFirstFrame();
     enemy->ResetEnemy();
@@ -37,7 +43,7 @@ TEST_F(EnemyTest, HitPointsScaleWithTheDifficultyAndAnAllowedMultiplier) {
   float easy = enemy->currentHP;
   enemy->MultiHP(false, 5);
   EXPECT_EQ(enemy->currentHP, easy);
-  SET_HARD
+  GameController::instance->userProfile->SetModeChoose(3);
   enemy->MultiHP(true, 5);
   Step();
   EXPECT_FLOAT_EQ(enemy->currentHP, easy * 15);
@@ -45,7 +51,7 @@ TEST_F(EnemyTest, HitPointsScaleWithTheDifficultyAndAnAllowedMultiplier) {
 
 TEST_F(EnemyTest, DiesOnceALifeAndDropsAtEachThreshold) {
   int drops = 0;
-  LISTEN<GameEvent::SpawnItem>({container, [&] { ++drops; }});
+  GameUtils::AddHandler<GameEvent::SpawnItem>({container, [&] { ++drops; }});
   Ref enemy = Launch("husk");
   enemy->itemDropConfig = {{ItemDropInGame::Upgrade1}, {0.8f, 0.3f, 0}, true};
   enemy->TakeDamage(enemy->MaxHP / 2, false);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "level/characters/heath.h"
-#include "support/game_test.h"
+#include "support/engine_test.h"
 
 /// Stands in for whatever enemy fire can hurt.
 struct Dummy : Component, IHeath {
@@ -11,7 +11,7 @@ struct Dummy : Component, IHeath {
 };
 
 /// An empty field with a bullet container.
-class FiringRange : public GameTest {
+class FiringRange : public EngineTest {
  protected:
   FiringRange() { container = Spawn("templates/level/bullets"); }
 

@@ -2,13 +2,16 @@
 
 #include "enemies/bullets/bullet_container.h"
 #include "level/characters/heath.h"
+#include "core/patterns/simple_pool.h"
+#include "core/audio/music_manager.h"
+#include "core/constants/value_manager.h"
 
 COMPONENT(BaseBullet, Component, Dam, bulletEffectLayers, AutoMove, Speed, Direction, facesDirection, AutoKillOnTime, AutoKillTime,
           KillWhenOut, KillEffect, spriteChangable, PlaySoundOnStart, auOnStart, ActiveAllChildOnEnable, tran2Ac);
 
 bool Strike(Ref<Collider> touched, LayerMask layers, float damage) {
   if (!layers.Contains(touched->GetLayer())) return false;
-  if (touched->Tag() == TagManager::TAG_SHIELD) return true;
+  if (touched->Tag() == ValueManager::TagManager::TAG_SHIELD) return true;
   Ref victim = touched->Get<IHeath>();
   if (victim) victim->TakeDamage(damage, false);
   return bool(victim);
@@ -26,7 +29,7 @@ void BaseBullet::OnCreate() {
 }
 
 void BaseBullet::OnEnable() {
-  if (PlaySoundOnStart) PLAY_EFFECT(auOnStart);
+  if (PlaySoundOnStart) MusicManager::Instance()->PlayOneShot(auOnStart);
   if (ActiveAllChildOnEnable) {
     for (Ref<Node> child : tran2Ac) child->SetActive(true);
   }

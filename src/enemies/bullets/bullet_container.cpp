@@ -1,5 +1,7 @@
 #include "enemies/bullets/bullet_container.h"
 
+#include "core/patterns/simple_pool.h"
+
 COMPONENT(BulletContainer, Component);
 
 void BulletContainer::Adopt(Ref<SceneObject> bullet) {

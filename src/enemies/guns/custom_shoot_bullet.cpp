@@ -3,6 +3,7 @@
 #include "enemies/bullets/base_bullet_custom.h"
 #include "enemies/bullets/bullet_container.h"
 #include "enemies/patterns/trel_util.h"
+#include "core/audio/music_manager.h"
 
 COMPONENT(CustomShootBullet, FanGun, delayAnimShoot, bulletSpeedStart, useTransformDirection, audioShoot, isPlaySingle);
 COMPONENT(CustomShootBulletRandomTime, CustomShootBullet, minTime, maxTime, isRandomTimeFirst, isMoveRandom);
@@ -49,7 +50,11 @@ void CustomShootBullet::ShootBullet(Vec2 spawnPos, Vec2 shootDirection) {
   if (bulletSpeedStart != 1) bullet->startSpeed = bulletSpeedStart;
   bullet->Shoot(ToVec3(shootDirection));
   BulletContainer::Adopt(bullet);
-  if (audioShoot) PLAY_SHOT(audioShoot, isPlaySingle);
+  if (audioShoot && isPlaySingle) {
+    MusicManager::Instance()->PlaySingleOnShotSource(audioShoot);
+  } else if (audioShoot) {
+    MusicManager::Instance()->PlayOneShot(audioShoot, MusicManager::SourceAudio::Shot);
+  }
 }
 
 void CustomShootBulletRandomTime::OnEnable() {

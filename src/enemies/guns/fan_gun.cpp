@@ -3,6 +3,8 @@
 #include "enemies/bullets/base_bullet_custom.h"
 #include "enemies/patterns/trel_util.h"
 #include "player/ship/player_container.h"
+#include "core/patterns/simple_pool.h"
+#include "core/helpers/helper.h"
 
 COMPONENT(FanGun, BossCustomShoot, prefabBullet, bulletNumber, waveNumber, bulletDelay, waveDelay, delayPerShoot,
           startAngle, wideAngle, chaosAngle, waveAiming, tartget);
@@ -50,7 +52,7 @@ void FanGun::AimFrom(Vec2 muzzle) {
   if (tartget) AimAlong(Vec2(tartget->Position()) - muzzle);
 }
 
-void FanGun::AimAlong(Vec2 direction) { startAngle = Repeat(std::atan2(direction.x, direction.y) * kRadToDeg, 360); }
+void FanGun::AimAlong(Vec2 direction) { startAngle = ExtensionMethods::Angle360Deg({0, 1}, Normalized(direction)); }
 
 Vec2 FanGun::CalculateDirection(int bulletIndexOnWave, int totalBulletOnWave) {
   float step = wideAngle / totalBulletOnWave;
@@ -62,7 +64,7 @@ Vec2 FanGun::CalculateDirection(int bulletIndexOnWave, int totalBulletOnWave) {
 void FanGun::ShootBullet(Vec2 spawnPos, Vec2 shootDirection) { SpawnBullet(spawnPos)->Shoot(ToVec3(shootDirection)); }
 
 Ref<BaseBulletCustom> FanGun::SpawnBullet(Vec2 spawnPos) {
-  Ref<BaseBulletCustom> bullet = SimplePool::Spawn(prefabBullet, ToVec3(spawnPos), kNoRotation);
+  Ref<BaseBulletCustom> bullet = SimplePool::Spawn(prefabBullet, ToVec3(spawnPos));
   bullet->startSpeed = prefabBullet->startSpeed;  // a reused one has what its last gun gave it
   return bullet;
 }

@@ -3,6 +3,8 @@
 #include "enemies/bullets/base_bullet.h"
 #include "enemies/bullets/bullet_container.h"
 #include "enemies/patterns/trel_shot_ctrl.h"
+#include "core/patterns/simple_pool.h"
+#include "core/audio/music_manager.h"
 
 COMPONENT(TrelBaseShot, Component, _BulletPrefab, _ChangeBulletSprite, _BulletSprite, _BulletNum, _BulletDelay,
           _BulletSpeed, _AccelerationSpeed, _AccelerationTurn, _UsePauseAndResume, _PauseTime, _ResumeTime,
@@ -61,7 +63,7 @@ Ref<TrelBullet> TrelBaseShot::GetBullet(Vec3 position, Quat rotation) {
 void TrelBaseShot::ShotBullet(Ref<TrelBullet> bullet, float speed, float angle, const Steering& steering,
                               bool isBulletPlayer) {
   if (!bullet) return;
-  if (canPlaySound && audioShoot) PLAY_EFFECT(audioShoot);
+  if (canPlaySound && audioShoot) MusicManager::Instance()->PlayOneShot(audioShoot);
   bool pauses = _UsePauseAndResume && _PauseTime >= 0;
   bullet->Shot({.speed = speed,
                 .angle = angle,

@@ -2,6 +2,8 @@
 
 #include "enemies/bullets/base_bullet.h"
 #include "level/characters/heath.h"
+#include "core/patterns/simple_pool.h"
+#include "core/constants/string_helper.h"
 
 COMPONENT(TrelBullet, Component, isBulletOverride);
 

@@ -1,5 +1,7 @@
 #include "enemies/patterns/shots/nway_shots.h"
 
+#include "core/effects/sprite_effects.h"
+
 COMPONENT(TrelLinesShot, TrelTimedShot, _WayNum, _BetweenAngle, _NextLineDelay);
 COMPONENT(TrelNwayShot, TrelLinesShot, _CenterAngle, changeBulletSize, bullet_startScale, bullet_endScale,
           bullet_timeScale);
