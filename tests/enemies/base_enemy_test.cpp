@@ -3,6 +3,7 @@
 #include "enemies/enemy_database.h"
 #include "firing_range.h"
 #include "level/game_event.h"
+#include "player/ship/main_character_controller.h"
 #include "player/ship/player_container.h"
 #include "core/patterns/simple_pool.h"
 #include "core/root/game_controller.h"
@@ -10,6 +11,16 @@
 #include "data/user_profile.h"
 
 using testing::ElementsAre;
+
+/// A ship to aim at and chase, which neither shoots nor touches anything.
+class Decoy : public PlayerContainer {
+  void OnCreate() override {
+    Instance = this;
+    Ref ship = Node::Create("Ship", this);
+    ship->SetActive(false);
+    _shipsInUsed.push_back(ship->Add<MainCharacterController>());
+  }
+};
 
 class EnemyTest : public FiringRange {
  protected:
@@ -30,10 +41,7 @@ class EnemyTest : public FiringRange {
     return enemy;
   }
 
-  /// A ship that can be hit, and that neither shoots nor touches anything.
-  void PlaceShip(Vec2 position) {
-    PLACE_SHIP
-  }
+  void PlaceShip(Vec2 position) { Node::Create("Player")->Add<Decoy>()->SetPosition(position); }
 
   std::vector<int> scores;
 };
