@@ -16,7 +16,8 @@ struct Ship : Component, IHeath {
 void PlaceTargets() {
   for (const Disc& disc : StormOf(0)) {
     if (disc.side == Disc::kEnemy) {
-      Instantiate(Template::Load("templates/enemies/husk"), {.position = ToVec3(disc.position)})->Get<BaseEnemy>()->HP = 1e9;
+      Instantiate(Template::Load("templates/enemies/husk"), {.position = ToVec3(disc.position)})->Get<BaseEnemy>()->HP =
+          1e9;
     } else {
       Ref ship = Node::Create("Ship");
       ship->SetLayer(Layer("Player"));

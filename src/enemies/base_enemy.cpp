@@ -1,19 +1,19 @@
 #include "enemies/base_enemy.h"
 
-#include "enemies/enemy_database.h"
-#include "enemies/hit_flash.h"
-#include "enemies/patterns/trel_shot_ctrl.h"
-#include "level/flow/gameplay_controller.h"
-#include "level/waves/enemies_contain.h"
-#include "player/ship/player_container.h"
-#include "core/patterns/simple_pool.h"
 #include "core/audio/music_manager.h"
 #include "core/events/event_dispatcher.h"
+#include "core/patterns/simple_pool.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
 #include "data/user_profile.h"
-#include "level/flow/level_test_controller.h"
+#include "enemies/enemy_database.h"
+#include "enemies/hit_flash.h"
+#include "enemies/patterns/trel_shot_ctrl.h"
 #include "level/effects/effect_controller.h"
+#include "level/flow/gameplay_controller.h"
+#include "level/flow/level_test_controller.h"
+#include "level/waves/enemies_contain.h"
+#include "player/ship/player_container.h"
 
 COMPONENT(BaseEnemy, BaseCharacter, ViewObject, readyShootEffect, hitFlash, destroyEffect, ZoneSpriteRender,
           ZoneSprites, data_ske, isEnableJump, curveJumpower, lookOnMove, speedMove, rotationSpeed);
@@ -76,7 +76,8 @@ void BaseEnemy::LoadData(Ref<EnemyDatabase> data, float bulletSpeed) {
     m_bulletSpeed = std::clamp(m_bulletSpeed + GameplayController::Instance->addBulletSpeed, 1.f, 5.f);
   }
   if (!_trelShotCrl) return;
-  _trelShotCrl->_ShotList.at(0)._ShotObj->_BulletSpeed = m_bulletSpeed + LevelTable().BulletSpeed(Profile().LevelChoose);
+  _trelShotCrl->_ShotList.at(0)._ShotObj->_BulletSpeed =
+      m_bulletSpeed + LevelTable().BulletSpeed(Profile().LevelChoose);
 }
 
 void BaseEnemy::MultiHP(bool isOverrideHP, float multi) {

@@ -124,10 +124,11 @@ void BaseEnemy::DoTurnOtherWay() {
 }
 
 void BaseEnemy::DoMoveByPath(const PathInfor& currentPath) {
-  FlyPointList({.pathArray = PathUtil::ListPointOffset(currentPath.getPath(), currentPath.relative ? Position() : Vec3(0)),
-                .isClosePath = currentPath.isClosePath,
-                .pathType = currentPath.pathType,
-                .easeType = currentPath.easeType});
+  FlyPointList(
+      {.pathArray = PathUtil::ListPointOffset(currentPath.getPath(), currentPath.relative ? Position() : Vec3(0)),
+       .isClosePath = currentPath.isClosePath,
+       .pathType = currentPath.pathType,
+       .easeType = currentPath.easeType});
 }
 
 Routine BaseEnemy::StartJump(Vec2 start, Vec2 end, float timeMove) {
@@ -204,7 +205,9 @@ Routine BaseEnemy::Jump(float speed, Ease ease) {
   float seconds = glm::distance(from, ship) / speed * 0.8f;
 
   co_await UntilFree();
-  co_await TweenJump(ToVec3(ship), curveJumpower.Evaluate(from.y - ship.y), 1, seconds).SetEase(Ease::OutQuad).Finished();
+  co_await TweenJump(ToVec3(ship), curveJumpower.Evaluate(from.y - ship.y), 1, seconds)
+      .SetEase(Ease::OutQuad)
+      .Finished();
   co_await Seconds(0.25f);
   co_await GoBack(home, seconds, ease);
   ResumeMoves();

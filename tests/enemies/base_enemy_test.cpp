@@ -1,14 +1,14 @@
 #include "enemies/base_enemy.h"
 
+#include "core/patterns/simple_pool.h"
+#include "core/root/game_controller.h"
+#include "core/root/game_utils.h"
+#include "data/user_profile.h"
 #include "enemies/enemy_database.h"
 #include "firing_range.h"
 #include "level/game_event.h"
 #include "player/ship/main_character_controller.h"
 #include "player/ship/player_container.h"
-#include "core/patterns/simple_pool.h"
-#include "core/root/game_controller.h"
-#include "core/root/game_utils.h"
-#include "data/user_profile.h"
 
 using testing::ElementsAre;
 
@@ -27,7 +27,8 @@ class EnemyTest : public FiringRange {
   EnemyTest() {
     GameController::Create();
     Step();
-    GameUtils::AddHandler<GameEvent::OnAEnemyDead>({container, [this](GameEvent::OnAEnemyDead death) { scores.push_back(death.score); }});
+    GameUtils::AddHandler<GameEvent::OnAEnemyDead>(
+        {container, [this](GameEvent::OnAEnemyDead death) { scores.push_back(death.score); }});
   }
 
   /// As a formation does it.
@@ -130,7 +131,8 @@ TEST_F(EnemyTest, FacesAlongAMirroredPathThereAndBackThenStandsUpright) {
   Ref enemy = Launch("husk", {0, 0});
   enemy->speedMove = 1;
   bool arrived = false;
-  PathData path{.pathArray = {{1, 0, 0}, {1, 1, 0}}, .pathType = PathType::Linear, .loopValue = 2, .loopType = Loop::Yoyo};
+  PathData path{
+      .pathArray = {{1, 0, 0}, {1, 1, 0}}, .pathType = PathType::Linear, .loopValue = 2, .loopType = Loop::Yoyo};
   enemy->MoveByPath(path, {enemy, [&] { arrived = true; }}, /*flipX=*/true);
 
   const std::pair<Vec2, Vec2> halfways[] = {
@@ -149,7 +151,8 @@ TEST_F(EnemyTest, FacesAlongAMirroredPathThereAndBackThenStandsUpright) {
 TEST_F(EnemyTest, AFlyOutLoopLeavesOutWhereItCameFrom) {
   Ref enemy = Launch("husk", {0, 4});
   enemy->MovePathLoopExcludeStartPos(
-      {.pathArray = {{-1, 0, 0}, {1, 0, 0}}, .isClosePath = true, .pathType = PathType::Linear, .loopValue = kForever}, {}, false);
+      {.pathArray = {{-1, 0, 0}, {1, 0, 0}}, .isClosePath = true, .pathType = PathType::Linear, .loopValue = kForever},
+      {}, false);
   Run(0.7s);
   EXPECT_FALSE(RunUntil([&] { return enemy->Position().y > 0.01f; }, 3s));
   EXPECT_TRUE(RunUntil([&] { return enemy->Position().x < -0.8f; }, 1s));

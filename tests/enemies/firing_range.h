@@ -23,9 +23,7 @@ class FiringRange : public EngineTest {
   }
 
   /// The enemy bullets in flight, oldest first until one is reused.
-  static std::vector<Ref<Collider>> Bullets() {
-    return Physics::OverlapCircle({0, 0}, 100, Layer("EnemyBullet"));
-  }
+  static std::vector<Ref<Collider>> Bullets() { return Physics::OverlapCircle({0, 0}, 100, Layer("EnemyBullet")); }
 
   /// Where they point: whole degrees counter-clockwise from up.
   static std::vector<int> Headings() {

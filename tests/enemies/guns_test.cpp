@@ -11,7 +11,8 @@ class GunTest : public FiringRange {
  protected:
   template <class T = FanGun>
   Ref<T> Gun(std::string_view type, std::string_view fields) {
-    return Make(fmt::format(R"({{"{}": {{"prefabBullet": "templates/bullets/gun_orb", {}}}}})", type, fields))->Get<T>();
+    return Make(fmt::format(R"({{"{}": {{"prefabBullet": "templates/bullets/gun_orb", {}}}}})", type, fields))
+        ->Get<T>();
   }
   Ref<CustomShootBullet> Usual(std::string_view fields) { return Gun<CustomShootBullet>("CustomShootBullet", fields); }
 };

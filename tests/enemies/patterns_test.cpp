@@ -118,7 +118,8 @@ TEST_F(PatternTest, AReusedBulletForgetsItsReleaseTimeAndItsSprite) {
 }
 
 TEST_F(PatternTest, OnlyAStreamHeedsStopShootButAllCanBeCancelled) {
-  Ref stream = Pattern("TrelLinearShot", R"("_BulletNum": 3)"), spiral = Pattern("TrelSpiralShot", R"("_BulletNum": 3)");
+  Ref stream = Pattern("TrelLinearShot", R"("_BulletNum": 3)"),
+      spiral = Pattern("TrelSpiralShot", R"("_BulletNum": 3)");
   for (Ref shot : {stream, spiral}) {
     shot->Shot();
     shot->StopShoot();

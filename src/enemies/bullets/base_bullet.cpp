@@ -1,13 +1,14 @@
 #include "enemies/bullets/base_bullet.h"
 
-#include "enemies/bullets/bullet_container.h"
-#include "level/characters/heath.h"
-#include "core/patterns/simple_pool.h"
 #include "core/audio/music_manager.h"
 #include "core/constants/value_manager.h"
+#include "core/patterns/simple_pool.h"
+#include "enemies/bullets/bullet_container.h"
+#include "level/characters/heath.h"
 
-COMPONENT(BaseBullet, Component, Dam, bulletEffectLayers, AutoMove, Speed, Direction, facesDirection, AutoKillOnTime, AutoKillTime,
-          KillWhenOut, KillEffect, spriteChangable, PlaySoundOnStart, auOnStart, ActiveAllChildOnEnable, tran2Ac);
+COMPONENT(BaseBullet, Component, Dam, bulletEffectLayers, AutoMove, Speed, Direction, facesDirection, AutoKillOnTime,
+          AutoKillTime, KillWhenOut, KillEffect, spriteChangable, PlaySoundOnStart, auOnStart, ActiveAllChildOnEnable,
+          tran2Ac);
 
 bool Strike(Ref<Collider> touched, LayerMask layers, float damage) {
   if (!layers.Contains(touched->GetLayer())) return false;

@@ -1,9 +1,9 @@
 #include "enemies/guns/custom_shoot_bullet.h"
 
+#include "core/audio/music_manager.h"
 #include "enemies/bullets/base_bullet_custom.h"
 #include "enemies/bullets/bullet_container.h"
 #include "enemies/patterns/trel_util.h"
-#include "core/audio/music_manager.h"
 
 COMPONENT(CustomShootBullet, FanGun, delayAnimShoot, bulletSpeedStart, useTransformDirection, audioShoot, isPlaySingle);
 COMPONENT(CustomShootBulletRandomTime, CustomShootBullet, minTime, maxTime, isRandomTimeFirst, isMoveRandom);

@@ -1,10 +1,10 @@
 #include "enemies/guns/fan_gun.h"
 
+#include "core/helpers/helper.h"
+#include "core/patterns/simple_pool.h"
 #include "enemies/bullets/base_bullet_custom.h"
 #include "enemies/patterns/trel_util.h"
 #include "player/ship/player_container.h"
-#include "core/patterns/simple_pool.h"
-#include "core/helpers/helper.h"
 
 COMPONENT(FanGun, BossCustomShoot, prefabBullet, bulletNumber, waveNumber, bulletDelay, waveDelay, delayPerShoot,
           startAngle, wideAngle, chaosAngle, waveAiming, tartget);

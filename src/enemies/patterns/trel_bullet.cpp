@@ -1,9 +1,9 @@
 #include "enemies/patterns/trel_bullet.h"
 
+#include "core/constants/string_helper.h"
+#include "core/patterns/simple_pool.h"
 #include "enemies/bullets/base_bullet.h"
 #include "level/characters/heath.h"
-#include "core/patterns/simple_pool.h"
-#include "core/constants/string_helper.h"
 
 COMPONENT(TrelBullet, Component, isBulletOverride);
 
