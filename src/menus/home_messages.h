@@ -9,6 +9,13 @@ struct HomeMessage {};
 struct SettingsMessage {};
 struct CapsuleMessage {};
 struct GoldMessage {};
+/// The player has paid for a respawn, or been given one.
+struct OnRetryMessage {};
+
+struct ScoreMessage {
+  int score = 0;  // to add
+  Vec3 pos{0};
+};
 
 /// A count has changed.
 struct UpdateValueUI {

@@ -37,8 +37,6 @@ class AutoPoolDespawn : public Component {
   Routine Expire();
 };
 
-// TODO(level): EfxAutoPoolDespawn, which also parks its object under the effect container
-
 /// The same, under the name that decorations use.
 class AutoDel : public Component {
  public:
