@@ -25,7 +25,7 @@ class Picture:
     y: int = 0
 
 
-def render(file, cache):
+def render(file, is_portrait, cache):
     """The drawing's sprite document, still without its place on a page, and its pictures."""
     text = file.read_text(encoding="utf-8")
     root = re.search(r"<svg\b[^>]*>", text)
@@ -35,11 +35,12 @@ def render(file, cache):
         return [float(word) for word in attributes[name].split()]
 
     try:
-        (width,), (height,) = numbers("width"), numbers("height")
+        zoom = float(attributes["data-portrait"]) if is_portrait else 1
+        width, height = float(attributes["width"]) * zoom, float(attributes["height"]) * zoom
         sprite = {"class": "Sprite", "size": [width, height]}
         if "data-pivot" in attributes:
             x, y = numbers("data-pivot")
-            sprite["pivot"] = [x / width, 1 - y / height]
+            sprite["pivot"] = [x * zoom / width, 1 - y * zoom / height]
         if "data-border" in attributes:
             sprite["border"] = (numbers("data-border") * 4)[:4]
         scale = float(attributes.get("data-scale", 2))
@@ -47,8 +48,8 @@ def render(file, cache):
         raise BakeError(f"{file}: <svg> needs a width and a height, and numbers in its data- attributes") from None
 
     size = round(width * scale), round(height * scale)
-    png = cache.get(text, ".png", lambda to: run(file, "rsvg-convert", "-w", size[0], "-h", size[1], "-o", to, file))
-    fields = ["uv", "silhouette"] if "data-silhouette" in attributes else ["uv"]
+    png = cache.get((text, size), ".png", lambda to: run(file, "rsvg-convert", "-w", size[0], "-h", size[1], "-o", to, file))
+    fields = ["uv", "silhouette"] if "data-silhouette" in attributes and not is_portrait else ["uv"]
     return sprite, [Picture(sprite, field, png, *size) for field in fields]
 
 
@@ -95,10 +96,11 @@ def bake_page(name, pictures, cache):
 
 def bake(source, files, cache, pool):
     outputs, groups = {}, defaultdict(list)
-    for file, (sprite, pictures) in zip(files, pool.map(lambda file: render(file, cache), files)):
-        path = file.relative_to(source).with_suffix("")
+    jobs = [(file, False) for file in files] + [(file, True) for file in files if b"data-portrait=" in file.read_bytes()]
+    for (file, is_portrait), (sprite, pictures) in zip(jobs, pool.map(lambda job: render(*job, cache), jobs)):
+        path = file.relative_to(source).with_name(file.stem + ("_portrait" if is_portrait else ""))
         outputs[f"{path}.json"] = sprite
-        groups[path if max(sprite["size"]) >= LARGE else path.parent].append(pictures)
+        groups[path if is_portrait or max(sprite["size"]) >= LARGE else path.parent].append(pictures)
     pages = [(f"{group}.{n}.png", page) for group, drawings in groups.items() for n, page in enumerate(pack(drawings))]
     outputs.update(pool.map(lambda page: bake_page(*page, cache), pages))
     return outputs
