@@ -166,4 +166,4 @@ def zone(number, *levels):
     """The documents of a zone's six levels."""
     if len(levels) != 6:
         raise ValueError(f"zone {number} has {len(levels)} levels, not 6")
-    return {f"Level_{6 * (number - 1) + place}": document for place, document in enumerate(levels, 1)}
+    return {f"Level_{number}-{place}": document for place, document in enumerate(levels, 1)}

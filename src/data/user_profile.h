@@ -22,6 +22,7 @@ class UserProfile : public Component {
   int LevelChoose = 0;
   int idShipRent = 0;
   int ModeChoose() const { return modeChoose_; }
+  ModePlay Difficulty() const { return static_cast<ModePlay>(modeChoose_); }
   void SetModeChoose(int mode) { modeChoose_ = std::min(mode, 3); }
   /// The button chosen last, which may be above what is unlocked.
   int ModeChooseCurrent() const { return modeChooseCurrent_; }

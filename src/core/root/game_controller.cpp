@@ -9,6 +9,7 @@
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
+#include "level/flow/level_test_controller.h"
 #include "platform/run/window.h"
 #include "rewards/energy/energy_controller.h"
 #include "rewards/vip/vip_controller.h"
@@ -66,7 +67,7 @@ void GameController::Init() {
   InitPosScreen();
   // TODO(shop): start the limited offers
 
-  // TODO(level): in a test level, start its driver
+  if (isTestLevel) LevelTestController::Instance->Init();
 
   Store::SetInt("IsNewVersionPasteCurrent", 1);
   Store::SetText(StringHelper::VERSION_GAME, Engine::Version());

@@ -81,10 +81,10 @@ class InfinityItemData : public Asset {
   bool canUseCoin();
   bool canUseDiamod();
   bool IsHasNotifi();
+  const DataBaseShip& Base() const;
 
  private:
   void Validate(Validator& validator) const override;
-  const DataBaseShip& Base() const;
   int ReadFact(std::string_view fact, const std::string& first, const std::string& second, int fallback) const;
   const UpgradeLevelData* NextStep() const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/kinds.h"
+#include "level/flow/endless_levels.h"
 #include "level/game_event.h"
 
 class BackgroundContainer;
@@ -9,14 +11,13 @@ class DBController;
 class DropChestInGameController;
 class EnemiesContain;
 class EnemyDatabase;
+class GamePlayView;
 class GameScene;
 class GiftAttackController;
 class InputManager;
 class ItemGameManager;
 class PlayerContainer;
 class RockAttackController;
-struct Level;
-enum class GameMode;
 
 /// Runs a level: builds it, counts deaths, owns the bomb, max power and slow motion, and ends it in a win or a loss.
 /// The bodies are in gameplay_setup.cpp, gameplay_flow.cpp and gameplay_powers.cpp.
@@ -31,6 +32,7 @@ class GameplayController : public Component {
 
   // The rest of the scene.
   Ref<GameScene> gameScene;
+  Ref<GamePlayView> view;
   Ref<DBController> dbController;
   Ref<BackgroundContainer> backgroundController;
   Ref<PlayerContainer> playerContainer;
@@ -55,6 +57,9 @@ class GameplayController : public Component {
   Ref<Animator> wingAnim;
   Ref<SpriteRenderer> wingAnim_sr;
   Ref<Sprite> wingAnim_default;
+  Ref<AudioClip> slowMotionSound;
+  bool SpawnLevel = true;  // false leaves the ship alone in the sky, for trying things out
+  int zoneIndexDebug = 1;  // the zone then, and the background of boss mode
 
   // The state of the run.
   GameMode gameMode{};
@@ -112,6 +117,7 @@ class GameplayController : public Component {
   void CallEndLevel();
   void WinGameHandle();
   void LoseGame();
+  bool HasWon() const { return ending_ == Ending::Won; }
   // For the defeat view's hints.
   bool IsNewShipUnlockBuyLevel() const;
   bool CheckHasUpgradeShip() const;
@@ -129,5 +135,55 @@ class GameplayController : public Component {
   void ActiveSlowMotion(bool isActive);
 
  private:
+  enum class Ending { None, Won, Lost };
+
+  void Validate(Validator& validator) const override;
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnUpdate() override;
+  void OnApplicationPause(bool paused) override;
+  void OnDestroy() override;
+
+  void InitAwake();
+  void InitStart();
+  void InitItem();
+  void InitLevel();
+  void InitEndlessRun();
+  void StoreEndlessRun() const;
+  void LaunchShip();
+  void FlyShipIn();
+  void GiveControl();
+  void DoSpawnLevel();
+  Routine DoSpawnLevelEndless();
+  void LoadBackground();
+
+  void OnMainWaveHandle(const GameEvent::OnAMainWaveStart& message);
+  void OnEnemyDead(const GameEvent::OnAEnemyDead& message);
+  void OnItemEat(const GameEvent::OnItemEat& message);
+  void OnPlayerDeadth();
+  int RespawnPrice() const;
+  void OfferRespawn();
+  void OnRetry();
+  Routine WinLevelMissionMode();
+  Routine DoWinGame();
+  void GrantMissionWin();
+  void CheckUnLockShip();
+  Routine DoLoseGame();
+
+  void AddBoomWhenRespawn();
+  void ShowWings();
+  void ApplyFireRate() const;
+  Routine RunMaxPower();
+  void EndSlowMotion();
+
+  Ending ending_ = Ending::None;  // the first one holds
   float percentIncreeASSquad_ = 0;
+  Task maxPower_, slowMotion_;
+  std::vector<Ref<BaseCharacter>> lstEnemyTarget_;  // marked by slow motion
+  float timeSlowMotion_ = 0;                        // when it can be used again
+
+  EndlessLevels endlessLevels_;
+  int endlessTotalWave_ = 0, endlessTotalLevel_ = 0;
+  int killEnemies_ = 0, timePlay_ = 0;
+  float HP_Delta_ = 0.1f;  // added to `HP_Default` at each wave
 };

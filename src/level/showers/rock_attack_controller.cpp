@@ -53,7 +53,7 @@ void RockAttackController::PayScore() {
   }
   GameUtils::RaiseMessage(GameEvent::InGameBigScore{text, Position(), 0});
   // Not as an enemy's death, to which the level would add both bonuses again.
-  // TODO(level): GameUtils::RaiseMessage(HomeMessages::ScoreMessage{score, Position()});
+  GameUtils::RaiseMessage(HomeMessages::ScoreMessage{score, Position()});
 }
 
 void RockAttackController::Validate(Validator& validator) const {

@@ -7,6 +7,7 @@
 #include "data/user_profile.h"
 #include "level/flow/db_controller.h"
 #include "level/flow/gameplay_controller.h"
+#include "level/flow/level_test_controller.h"
 #include "level/hud/game_scene.h"
 #include "player/ship/main_character_controller.h"
 
@@ -38,7 +39,7 @@ void PlayerContainer::Init() {
 }
 
 int PlayerContainer::StartingShipId() {
-  // TODO(level/flow): a test level flies LevelTestController's IdShip
+  if (LevelTestController::Instance) return LevelTestController::Instance->IdShip;
   return GameUtils::gameMode == GameMode::BOSS_MODE ? PellwickDataManager::idShipStart_ModeBoss : GetIdRentShip();
 }
 

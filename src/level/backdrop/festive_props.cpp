@@ -1,0 +1,56 @@
+#include "level/backdrop/festive_props.h"
+
+COMPONENT(FireWork, Component, skeletonAnimation);
+COMPONENT(FireWorkController, Component, renderer, anim);
+OPERATIONS(FireWorkController, OnComplete);
+COMPONENT(SantaClaus, Component);
+OPERATIONS(SantaClaus, Init);
+
+namespace {
+constexpr float kRestSeconds = 5;
+}
+
+void FireWork::Validate(Validator& validator) const {
+  if (!skeletonAnimation || !skeletonAnimation->data) return;
+  for (const char* name : {"idle", "action"}) {
+    validator.Require(skeletonAnimation->data->HasAnimation(name), fmt::format("the skeleton lacks \"{}\"", name));
+  }
+}
+
+Routine FireWork::Perform() {
+  for (;;) {
+    skeletonAnimation->SetEnabled(true);
+    co_await Play("idle", 3);
+    co_await Play("action", 1);
+    skeletonAnimation->SetEnabled(false);
+    co_await Seconds(kRestSeconds);
+  }
+}
+
+Routine FireWork::Play(std::string animation, int times) {
+  float length = skeletonAnimation->SetAnimation(0, animation, times > 1)->Duration();
+  co_await Seconds(length * static_cast<float>(times));
+}
+
+Routine FireWorkController::Rest() {
+  Show(false);
+  co_await Seconds(kRestSeconds);
+  Show(true);
+  anim->Play("idle");
+}
+
+void FireWorkController::Show(bool shown) {
+  renderer->SetEnabled(shown);
+  anim->SetEnabled(shown);
+}
+
+Routine SantaClaus::Fly() {
+  constexpr float kSpeed = 5;    // units a second
+  constexpr float kReach = 100;  // far beyond the screen, so that a sighting is rare
+  for (bool toRight = true;; toRight = !toRight) {
+    Bounds view = Camera::View();
+    Vec2 target(toRight ? view.min.x + kReach : view.max.x - kReach, Random::Range(view.min.y, view.max.y));
+    SetUp(Rotated(target - Vec2(Position()), 90));
+    co_await TweenMove(ToVec3(target), kSpeed).SpeedBased().SetEase(Ease::Linear).Finished();
+  }
+}

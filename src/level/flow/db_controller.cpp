@@ -1,0 +1,68 @@
+#include "level/flow/db_controller.h"
+
+#include "core/root/game_controller.h"
+#include "core/root/game_utils.h"
+#include "data/ships/shop_data.h"
+#include "data/user_profile.h"
+
+COMPONENT(DBController, Component, LevelDB, ShipDB, EndlessDB);
+
+void DBController::Init() {
+  Instance = this;
+  ShipDB->LoadShopData();
+}
+
+const Level* DBController::GetLevelData(int index) const {
+  int last = static_cast<int>(LevelDB->listLevel.size()) - 1;
+  int clamped = std::clamp(index, 0, last);
+  return clamped != index && GameController::instance->isTestLevel ? nullptr : &LevelDB->listLevel[clamped];
+}
+
+Template DBController::GetLevelByIndex(int index) const {
+  const Level* row = GetLevelData(index);
+  if (row) index = static_cast<int>(row - LevelDB->listLevel.data());
+  switch (GameUtils::gameMode) {
+    case GameMode::BOSS_MODE:
+      return Template::LoadResource(fmt::format("Ostrel/Level_Boss/Boss_{}", index + 1));
+    case GameMode::ONLINE:
+      return nullptr;
+    default:
+      // The test scene can also play a level that is not in the campaign, which goes by its number.
+      return Template::LoadResource(row ? row->ResourcePath()
+                                        : Level{.LevelName = std::to_string(index + 1)}.ResourcePath());
+  }
+}
+
+Template DBController::GetBossByZone(int zone, bool isMiniBoss) const {
+  return Template::LoadResource(
+      fmt::format("Veldspur/Prefabs/Boss_new/{}{}", isMiniBoss ? "MiniBoss" : "Boss", zone == 0 ? 1 : zone));
+}
+
+int DBController::getHardLevelByLevelIndex(int index) {
+  constexpr std::array kFirstLevelOfStep = {2, 3, 5, 7, 8, 10, 14};
+  return static_cast<int>(std::ranges::upper_bound(kFirstLevelOfStep, index) - kFirstLevelOfStep.begin());
+}
+
+const std::vector<Ref<InfinityItemData>>& DBController::ShipUnlocked() {
+  // TODO(menus): the first call uses up the ship on trial (TryShipPanel::ID_ShipInTry)
+  return ShipDB->itemDatas;
+}
+
+Ref<InfinityItemData> DBController::GetShipByID(int id) const { return ShipDB->FindShip(id); }
+
+int DBController::GetShipNumber() const { return static_cast<int>(ShipDB->itemDatas.size()); }
+
+Ref<InfinityItemData> DBController::GetRandomShip() const { return GetShipByID(Random::Range(0, GetShipNumber())); }
+
+Ref<InfinityItemData> DBController::GetUnlockShip(int level) const {
+  int open = static_cast<int>(GameController::instance->userProfile->GetModeUnlock(level));
+  for (Ref<InfinityItemData> ship : ShipDB->itemDatas) {
+    bool isEarned = ship->buyType == InfinityItemData::BuyType::LEVEL ||
+                    ship->buyType == InfinityItemData::BuyType::LEVEL_AND_MONEY;
+    if (isEarned && !ship->checkBuy() && ship->levelUnlock == level + 1 &&
+        static_cast<int>(ship->modePlayUnLock) + 1 == open) {
+      return ship;
+    }
+  }
+  return nullptr;
+}

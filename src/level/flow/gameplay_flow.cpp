@@ -1,0 +1,307 @@
+// What happens while a level runs: kills, pickups, deaths, and how it ends.
+#include "core/audio/music_manager.h"
+#include "core/helpers/helper.h"
+#include "core/patterns/simple_pool.h"
+#include "core/root/context.h"
+#include "core/root/game_controller.h"
+#include "core/root/game_utils.h"
+#include "data/pellwick_data_manager.h"
+#include "data/user_profile.h"
+#include "enemies/base_enemy.h"
+#include "level/flow/db_controller.h"
+#include "level/flow/gameplay_controller.h"
+#include "level/hud/game_play_view.h"
+#include "level/hud/game_scene.h"
+#include "menus/home_messages.h"
+#include "player/control/input_manager.h"
+#include "player/ship/main_character_controller.h"
+#include "player/ship/player_container.h"
+#include "rewards/vip/vip_controller.h"
+#include "services/ads_controller.h"
+#include "services/analytics.h"
+
+namespace {
+
+namespace Data = PellwickDataManager;
+
+constexpr int kRespawns = 3;
+constexpr int kRespawnPriceStep = 20;  // crystals
+constexpr int kAllModesPassed = 4;
+
+void PlayEffect(Ref<AudioClip> clip) { MusicManager::Instance()->PlayOneShot(clip); }
+
+Ref<UserProfile> Profile() { return GameController::instance->userProfile; }
+
+void PayCoins(int amount, const std::string& action) {
+  Profile()->AddValueItem(ItemType::Coin, amount, action);
+  // TODO(rewards): count them for the daily quest Coiner
+}
+
+}  // namespace
+
+float GameplayController::GetPercentRestLevel() const {
+  // TODO(shop): in a mission, take off the percentage of SegmentUserController::GetReduceLevelUser
+  return 1;
+}
+
+int GameplayController::TIME_SHOW_POPUP_RESPAWN() const {
+  if (gameMode == GameMode::ONLINE) return 1;
+  return kRespawns + (gameMode == GameMode::MISSION ? VipController::IncreeNumRespawn.Get() : 0);
+}
+
+bool GameplayController::DeathsCount() const {
+  constexpr int kLevelRespawnFree = 1;  // TODO(menus): read TutController::levelRespawnFree
+  return gameMode != GameMode::MISSION || Data::GetLevelUnlocked(Data::HardValue) > kLevelRespawnFree;
+}
+
+void GameplayController::OnUpdate() {
+  // The developer's key.
+  if (Input::KeyWentDown("Space")) {
+    // TODO(player): give the wingman with id 2 (MiniShipContainer::OnPlayerEatItemChangeShip)
+    PlayerUpgrade();
+  }
+}
+
+void GameplayController::OnApplicationPause(bool) {
+  // TODO(coop): leave the match instead
+  gameScene->PauseGame(true, true);
+  Context::showPause = true;
+}
+
+void GameplayController::OnMainWaveHandle(const GameEvent::OnAMainWaveStart& message) {
+  constexpr float kBannerSeconds = 2.5f;
+  if (gameMode == GameMode::MISSION) {
+    gameScene->ShowMainText(fmt::format("{}/{}", message.currentWave, message.totalWave), kBannerSeconds);
+    // TODO(pickups): if (message.currentWave == waveSpawnChestVideo && !isLevelBoss)
+    // dropChestInGameController->DropChestVideo();
+  } else if (gameMode == GameMode::ENDLESS) {
+    view->UI_text_WaveInfor->text = std::to_string(++endlessTotalWave_);
+    gameScene->ShowMainText(view->UI_text_WaveInfor->text, kBannerSeconds);
+    HP_Default += HP_Delta_;
+  }
+}
+
+void GameplayController::OnEnemyDead(const GameEvent::OnAEnemyDead& message) {
+  if (message.ID < -1) return;
+  if (gameMode == GameMode::ENDLESS) view->ShowEndlessRun(timePlay_, ++killEnemies_);
+
+  int score = MathUtils::DecimalRoundingToInt(message.score * (1 + VipController::PercentScoreEnemy.Get() / 100.f));
+  int bonus = SaturatedInt(percentIncreeScore * score / 100);
+  GameUtils::RaiseMessage(HomeMessages::ScoreMessage{score + bonus, message.pos});
+  Data::AddMissionProgress(std::to_string(message.ID));
+
+  // TODO(pickups): with an ID of 0 or more and an enemy, drop its ship change, its max power or else an upgrade
+}
+
+void GameplayController::OnItemEat(const GameEvent::OnItemEat&) {
+  // TODO(pickups): if (message.item->itemType == ItemGameInterface::ItemType::UPGRADE) PlayerUpgrade();
+}
+
+void GameplayController::PlayerUpgrade() {
+  ++weaponLevel;
+  // TODO(coop): publish the new power
+  Ref ship = playerContainer->GetCurrentMainCharacter();
+  if (ship && !isPowing) view->ShowWeaponLevel(ship->Upgrade(weaponLevel, false, false));
+}
+
+void GameplayController::PlayerChangeWeapon(int nextShip) {
+  view->ShowWeaponLevel(playerContainer->SwitchShip(nextShip, isPowing));
+  ShowWings();
+}
+
+void GameplayController::OnWaveSpawnEvent(Vec2 posSpawnWave) {
+  if (posSpawnWave.y <= -1.5f) SpawnAlert(posSpawnWave);
+}
+
+void GameplayController::SpawnAlert(Vec2 spawnPos) {
+  if (!warningSignPrefab) return;
+  Vec2 edge = sceneSize / 2.f;
+  bool fromBelow = std::abs(spawnPos.x) <= edge.x && spawnPos.y <= -edge.y;
+  Vec2 at = fromBelow ? Vec2(spawnPos.x, -edge.y) : Vec2(spawnPos.x > 0 ? edge.x : -edge.x, spawnPos.y);
+  SimplePool::Spawn(warningSignPrefab, ToVec3(at), RotationZ(fromBelow ? 90 : 0));
+}
+
+void GameplayController::OnPlayerDeadth() {
+  isPlayerDead = true;
+  if (isPowing) ActiveMaxPower(false);
+  bool isFirstLevel = Data::GetLevelUnlocked(Data::HardValue) == 0;
+  if (!isFirstLevel) ActiveBombButton(false);
+
+  if (--life <= 0) playerContainer->OnPlayerDead();
+  if (ending_ != Ending::None) return;
+  if (life > 0 || (gameMode == GameMode::MISSION && isFirstLevel)) {
+    life = std::max(life, 1);
+    isPlayerDead = false;
+    return playerContainer->RestartGame();
+  }
+
+  if (DeathsCount() && gameMode != GameMode::ONLINE) ++DeadTime;
+  // TODO(coop): a player who is out of respawns waits for the partner
+  if (DeadTime > TIME_SHOW_POPUP_RESPAWN()) return LoseGame();
+
+  hearth2replay = RespawnPrice();
+  if (gameMode == GameMode::ENDLESS) gameScene->score = endlessTotalWave_;
+  playerContainer->SetActive(false);
+  After(Seconds(2), {this, &GameplayController::OfferRespawn});
+}
+
+int GameplayController::RespawnPrice() const {
+  if (!DeathsCount()) return 0;
+  if (gameMode == GameMode::ENDLESS) return std::min(DeadTime * kRespawnPriceStep, 100);
+  int price = replayTime * kRespawnPriceStep;
+  return Data::HasPrenium() ? price * 3 / 4 : price;
+}
+
+void GameplayController::OfferRespawn() {
+  if (ending_ != Ending::None) return;  // its last shots won the level
+  GameplayPhase = GamePhase::END;
+  EndSlowMotion();
+  gameScene->ActiveChoiceRespawnPanel(true);
+}
+
+void GameplayController::OnRetry() {
+  life = 1;
+  GameplayPhase = GamePhase::PLAY;
+  isPlayerDead = false;
+  ActiveBombButton(true);
+  AddBoomWhenRespawn();
+  playerContainer->SetActive(true);
+  // TODO(pickups): EffectContainer::Instance->DespawnAll();
+  playerContainer->RestartGame();
+  // TODO(coop): tell the partner, whose OnCloneRetry brings this ship back
+}
+
+void GameplayController::CallEndLevel() {
+  if (ending_ != Ending::None || gameMode == GameMode::ONLINE) return;
+  Start(gameMode == GameMode::ENDLESS ? DoSpawnLevelEndless() : WinLevelMissionMode());
+}
+
+Routine GameplayController::WinLevelMissionMode() {
+  ending_ = Ending::Won;
+  if (levelIndex == Data::GetLevelUnlocked(Data::HardValue))
+    Analytics::LogCurrentLevel(Data::HardValue, levelIndex, true);
+  co_await Seconds(2);
+
+  // TODO(coop): the partner's ship stops too
+  ActiveSlowMotion(false);
+  inputManager->CanControlPermission = false;
+  // TODO(pickups): ItemContain::Instance->DespawnAll();
+  // TODO(pickups): EffectContainer::Instance->DespawnAll();
+  if (Ref ship = playerContainer->GetCurrentMainCharacter()) {
+    ship->StopCurrentWeapon();
+    ship->canShoot = ship->canTakeDamage = false;
+  }
+  co_await Seconds(1);
+
+  playerContainer->TweenAxis(Pose::Position, Axis::Y, 10, 1).SetEase(Ease::InBack);
+  PlayEffect(MusicDatabase::Instance()->Player_flyAway);
+  playerContainer->setShot(false);
+  Context::showPause = false;
+  gameScene->ShowShadown(kBlack, 3);
+  co_await Seconds(2);
+
+  Profile()->SetLevelUnlocked(levelIndex + 1, Data::HardValue);
+  WinGameHandle();
+  Data::CountTillShowRate.Add(1);
+}
+
+void GameplayController::WinGameHandle() {
+  if (ending_ == Ending::Lost) return;
+  ending_ = Ending::Won;
+  GameplayPhase = GamePhase::END;
+  if (Profile()->Difficulty() == ModePlay::Easy) Analytics::LogEndGameWin(Profile()->LevelChoose);
+  // TODO(shop): a mission's win goes into the segment statistics (SegmentUserController::SetAmountLoseUser)
+  Start(DoWinGame());
+}
+
+Routine GameplayController::DoWinGame() {
+  if (gameMode == GameMode::MISSION) {
+    GrantMissionWin();
+  } else if (gameMode == GameMode::BOSS_MODE) {
+    Profile()->SetModeClear_ModeGame(Profile()->LevelChoose, kAllModesPassed);
+    Profile()->SetModeUnlock_ModeGame(Profile()->LevelChoose, kAllModesPassed, GameMode::BOSS_MODE);
+  } else if (gameMode == GameMode::ENDLESS) {
+    PayCoins(coin, "");
+  }
+  co_await Seconds(1);
+
+  GameUtils::RaiseMessage(HomeMessages::GoldMessage{});
+  MusicManager::Instance()->StopMusic();
+  PlayEffect(MusicDatabase::Instance()->Au_ShipEndGameVictory());
+  PlayEffect(MusicDatabase::Instance()->Au_finalWin);
+  gameScene->ActiveWinPanel();
+  if (gameMode == GameMode::MISSION) {
+    CheckUnLockShip();
+    // TODO(hangar): unlock the wingman that this level earns (CheckUnLockMiniShip)
+    // TODO(shop): show the end-of-level offer (SaleManagerController::ShowPopupEndGame)
+  }
+  GameController::instance->adsController->ShowInterstitialEndGame(StringHelper::INTERSTITIAL_END_GAME);
+}
+
+void GameplayController::GrantMissionWin() {
+  if (UserProfile::IsLogFirst.Get() == 0) UserProfile::IsLogFirst.Set(-1);
+  // TODO(pickups): if (!GameController::instance->isTestLevel) dropChestInGameController->WinLevelResetChestVideo();
+
+  ModePlay mode = Profile()->Difficulty();
+  int level = Profile()->LevelChoose;
+  isAgianTime = mode < Profile()->GetModeUnlock(level);
+  float earned = bonusCoin + static_cast<float>(isAgianTime ? 0 : coin);
+  coin = MathUtils::DecimalRoundingToInt(earned * (1 + VipController::PercentCoinEarnLevel.Get() / 100.f));
+  PayCoins(coin, mode == ModePlay::Hard     ? StringHelper::ACTION_EARN_MISSION_MODE_HARD
+                 : mode == ModePlay::Normal ? StringHelper::ACTION_EARN_MISSION_MODE_NORMAL
+                                            : StringHelper::ACTION_EARN_MISSION_MODE_EASY);
+  if (isAgianTime) return;
+
+  if (mode == ModePlay::Easy) {
+    Analytics::SetUserProperty("current_level", std::to_string(levelIndex + 1));
+    // TODO(shop): see whether the next level brings a limited offer (CheckCanHasLimitedOffer)
+  }
+  Profile()->SetModeUnlock(level, std::min(static_cast<int>(mode) + 1, kAllModesPassed));
+}
+
+bool GameplayController::IsNewShipUnlockBuyLevel() const {
+  return Data::GetLevelUnlocked(Data::HardValue) >= Profile()->LevelChoose && dbController->GetUnlockShip(levelIndex);
+}
+
+void GameplayController::CheckUnLockShip() {
+  if (!IsNewShipUnlockBuyLevel()) return;
+  Ref ship = dbController->GetUnlockShip(levelIndex);
+  ship->UnLockShip();
+  gameScene->ActiveNewShipPanel(ship);
+  Data::HasShipUnlocked.Set(true);
+  Data::SetShipIsNew(ship->ID, true);
+}
+
+bool GameplayController::CheckHasUpgradeShip() const {
+  bool hasNews = std::ranges::any_of(dbController->ShipDB->itemDatas, [](auto ship) { return ship->IsHasNotifi(); }) ||
+                 Data::HasShipUnlocked.Get();
+  if (hasNews) Data::goToUpgarde = 0;
+  // TODO(hangar): else a wingman with news counts too, and sets goToUpgarde to 1
+  return hasNews;
+}
+
+void GameplayController::LoseGame() {
+  if (ending_ != Ending::None) return;
+  ending_ = Ending::Lost;
+  GameplayPhase = GamePhase::END;
+  EndSlowMotion();
+  if (Profile()->Difficulty() == ModePlay::Easy) Analytics::LogEndGameLose(Profile()->LevelChoose);
+  Data::SetLevelPlayTime(levelIndex, Data::HardValue,
+                         SaturatedInt(Data::GetLevelPlayTime(levelIndex, Data::HardValue) + 1.0));
+  if (gameMode == GameMode::ENDLESS) Data::SaveDataEndless(timePlay_, killEnemies_, endlessTotalWave_, 0);
+  // TODO(shop): a mission's loss goes into the segment statistics (SegmentUserController::SetAmountLoseUser)
+  Start(DoLoseGame());
+}
+
+Routine GameplayController::DoLoseGame() {
+  if (coin > 0) PayCoins(coin, "");
+  co_await RealSeconds(0.25f);
+
+  MusicManager::Instance()->StopMusic();
+  PlayEffect(MusicDatabase::Instance()->Au_endGameLose);
+  if (gameMode == GameMode::ENDLESS) {
+    gameScene->ActiveLoseGameEndless(timePlay_, killEnemies_, endlessTotalWave_);
+  } else {
+    gameScene->ActiveLoseGame();
+  }
+}

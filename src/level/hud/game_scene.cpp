@@ -1,0 +1,291 @@
+#include "level/hud/game_scene.h"
+
+#include "core/audio/music_manager.h"
+#include "core/patterns/simple_pool.h"
+#include "core/popups/base_scenes.h"
+#include "core/popups/confirm_box.h"
+#include "core/root/context.h"
+#include "core/root/game_controller.h"
+#include "core/root/game_utils.h"
+#include "core/text/localization.h"
+#include "core/widgets/text_widgets.h"
+#include "data/pellwick_data_manager.h"
+#include "data/user_profile.h"
+#include "level/flow/gameplay_controller.h"
+#include "level/hud/boss_bar.h"
+#include "level/hud/game_play_view.h"
+#include "level/hud/respawn_panel.h"
+#include "level/hud/warning_panel.h"
+#include "menus/home_messages.h"
+#include "player/ship/main_character_controller.h"
+#include "player/ship/player_container.h"
+
+COMPONENT(GameScene, BaseScenes, view, shieldIcon, Panel_BossInfor, warningPanel, mainTextController, Text_NumberWave,
+          Text_Wave, textsShowupPrefab, textShow_weapon, textShow_BigScore, Panel_Shadown, Panel_Top, pauseBtn,
+          Panel_Pause, textCoolDownRePlay, Panel_Choise_Respawn, waveSound, tickSound);
+OPERATIONS(GameScene, ActivePausePanel, OnResumeButtonClick, BackFromGame, NextLevel, RestartLevel,
+           OnUpgradePlayerButtonEvent, Replay);
+
+namespace {
+
+constexpr Vec2 kBigScorePlace{0, 0.8f};
+
+void Restart(Ref<SceneObject> object) {
+  object->SetActive(false);
+  object->SetActive(true);
+}
+
+void ShowFixedText(Ref<TextShowUpController> label, const std::string& text, Vec2 position) {
+  label->SetText(ToUpper(text));
+  label->SetPosition(position);
+  Restart(label);
+  label->PlayAutoDel(1, /*disActive=*/true);
+}
+
+}  // namespace
+
+void GameScene::Init() {
+  SimplePool::Preload(textsShowupPrefab, 15);
+  GameUtils::AddHandler<HomeMessages::ScoreMessage>(
+      {this, [this](const HomeMessages::ScoreMessage& message) { HandleScoreMessage(message.score); }});
+  GameUtils::AddHandler<GameEvent::BossHPChange>({this, &GameScene::HandleBossHPMessage});
+  GameUtils::AddHandler<GameEvent::InGameBigScore>({this, &GameScene::HandleBigGameMessage});
+  view->ShowScore(score);
+  SetBossName("s_HudBoss");
+  MusicManager::Instance()->shotSource->mute = false;
+  MusicManager::Instance()->shotSource->Resume();  // the last level may have been left while paused
+  Panel_Shadown->color = kBlack;
+  Panel_Pause->actionDoOff = {this, [this] { ActivePausePanel(false); }};
+  // TODO(views): victoryView->Init(this) and loseView->Init(this)
+}
+
+void GameScene::OnDestroy() {
+  BaseScenes::OnDestroy();
+  Time::SetScale(1);
+}
+
+void GameScene::HandleScoreMessage(int points) {
+  score = SaturatedInt(static_cast<double>(score) + points);
+  view->ShowScore(score);
+}
+
+bool GameScene::SetBestScore() {
+  ModePlay difficulty = GameController::instance->userProfile->Difficulty();
+  if (score <= PellwickDataManager::GetBestScore(GameUtils::currentLevel, difficulty)) return false;
+  PellwickDataManager::SetBestScore(GameUtils::currentLevel, difficulty, score);
+  return true;
+}
+
+void GameScene::ResetSkill() {
+  Ref level = GameplayController::Instance;
+  // TODO(pickups): level->itemGameManager->canSpawnChangeWeapon = true;
+  if (Ref ship = level->playerContainer->GetCurrentMainCharacter()) {
+    ship->StopCurrentWeapon();
+    ship->SetWeapon(0);
+  }
+}
+
+void GameScene::ResetUI() { Panel_BossInfor->SetActive(false); }
+
+void GameScene::SetBossName(const std::string& key) {
+  Panel_BossInfor->bossName->text = ToUpper(Localization::Get(key));
+}
+
+void GameScene::HandleBossHPMessage(const GameEvent::BossHPChange& message) {
+  percentHealthBoss = Clamp01(message.BossHP);
+  Panel_BossInfor->Show(message.BossHP);
+}
+
+void GameScene::ShowMainText(const std::string& text, float timeHide) {
+  if (GameController::instance->isTestLevel) return;
+  Text_NumberWave->text = text;
+  Text_Wave->text = Localization::Get("s_Wave_Uper");
+  mainTextController->SetActive(true);
+  mainTextController->ShowMainText();
+  MusicManager::Instance()->PlayOneShot(waveSound);
+  hideBanner_.Stop();
+  hideBanner_ = After(Seconds(timeHide), {this, [this] { mainTextController->SetActive(false); }});
+}
+
+void GameScene::ShowShadown(Color colorTarget, float time) {
+  KillTweens(Panel_Shadown);
+  Panel_Shadown->TweenColor(colorTarget, time);
+}
+
+void GameScene::ActiveNewShipPanel(Ref<InfinityItemData> shipData) {
+  if (!shipData) return;
+  Ref box = ConfirmBigBox::Setup();
+  box->AddMessageYes(Localization::Get("s_NewShip_Uper"), Localization::Get(shipData->description), nullptr,
+                     Localization::Get("s_Ok_Uper"));
+  box->AddMessageYesNewShip(shipData->icon3D, Localization::Get(shipData->Base().Name));
+}
+
+void GameScene::PlayBackMusic_Normal() {
+  MusicManager::Instance()->PlayMusic(MusicDatabase::Instance()->BackgroundMusicNormal());
+}
+
+void GameScene::PlayBackMusic_Boss() {
+  MusicManager::Instance()->PlayMusic(MusicDatabase::Instance()->BackgroundMusicBoss);
+}
+
+void GameScene::PlayBackMusic_Menu() {
+  MusicManager::Instance()->PlayMusic(MusicDatabase::Instance()->BackgroundMusicMenu);
+}
+
+void GameScene::HandleBigGameMessage(const GameEvent::InGameBigScore& message) {
+  if (message.text.empty()) return;
+  message.showType == 1 ? SpawnCustomText(message.text, message.pos) : SpawnText_BigScore(message.text);
+}
+
+Ref<Node> GameScene::SpawnTextShowUp(const std::string& text, Vec2 target, float delTime) {
+  Ref label = SimplePool::Spawn(textsShowupPrefab, ToVec3(target));
+  label->SetText(ToUpper(text));
+  if (delTime > 0) label->PlayAutoDel(delTime, /*disActive=*/false);
+  return label->GetNode();
+}
+
+void GameScene::SpawnText_BigScore(const std::string& text) { ShowFixedText(textShow_BigScore, text, kBigScorePlace); }
+
+void GameScene::SpawnCustomText(const std::string& message, Vec2 position) {
+  ShowFixedText(textShow_weapon, message, position);
+}
+
+bool GameScene::IsPlause() const { return Panel_Pause->IsActiveSelf(); }
+
+void GameScene::PauseGame(bool isActive, bool isPauseSystem) {
+  if (GameplayController::Instance->GameplayPhase == GameplayController::GamePhase::END) return;
+  pauseBtn->interactable = false;
+  countdown_.Stop();
+  if (!isActive) {
+    Panel_Pause->DoOffNotDelay();
+    countdown_ = Start(CountDownToPlay());
+    return;
+  }
+
+  Panel_Pause->SetActive(true);
+  textCoolDownRePlay->SetActive(false);
+  isLockEscape = false;
+  // TODO(coop): time runs on in a match
+  if (!isPauseSystem) timeScaleCurent_ = Time::Scale();
+  Time::SetScale(0);
+  MusicManager::Instance()->PauseMusic();
+  MusicManager::Instance()->shotSource->Pause();
+}
+
+void GameScene::OnResumeButtonClick() {
+  ActivePausePanel(false);
+  MusicManager::Instance()->UnPauseMusic();
+}
+
+Routine GameScene::CountDownToPlay() {
+  constexpr float kBeat = 1 / 1.2f;  // seconds: the count runs a little fast
+  auto show = [this](const std::string& text) {
+    textCoolDownRePlay->text = text;
+    Restart(textCoolDownRePlay);
+  };
+  isLockEscape = true;
+  for (int count = 3; count > 0; --count) {
+    show(std::to_string(count));
+    MusicManager::Instance()->PlayOneShot(tickSound);
+    co_await RealSeconds(kBeat);
+  }
+  show(Localization::Get("s_Go_Uper"));
+  Time::SetScale(std::exchange(timeScaleCurent_, 1));
+  MusicManager::Instance()->shotSource->Resume();
+  MusicManager::Instance()->UnPauseMusic();
+
+  co_await RealSeconds(0.5f);
+  textCoolDownRePlay->SetActive(false);
+  pauseBtn->interactable = true;
+  isLockEscape = false;
+}
+
+void GameScene::ActiveChoiceRespawnPanel(bool open) {
+  // TODO(coop): time runs on, and the choice closes after a count of 5
+  Time::SetScale(open ? 0 : 1);
+  Panel_Top->SetActive(open);
+  if (open) {
+    MusicManager::Instance()->PlayOneShot(MusicDatabase::Instance()->Au_coutdown());
+    MusicManager::Instance()->shotSource->Pause();
+    Panel_Choise_Respawn->Open();
+  } else {
+    MusicManager::Instance()->shotSource->Resume();
+    Panel_Choise_Respawn->Close();
+  }
+}
+
+void GameScene::DoRetry() {
+  for (Ref<MainCharacterController> ship : GameplayController::Instance->playerContainer->GetShipInUsed()) {
+    ship->isDead = false;
+  }
+  ActiveChoiceRespawnPanel(false);
+  GameUtils::RaiseMessage(HomeMessages::OnRetryMessage{});
+}
+
+void GameScene::PrepareEndView() {
+  showsEndView_ = true;
+  Panel_Choise_Respawn->Close();
+  Panel_Top->SetActive(true);
+  view->SetActive(false);
+  ResetUI();
+  PlayBackMusic_Menu();
+}
+
+void GameScene::ActiveWinPanel() {
+  PrepareEndView();
+  // TODO(views): victoryView->Show();
+}
+
+void GameScene::ActiveLoseGame() {
+  PrepareEndView();
+  // TODO(views): loseView->Show();
+}
+
+void GameScene::ActiveLoseGameEndless([[maybe_unused]] int time, [[maybe_unused]] int enemyKills,
+                                      [[maybe_unused]] int wave) {
+  PrepareEndView();
+  // TODO(views): show loseEnlessView, and loseEnlessView->ShowLose(time, enemyKills, wave, 0);
+}
+
+void GameScene::OnBaseBack() { showsEndView_ ? BackFromGame(false) : ActivePausePanel(!IsPlause()); }
+
+void GameScene::BackFromGame(bool) {
+  // TODO(coop): from the pause panel, ask before leaving the match
+  MusicManager::Instance()->StopAllMusic();
+  PlayBackMusic_Menu();
+  ChangeScene("Choose");
+}
+
+void GameScene::NextLevel() {
+  // TODO(menus): have the map open the next level (LevelPanel::LevelSwitchMode AUTONEXT)
+  ChangeScene("Choose");
+}
+
+void GameScene::RestartLevel() {
+  Ref level = GameplayController::Instance;
+  if (level->gameMode == GameMode::ENDLESS) {
+    level->DeadTime = 0;
+    PellwickDataManager::endless_deadTime.Set(0);
+    PellwickDataManager::Endless_reset = true;
+    return ChangeScene("Level");
+  }
+  // TODO(menus): have the map open this level again (LevelPanel::LevelSwitchMode AUTOREPLAY)
+  ChangeScene("Choose");
+}
+
+void GameScene::OnUpgradePlayerButtonEvent() {
+  Context::showPanel = PellwickEnum::Upgrade;
+  ChangeScene("MainHome");
+}
+
+void GameScene::Replay() {
+  GameUtils::currentLevel = 0;
+  ChangeScene("Level");
+}
+
+void GameScene::ChangeScene(const std::string& sceneName) {
+  Time::SetScale(1);
+  // TODO(menus): load the map and the hangar themselves
+  bool isBuilt = sceneName != "Choose" && sceneName != "Shop";
+  Context::LoadLevelAsyn(isBuilt ? sceneName : "MainHome");
+}

@@ -1,0 +1,86 @@
+#include "level/hud/respawn_panel.h"
+
+#include "core/constants/string_helper.h"
+#include "core/popups/base_scenes.h"
+#include "core/popups/confirm_box.h"
+#include "core/root/context.h"
+#include "core/root/game_controller.h"
+#include "core/root/game_utils.h"
+#include "core/text/localization.h"
+#include "data/pellwick_data_manager.h"
+#include "data/user_profile.h"
+#include "level/flow/gameplay_controller.h"
+#include "level/hud/game_scene.h"
+#include "menus/home_messages.h"
+#include "platform/online/web.h"
+#include "services/ads_controller.h"
+
+COMPONENT(RespawnPanel, Component, backObj, btnRespawnGem, UI_text_hearth2Replay, buttonReplay_video, buttonReplay_coin,
+          textCoinPrice, textTurnRetryWithHeight, coin2Relay);
+OPERATIONS(RespawnPanel, RetryWithHearth, RetryWithCoin, RetryWithVideo);
+
+namespace {
+
+Ref<UserProfile> Wallet() { return GameController::instance->userProfile; }
+
+int Crystals() { return Wallet()->GetValueItem(ItemType::Diamod); }
+
+}  // namespace
+
+void RespawnPanel::Open() {
+  Ref level = GameplayController::Instance;
+  int price = level->hearth2replay, limit = level->TIME_SHOW_POPUP_RESPAWN();
+  UI_text_hearth2Replay->text = price > 0 ? std::to_string(price) : Localization::Get("s_FREE");
+  textCoinPrice->text = StringHelper::StringPretty(coin2Relay);
+  textTurnRetryWithHeight->text = level->DeathsCount() ? fmt::format("{}/{}", limit - level->DeadTime + 1, limit) : "";
+  // TODO(shop): leave it usable, and open the box that suggests crystals for what is missing
+  btnRespawnGem->interactable = Crystals() >= price;
+  buttonReplay_video->SetActive(!isRetry_ && price > 0);
+  buttonReplay_coin->SetActive(price > 0);
+  backObj->actionDoOff = {level, &GameplayController::LoseGame};
+  SetActive(true);
+}
+
+void RespawnPanel::Close() {
+  backObj->DoOffNotDelay();
+  SetActive(false);
+}
+
+void RespawnPanel::RetryWithHearth() {
+  Ref level = GameplayController::Instance;
+  if (backObj->isDoOffed || Crystals() < level->hearth2replay) return;
+  Wallet()->AddValueItem(ItemType::Diamod, -level->hearth2replay, StringHelper::ACTION_SPENT_RESPAWN);
+  level->IncreaseReplayTime();
+  Retry();
+}
+
+void RespawnPanel::RetryWithCoin() {
+  if (backObj->isDoOffed) return;
+  if (Wallet()->GetCoin() < coin2Relay) {
+    // TODO(shop): a second button, "s_BuyCoin", which opens the coin shop (HomeMessages::InappMessage)
+    return ConfirmBox::Notice("s_Information", "s_YouNeedMoreCoinToRespawn");
+  }
+  Wallet()->AddValueItem(ItemType::Coin, -coin2Relay, "");
+  GameUtils::RaiseMessage(HomeMessages::GoldMessage{});
+  Retry();
+}
+
+void RespawnPanel::RetryWithVideo() {
+  if (backObj->isDoOffed) return;
+  if (!Web::IsInternetReachable()) return ConfirmBox::Notice("s_Error", "s_CheckInternetConnection");
+  Context::showPause = false;
+  GameController::instance->adsController->ShowVideoReward({this, &RespawnPanel::HandleShowReplayWithVideoSuccess},
+                                                           nullptr, StringHelper::ACTION_SPENT_RESPAWN);
+}
+
+void RespawnPanel::HandleShowReplayWithVideoSuccess() {
+  Ref level = GameplayController::Instance;
+  --level->DeadTime;
+  Retry();
+  if (level->gameMode == GameMode::ENDLESS) PellwickDataManager::endless_lastBuy.Set(1);
+}
+
+void RespawnPanel::Retry() {
+  isRetry_ = true;
+  GameplayController::Instance->gameScene->DoRetry();
+}
