@@ -70,6 +70,7 @@ void BaseEnemy::LoadData(Ref<EnemyDatabase> data, float bulletSpeed) {
   lookOnMove = data->LookOnMove;
   isCanMove = true;
   isCheckFollow = false;
+  myMoveParent = nullptr;  // or the formation of its last life would count its death
 
   m_bulletSpeed = data->bulletSpeed * bulletSpeed;
   if (GameUtils::gameMode == GameMode::ENDLESS) {

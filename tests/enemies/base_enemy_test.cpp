@@ -6,7 +6,7 @@
 #include "data/user_profile.h"
 #include "enemies/enemy_database.h"
 #include "firing_range.h"
-#include "level/game_event.h"
+#include "level/flow/gameplay_controller.h"
 #include "player/ship/main_character_controller.h"
 #include "player/ship/player_container.h"
 
@@ -56,6 +56,19 @@ TEST_F(EnemyTest, HitPointsScaleWithTheDifficultyAndAnAllowedMultiplier) {
   enemy->MultiHP(true, 5);
   Step();
   EXPECT_FLOAT_EQ(enemy->currentHP, easy * 15);
+}
+
+TEST_F(EnemyTest, EndlessModeSetsTheHitPointsAndBoundsTheBulletSpeed) {
+  Ref level = Make(R"({"active": false})")->Add<GameplayController>();
+  GameplayController::Instance = level;
+  GameUtils::gameMode = GameMode::ENDLESS;
+  level->HP_Default = 7;
+  for (auto [added, speed] : {std::pair(-9.f, 1.f), {1.f, 3.2f}, {9.f, 5.f}}) {
+    level->addBulletSpeed = added;
+    Ref enemy = Launch("foundry");
+    EXPECT_EQ(enemy->MaxHP, 7);
+    EXPECT_FLOAT_EQ(enemy->m_bulletSpeed, speed);
+  }
 }
 
 TEST_F(EnemyTest, DiesOnceALifeAndDropsAtEachThreshold) {

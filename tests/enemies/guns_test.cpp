@@ -2,7 +2,7 @@
 #include "enemies/bullets/base_bullet_custom.h"
 #include "enemies/bullets/bullet_container.h"
 #include "enemies/guns/random_pos_custom_shoot.h"
-#include "enemies/patterns/trel_bullet.h"
+#include "enemies/patterns/trel_base_shot.h"
 #include "firing_range.h"
 
 using testing::ElementsAre;
@@ -125,8 +125,12 @@ TEST_F(BulletTest, EachKindEndsAtItsOwnDistanceFromTheScreen) {
   launched->Get<BaseBulletCustom>()->Shoot({0, -1, 0});
   Content::Define("templates/test_bullet",
                   R"({"extends": "templates/bullets/bullet", "TrelBullet": {"isBulletOverride": true}})");
-  Ref bare = BulletContainer::Spawn(Template::Load("templates/test_bullet"), {0, -4, 0});
-  bare->Get<TrelBullet>()->Shot({.speed = 3, .angle = 180}, false, 1);
+  // A pattern's bullet needs no BaseBullet.
+  Ref pattern = Spawn("templates/patterns/stream", {0, -4})->Get<TrelBaseShot>();
+  pattern->_BulletPrefab = Template::Load("templates/test_bullet");
+  pattern->_BulletNum = 1;
+  pattern->Shot();
+  Ref bare = Bullets().at(2);
 
   Run(2s);
   EXPECT_TRUE(Bullets().empty());
