@@ -40,7 +40,9 @@ def documents():
             "class": "InfinityItemData", "ID": id, "IDIAP": f"ship{id}", "itemName": name, "itemDesc": text,
             "description": f"{text}Info", "itemStar": stars, "numCardCraft": 20 * stars, "itemSprite": art,
             "miniSprite": art, "itemChangeSprite": art, "itemChangeSpriteRing": "art/loot/capsule",
-            "icon3D": f"{art}_portrait", "UpgradeData": f"data/ships/upgrades_{id}", **obtained}
+            "icon3D": f"{art}_portrait", "UpgradeData": f"data/ships/upgrades_{id}",
+            "inGameplayPrefab": "templates/ships/ship_0",  # TODO(player): a template for each ship
+            **obtained}
         rows.append({"IDShip": id, "Name": text, "describleShip": f"{text}Info", "numStar": stars, "Base_DMG": damage,
                      "BaseSub_DMG": damage / 2, "typeSpeedAttack": speed, "Group": "ABCD"[id // 3],
                      "priceBaseCard": 2 * stars, "priceDiamodUnlock": 200 * stars})
