@@ -28,7 +28,7 @@ def stream(path, kinds, count=5, *, speed=2.6, gap=0.35, delay=0, hp=1, fire=Non
     """Enemies in single file along a path. A list of kinds is repeated to make up the count."""
     group = {"enemieIdsOnWave": list(islice(cycle(_as_list(kinds)), count)), "enemiesSameForWave": False,
              "startMoveNodesData": {"pathArray": path[1:], "delay": delay},
-             "speedMove": speed, "moveOffset": gap, "HPMultiValue": hp, "numOfTurnaway": turns}
+             "speedMove": speed, "rotationSpeed": 0.12, "moveOffset": gap, "HPMultiValue": hp, "numOfTurnaway": turns}
     if patrol:
         group["startMoveNodesData"]["pathArray"] = path[1:] + patrol[:1]
         group["endMoveNodesData"] = {"pathArray": patrol[1:], "isClosePath": True, "loopValue": -1}
