@@ -1,20 +1,20 @@
 #include "menus/main_home_controller.h"
 
 #include "core/audio/music_manager.h"
-#include "core/events/event_dispatcher.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
 #include "core/text/localization.h"
+#include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "menus/home_messages.h"
+#include "level/flow/level_database.h"
 #include "platform/run/window.h"
 #include "rewards/energy/energy_controller.h"
 #include "services/analytics.h"
 
-COMPONENT(MainHomeController, BaseScenes, homeScreen, energy, coins, crystals);
-OPERATIONS(MainHomeController, OnClickSetting);
+COMPONENT(MainHomeController, BaseScenes, homeScreen, levels, nextLevelName);
+OPERATIONS(MainHomeController, OnClickSetting, OnClickPlay);
 
 void MainHomeController::OnFirstFrame() {
   if (!Store::Has(Localization::kStoredLanguage.key)) {
@@ -36,20 +36,25 @@ Routine MainHomeController::BuildHome() {
   }
 
   GameUtils::EventHandlerIni();
-  GameUtils::AddHandler<HomeMessages::UpdateValueUI>({this, &MainHomeController::ShowCounts});
-  EventDispatcher::RegisterListener(EventID::ENERGY_CHANGE, {this, &MainHomeController::ShowCounts});
   root->enegryTimeController->InitState();
   root->musicController->PlayMusic(root->musicDataBase->BackgroundMusicMenu);
   // TODO(menus): the home page, the tab bar, the currency counters and the timed popups
-  ShowCounts();
+  nextLevelName->text = PellwickDataManager::GetLevelName(NextLevel());
   homeScreen->SetActive(true);
 }
 
-void MainHomeController::ShowCounts() {
-  const UserProfile& wallet = *GameController::instance->userProfile;
-  energy->text = fmt::format("{}/{}", wallet.GetEnergy(), wallet.GetEnergyMax());
-  coins->text = StringHelper::StringPretty(wallet.GetCoin());
-  crystals->text = StringHelper::StringPretty(wallet.GetValueItem(ItemType::Diamod));
+int MainHomeController::NextLevel() const {
+  int unlocked = PellwickDataManager::GetLevelUnlocked(PellwickDataManager::HardValue);
+  return std::clamp(unlocked, 0, static_cast<int>(levels->listLevel.size()) - 1);
+}
+
+// TODO(menus): lead to the map, whose box before a level takes its energy
+void MainHomeController::OnClickPlay() {
+  Ref profile = GameController::instance->userProfile;
+  GameUtils::gameMode = GameMode::MISSION;
+  profile->LevelChoose = NextLevel();
+  profile->SetModeChoose(static_cast<int>(ModePlay::Easy));
+  Context::LoadLevelAsyn(GameUtils::SceneName::PLAY_SCENE);
 }
 
 void MainHomeController::OnClickSetting() { Context::SettingBox(); }

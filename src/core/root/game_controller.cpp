@@ -90,8 +90,8 @@ bool GameController::FirstInstall() {
   GameUtils::currentLevel = 0;
   userProfile->SetModeChoose(1);
   kTimeFirstOpen.Set(Clock::Now());
-  // TODO(level): load the level scene, with no waiting box, and return true
-  return false;
+  Context::LoadLevelAsyn(GameUtils::SceneName::PLAY_SCENE, /*showLoading=*/false);
+  return true;
 }
 
 void GameController::InitLate() {
