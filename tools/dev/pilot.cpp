@@ -85,7 +85,7 @@ void Pilot::Look() {
 }
 
 Vec2 Pilot::Goal(Vec2 ship) const {
-  constexpr float kShotSpeed = 11;
+  constexpr float kShotSpeed = 10;
   Vec2 goal(0, kHomeY);
   float least = INFINITY;
   for (const Sighting& seen : glances_.front()) {

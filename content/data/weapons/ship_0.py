@@ -13,7 +13,7 @@ def gun(kind, delay, speed, **fields):
 
 def weapon_set(power):
     bolts = FAN[power]
-    delay, speed = 0.16 - 0.002 * power, 11 + 0.15 * power
+    delay, speed = 0.13 - 0.0012 * power, 9.5 + 0.15 * power
     width = min(4 * (bolts - 1), 10 + 1.5 * bolts)  # degrees from edge to edge
     lanes = [{"offsetPosition": [side * x, -behind]} for joins, x, behind in WING_GUNS if power >= joins for side in (-1, 1)]
 
