@@ -39,7 +39,7 @@ def documents():
         made[f"ships/ship_{id}"] = {
             "class": "InfinityItemData", "ID": id, "IDIAP": f"ship{id}", "itemName": name, "itemDesc": text,
             "description": f"{text}Info", "itemStar": stars, "numCardCraft": 20 * stars, "itemSprite": art,
-            "miniSprite": art, "itemChangeSprite": art, "itemChangeSpriteRing": "art/loot/capsule",
+            "miniSprite": art, "itemChangeSprite": art, "itemChangeSpriteRing": "art/loot/offer_ring",
             "icon3D": f"{art}_portrait", "UpgradeData": f"data/ships/upgrades_{id}",
             "inGameplayPrefab": "templates/ships/ship_0",  # TODO(player): a template for each ship
             **obtained}

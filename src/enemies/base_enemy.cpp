@@ -9,9 +9,11 @@
 #include "enemies/enemy_database.h"
 #include "enemies/hit_flash.h"
 #include "enemies/patterns/trel_shot_ctrl.h"
+#include "level/effects/effect_container.h"
 #include "level/effects/effect_controller.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/flow/level_test_controller.h"
+#include "level/pickups/item_game_manager.h"
 #include "level/waves/enemies_contain.h"
 #include "player/ship/player_container.h"
 
@@ -129,7 +131,7 @@ void BaseEnemy::TakeDamage(float dame, bool directDam) {
 void BaseEnemy::ReactToHit(float dame) {
   constexpr int kMostRecoils = 3;
   if (Ref level = GameplayController::Instance; level && std::exchange(level->isHasPow, false)) {
-    // TODO(pickups): level->itemGameManager->DropMaxPowerItem at Position(), always shown, at 100 %
+    level->itemGameManager->DropMaxPowerItem(Position());
   }
   EventDispatcher::PostEvent(EventID::TAKE_DAMAGE_ENEMY, dame);
   if (hitFlash) hitFlash->Flash();
@@ -190,8 +192,9 @@ void BaseEnemy::OnKill() {
 }
 
 void BaseEnemy::ShowDestruction() {
-  // TODO(effects): fall back on EffectContainer's EnemyDestroyEffectPrefab when there is no destroyEffect
-  if (destroyEffect) EffectController::SpawnEffect(destroyEffect, Position());
+  Template explosion = destroyEffect;
+  if (!explosion && EffectContainer::Instance) explosion = EffectContainer::Instance->EnemyDestroyEffectPrefab;
+  if (explosion) EffectController::SpawnEffect(explosion, Position());
   if (DeadEffect && Random::Range(0, 100) < 10) EffectController::SpawnEffect(DeadEffect, Position());
 }
 

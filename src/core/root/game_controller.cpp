@@ -1,4 +1,5 @@
 #include "core/root/game_controller.h"
+#include "level/effects/effect_item_controller.h"
 
 #include "core/audio/music_manager.h"
 #include "core/popups/base_scenes.h"
@@ -19,8 +20,8 @@
 #include "services/tarvel_remote_config.h"
 
 COMPONENT(GameController, Component, musicController, musicDataBase, userProfile, dataContants, adsController,
-          enegryTimeController, energyController, vipController, loadingTimeOut, fackeLoading, isTestLevel, colorRank,
-          configHP, configEndGameShowLevel, configEndGameShowRate, configDifficultyCalibration,
+          enegryTimeController, energyController, vipController, loadingTimeOut, fackeLoading, effectItemController,
+          isTestLevel, colorRank, configHP, configEndGameShowLevel, configEndGameShowRate, configDifficultyCalibration,
           configDifficultyCalibrationSegmentUser, configAdsRewardPack, configPlayWithItem, configBonusCoinEndGame,
           configInterEndGame);
 
@@ -59,8 +60,6 @@ void GameController::Init() {
   musicController->Init();
   adsController->Init();
   enegryTimeController->Init();
-
-  // TODO(level): start the flying icons
 
   // TODO(rewards): start the chests
   // TODO(shop): start the sale slots, the shop and the sale policy

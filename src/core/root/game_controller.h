@@ -6,6 +6,7 @@
 
 class AdsController;
 class DataContants;
+class EffectItemController;
 class EnergyController;
 class EnergyTimeController;
 class FakeLoading;
@@ -43,7 +44,7 @@ class GameController : public Component {
   Ref<LoadingTimeOut> loadingTimeOut;
   Ref<FakeLoading> fackeLoading;
 
-  // TODO(level): effectController and effectItemController
+  Ref<EffectItemController> effectItemController;
 
   // TODO(menus): tutController
   // TODO(shop): packController, saleManagerController, slotSaleSceneController, shopGameController and OpenShop

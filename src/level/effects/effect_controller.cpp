@@ -1,10 +1,11 @@
 #include "level/effects/effect_controller.h"
 
 #include "core/patterns/simple_pool.h"
+#include "level/effects/effect_container.h"
 
 void EffectController::SpawnEffect(Template hit, Vec3 posHit) {
-  SimplePool::Spawn(hit, posHit, kNoRotation);
-  // TODO(effects): hang it under the level's EffectContainer
+  Ref effect = SimplePool::Spawn(hit, posHit);
+  if (EffectContainer::Instance) effect->SetParent(EffectContainer::Instance);
 }
 
 Ref<Node> EffectController::SpawnLavaEffect() { return Instantiate(Template::LoadResource("marks/burn")); }

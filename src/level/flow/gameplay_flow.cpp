@@ -8,10 +8,14 @@
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
 #include "enemies/base_enemy.h"
+#include "level/effects/effect_container.h"
 #include "level/flow/db_controller.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/hud/game_play_view.h"
 #include "level/hud/game_scene.h"
+#include "level/pickups/drop_chest_in_game_controller.h"
+#include "level/pickups/item_game_interface.h"
+#include "level/pickups/item_game_manager.h"
 #include "menus/home_messages.h"
 #include "player/control/input_manager.h"
 #include "player/ship/main_character_controller.h"
@@ -72,8 +76,7 @@ void GameplayController::OnMainWaveHandle(const GameEvent::OnAMainWaveStart& mes
   constexpr float kBannerSeconds = 2.5f;
   if (gameMode == GameMode::MISSION) {
     gameScene->ShowMainText(fmt::format("{}/{}", message.currentWave, message.totalWave), kBannerSeconds);
-    // TODO(pickups): if (message.currentWave == waveSpawnChestVideo && !isLevelBoss)
-    // dropChestInGameController->DropChestVideo();
+    if (message.currentWave == waveSpawnChestVideo && !isLevelBoss) dropChestInGameController->DropChestVideo();
   } else if (gameMode == GameMode::ENDLESS) {
     view->UI_text_WaveInfor->text = std::to_string(++endlessTotalWave_);
     gameScene->ShowMainText(view->UI_text_WaveInfor->text, kBannerSeconds);
@@ -90,11 +93,21 @@ void GameplayController::OnEnemyDead(const GameEvent::OnAEnemyDead& message) {
   GameUtils::RaiseMessage(HomeMessages::ScoreMessage{score + bonus, message.pos});
   Data::AddMissionProgress(std::to_string(message.ID));
 
-  // TODO(pickups): with an ID of 0 or more and an enemy, drop its ship change, its max power or else an upgrade
+  Ref enemy = message.enemy;
+  if (message.ID < 0 || !enemy) return;
+  if (enemy->isDropChangeShipItem && itemGameManager->canSpawnChangeWeapon) {
+    enemy->isDropChangeShipItem = false;
+    itemGameManager->DropChangeShipItem(message.pos, -1);
+  } else if (enemy->isDropMaxPowerItem()) {
+    itemGameManager->DropMaxPowerItem(message.pos);
+    enemy->SetDropMaxPowerItem(false);
+  } else {
+    itemGameManager->SpawnItemUpgrde(message.pos);
+  }
 }
 
-void GameplayController::OnItemEat(const GameEvent::OnItemEat&) {
-  // TODO(pickups): if (message.item->itemType == ItemGameInterface::ItemType::UPGRADE) PlayerUpgrade();
+void GameplayController::OnItemEat(const GameEvent::OnItemEat& message) {
+  if (message.item->itemType == ItemGameInterface::ItemType::UPGRADE) PlayerUpgrade();
 }
 
 void GameplayController::PlayerUpgrade() {
@@ -166,7 +179,7 @@ void GameplayController::OnRetry() {
   ActiveBombButton(true);
   AddBoomWhenRespawn();
   playerContainer->SetActive(true);
-  // TODO(pickups): EffectContainer::Instance->DespawnAll();
+  EffectContainer::Instance->DespawnAll();
   playerContainer->RestartGame();
   // TODO(coop): tell the partner, whose OnCloneRetry brings this ship back
 }
@@ -185,8 +198,8 @@ Routine GameplayController::WinLevelMissionMode() {
   // TODO(coop): the partner's ship stops too
   ActiveSlowMotion(false);
   inputManager->CanControlPermission = false;
-  // TODO(pickups): ItemContain::Instance->DespawnAll();
-  // TODO(pickups): EffectContainer::Instance->DespawnAll();
+  ItemContain::Instance->DespawnAll();
+  EffectContainer::Instance->DespawnAll();
   if (Ref ship = playerContainer->GetCurrentMainCharacter()) {
     ship->StopCurrentWeapon();
     ship->canShoot = ship->canTakeDamage = false;
@@ -240,7 +253,7 @@ Routine GameplayController::DoWinGame() {
 
 void GameplayController::GrantMissionWin() {
   if (UserProfile::IsLogFirst.Get() == 0) UserProfile::IsLogFirst.Set(-1);
-  // TODO(pickups): if (!GameController::instance->isTestLevel) dropChestInGameController->WinLevelResetChestVideo();
+  if (!GameController::instance->isTestLevel) dropChestInGameController->WinLevelResetChestVideo();
 
   ModePlay mode = Profile()->Difficulty();
   int level = Profile()->LevelChoose;

@@ -18,6 +18,8 @@
 #include "level/flow/level_test_controller.h"
 #include "level/hud/game_play_view.h"
 #include "level/hud/game_scene.h"
+#include "level/pickups/drop_chest_in_game_controller.h"
+#include "level/pickups/item_game_manager.h"
 #include "level/showers/gift_attack_controller.h"
 #include "level/showers/rock_attack_controller.h"
 #include "level/waves/enemies_contain.h"
@@ -30,9 +32,10 @@
 #include "services/analytics.h"
 
 COMPONENT(GameplayController, Component, gameScene, view, dbController, backgroundController, playerContainer,
-          inputManager, enemiesContain, rockAttackController, giftAttackController, mapRoot, parentPoolBulletNotTrel,
-          enemys, enemiesNormalDB, preloads, warningSignPrefab, layerEnemyBullet, bombObject, slowMotionObject,
-          wingAnim, wingAnim_sr, wingAnim_default, slowMotionSound, SpawnLevel, zoneIndexDebug);
+          inputManager, enemiesContain, itemGameManager, dropChestInGameController, rockAttackController,
+          giftAttackController, mapRoot, parentPoolBulletNotTrel, enemys, enemiesNormalDB, preloads, warningSignPrefab,
+          layerEnemyBullet, bombObject, slowMotionObject, wingAnim, wingAnim_sr, wingAnim_default, slowMotionSound,
+          SpawnLevel, zoneIndexDebug);
 OPERATIONS(GameplayController, OnClickBombActive, OnClickSlowMotionActive);
 
 namespace {
@@ -47,7 +50,7 @@ bool HasItem(ItemType item) {
 }
 
 /// Now and then, a player who keeps losing the newest level gets better drops.
-[[maybe_unused]] bool IsLuckyLevel(int levelIndex) {
+bool IsLuckyLevel(int levelIndex) {
   return Data::GetLevelPlayTime(levelIndex, Data::HardValue) >= GameplayConfig::TIME_REPLAY_TO_LUCKY &&
          levelIndex == Data::GetLevelUnlocked(Data::HardValue) &&
          Random::Range(0, 100) <= GameplayConfig::LUCKY_PERCENT;
@@ -75,7 +78,7 @@ void GameplayController::OnCreate() {
   enemiesContain->Init();
   dbController->Init();
   gameScene->Init();
-  // TODO(pickups): itemGameManager->Init()
+  itemGameManager->Init();
   inputManager->Init();
   root->enegryTimeController->InitState();
   root->currentScene = ScenesGame::GamePlay;
@@ -139,7 +142,6 @@ void GameplayController::InitStart() {
   // TODO(player): set up the wingmen (MiniShipContainer::Init)
   InitItem();
   InitLevel();
-  // TODO(pickups): if (!GameController::instance->isTestLevel) dropChestInGameController->Init();
 }
 
 void GameplayController::InitItem() {
@@ -171,14 +173,14 @@ void GameplayController::InitLevel() {
   }
 
   if (gameMode == GameMode::ENDLESS) {
-    // TODO(pickups): itemGameManager->ManualLoadData(dbController->GetEndlessItemRules());
+    itemGameManager->ManualLoadData(dbController->GetEndlessItemRules());
     Start(DoSpawnLevelEndless());
   } else if (gameMode == GameMode::BOSS_MODE) {
     DoSpawnLevel();
   } else if (gameMode == GameMode::MISSION) {
     Context::CurrentSelectItem = ItemType::None;
     // TODO(shop): count the play towards the ship sale (SaleManagerController::NumTurnPlaySellShip)
-    // TODO(pickups): itemGameManager->luckyLevel = IsLuckyLevel(levelIndex);
+    itemGameManager->luckyLevel = IsLuckyLevel(levelIndex);
     DoSpawnLevel();
     if (levelIndex >= Data::GetLevelUnlocked(Data::HardValue))
       Analytics::LogCurrentLevel(Data::HardValue, levelIndex, false);

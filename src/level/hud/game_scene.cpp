@@ -16,6 +16,7 @@
 #include "level/hud/game_play_view.h"
 #include "level/hud/respawn_panel.h"
 #include "level/hud/warning_panel.h"
+#include "level/pickups/item_game_manager.h"
 #include "menus/home_messages.h"
 #include "player/ship/main_character_controller.h"
 #include "player/ship/player_container.h"
@@ -78,7 +79,7 @@ bool GameScene::SetBestScore() {
 
 void GameScene::ResetSkill() {
   Ref level = GameplayController::Instance;
-  // TODO(pickups): level->itemGameManager->canSpawnChangeWeapon = true;
+  level->itemGameManager->canSpawnChangeWeapon = true;
   if (Ref ship = level->playerContainer->GetCurrentMainCharacter()) {
     ship->StopCurrentWeapon();
     ship->SetWeapon(0);

@@ -37,7 +37,7 @@ int DropPercent() {
 Routine ItemDropUI::FlyIn(Vec3 from) {
   constexpr float kSpeed = 10;  // units a second
   iconObj->SetActive(false);
-  co_await Seconds(0.02f);  // until the layout has put this in its place
+  co_await Seconds(0.02f);
 
   iconObj->SetActive(true);
   iconObj->SetPosition(from);

@@ -5,6 +5,7 @@
 #include "core/root/game_utils.h"
 #include "data/user_profile.h"
 #include "level/game_event.h"
+#include "level/pickups/coin_controller.h"
 
 FIELDS(GiftAttackData, totalGift, offset, speed, angle);
 FIELDS(GiftInfor, scale, HP, coinDrop);
@@ -26,7 +27,7 @@ void EnemyGift::OnDeath() {
 }
 
 void EnemyGift::OnBroken() {
-  for (int i = 0; coinPrefab && i < coinGet; ++i) SimplePool::Spawn(coinPrefab, Position());
+  for (int i = 0; i < coinGet; ++i) SimplePool::Spawn(coinPrefab, Position());
 }
 
 void GiftAttackController::PlayAttack(GiftAttackData data, Ref<WaveEvent> wave) {

@@ -4,6 +4,8 @@
 #include "level/showers/shower.h"
 #include "level/showers/shower_data.h"
 
+class CoinController;
+
 struct GiftInfor {
   float scale = 1;
   float HP = 1;  // on Easy
@@ -13,7 +15,7 @@ struct GiftInfor {
 /// A crate that bursts into coins.
 class EnemyGift : public FallingCharacter {
  public:
-  Optional<Template> coinPrefab;
+  TemplateOf<CoinController> coinPrefab;
 
   void Init(const GiftInfor& giftInfor, Ref<Sprite> sprite);
   void OnDeath() override;

@@ -4,6 +4,8 @@
 #include "core/patterns/simple_pool.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/hud/game_scene.h"
+#include "level/pickups/item_game_interface.h"
+#include "level/pickups/item_game_manager.h"
 #include "level/waves/wave_event.h"
 #include "player/ship/player_container.h"
 
@@ -85,11 +87,9 @@ void PellwickGoldController::DropCoin() {
   Vec3 start = Scattered(Position());
   float side = Random::Range(0, 2) ? 1 : -1;
   Vec3 toss{side * Random::Range(0.8f, 1.5f), Random::Range(-1.5f, 0.5f), 0};
-  if (!item_gold) return;
   Ref coin = SimplePool::Spawn(item_gold, start);
-  // TODO(pickups): coin->SetParent(ItemContain::Instance);
-  coin->TweenMove(start + toss, 0.3f);
-  // TODO(pickups): .OnComplete({coin, [coin] { coin->Init(Scattered(coin->Position())); }});
+  coin->SetParent(ItemContain::Instance);
+  coin->TweenMove(start + toss, 0.3f).OnComplete({coin, [coin] { coin->Init(Scattered(coin->Position())); }});
 }
 
 Routine PellwickGoldController::PlayAnim() {

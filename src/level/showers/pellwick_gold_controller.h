@@ -12,7 +12,7 @@ class PellwickGoldController : public BaseCharacter {
  public:
   inline static Ref<PellwickGoldController> Instance;
 
-  Optional<Template> item_gold;
+  TemplateOf<ItemGameInterface> item_gold;
   Ref<Animator> viewBody;         // "indam" is set while it is being hit
   float DistanceMinToPlayer = 1;  // of its next stop, from the ship and from itself
   Ease moveEaseType = Ease::InOutSine;

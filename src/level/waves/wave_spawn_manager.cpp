@@ -5,6 +5,8 @@
 #include "core/root/game_utils.h"
 #include "data/user_profile.h"
 #include "level/flow/gameplay_controller.h"
+#include "level/pickups/drop_chest_in_game_controller.h"
+#include "level/pickups/item_game_manager.h"
 #include "level/waves/enemy_move_controller.h"
 #include "level/waves/wave_contain_manager.h"
 #include "level/waves/wave_event.h"
@@ -17,8 +19,8 @@ namespace {
 
 using enum WaveEvent::WaveEventType;
 
-constexpr float kPause = 1;  // seconds before a main wave is announced, and again before it starts
-[[maybe_unused]] constexpr float kBossChestDelay = 4;  // seconds
+constexpr float kPause = 1;           // seconds before a main wave is announced, and again before it starts
+constexpr float kBossChestDelay = 4;  // seconds
 
 bool IsEndless() { return GameUtils::gameMode == GameMode::ENDLESS; }
 
@@ -70,10 +72,9 @@ void WaveSpawnManager::OnCreate() {
   if (!level->isLevelBoss) {
     level->waveSpawnChestVideo = Random::Range(1, static_cast<int>(waves.size()) + 1);
   } else if (GameUtils::gameMode == GameMode::MISSION && !GameController::instance->isTestLevel) {
-    // TODO(pickups): After(Seconds(kBossChestDelay), {level->dropChestInGameController,
-    // &DropChestInGameController::DropChestVideo});
+    After(Seconds(kBossChestDelay), {level->dropChestInGameController, &DropChestInGameController::DropChestVideo});
   }
-  // TODO(pickups): level->itemGameManager->LoadData(CountFlyers(GetNode()), itemUpgradeNumber(), RandomRange);
+  level->itemGameManager->LoadData(CountFlyers(GetNode()), itemUpgradeNumber(), RandomRange);
   // TODO(wingmen): MiniShipContainer::InitDropItemMS(delayTimeSpawnItemMS_LevelBoss)
   GameUtils::RaiseMessage(GameEvent::TimeGamePlay{true});
 }

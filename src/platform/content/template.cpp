@@ -8,7 +8,10 @@
 namespace {
 
 /// A key with a capital names a component: "CircleCollider", or "CircleCollider 2" for a second one.
-bool NamesComponent(const std::string& key) { return !key.empty() && key[0] >= 'A' && key[0] <= 'Z'; }
+/// So does the name of a class that has none.
+bool NamesComponent(const std::string& key) {
+  return (!key.empty() && key[0] >= 'A' && key[0] <= 'Z') || Classes::Find(key);
+}
 
 void ReadProperty(Node& node, const std::string& key, const Json& json, Reader& reader) {
   static const std::vector<std::string> kKeys = {"position", "rotation", "scale",    "layer",   "tag",

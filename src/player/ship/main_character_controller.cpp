@@ -7,6 +7,7 @@
 #include "data/pellwick_data_manager.h"
 #include "level/effects/effect_controller.h"
 #include "level/flow/gameplay_controller.h"
+#include "level/pickups/coin_controller.h"
 #include "player/ship/player_container.h"
 
 COMPONENT(MainCharacterController, BaseCharacter, skeAnimation, boxEatItem, WeaponDatabase, _currentSubWeapon,
@@ -57,7 +58,8 @@ void MainCharacterController::OnUpdate() {
 // One a frame, so that a shower of coins streams in.
 void MainCharacterController::AttractCoin() {
   std::vector near = Physics::OverlapCircle(Position(), kMagnetRadius, layerMaskItem);
-  // TODO(level/pickups): tell the CoinController of the first of them, if it has one, to MoveToPlayer
+  Ref coin = near.empty() ? nullptr : near.front()->Get<CoinController>();
+  if (coin) coin->MoveToPlayer(GetNode());
 }
 
 void MainCharacterController::Fire() {

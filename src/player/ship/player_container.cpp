@@ -9,6 +9,7 @@
 #include "level/flow/gameplay_controller.h"
 #include "level/flow/level_test_controller.h"
 #include "level/hud/game_scene.h"
+#include "level/pickups/item_game_manager.h"
 #include "player/ship/main_character_controller.h"
 
 COMPONENT(PlayerContainer, BaseShipContainer, speed, Effect, EffectChangeShip, posLeftSide, posRightSide);
@@ -166,7 +167,7 @@ bool PlayerContainer::CanTakeDamage() const { return GetCurrentMainCharacter()->
 
 void PlayerContainer::OnUpdate() {
   if (isActivingShield && (timeActiveShield -= Time::Delta()) <= 0) StopActiveShield();
-  // TODO(level/pickups): the developer's key C drops a change-ship pickup at the origin
+  if (Input::KeyWentDown("C")) ItemGameManager::Instance->DropChangeShipItem(Vec3(0), -1);  // for developers
 }
 
 Vec3 PlayerContainer::MoveTo(Vec3 position) {
