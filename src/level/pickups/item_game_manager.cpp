@@ -6,6 +6,7 @@
 #include "core/root/game_utils.h"
 #include "data/user_profile.h"
 #include "level/flow/db_controller.h"
+#include "level/flow/gameplay_controller.h"
 #include "level/pickups/item_drop_config.h"
 #include "level/pickups/item_game_interface.h"
 #include "player/ship/player_container.h"
@@ -50,7 +51,7 @@ void ItemGameManager::Init() {
   Instance = this;
   GameUtils::AddHandler<GameEvent::SpawnItem>({this, &ItemGameManager::OnSpawnItemEventHandler});
   StartSpawnItem();
-  PlayerContainer::Instance->percentChangeGruop =
+  GameplayController::Instance->playerContainer->percentChangeGruop =
       TarvelRemoteConfig::GetFloatConfig(StringHelper::REMOTE_CONFIG_PERCENT_CHANGE_GRUOP, 20);
 }
 
