@@ -23,4 +23,5 @@ for first in "$scripts"/*.txt; do
   done
 done
 play monkey_gallery --scene Gallery monkey --minutes 2
+play monkey_popups --scene Workshop monkey --minutes 5
 exit $failed

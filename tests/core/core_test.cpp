@@ -1,0 +1,139 @@
+#include "core/audio/music_manager.h"
+#include "core/events/event_dispatcher.h"
+#include "core/helpers/helper.h"
+#include "core/helpers/zelk.h"
+#include "core/patterns/simple_pool.h"
+#include "core/text/localization.h"
+#include "core/timing/time_manager.h"
+#include "platform/audio/audio_device.h"
+#include "support/root_test.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+using Core = RootTest;
+
+TEST_F(Core, TheRootIsMadeOnceAndOutlivesScenes) {
+  Boot("MainHome");
+  Ref root = GameController::instance;
+  EXPECT_TRUE(root->isInited && root->isOnNotify);
+  Boot("MainHome");
+  EXPECT_THAT(Scene::FindAll<GameController>(), ElementsAre(root));
+
+  Run(3s);
+  Time::SetScale(0);
+  Run(3s);
+  Engine::SetPaused(true);
+  EXPECT_EQ(Store::GetFloat("time_onlined"), 3);
+}
+
+TEST_F(Core, EventsSkipDestroyedListenersAndEndWithTheScene) {
+  Boot();
+  std::string heard;
+  Ref doomed = Node::Create("Doomed");
+  EventDispatcher::RegisterListener(EventID::INIT_IAP_DONE, {doomed, [&] { heard += "doomed "; }});
+  EventDispatcher::RegisterListener(EventID::INIT_IAP_DONE, {WholeRun(), [&] { heard += "alive "; }});
+  doomed->Destroy();
+  Step();
+  EventDispatcher::PostEvent(EventID::CHECK_NOTI_TAB_HOME);
+  Boot();
+  EventDispatcher::PostEvent(EventID::CHECK_NOTI_TAB_HOME);
+  EXPECT_EQ(heard, "alive ");
+  EXPECT_EQ(static_cast<int>(EventID::ONE_SALE_CRYSTAL), 41);
+}
+
+TEST_F(Core, PoolsReuseTopUpAndNeverHoldAnInstanceTwice) {
+  Template spark = Template::Load("templates/effects/hit_spark");
+  Ref first = SimplePool::Spawn(spark);
+  SimplePool::Despawn(first);
+  SimplePool::Despawn(first);
+  EXPECT_EQ(SimplePool::GetStackCount(spark), 1);
+
+  Ref shelf = Node::Create("Shelf");
+  EXPECT_EQ(SimplePool::Preload(spark, 3, shelf).back()->Name(), "hit_spark (3)");
+  EXPECT_EQ(shelf->ChildCount(), 3);
+  Ref reused = SimplePool::Spawn(spark, {1, 2, 0});
+  EXPECT_THAT(reused->Position(), IsNear(Vec2(1, 2)));
+  shelf->SetActive(false);
+  SimplePool::Despawn(reused);
+  EXPECT_EQ(SimplePool::GetStackCount(spark), 2);
+
+  SimplePool::Despawn(shelf);  // no pool made it
+  Step();
+  EXPECT_FALSE(shelf);
+  EXPECT_EQ(SimplePool::Spawn(spark)->Name(), "hit_spark (4)");
+}
+
+TEST_F(Core, CountdownsFireOnceAndBurnsEndASecondShort) {
+  float countdown = 0;
+  EXPECT_EQ(Zelk::ManualCoutdown(countdown), 1);
+  EXPECT_EQ(Zelk::ManualCoutdown(countdown), -1);
+  int ticks = 0;
+  Task burn = RunFor(WholeRun(), Helper::StartThread({WholeRun(), [&] { ++ticks; }}, 3, nullptr));
+  EXPECT_TRUE(RunUntil([&] { return !burn.IsRunning(); }));
+  EXPECT_NEAR(ticks, 100, 1);
+}
+
+TEST(Helpers, DirectionsAreClockwiseAndANegativeAngleCountsAsPositive) {
+  for (auto [angle, way] :
+       {std::pair{0.f, Vec2(0, 1)}, {90, {1, 0}}, {180, {0, -1}}, {270, {-1, 0}}, {-90, {1, 0}}, {450, {1, 0}}}) {
+    EXPECT_THAT(Helper::GetDirectionFromAngle_2({0, 1, 0}, angle), IsNear(way)) << angle;
+  }
+  EXPECT_NEAR(ExtensionMethods::Angle360Deg({0, 1}, {-1, 0}), 270, 1e-3);
+}
+
+TEST(Helpers, NumbersAreRoundedAndWritten) {
+  for (auto [number, text] :
+       {std::pair{0.0, "0"}, {0.5, "0.5"}, {1.999, "2"}, {100, "100"}, {-1234567.5, "-1,234,567.5"}}) {
+    EXPECT_EQ(StringHelper::StringPretty(number), text);
+  }
+  for (auto [number, whole] : {std::pair{2.46f, 2}, {2.5f, 3}, {-2.7f, -2}})
+    EXPECT_EQ(MathUtils::DecimalRoundingToInt(number), whole);
+}
+
+TEST_F(Core, WeeksAndMonthsEndWhereThePlayerExpects) {
+  DateTime sunday(2031, 3, 9, 15);
+  EXPECT_EQ(TimeManager::ParseTimeStartWeek(sunday), DateTime(2031, 3, 3));
+  Clock::Simulate(sunday);
+  EXPECT_EQ(TimeManager::dayEndWeek(), DateTime(2031, 3, 16));
+  EXPECT_EQ(TimeManager::GetLastDayOfMonth({2024, 2, 10}), DateTime(2024, 2, 29));
+  EXPECT_EQ(TimeManager::GetLastDayOfMonth({2024, 12, 1}), DateTime(2024, 12, 31));
+  EXPECT_EQ(TimeManager::ShowTime(3725), "01:02:05");
+  EXPECT_EQ(TimeManager::ShowTime(90000), "1 DAY 1 h");
+}
+
+TEST_F(Core, AnUnknownStoredLanguageFallsBackOnTheFirst) {
+  Store::SetText("Language", "Klingon");
+  EXPECT_EQ(Localization::language(), "English");
+  EXPECT_EQ(Localization::Get("s_Yes"), "YES");
+  EXPECT_EQ(Store::GetText("Language"), "Klingon");
+}
+
+TEST_F(Core, TextTablesAreReadWithQuotesBreaksAndGaps) {
+  EXPECT_FALSE(Localization::LoadCSV("\xff\xfe garbage"));
+  ASSERT_TRUE(Localization::LoadCSV(
+      "KEY,English,Korean\nyes,Yes,\n,skipped\nlone\nlong,\"a, \"\"b\"\"\nc\",x\\ny {0}\n\"unclosed"));
+  EXPECT_EQ(Localization::Get("long"), "a, \"b\"\nc");
+  Localization::SetLanguage("Korean");
+  EXPECT_EQ(Localization::Format("long", 7), "x\ny 7");
+  EXPECT_EQ(Localization::GetWithFormat("[yes]/[lone]"), "Yes/lone");
+}
+
+TEST_F(Core, MutingTheMusicLeavesTheEffects) {
+  AudioDevice::OpenLoopback();
+  Boot("MainHome");
+  Run(1s);
+  auto peak = [&] {
+    Step();
+    AudioDevice::Render(0.03f);  // a change of volume is faded in
+    return std::ranges::max(AudioDevice::Render(0.3f));
+  };
+  EXPECT_GT(peak(), 0.01f);
+  Root().musicController->SetMusicVolume(MusicManager::MIN_VALUE);
+  EXPECT_LT(peak(), 1e-4f);
+  Root().musicController->PlayOneShot(Root().musicDataBase->Au_Reward);
+  EXPECT_GT(peak(), 0.01f);
+}
+
+}  // namespace

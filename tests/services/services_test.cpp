@@ -1,0 +1,95 @@
+#include "core/root/context.h"
+#include "platform/base/files.h"
+#include "platform/online/desktop.h"
+#include "services/ads_controller.h"
+#include "services/analytics.h"
+#include "support/root_test.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+using Services = RootTest;
+
+struct AdsWithNoVideo : HouseAds {
+  bool IsVideoReady() const override { return false; }
+};
+
+TEST_F(Services, AnInterstitialPaysInAVideosPlaceButNotAtALevelsEnd) {
+  Boot();
+  AdsController& ads = *Root().adsController;
+  ads.Init(std::make_unique<AdsWithNoVideo>());
+  std::string ran;
+  auto watch = [&] {
+    Run(5.1s);
+    EXPECT_EQ(Time::Scale(), 0);
+    Tap("CloseAd");
+    Step(2);
+    EXPECT_EQ(Time::Scale(), 1);
+  };
+  ads.ShowVideoReward({WholeRun(), [&] { ran += "reward "; }}, {WholeRun(), [&] { ran += "close"; }}, "lucky_wheel");
+  watch();
+  ads.ShowInterstitialEndGame("Interstitial_end_game");
+  watch();
+  EXPECT_EQ(ran, "reward close");
+
+  Run(100s);
+  ads.ShowInterstitialEndGame("Interstitial_end_game");  // too soon
+  EXPECT_FALSE(HouseAds::IsShowing());
+  EXPECT_EQ(Store::GetInt("CAPING_INTER_END_GAME"), 1);
+}
+
+TEST_F(Services, ALevelsWinRateIsReportedOnce) {
+  Boot("MainHome");
+  for (bool won : {false, true, false, true}) (won ? Analytics::LogEndGameWin : Analytics::LogEndGameLose)(2);
+  std::string lines = *DataFiles::Read("analytics.jsonl");
+  EXPECT_THAT(lines, HasSubstr(R"("winrate_3","parameters":{"winrate":0.5})"));
+  EXPECT_EQ(lines.find("winrate_3"), lines.rfind("winrate_3"));
+  EXPECT_EQ(Store::GetInt("level_3_lose"), 1);
+}
+
+TEST_F(Services, RemoteRecordsTakeOnlyWholeSoundArrays) {
+  Boot();
+  ConfigHPLevel& curve = *Root().configHP;
+  float last = curve.HealthFactor(119);
+  for (const char* bad :
+       {"[1]", "{", R"({"enemyHealthFactors": [2], "bulletSpeed": ["x"]})", R"({"enemyHealthFactors": []})"}) {
+    curve.Apply(bad);
+    EXPECT_EQ(curve.HealthFactor(119), last) << bad;
+  }
+  curve.Apply(R"({"enemyHealthFactors": [2, -5], "shootPercent": [1e30], "other": 1})");
+  EXPECT_THAT((std::array{curve.HealthFactor(0), curve.HealthFactor(1), curve.HealthFactor(119)}),
+              ElementsAre(2, 1, 1));
+  EXPECT_EQ(curve.ShootPercent(0), 0);
+  EXPECT_EQ(curve.bulletSpeed.size(), 120u);
+}
+
+TEST_F(Services, APushMessageSchedulesItsPopupAndABadOneChangesNothing) {
+  Boot("MainHome");
+  auto before = Store::Entries();
+  DataFiles::Write("inbox/1.json", R"({"data": {"type": "1"}})");
+  DataFiles::Write("inbox/2.json", R"({"data": {"type": "77", "endTime": "2031-04-01 10:00"}})");
+  DataFiles::Write("inbox/3.json", R"({"data": {"type": "1", "endTime": "whenever"}})");
+  DataFiles::Write("inbox/4.json", "\xff{");
+  Run(2s);
+  EXPECT_EQ(Store::Entries(), before);
+
+  DataFiles::Write("inbox/5.json",
+                   R"({"data": {"type": "2", "timeDelayShow": "soon", "endTime": "2031-04-01 10:00"}})");
+  Run(2s);
+  DataByNotificationMessage popup = GameController::GetDataNotify(TypeDataByNotificationMessage::Boss5);
+  EXPECT_EQ(popup.timeDelayShow, 5);
+  EXPECT_EQ(popup.timeEnd, DateTime(2031, 4, 1, 10));
+  EXPECT_LE(popup.timeShow + TimeSpan::FromMinutes(5), Clock::Now());
+}
+
+TEST_F(Services, TheFirstRemindersOfARunAreNotCancelledByItsStart) {
+  Context::SendLocalNotification(7, 30, "Old", "");
+  Context::SendLocalNotification(7, 60, "Quest", "It is time");
+  Run(62s);
+  EXPECT_THAT(Desktop::Withheld(), ElementsAre(Contains("Quest")));
+}
+
+}  // namespace
