@@ -1,6 +1,7 @@
 #include "level/waves/movers.h"
 
-#include "core/patterns/simple_pool.h"
+#include "core/root/game_controller.h"
+#include "level/effects/effect_item_controller.h"
 #include "player/ship/player_container.h"
 
 COMPONENT(MoveCheckPoint, Component, points, speed, isLoop);
@@ -44,5 +45,5 @@ Routine FollowAI::Follow() {
     SetPosition(MoveTowards(Position(), target->Position(), moveSpeed * Time::Delta()));
     co_await NextFrame();
   }
-  SimplePool::Despawn(this);
+  GameController::instance->effectItemController->AddObjectCrystalToPool(GetNode());
 }
