@@ -19,7 +19,8 @@ TEST(DateTimeTest, ItsTextRoundTripsAndNonsenseIsRefused) {
     EXPECT_EQ(DateTime::Parse(time.ToString()), time) << time.ToString();
   }
   EXPECT_EQ(DateTime::Parse("2019-10-01 15:00"), DateTime(2019, 10, 1, 15));
-  for (const char* text : {"", "soon", "2019-02-29", "13/01/2019", "2019-10-01 24:00", "2019-10-01 10:60", "0000-01-01"}) {
+  for (const char* text :
+       {"", "soon", "2019-02-29", "13/01/2019", "2019-10-01 24:00", "2019-10-01 10:60", "0000-01-01"}) {
     EXPECT_FALSE(DateTime::Parse(text)) << text;
   }
 }

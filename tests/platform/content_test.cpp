@@ -86,7 +86,8 @@ TEST_F(TemplateTest, ATemplateHasOneIdentityNeverWakesAndCanBeWrittenTo) {
 
 TEST_F(TemplateTest, ReadsMapsCurvesGradientsMasksAndEnums) {
   Ref gadget = Make(R"({"SampleGadget": {"prices": {"z": 1, "a": 2}, "curve": [[0, 0], [1, 2], [2, 2]], "rank": "Best",
-      "colors": [[0, "#000"], [1, "#ff000000"]], "mask": ["Enemy", "Coin"]}})")->Get<SampleGadget>();
+      "colors": [[0, "#000"], [1, "#ff000000"]], "mask": ["Enemy", "Coin"]}})")
+                   ->Get<SampleGadget>();
   EXPECT_THAT(gadget->prices, ElementsAre(Pair("z", 1), Pair("a", 2)));
   for (auto [time, value] : {std::pair(-1.f, 0), {1, 2}, {1.5f, 2}, {9, 2}}) {
     EXPECT_FLOAT_EQ(gadget->curve.Evaluate(time), value) << time;

@@ -116,7 +116,9 @@ TEST_F(RoutineTest, AFailureInANestedRoutineEndsTheWholeAndIsLogged) {
 TEST_F(RoutineTest, TimersGoOnWhileInactiveAndEndWhenStoppedOrTheirOwnerGoes) {
   int ticks = 0, untilThree = 0;
   Every(Seconds(1), Seconds(0.1f), {host, [&] { ++ticks; }});
-  Task counting = Every(NextFrame(), {host, [&] { if (++untilThree == 3) counting.Stop(); }});
+  Task counting = Every(NextFrame(), {host, [&] {
+                                        if (++untilThree == 3) counting.Stop();
+                                      }});
   After(Seconds(0.5f), Journal::Noting("cancelled")).Stop();
   host->SetActive(false);
   Run(1.5s);
