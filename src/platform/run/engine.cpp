@@ -39,7 +39,6 @@ void Engine::Close() {
   SetPaused(true);
   Lifecycle::DestroyScene(/*all=*/true);
   Task::StopAll();
-  Store::Commit();
   Store::Close();
   AudioDevice::Close();
   Screen::Close();

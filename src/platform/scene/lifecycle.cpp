@@ -167,7 +167,10 @@ void Lifecycle::DestroyQueued() {
       } else {
         components = {toDestroy[i].As<Component>().Pointer()};
       }
-      for (Component* component : components) ranHooks |= RunLastHooks(*component);
+      for (Component* component : components) {
+        // A hook before it may have taken it out of the tree, as a pool does with what it has lent.
+        if (component->IsUnder(toDestroy[i])) ranHooks |= RunLastHooks(*component);
+      }
     }
   }
 

@@ -58,7 +58,8 @@ enum class Found { Store, NoTable, Damage, NoAccess };
 
 Found Load(const std::string& file) {
   values.clear();
-  if (sqlite3_open(file.c_str(), &database) != SQLITE_OK) return Found::NoAccess;
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI;
+  if (sqlite3_open_v2(file.c_str(), &database, flags, nullptr) != SQLITE_OK) return Found::NoAccess;
   // The folder is locked anyway, and this way the log needs no shared-memory file, which a full disk would refuse.
   Execute("PRAGMA locking_mode=EXCLUSIVE");
   auto failure = [] {
@@ -81,6 +82,11 @@ Found Load(const std::string& file) {
     if (type == SQLITE_TEXT) values[key] = TextColumn(rows.get(), 1);
   }
   return result == SQLITE_DONE ? Found::Store : failure();
+}
+
+/// The name under which a file opens with no lock and no log, neither of which a read-only disk allows.
+std::string Immutable(const std::string& file) {
+  return "file:" + ReplaceAll(ReplaceAll(ReplaceAll(file, "%", "%25"), "?", "%3f"), "#", "%23") + "?immutable=1";
 }
 
 /// Moves the file and its log aside and puts the spare copy, if any, in its place.
@@ -163,6 +169,8 @@ void Store::Open(const std::string& dataFolder) {
   }
   if (found == Found::NoAccess || found == Found::Damage) {
     WarnOnce(database ? sqlite3_errmsg(database) : "the damaged file cannot be moved");
+    Disconnect();
+    if (fs::exists(file, error) && Load(Immutable(file)) != Found::Store) values.clear();
     return Disconnect();
   }
   Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
@@ -171,6 +179,8 @@ void Store::Open(const std::string& dataFolder) {
 }
 
 void Store::Close() {
+  changed = !unsaved.empty();  // the last chance for what a full disk refused
+  Commit();
   Disconnect();
   if (lockFile >= 0) close(std::exchange(lockFile, -1));
   values.clear();

@@ -1,0 +1,147 @@
+#include "support/hook_probe.h"
+
+namespace {
+
+class RoutineTest : public EngineTest {
+ protected:
+  Ref<HookProbe> host = Make(R"({"HookProbe": {"notes": []}})")->Get<HookProbe>();
+};
+
+Routine NoteAfter(Wait wait, std::string line) {
+  co_await wait;
+  Journal::Note(line);
+}
+
+Routine Nest(Routine inner) {
+  Journal::Note("before");
+  co_await inner;
+  Journal::Note("after");
+}
+
+Routine DoMidway(std::function<void()> deed) {
+  co_await NextFrame();
+  deed();
+  Journal::Note("done");
+  co_await NoteAfter(NextFrame(), "survived");
+}
+
+TEST_F(RoutineTest, RunsAtOnceToItsFirstWaitAndNests) {
+  Task task = host->Start(Nest(NoteAfter(Seconds(0.1f), "inner")));
+  RunFor(host, Nest(task.Finished()));
+  EXPECT_EQ(Journal::Take(), "before before");
+  Step(5);
+  EXPECT_EQ(Journal::Take(), "");
+  Step();
+  EXPECT_EQ(Journal::Take(), "inner after after");
+
+  host->Start(Nest(Until([] { return true; })));
+  EXPECT_EQ(Journal::Take(), "before after");
+}
+
+TEST_F(RoutineTest, ATimedWaitTakesWholeFramesAndCarriesNothingOver) {
+  for (auto [seconds, frames] : {std::pair(-INFINITY, 1), {0, 1}, {0.02f, 2}, {0.1f, 6}, {1, 60}}) {
+    int64_t start = Time::Frame();
+    Task task = Every(Seconds(seconds), Journal::Noting("tick"), 10);
+    ASSERT_TRUE(RunUntil([&] { return !task.IsRunning(); }, 20s));
+    EXPECT_EQ(Time::Frame() - start, 10 * frames) << seconds;
+  }
+}
+
+TEST_F(RoutineTest, AWaitBegunInAnUpdateDoesNotEndInTheSameFrame) {
+  host->on["start"] = [&] {
+    host->Start(NoteAfter(Seconds(0), "next"));
+    host->Start(NoteAfter(EndOfFrame(), "end"));
+  };
+  Step();
+  EXPECT_EQ(Journal::Take(), "end");
+  Step();
+  EXPECT_EQ(Journal::Take(), "next");
+}
+
+TEST_F(RoutineTest, WaitsDueTogetherWakeInTheOrderBegun) {
+  host->Start(NoteAfter(Seconds(0.1f), "a"));
+  After(RealSeconds(0.09f), Journal::Noting("b"));
+  Step(5);
+  host->Start(NoteAfter(Seconds(0), "c"));
+  Step();
+  EXPECT_EQ(Journal::Take(), "a b c");
+}
+
+TEST_F(RoutineTest, OnlyRealWaitsAndFramesPassAtTimeScaleZero) {
+  Time::SetScale(0);
+  host->Start(NoteAfter(Seconds(0.1f), "scaled"));
+  host->Start(NoteAfter(NextFixedStep(), "fixed"));
+  host->Start(NoteAfter(RealSeconds(0.1f), "real"));
+  host->Start(NoteAfter(NextFrame(), "frame"));
+  Run(1s);
+  EXPECT_EQ(Journal::Take(), "frame real");
+  Time::SetScale(1);
+  Run(0.1s);
+  EXPECT_EQ(Journal::Take(), "fixed scaled");
+}
+
+TEST_F(RoutineTest, EndsWhenStoppedOrDeactivatedEvenByItself) {
+  Task task;
+  const std::function<void()> kEndings[] = {
+      [&] { task.Stop(); },
+      [&] { host->StopRoutines(); },
+      [&] { host->SetActive(false), host->SetActive(true); },
+      [&] { host->Destroy(); },
+  };
+  for (const auto& ending : kEndings) {
+    task = host->Start(Nest(DoMidway(ending)));
+    Step(3);
+    EXPECT_EQ(Journal::Take(), "before done");
+    EXPECT_FALSE(task.IsRunning());
+  }
+}
+
+TEST_F(RoutineTest, OutlivesADisabledComponentButNeverBeginsOnAnInactiveNode) {
+  host->Start(DoMidway([&] { host->SetEnabled(false); }));
+  Step(2);
+  EXPECT_EQ(Journal::Take(), "done survived");
+  host->SetActive(false);
+  host->Start(Nest(NoteAfter(NextFrame(), "inner")));
+  Step();
+  EXPECT_EQ(Journal::Take(), "");
+}
+
+TEST_F(RoutineTest, AFailureInANestedRoutineEndsTheWholeAndIsLogged) {
+  host->Start(Nest(DoMidway([] { throw std::runtime_error("jammed"); })));
+  Step(3);
+  EXPECT_EQ(Journal::Take(), "before");
+  ExpectError("jammed");
+}
+
+TEST_F(RoutineTest, TimersGoOnWhileInactiveAndEndWhenStoppedOrTheirOwnerGoes) {
+  int ticks = 0, untilThree = 0;
+  Every(Seconds(1), Seconds(0.1f), {host, [&] { ++ticks; }});
+  Task counting = Every(NextFrame(), {host, [&] {
+                                        if (++untilThree == 3) counting.Stop();
+                                      }});
+  After(Seconds(0.5f), Journal::Noting("cancelled")).Stop();
+  host->SetActive(false);
+  Run(1.5s);
+  host->Destroy();
+  Run(1s);
+  EXPECT_EQ(ticks, 6);
+  EXPECT_EQ(untilThree, 3);
+  EXPECT_EQ(Journal::Take(), "");
+}
+
+TEST_F(RoutineTest, ASignalDropsDeadOwnersAndTakesChangesFromTheNextCall) {
+  Signal<std::string> signal;
+  host->notes = {"ping"};
+  host->SetName("Host");
+  signal.Add({host, [&] { signal.Remove({host, &HookProbe::Ping}); }});
+  signal.Add({host, &HookProbe::Ping});
+  signal("first");
+  signal("second");
+  signal.Add({host, &HookProbe::Ping});
+  host->Destroy();
+  Step();
+  signal("third");
+  EXPECT_EQ(Journal::Take(), "Host.ping:first");
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/base/files.h"
+#include "support/engine_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ExitedWithCode;
+
+class StoreFileTest : public EngineTest {
+ protected:
+  void Reopen() {
+    Store::Close();
+    Store::Open(folder);
+  }
+  void SaveCoins(int coins) {
+    Store::SetInt("Coins", coins);
+    Step();
+  }
+
+  std::string folder = Engine::Options().dataFolder;
+};
+
+/// While it lives no file can grow, as on a full disk.
+class FullDisk {
+ public:
+  FullDisk() {
+    signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &usual_);
+    rlimit small{1024, usual_.rlim_max};  // room for the captured log
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
+
+ private:
+  rlimit usual_;
+};
+
+TEST_F(StoreFileTest, KeysKeepTheirSpellingAndTypeAcrossRuns) {
+  const std::string kOdd("'); DROP TABLE store; --\0日本", 31);
+  Store::SetInt("007", INT32_MIN);
+  Store::SetFloat("7", 3);
+  Store::SetText("key", "12");
+  Store::SetText(kOdd, kOdd);
+  Store::SetInt("Key", 1);
+  Step();
+  Store::Delete("Key");
+  Step();
+  Reopen();
+
+  EXPECT_EQ(Store::GetInt("007"), INT32_MIN);
+  EXPECT_EQ(Store::GetFloat("7"), 3);
+  EXPECT_EQ(Store::GetText("key"), "12");
+  EXPECT_EQ(Store::GetText(kOdd), kOdd);
+  EXPECT_FALSE(Store::Has("Key"));
+  EXPECT_EQ(Store::GetInt("7", -1), -1);
+  EXPECT_EQ(Store::GetInt("key", -1), -1);
+  EXPECT_EQ(Store::GetText("007", "none"), "none");
+
+  Store::DeleteAll();
+  Step();
+  Reopen();
+  EXPECT_THAT(Store::Entries(), testing::IsEmpty());
+}
+
+TEST_F(StoreFileTest, AKilledGameLeavesEveryFinishedFrameAndNoHalfOfOne) {
+  for (int round = 0; round < 12; ++round) {
+    Store::Close();
+    int frames[2];
+    ASSERT_EQ(pipe(frames), 0);
+    pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+      close(frames[0]);
+      Store::Open(folder);
+      for (int frame = Store::GetInt("Bought") + 1;; ++frame) {
+        Store::SetInt("Bought", frame);
+        Store::SetText("Receipt", std::string(20000, 'a' + frame % 26));
+        Store::SetInt("Coins", -frame);
+        Step();
+        if (write(frames[1], &frame, sizeof frame) < 0) _exit(1);
+      }
+    }
+    close(frames[1]);
+    int finished = 0;
+    for (int seen = 0; read(frames[0], &finished, sizeof finished) > 0; ++seen) {
+      if (seen != round * 20) continue;
+      usleep(round * 37);  // so that the kill meets different moments of a commit
+      kill(game, SIGKILL);
+    }
+    close(frames[0]);
+    waitpid(game, nullptr, 0);
+
+    Store::Open(folder);
+    int bought = Store::GetInt("Bought");
+    ASSERT_GT(finished, 0);
+    EXPECT_THAT(bought, testing::AnyOf(finished, finished + 1));
+    EXPECT_EQ(Store::GetInt("Coins"), -bought);
+    EXPECT_TRUE(Store::GetText("Receipt") == std::string(20000, 'a' + bought % 26));
+  }
+  EXPECT_FALSE(DataFiles::Exists("store.db.damaged-1"));
+}
+
+TEST_F(StoreFileTest, ADamagedFileIsMovedAsideAndTheLastGoodStartIsUsed) {
+  SaveCoins(10);
+  Reopen();
+  std::string whole = DataFiles::Read("store.db").value();
+  const std::string kDamages[] = {"not a database at all", "", whole.substr(0, 5000),
+                                  whole.substr(0, 4096) + std::string(whole.size() - 4096, '\xff')};
+  int count = 0;
+  for (const std::string& damaged : kDamages) {
+    SCOPED_TRACE(++count);
+    SaveCoins(20);
+    Store::Close();
+    DataFiles::Write("store.db", damaged);
+    Store::Open(folder);
+    EXPECT_EQ(Store::GetInt("Coins"), 10);
+    EXPECT_TRUE(DataFiles::Read(fmt::format("store.db.damaged-{}", count)) == damaged);
+  }
+}
+
+TEST_F(StoreFileTest, WithTheCopyDamagedTooItStartsAfreshAndSavesAgain) {
+  Store::Close();
+  DataFiles::Write("store.db", "first wreck");
+  DataFiles::Write("store.db.good", "second wreck");
+  Store::Open(folder);
+  SaveCoins(5);
+  Reopen();
+  EXPECT_EQ(Store::GetInt("Coins"), 5);
+  EXPECT_EQ(DataFiles::Read("store.db.damaged-1"), "first wreck");
+}
+
+TEST_F(StoreFileTest, AFullDiskIsLoggedOnceAndWhatWaitedIsSavedWhenThereIsRoom) {
+  testing::internal::CaptureStderr();
+  {
+    FullDisk full;
+    for (int coins = 1; coins <= 3; ++coins) SaveCoins(coins);
+  }
+  std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(log, testing::HasSubstr("cannot be saved"));
+  EXPECT_EQ(std::ranges::count(log, '\n'), 1);
+  EXPECT_EQ(Store::GetInt("Coins"), 3);
+  Reopen();
+  EXPECT_EQ(Store::GetInt("Coins"), 3);
+}
+
+TEST_F(StoreFileTest, AStartOnAFullDiskKeepsTheProgress) {
+  SaveCoins(10);
+  Store::Close();
+  testing::internal::CaptureStderr();
+  {
+    FullDisk full;
+    Store::Open(folder);
+    EXPECT_EQ(Store::GetInt("Coins"), 10);
+    SaveCoins(11);
+    Store::Close();
+  }
+  testing::internal::GetCapturedStderr();
+  Store::Open(folder);
+  EXPECT_EQ(Store::GetInt("Coins"), 10);
+  EXPECT_FALSE(DataFiles::Exists("store.db.damaged-1"));
+}
+
+TEST_F(StoreFileTest, AReadOnlyFolderStillGivesItsProgress) {
+  SaveCoins(10);
+  Store::Close();
+  fs::permissions(folder + "/store.db", fs::perms(0444));
+  fs::permissions(folder, fs::perms(0555));
+  auto play = [&] {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && setuid(kNobody) != 0) fmt::print(stderr, "still root, which may write anywhere\n");
+    Store::Open(folder);
+    SaveCoins(Store::GetInt("Coins") + 1);
+    _exit(Store::GetInt("Coins"));
+  };
+  EXPECT_EXIT(play(), ExitedWithCode(11), "cannot be saved|still root");
+  fs::permissions(folder, fs::perms(0700));
+}
+
+TEST_F(StoreFileTest, ASecondGameOnTheFolderIsRefused) {
+  auto startAnother = [&] {
+    try {
+      Store::Open(folder);
+    } catch (const std::runtime_error& refusal) {
+      fmt::print(stderr, "{}", refusal.what());
+      _exit(1);
+    }
+  };
+  EXPECT_EXIT(startAnother(), ExitedWithCode(1), "another copy of the game is using");
+  SaveCoins(4);
+  Reopen();
+  EXPECT_EQ(Store::GetInt("Coins"), 4);
+}
+
+}  // namespace
