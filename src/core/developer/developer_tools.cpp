@@ -9,13 +9,15 @@
 #include "core/text/localization.h"
 #include "core/widgets/gift_panels.h"
 #include "data/user_profile.h"
+#include "level/waves/enemies_contain.h"
+#include "level/waves/wave_spawn_manager.h"
 #include "services/ads_controller.h"
 #include "services/rate_box.h"
 
 COMPONENT(Workshop, BaseScenes);
 OPERATIONS(Workshop, Open);
 COMPONENT(HackController, Component);
-OPERATIONS(HackController, ClearData);
+OPERATIONS(HackController, WinLevel, ClearData);
 COMPONENT(CScript, Component, presses);
 OPERATIONS(CScript, OnClickB1, OnClickB2, OnClickB3);
 COMPONENT(TestLanguage, Component);
@@ -64,6 +66,13 @@ void Workshop::Open(const std::string& what) {
   }
 }
 
+void HackController::WinLevel() {
+  for (Ref level : Scene::FindAll<WaveSpawnManager>()) {
+    EnemiesContain::Instance->DespawnAll();
+    for (Ref wave : level->Children()) wave->Destroy();
+  }
+}
+
 void HackController::OnEnable() {
   cache_ = Time::Scale();
   Time::SetScale(0);
@@ -74,7 +83,7 @@ void CScript::Press(int button) {
              std::equal(counts_.begin(), counts_.begin() + button, presses.begin());
   if (!isPass_ || counts_ != presses) return;
   isPass_ = false;
-  // TODO(level): show the developer panel, "Mirel2x/Prefabs/Boxs/CPanel"
+  Instantiate(Template::LoadResource("Mirel2x/Prefabs/Boxs/CPanel"));
 }
 
 void TestLanguage::Onclick() { Localization::Testlanguage(); }

@@ -15,7 +15,8 @@ class Workshop : public BaseScenes {
 /// A cheat panel. The game stands still while it shows.
 class HackController : public Component {
  public:
-  // TODO(level): WinLevel, which despawns every enemy and destroys every wave
+  /// Leaves no enemy and no wave.
+  void WinLevel();
 
   void ClearData() { Store::DeleteAll(); }
 

@@ -215,7 +215,8 @@ Routine GameplayController::DoSpawnLevelEndless() {
 
   ++endlessTotalLevel_;
   addBulletSpeed += 0.15f;
-  GameUtils::currentLevel = endlessLevels_.Next();
+  // A run that outlasts the campaign goes round it again.
+  GameUtils::currentLevel = endlessLevels_.Next() % static_cast<int>(dbController->LevelDB->listLevel.size());
   Template waves = dbController->GetLevelByIndex(GameUtils::currentLevel);
   if (!waves) co_return WinGameHandle();
 

@@ -1,0 +1,71 @@
+#include "core/events/event_dispatcher.h"
+#include "core/root/game_controller.h"
+#include "data/pellwick_data_manager.h"
+#include "data/ships/shop_data.h"
+#include "data/user_profile.h"
+#include "rewards/vip/vip_controller.h"
+
+/// The cheat panel. It destroys itself as it is made, so that no player reaches it; a developer takes that line out.
+class CPanel : public Component {
+ public:
+  Ref<Node> panelHack;
+  Ref<InputField> subject, amount;  // a level or an id; a difficulty or a count
+
+  void OnClickClose() { panelHack->SetActive(false); }
+  void OnClickSpeed() { Time::SetScale(3); }
+
+  void OnClickGold() {
+    PellwickDataManager::Coin.Add(100'000);
+    EventDispatcher::PostEvent(EventID::EVENT_HACK_COIN);
+  }
+
+  void AddDiamod() {
+    Profile()->AddDiamod(1000, "");
+    EventDispatcher::PostEvent(EventID::EVENT_HACK_DIAMOD);
+  }
+
+  void AddEnergy(int value) { Profile()->AddEnergy(value); }
+  void OnClickUnlockAll() { Unlock(kBeyondLastLevel, 46); }
+  void OnClickUnlockLevelHard() { Store::SetInt("LEVEL_UNLOCKED_HARD", kBeyondLastLevel); }
+
+  void OnFullShip() {
+    for (Ref ship : Profile()->dataShip->itemDatas) ship->UnLockShip();
+  }
+
+  void ApplyLevelModeHack() {
+    int level = std::min(Number(subject), kBeyondLastLevel);
+    Unlock(level, level - 1);
+    Profile()->SetModeUnlock(level - 1, Number(amount) + 1);
+  }
+
+  void ApplyHackBoss5() { Store::SetInt("LEVEL_UNLOCKED_MODEBOSS", Number(subject)); }
+  void ApplyHackCardShip() { Profile()->AddCardShip(Number(subject), Number(amount)); }
+  void ApplyHackCardMS() { Profile()->AddCardMiniShip(Number(subject), Number(amount)); }
+  void ApplyHackCardShipAll() { Profile()->AddValueItem(ItemType::CardShip_All, Number(amount), ""); }
+  void ApplyHackCardMSAll() { Profile()->AddValueItem(ItemType::CardMiniShip_All, Number(amount), ""); }
+  // TODO(rewards): show the VIP point popup after this; OnHackSpin and GetItemHackSpin, which rig the lucky wheel
+  void ApplyHackVipPoint() { GameController::instance->vipController->AddVipPoint(Number(amount)); }
+  // TODO(shop): OnHackSegment, LogEventSegment, and ApplyHackNewUser and its like, which force a user segment
+
+ private:
+  static constexpr int kBeyondLastLevel = 144;
+
+  static Ref<UserProfile> Profile() { return GameController::instance->userProfile; }
+  static int Number(Ref<InputField> field) { return ParseInt(field->text).value_or(0); }
+
+  /// Opens the campaign up to `level`, with every difficulty passed on the first `passed` levels.
+  static void Unlock(int level, int passed) {
+    Store::SetInt("LEVEL_UNLOCKED", level);
+    for (int i = 0; i < passed; ++i) Profile()->SetModeUnlock(i, static_cast<int>(ModePlay::PassAll));
+  }
+
+  void OnCreate() override {
+    panelHack->SetActive(false);
+    Destroy();
+  }
+};
+
+COMPONENT(CPanel, Component, panelHack, subject, amount);
+OPERATIONS(CPanel, OnClickClose, OnClickSpeed, OnClickGold, AddDiamod, AddEnergy, OnClickUnlockAll,
+           OnClickUnlockLevelHard, OnFullShip, ApplyLevelModeHack, ApplyHackBoss5, ApplyHackCardShip, ApplyHackCardMS,
+           ApplyHackCardShipAll, ApplyHackCardMSAll, ApplyHackVipPoint);

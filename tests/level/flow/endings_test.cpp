@@ -1,0 +1,174 @@
+#include <set>
+
+#include "data/ships/shop_data.h"
+#include "level/flow/db_controller.h"
+#include "level/flow/in_level.h"
+#include "level/hud/respawn_panel.h"
+#include "rewards/vip/vip_controller.h"
+
+namespace {
+
+using Endings = InLevel;
+using Respawns = InLevel;
+using Endless = InLevel;
+
+TEST_F(Endings, AWinPaysTheCoinsOnceAndOpensTheNextLevelAndDifficulty) {
+  VipController::PercentCoinEarnLevel.Set(10);
+  for (bool isReplay : {false, true}) {
+    PlayEmptySky();
+    int before = profile->GetCoin();
+    level->bonusCoin = 30.6f;
+    level->CallEndLevel();
+    level->CallEndLevel();
+    ASSERT_TRUE(RunUntil([&] { return level->GameplayPhase == Phase::END; }));
+    Run(0.5s);
+    EXPECT_EQ(profile->GetCoin(), before + 34);
+    EXPECT_EQ(level->isAgianTime, isReplay);
+    EXPECT_EQ(profile->GetLevelUnlocked(0), 3);
+    EXPECT_EQ(profile->GetModeUnlock(2), ModePlay::Normal);
+  }
+}
+
+TEST_F(Endings, WavesThatEndAfterADefeatWinNothing) {
+  PlayEmptySky();
+  level->LoseGame();
+  level->CallEndLevel();
+  Run(8s);
+  EXPECT_FALSE(level->HasWon());
+  EXPECT_EQ(profile->GetLevelUnlocked(0), 2);
+  EXPECT_EQ(PellwickDataManager::GetLevelPlayTime(2, 0), 1);
+}
+
+TEST_F(Endings, ADeathJustBeforeOrAfterTheLastKillStillWins) {
+  for (bool diesFirst : {false, true}) {
+    PlayEmptySky();
+    if (diesFirst) KillShip();
+    level->DeadTime = 3;
+    level->CallEndLevel();
+    if (!diesFirst) KillShip();
+    EXPECT_FALSE(RunUntil([] { return Shows("RespawnPanel"); }, 5.5s));
+    EXPECT_EQ(level->GameplayPhase, Phase::END);
+    EXPECT_TRUE(level->HasWon());
+    EXPECT_EQ(PellwickDataManager::GetLevelPlayTime(2, 0), 0);
+  }
+}
+
+TEST_F(Endings, AShipIsUnlockedByTheDifficultyThatItAsksFor) {
+  Ref ship = profile->dataShip->FindShip(10);
+  ship->buyType = InfinityItemData::BuyType::LEVEL;
+  ship->levelUnlock = 3;
+  ship->modePlayUnLock = ModePlay::Normal;
+  for (int difficulty : {1, 2}) {
+    profile->SetModeChoose(difficulty);
+    PlayEmptySky();
+    level->WinGameHandle();
+    Run(1.5s);
+    EXPECT_EQ(PellwickDataManager::GetShipIsNew(10), difficulty == 2);
+  }
+}
+
+TEST_F(Respawns, EveryModeShowsWhatItChargesAndTheFourthDeathLoses) {
+  profile->AddDiamod(1000, "");
+  for (GameMode mode : {GameMode::MISSION, GameMode::ENDLESS, GameMode::BOSS_MODE}) {
+    PlayEmptySky(mode);
+    for (int price : {20, 40, 60}) {
+      DieAndWaitForChoice();
+      EXPECT_EQ(level->gameScene->Panel_Choise_Respawn->UI_text_hearth2Replay->text, std::to_string(price));
+      EXPECT_EQ(Shows("RespawnVideo"), price == 20);
+      int before = profile->GetValueItem(ItemType::Diamod);
+      Tap("RespawnCrystals");
+      EXPECT_EQ(profile->GetValueItem(ItemType::Diamod), before - price);
+    }
+    KillShip();
+    EXPECT_EQ(level->GameplayPhase, Phase::END);
+    EXPECT_FALSE(RunUntil([] { return Shows("RespawnPanel"); }, 3s));
+  }
+}
+
+TEST_F(Respawns, TheFirstLevelAsksNothingAndTheSecondIsFree) {
+  Store::SetInt("LEVEL_UNLOCKED", 0);
+  PlayEmptySky(GameMode::MISSION, 0);
+  for (int death = 0; death < 5; ++death) KillShip();
+  EXPECT_EQ(level->GameplayPhase, Phase::PLAY);
+  EXPECT_TRUE(view->bomb_UI_Button->interactable);
+
+  Store::SetInt("LEVEL_UNLOCKED", 1);
+  PlayEmptySky(GameMode::MISSION, 1);
+  int crystals = profile->GetValueItem(ItemType::Diamod);
+  for (int death = 0; death < 5; ++death) {
+    DieAndWaitForChoice();
+    Tap("RespawnCrystals");
+  }
+  EXPECT_EQ(level->GameplayPhase, Phase::PLAY);
+  EXPECT_EQ(profile->GetValueItem(ItemType::Diamod), crystals);
+}
+
+TEST_F(Respawns, NobodyFliesOnWithoutPaying) {
+  profile->AddDiamod(-1000, "");
+  PlayEmptySky();
+  DieAndWaitForChoice();
+  Ref panel = level->gameScene->Panel_Choise_Respawn;
+  panel->RetryWithHearth();
+  Tap("RespawnCoins");
+  Engine::SetPaused(true);
+  EXPECT_TRUE(level->isPlayerDead);
+  EXPECT_FALSE(level->gameScene->IsPlause());
+
+  profile->AddCoin(panel->coin2Relay, "");
+  PressBack();
+  Run(1s);
+  Tap("RespawnCoins");
+  EXPECT_FALSE(level->isPlayerDead);
+  EXPECT_EQ(profile->GetCoin(), 0);
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Endless, TheClockSkipsTheRespawnChoiceAndGoesOn) {
+  PlayEmptySky(GameMode::ENDLESS);
+  DieAndWaitForChoice();
+  Run(5s);
+  EXPECT_EQ(view->txtTimePlay->text, "00:00:06");
+  Tap("RespawnCrystals");
+  Run(3s);
+  EXPECT_EQ(view->txtTimePlay->text, "00:00:09");
+}
+
+TEST_F(Endless, ARunLeftAliveContinuesAndALostOneDoesNot) {
+  namespace Data = PellwickDataManager;
+  Data::Endless_reset = false;
+  Data::endless_lastPlay_wave.Set(17);
+  Data::endless_lastPlay_level.Set(2);
+  Data::endless_lastPower.Set(4);
+  Play(GameMode::ENDLESS, 0);
+  EXPECT_EQ(view->UI_text_WaveInfor->text, "17");
+  EXPECT_EQ(view->txtTimePlay->text, "00:00:04");
+  EXPECT_EQ(Ship()->currentLevel, 4);
+  level->bonusCoin = 12.7f;
+  Leave();
+  EXPECT_EQ(Data::endless_lastPlay_level.Get(), 3);
+  EXPECT_EQ(Data::endless_lastCoin.Get(), 12);
+
+  Play(GameMode::ENDLESS, 0);
+  DieAndWaitForChoice();
+  Tap("GiveUp");
+  EXPECT_EQ(Data::GetDataEnless().totalWave, 17);
+  Leave();
+  EXPECT_EQ(Data::endless_lastPlay_wave.Get(), 0);
+  EXPECT_EQ(Data::endless_lastPower.Get(), 0);
+}
+
+TEST(EndlessLevelsTest, GoesThroughTheZonesWithNoRepeatAndThenStaysLate) {
+  EndlessLevels levels;
+  std::vector<int> dealt(400);
+  std::ranges::generate(dealt, [&] { return levels.Next(); });
+  auto at = dealt.begin();
+  for (int zone = 0; zone < 19; ++zone) {
+    auto end = std::find_if(at, dealt.end(), [zone](int level) { return level / 6 != zone; });
+    EXPECT_THAT(end - at, zone == 0 ? testing::AnyOf(3, 4) : testing::AnyOf(4, 5)) << zone;
+    EXPECT_EQ(std::ssize(std::set(at, end)), end - at);
+    at = end;
+  }
+  EXPECT_THAT(std::vector(at, dealt.end()), testing::Each(testing::AllOf(testing::Ge(70), testing::Le(119))));
+}
+
+}  // namespace

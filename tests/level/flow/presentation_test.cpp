@@ -1,0 +1,106 @@
+#include "level/backdrop/background_container.h"
+#include "level/backdrop/cameras.h"
+#include "level/backdrop/scenery.h"
+#include "level/flow/in_level.h"
+#include "level/flow/level_test_controller.h"
+#include "level/hud/boss_bar.h"
+#include "level/hud/warning_panel.h"
+#include "rewards/vip/vip_controller.h"
+
+namespace {
+
+using Hud = InLevel;
+using Backdrop = EngineTest;
+using TestScene = EngineTest;
+
+TEST_F(Hud, KillsScoreWithBothBonusesAndGiftsDoNot) {
+  VipController::PercentScoreEnemy.Set(10);
+  PlayEmptySky();
+  level->percentIncreeScore = 50;
+  GameUtils::RaiseMessage(GameEvent::OnAEnemyDead{.ID = 1, .score = 1005});
+  GameUtils::RaiseMessage(GameEvent::OnAEnemyDead{.ID = -100, .score = 500});
+  Run(0.5s);
+  EXPECT_EQ(view->UI_text_score->text, "1,659");
+}
+
+TEST_F(Hud, TheBossBarDropsAtOnceAndItsChunkDrainsAfter) {
+  PlayEmptySky();
+  Ref bar = level->gameScene->Panel_BossInfor;
+  EXPECT_FALSE(bar->IsActive());
+  GameUtils::RaiseMessage(GameEvent::BossHPChange{1});
+  GameUtils::RaiseMessage(GameEvent::BossHPChange{0.5f});
+  Run(0.2s);
+  EXPECT_EQ(bar->Image_BossHP->size.x, bar->fullWidth / 2);
+  EXPECT_NEAR(bar->drain->size.x, bar->fullWidth * 0.75f, 15);
+  GameUtils::RaiseMessage(GameEvent::BossHPChange{0});
+  EXPECT_FALSE(bar->IsActive());
+}
+
+TEST_F(Hud, TheWarningLastsAsLongAsItSaysEvenWhenPlayedAgain) {
+  PlayEmptySky();
+  Ref warning = level->gameScene->warningPanel;
+  warning->PlayWarning();
+  Run(2s);
+  EXPECT_EQ(warning->PlayWarning(), 6);
+  Run(5.9s);
+  EXPECT_TRUE(warning->IsActive());
+  Run(0.4s);
+  EXPECT_FALSE(warning->IsActive());
+}
+
+TEST_F(Backdrop, ShowsEachOfNinePicturesAndNeverScrollsOutOfView) {
+  Ref backdrop = Spawn("templates/level/backdrop")->Get<BackgroundContainer>();
+  for (int index = 0; index < 9; ++index) {
+    backdrop->ActiveOneBackground(index);
+    EXPECT_EQ(backdrop->sBG->sprite->Name(), fmt::format("bg{}", index));
+    EXPECT_EQ(backdrop->planet->sprite->Name(), fmt::format("planet{}", index));
+  }
+  backdrop->ActiveOneBackground(-1);
+  EXPECT_EQ(backdrop->sBG->sprite->Name(), "bg8");
+  backdrop->ActiveOneBackground(9);
+  EXPECT_NE(backdrop->sBG->sprite->Name(), "bg8");
+
+  for (int second = 0; second < 120; ++second) {
+    Run(1s);
+    ASSERT_EQ(backdrop->sBG->WorldBounds().Within(Camera::View()), Camera::View());
+  }
+  std::vector rocks = Scene::FindAll<DecorMove>();
+  Step();
+  EXPECT_GE(std::ranges::count_if(rocks, [](Ref<DecorMove> rock) { return rock->_renderer->IsVisible(); }), 5);
+}
+
+TEST_F(Backdrop, TheTrackingCameraWaitsForItsTargetToStrayAndKeepsToItsBounds) {
+  Ref target = Make(R"({"tag": "Player"})");
+  Ref camera = Spawn("templates/backdrop/tracking_camera");
+  Step();
+  target->SetPosition(Vec2(0.5f, 0));
+  Run(0.1s);
+  EXPECT_EQ(camera->Position().x, 0.f);
+  target->SetPosition(Vec2(3, 0));
+  Run(2s);
+  EXPECT_EQ(camera->Position().x, 0.25f);
+}
+
+TEST_F(TestScene, APlacedLevelSaysWhichOneToPlay) {
+  Content::Define("scenes/Trial", R"({"extends": "scenes/LevelTest", "children": {
+      "Level_3": {"extends": "resources/Ostrel/Levels_Test/Level_1-3"}}})");
+  Scene::Load("Trial");
+  Run(5s);
+  EXPECT_EQ(GameplayController::Instance->levelIndex, 2);
+  EXPECT_FALSE(Scene::FindNamed("Level_3"));
+  EXPECT_THAT(GameplayController::Instance->view->debugDamage->text, testing::HasSubstr("Num Lane: 1"));
+}
+
+TEST_F(TestScene, TimesTheKillOfItsTarget) {
+  Template::Load("scenes/LevelTest")->GetInChildren<LevelTestController>(Among::All)->isTestDPS = true;
+  Scene::Load("LevelTest");
+  Step();
+  GameplayController::Instance->playerContainer->ActiveShield(1000, false, false);
+  EXPECT_TRUE(RunUntil(
+      [] { return LevelTestController::Instance->txtDebugTime->text.find("DPS") != std::string::npos; }, 400s));
+  Tap("Reload");
+  Run(1s);
+  EXPECT_EQ(CountActive<GameController>(), 1);
+}
+
+}  // namespace
