@@ -5,6 +5,6 @@ BACKGROUNDS = 9
 
 
 def documents():
-    levels = [{"zoneIndex": zone, "LevelName": str(6 * (zone - 1) + number), "backgroundID": (zone - 1 + (number == 6)) % BACKGROUNDS}
+    levels = [{"zoneIndex": zone, "LevelName": f"{zone}-{number}", "backgroundID": (zone - 1 + (number == 6)) % BACKGROUNDS}
               for zone in range(1, ZONES + 1) for number in range(1, 7)]
     return {"level_database": {"class": "LevelDatabase", "listLevel": levels}}

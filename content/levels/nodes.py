@@ -163,7 +163,7 @@ def level(*waves, upgrades=0, wingmen=2):
 
 
 def zone(number, *levels):
-    """The documents of a zone's six levels."""
+    """The documents of a zone's six levels, named as data/level_database.py lists them."""
     if len(levels) != 6:
         raise ValueError(f"zone {number} has {len(levels)} levels, not 6")
-    return {f"Level_{number}-{place}": document for place, document in enumerate(levels, 1)}
+    return {f"Level_{number}-{place}": tree for place, tree in enumerate(levels, 1)}

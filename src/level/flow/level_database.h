@@ -4,7 +4,7 @@
 
 struct Level {
   int zoneIndex = 1;
-  std::string LevelName;  // "7" is resources/Ostrel/Levels_Test/Level_7
+  std::string LevelName;  // "1-1" is resources/Ostrel/Levels_Test/Level_1-1
   int backgroundID = 0;
 
   std::string ResourcePath() const { return "Ostrel/Levels_Test/Level_" + LevelName; }
