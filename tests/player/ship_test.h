@@ -15,7 +15,7 @@
 class ShipTest : public EngineTest {
  protected:
   ShipTest() {
-    Content::Define("resources/Ostrel/Levels_Test/Level_1", "{}");
+    Content::Define("resources/Ostrel/Levels_Test/Level_1-1", "{}");
     UserProfile::IsLogFirst.Set(1);
     GameController::Create();
     Step();

@@ -83,7 +83,7 @@ TEST_F(Backdrop, TheTrackingCameraWaitsForItsTargetToStrayAndKeepsToItsBounds) {
 
 TEST_F(TestScene, APlacedLevelSaysWhichOneToPlay) {
   Content::Define("scenes/Trial", R"({"extends": "scenes/LevelTest", "children": {
-      "Level_3": {"extends": "resources/Ostrel/Levels_Test/Level_3"}}})");
+      "Level_3": {"extends": "resources/Ostrel/Levels_Test/Level_1-3"}}})");
   Scene::Load("Trial");
   Run(5s);
   EXPECT_EQ(GameplayController::Instance->levelIndex, 2);
