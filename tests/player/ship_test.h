@@ -1,24 +1,22 @@
 #pragma once
 
-#include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
 #include "data/pellwick_data_manager.h"
-#include "data/user_profile.h"
 #include "enemies/base_enemy.h"
 #include "level/flow/gameplay_controller.h"
+#include "level/flow/level_database.h"
 #include "level/waves/enemies_contain.h"
 #include "player/ship/main_character_controller.h"
 #include "player/ship/player_container.h"
-#include "support/engine_test.h"
+#include "support/root_test.h"
 
 /// The first level with its waves taken out, so that the ship has the sky to itself. Deaths are free there.
-class ShipTest : public EngineTest {
+class ShipTest : public RootTest {
  protected:
   ShipTest() {
-    Content::Define("resources/Ostrel/Levels_Test/Level_1-1", "{}");
-    UserProfile::IsLogFirst.Set(1);
-    GameController::Create();
-    Step();
+    const Level& first = Content::Load<LevelDatabase>("data/level_database")->listLevel.front();
+    Content::Define("resources/" + first.ResourcePath(), "{}");
+    Boot();
   }
 
   void Load() {
