@@ -69,11 +69,15 @@ void RespawnPanel::RetryWithVideo() {
   if (backObj->isDoOffed) return;
   if (!Web::IsInternetReachable()) return ConfirmBox::Notice("s_Error", "s_CheckInternetConnection");
   Context::showPause = false;
-  GameController::instance->adsController->ShowVideoReward({this, &RespawnPanel::HandleShowReplayWithVideoSuccess},
-                                                           nullptr, StringHelper::ACTION_SPENT_RESPAWN);
+  isWatching_ = true;
+  GameController::instance->adsController->ShowVideoReward(
+      {this, [this] { Start(HandleShowReplayWithVideoSuccess()); }}, {this, [this] { isWatching_ = false; }},
+      StringHelper::ACTION_SPENT_RESPAWN);
 }
 
-void RespawnPanel::HandleShowReplayWithVideoSuccess() {
+Routine RespawnPanel::HandleShowReplayWithVideoSuccess() {
+  // The reward comes while the video is still on screen, and the level must not run behind it.
+  co_await Until([this] { return !isWatching_; });
   Ref level = GameplayController::Instance;
   --level->DeadTime;
   Retry();

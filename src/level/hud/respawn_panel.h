@@ -24,8 +24,9 @@ class RespawnPanel : public Component {
   void RetryWithVideo();
 
  private:
-  void HandleShowReplayWithVideoSuccess();
+  Routine HandleShowReplayWithVideoSuccess();
   void Retry();
 
+  bool isWatching_ = false;
   bool isRetry_ = false;  // a video pays for the first respawn only
 };

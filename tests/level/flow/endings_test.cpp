@@ -123,6 +123,19 @@ TEST_F(Respawns, NobodyFliesOnWithoutPaying) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(Respawns, AVideoTakesTheDeathBackOnceItIsClosed) {
+  PlayEmptySky();
+  DieAndWaitForChoice();
+  Tap("RespawnVideo");
+  Run(20s);
+  EXPECT_EQ(Time::Scale(), 0);
+  Tap("CloseAd");
+  Step(2);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(level->isPlayerDead);
+  EXPECT_EQ(level->DeadTime, 0);
+}
+
 TEST_F(Endless, TheClockSkipsTheRespawnChoiceAndGoesOn) {
   PlayEmptySky(GameMode::ENDLESS);
   DieAndWaitForChoice();
