@@ -24,4 +24,5 @@ for first in "$scripts"/*.txt; do
 done
 play monkey_gallery --scene Gallery monkey --minutes 2
 play monkey_popups --scene Workshop monkey --minutes 5
+play monkey_game monkey --minutes 10
 exit $failed

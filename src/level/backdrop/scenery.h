@@ -39,3 +39,5 @@ class DecorMove : public Component {
 
   bool seen_ = false;
 };
+
+// TODO(menus): DecorManager, which hangs the current land's decorations (LandData::decorPrefab) under itself
