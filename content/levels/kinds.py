@@ -9,12 +9,11 @@ class Fire(NamedTuple):
     """Every `period` seconds, with a chance of `percent`, one enemy of a flight takes a shot."""
     percent: int
     period: float
-    first: float = 0.5  # seconds before the first period
+    first: float = 0  # seconds before the first period
     speed: float = 1  # times the kind's own bullet speed
 
 
-NO_FIRE = None
-LIGHT = Fire(50, 2)
-STEADY = Fire(70, 1.5)
-HEAVY = Fire(85, 1)
-FIERCE = Fire(100, 0.7, speed=1.15)
+LIGHT = Fire(70, 1.3)
+STEADY = Fire(85, 0.9)
+HEAVY = Fire(100, 0.65)
+FIERCE = Fire(100, 0.4, speed=1.15)

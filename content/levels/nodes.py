@@ -51,11 +51,20 @@ def together(*steps):
     return {"WaveContainManager": {}, "children": _named("Part", steps)}
 
 
+def later(seconds, step):
+    """A flight that sets out so much later; for use in `together`."""
+    if "EnemyMoveController" in step:
+        step["EnemyMoveController"]["startMoveNodesData"]["delay"] += seconds
+    for part in step.get("children", {}).values():
+        later(seconds, part)
+    return step
+
+
 def _share(options, index, flights):
     """The options of one of several flights that act as one: they fire in turn, and only the first carries anything."""
     fire = options.get("fire")
     return options | {"carries": options.get("carries") if index == 0 else None, "fire": fire and fire._replace(
-        period=fire.period * flights, first=max(0, fire.first - fire.period) + fire.period * index)}
+        period=fire.period * flights, first=fire.first + fire.period * index)}
 
 
 def pair(path, kinds, count=5, *, lag=0, delay=0, **options):
@@ -114,14 +123,14 @@ def _event(kind, **fields):
 
 
 def rocks(count=20, *, big=30, gap=0.35, speed=2.5, angle=-90):
-    """A shower of rocks, `big` percent of them large. The next step waits until they have fallen."""
-    return _event("CALLROCKATTACK", timeToNextAction=8 / speed, overrideRockAttackData=True, rockAttackData={
+    """A shower of rocks, `big` percent of them large."""
+    return _event("CALLROCKATTACK", timeToNextAction=5 / speed, overrideRockAttackData=True, rockAttackData={
         "totalRock": count, "percentBigRock": big, "offsetRock": gap, "speedRock": speed, "angleRock": angle})
 
 
 def gifts(count=6, *, gap=0.7, speed=1.8, angle=-90):
     """A shower of crates full of coins."""
-    return _event("CALLGIFTATTACK", timeToNextAction=6 / speed, overrideGiftAttackData=True, giftAttackData={
+    return _event("CALLGIFTATTACK", timeToNextAction=4 / speed, overrideGiftAttackData=True, giftAttackData={
         "totalGift": count, "offset": gap / 2, "speed": speed, "angle": angle})
 
 

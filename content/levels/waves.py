@@ -33,3 +33,8 @@ raiders = _piece(grid, COLUMNS, raid(RAID, "a", count=4), hold=STILL)
 hive = _piece(grid, CHECKER, enter=LOOP_IN, hold=SWARM)
 convoy = _piece(grid, ESCORT, enter=DESCEND, hold=MARCH, speed=3, gap=0.3)
 battery = _piece(grid, BATTERY, enter=CROSS_IN, hold=BOB, top=3.4)
+
+
+def mines(*lanes):
+    """Star mines that sink on to the field at those x, and burst."""
+    return call(*(("templates/showers/star_mine", x, 5.6) for x in lanes), seconds=4)

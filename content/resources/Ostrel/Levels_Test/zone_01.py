@@ -1,73 +1,75 @@
 """Zone 1. Every level brings one or two new things, and shows them alone before it mixes them in."""
 from levels import *
 
-# Moving and shooting. Nothing comes near the ship, and only the last formation fires.
+# Moving and shooting. Nothing comes near the ship, and only the last two formations fire.
 FIRST_FLIGHT = level(
-    wave(stream(CROSS, HUSK, 5, speed=1.8, gap=0.6),
-         stream(mirror(SWOOP), HUSK, 5, speed=2.2, gap=0.5)),
-    wave(grid(RANKS, HUSK, enter=SIDE_IN, shielded=False),
-         pincer(HUSK)),
-    wave(gifts(5)),
-    wave(stream(LOOP, SHARD, 7),
+    wave(together(stream(CROSS, HUSK, 6, speed=2, gap=0.45),
+                  later(3.5, stream(mirror(SWOOP), HUSK, 6, speed=2.2))),
+         grid(RANKS, HUSK, enter=SIDE_IN, shielded=False)),
+    wave(together(pincer(HUSK, count=6), later(3.5, stream(LOOP, SHARD, 9, speed=3))),
          grid(VEE, [HUSK, SHARD], hold=SWAY, fire=LIGHT)),
-    upgrades=4,
-)
-
-# Enemies that shoot back, rocks, and max power.
-RETURN_FIRE = level(
-    wave(fountain(HUSK),
-         stream(SWITCHBACK, SHARD, 8, speed=3, fire=LIGHT)),
-    wave(grid(DIAMOND, [HUSK, SHARD], hold=BREATHE, fire=LIGHT),
-         braid([SHARD, HUSK], fire=LIGHT)),
-    wave(rocks(18, big=25)),
-    wave(halo(SHARD, fire=LIGHT, carries="power"),
-         phalanx([HUSK, SHARD], fire=STEADY)),
-    wave(hive([HUSK, SHARD], fire=STEADY), only_from="normal"),
     wave(gifts(6)),
-    upgrades=5,
+    wave(together(braid(SHARD), later(2.5, fountain(HUSK))),
+         phalanx([HUSK, SHARD], fire=LIGHT)),
+    upgrades=7,
 )
 
-# Enemies that come for the ship, and the first gunship: standing still no longer does.
+# Passes that shoot, a gunship, rocks, and max power.
+RETURN_FIRE = level(
+    wave(together(fountain(HUSK, count=6), later(2.5, stream(SWITCHBACK, SHARD, 10, speed=3.4, gap=0.25, fire=LIGHT))),
+         grid(DIAMOND, [HUSK, SHARD], hold=BREATHE, fire=STEADY)),
+    wave(together(braid([SHARD, HUSK], count=7, fire=STEADY), later(3, halo(HUSK, fire=LIGHT))),
+         convoy([HUSK, FOUNDRY], fire=STEADY)),
+    wave(rocks(30, big=25, gap=0.2)),
+    wave(hive([HUSK, SHARD], fire=STEADY), only_from="normal"),
+    wave(together(pair(EIGHT, SHARD, 6, speed=3.6, gap=0.25, carries="power"),
+                  later(3, phalanx([HUSK, SHARD], hp=1.5, fire=STEADY))),
+         gifts(6)),
+    upgrades=7,
+)
+
+# Enemies that come for the ship.
 HAWKS = level(
-    wave(arrowhead(HUSK),
-         stream(SLALOM, SHARD, 7, speed=3)),
-    wave(hawks([HUSK, SHARD], fire=LIGHT),
-         scissors(SHARD)),
-    wave(convoy([HUSK, FOUNDRY], fire=STEADY),
+    wave(together(arrowhead(HUSK, count=2, gap=0.5), later(2.5, pair(SLALOM, SHARD, 5, speed=3.6, lag=1))),
+         hawks([HUSK, SHARD], hp=1.5, fire=STEADY)),
+    wave(together(scissors(SHARD, count=6), later(2.5, pair(LOOP, HUSK, 7, speed=3.2, fire=STEADY))),
+         grid(CHECKER, [HUSK, SHARD], dive("a", count=3), enter=LOOP_IN, hold=FLUTTER, hp=1.5, fire=STEADY),
          gifts(6)),
     wave(raiders([SHARD, HUSK], fire=STEADY), only_from="normal"),
-    wave(rain(HUSK, carries="power"),
-         battery([HUSK, FOUNDRY, SHARD], dive("a", count=3), fire=STEADY)),
-    upgrades=5,
+    wave(rain(HUSK, count=3, gap=0.7, speed=2.8, carries="power"),
+         together(battery([HUSK, FOUNDRY, SHARD], dive("a", count=3), hp=2, fire=HEAVY),
+                  later(5, pincer(SHARD, count=6)))),
+    upgrades=8,
 )
 
 # Attacks from behind, reapers that hunt, and the golden enemy.
 AMBUSH = level(
-    wave(pair(U_TURN, HUSK, 4, lag=1.6, fire=LIGHT),
-         ambush(SHARD)),
-    wave(grid(ARCH, [HUSK, REAPER], hunt("b"), enter=RISE_IN, hold=FLUTTER, fire=STEADY),
-         stream(SPIRAL, [SHARD, HUSK], 10, speed=3.4, gap=0.28, fire=LIGHT)),
+    wave(together(pair(U_TURN, HUSK, 6, lag=1.6, speed=3, fire=LIGHT), later(4, ambush(SHARD, count=6))),
+         grid(ARCH, [HUSK, REAPER], hunt("b", every=1), enter=RISE_IN, hold=FLUTTER, hp=1.5, fire=STEADY)),
+    wave(together(stream(SPIRAL, [SHARD, HUSK], 14, speed=3.8, gap=0.22, fire=STEADY),
+                  later(4, roundabout([SHARD, FOUNDRY], hp=1.5, fire=HEAVY)))),
     wave(golden(30)),
-    wave(roundabout([SHARD, FOUNDRY], fire=STEADY),
-         pair(FLANK, HUSK, 4, lag=1.2, speed=3, carries="power")),
     wave(gears([REAPER, SHARD], fire=HEAVY), only_from="hard"),
-    wave(grid(CHECKER, [HUSK, REAPER], pounce("b"), enter=LOOP_IN, hold=SWAY, fire=STEADY),
+    wave(pair(FLANK, HUSK, 6, lag=1.2, speed=3.4, carries="power"),
+         together(grid(CHECKER, [HUSK, REAPER], pounce("b"), enter=LOOP_IN, hold=SWAY, hp=2, fire=HEAVY),
+                  later(6, ambush(SHARD, count=5))),
          gifts(6)),
-    upgrades=6,
+    upgrades=8,
 )
 
-# Lances and mortars, and two things at once.
+# Lances, mortars and star mines.
 THE_GATE = level(
-    wave(rain(LANCE, fire=LIGHT),
-         weavers([LANCE, SHARD], fire=STEADY)),
-    wave(together(sentries(MORTAR, fire=STEADY), pair(SNAKE, HUSK, 5, delay=2))),
-    wave(rocks(30, big=35, gap=0.22, speed=3, angle=-75),
+    wave(together(pincer(HUSK, count=6), later(3, rain(LANCE, fire=STEADY)),
+                  later(6, weavers([LANCE, SHARD], fire=STEADY)))),
+    wave(together(sentries(MORTAR, fire=LIGHT), later(2, pair(SNAKE, HUSK, 8, speed=3)))),
+    wave(rocks(40, big=35, gap=0.14, speed=3, angle=-75),
          gifts(7)),
-    wave(raiders([REAPER, LANCE], fire=STEADY),
-         curtain(HUSK, carries="power")),
+    wave(mines(-1.4, 1.4),
+         raiders([REAPER, LANCE], fire=HEAVY)),
     wave(grid(CROSSED, [LANCE, REAPER], peel_off(ORBIT), hold=STILL, fire=HEAVY), only_from="normal"),
-    wave(grid(FORTRESS, [HUSK, MORTAR, LANCE], dive("a"), last_stand("c"), enter=CROSS_IN, fire=HEAVY)),
-    upgrades=7,
+    wave(curtain(HUSK, count=2, gap=0.6, speed=2, carries="power"),
+         grid(FORTRESS, [HUSK, MORTAR, LANCE], dive("a"), last_stand("c"), enter=CROSS_IN, hp=1.5, fire=HEAVY)),
+    upgrades=9,
 )
 
 KING_CRAB = level(boss(1, upgrades=6))
