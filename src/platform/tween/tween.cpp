@@ -19,6 +19,8 @@ struct Tween::State : Object {
 
   double time = 0;  // since it was made, the delay included
   int loop = 0;
+  bool announced = false;  // `onStart` has been called
+  bool finishing = false;  // a kill is completing it
   bool begun = false, paused = false, complete = false, killed = false;
   bool nested = false;  // a sequence moves it
 
@@ -32,9 +34,8 @@ struct Tween::State : Object {
   }
 
   void Begin() {
-    if (std::exchange(begun, true)) return;
-    onStart();
-    if (!Alive()) return;
+    if (!std::exchange(announced, true)) onStart();
+    if (!Alive() || std::exchange(begun, true)) return;
     float distance = motion->Begin(relative);
     if (speedBased) duration = duration > 0 ? distance / duration : 0;
   }
@@ -218,6 +219,7 @@ void Tween::Restart() const {
 void Tween::Kill(bool complete) const {
   With([&](State& s) {
     if (complete && s.loops >= 0) {
+      if (std::exchange(s.finishing, true)) return;  // asked again by a callback on the way
       s.Begin();
       s.MoveTo(s.End());
     }
