@@ -3,6 +3,7 @@ from typing import NamedTuple
 
 # Enemy ids: the place in the level scene's list of kinds, from 1.
 HUSK, SHARD, FOUNDRY, REAPER, LANCE, MORTAR = range(1, 7)
+GUNSHIPS = {FOUNDRY, MORTAR}
 
 
 class Fire(NamedTuple):
@@ -17,3 +18,4 @@ LIGHT = Fire(70, 1.3)
 STEADY = Fire(85, 0.9)
 HEAVY = Fire(100, 0.65)
 FIERCE = Fire(100, 0.4, speed=1.15)
+SALVO = Fire(100, 3.5)  # a gunship's, with a lull in which to get under it

@@ -3,6 +3,7 @@ from itertools import cycle, islice
 from typing import NamedTuple
 
 from .attacks import BOB
+from .kinds import GUNSHIPS, SALVO
 from .paths import CURL_IN, mirror, shift
 
 CELL_WIDTH, CELL_HEIGHT = 0.75, 0.5  # as in EnemyHouseController
@@ -84,11 +85,11 @@ class Seat(NamedTuple):
     slot: int
     letter: str
     x: float
-    y: float  # from the top row
+    y: float  # from the top row, which a grid puts at the height `top`
 
 
 def grid(formation, kinds, *attacks, enter=CURL_IN, hold=BOB, top=3.6, shielded=True, speed=4.5, gap=0.18, **options):
-    """A formation, filled from both sides. Its top row is at the height `top`."""
+    """A formation, filled from both sides. Gunships come straight down, and keep their own rate of fire."""
     rows = [line.split()[::-1] for line in formation.strip().splitlines()]  # the game reads a row from the right
     cells = [(letter, ((len(row) - 1) / 2 - column) * CELL_WIDTH, -line * CELL_HEIGHT)
              for line, row in enumerate(rows) for column, letter in enumerate(row) if letter != "."]
@@ -96,16 +97,24 @@ def grid(formation, kinds, *attacks, enter=CURL_IN, hold=BOB, top=3.6, shielded=
     middle = top - (len(rows) / 2 - 1) * CELL_HEIGHT
     kinds = _as_list(kinds)
 
-    centre = [seat for seat in seats if seat.x == 0]
-    wings = [(enter, [seat for seat in seats if seat.x < 0] + centre[::2]),
-             (mirror(enter), [seat for seat in seats if seat.x > 0] + centre[1::2])]
-    wings = [(path, sorted(wing, key=lambda seat: (-seat.y, abs(seat.x)))) for path, wing in wings if wing]
-    groups = []
-    for index, (path, wing) in enumerate(wings):
-        ids = [kinds[min(ord(seat.letter) - ord("a"), len(kinds) - 1)] for seat in wing]
-        group = stream(path, ids, len(ids), speed=speed, gap=gap, **_share(options, index, len(wings)))
+    def kind(seat):
+        return kinds[min(ord(seat.letter) - ord("a"), len(kinds) - 1)]
+
+    def flight(path, wing, **options):
+        group = stream(path, [kind(seat) for seat in wing], len(wing), **options)
         group["EnemyMoveController"] |= {"houseAssetPosition": [seat.slot for seat in wing], "moveSameTime": True}
-        groups.append(group | {"position": shift(path, up=-middle)[0]})
+        return group | {"position": shift(path, up=-middle)[0]}
+
+    swarm = sorted((seat for seat in seats if kind(seat) not in GUNSHIPS), key=lambda seat: (-seat.y, abs(seat.x)))
+    centre = [seat for seat in swarm if seat.x == 0]
+    wings = [(path, wing) for path, wing in [
+        (enter, [seat for seat in swarm if seat.x < 0 or seat in centre[::2]]),
+        (mirror(enter), [seat for seat in swarm if seat.x > 0 or seat in centre[1::2]])] if wing]
+    groups = [flight(path, wing, speed=speed, gap=gap, **_share(options, index, len(wings)))
+              for index, (path, wing) in enumerate(wings)]
+    for index, seat in enumerate(seat for seat in seats if kind(seat) in GUNSHIPS):
+        fire = options.get("fire") and SALVO._replace(first=1.2 * index)
+        groups.append(flight([(seat.x, 5.8), (seat.x, 5.4)], [seat], speed=1.3, **options | {"fire": fire, "carries": None}))
 
     house = {"mapRoot": "@", "canTakeDamOnFlyIn": not shielded, **hold,
              "StandData": ".".join(",".join(row).translate({ord("."): "0"}) for row in rows)}

@@ -25,4 +25,25 @@ done
 play monkey_gallery --scene Gallery monkey --minutes 2
 play monkey_popups --scene Workshop monkey --minutes 5
 play monkey_game monkey --minutes 10
+
+# Levels, played by the pilot. `expect RESULT LEAST SEEDS SECONDS ARGS...` wants that result on at least LEAST of the
+# seeds, each time within SECONDS ("60-150").
+expect() {
+  local result=$1 least=$2 seeds=$3 shortest=${4%-*} longest=${4#*-} count=0 seed line
+  shift 4
+  for seed in $(seq "$seeds"); do
+    line=$("$tool" --seed "$seed" level "$@") || least=$((seeds + 1))
+    [[ $line =~ \"$result\",\ \"seconds\":\ ([0-9]+) ]] &&
+      ((BASH_REMATCH[1] >= shortest && BASH_REMATCH[1] <= longest)) && count=$((count + 1))
+  done
+  if ((count >= least)); then printf 'ok      '; else printf 'FAILED  ' && failed=1; fi
+  echo "level $*: $result on $count of $seeds"
+}
+for index in 0 1 2; do expect win 8 10 60-150 $index; done
+expect loss 3 3 0-600 2 --idle
+for index in 0 1 2 3 4; do
+  expect win 1 1 60-150 $index --invulnerable
+  for difficulty in 2 3; do expect win 1 1 60-600 $index --invulnerable --difficulty $difficulty; done
+done
+expect stalled 1 1 600-600 0 --invulnerable --mode endless
 exit $failed

@@ -78,12 +78,8 @@ bool GameScene::SetBestScore() {
 }
 
 void GameScene::ResetSkill() {
-  Ref level = GameplayController::Instance;
-  level->itemGameManager->canSpawnChangeWeapon = true;
-  if (Ref ship = level->playerContainer->GetCurrentMainCharacter()) {
-    ship->StopCurrentWeapon();
-    ship->SetWeapon(0);
-  }
+  // A ship has only its default weapon, so there is none to go back to, and it keeps its power level.
+  GameplayController::Instance->itemGameManager->canSpawnChangeWeapon = true;
 }
 
 void GameScene::ResetUI() { Panel_BossInfor->SetActive(false); }

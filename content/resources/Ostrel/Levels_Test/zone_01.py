@@ -30,7 +30,8 @@ RETURN_FIRE = level(
 
 # Enemies that come for the ship.
 HAWKS = level(
-    wave(together(arrowhead(HUSK, count=2, gap=0.5), later(2.5, pair(SLALOM, SHARD, 5, speed=3.6, lag=1))),
+    wave(together(arrowhead(HUSK, count=2, gap=0.5),
+                  later(2.5, pair(SLALOM, SHARD, 5, speed=3.6, lag=1))),
          hawks([HUSK, SHARD], hp=1.5, fire=STEADY)),
     wave(together(scissors(SHARD, count=6), later(2.5, pair(LOOP, HUSK, 7, speed=3.2, fire=STEADY))),
          grid(CHECKER, [HUSK, SHARD], dive("a", count=3), enter=LOOP_IN, hold=FLUTTER, hp=1.5, fire=STEADY),
@@ -44,7 +45,8 @@ HAWKS = level(
 
 # Attacks from behind, reapers that hunt, and the golden enemy.
 AMBUSH = level(
-    wave(together(pair(U_TURN, HUSK, 6, lag=1.6, speed=3, fire=LIGHT), later(4, ambush(SHARD, count=6))),
+    wave(together(pair(U_TURN, HUSK, 6, lag=1.6, speed=3, fire=LIGHT, carries="upgrade"),
+                  later(4, ambush(SHARD, count=6))),
          grid(ARCH, [HUSK, REAPER], hunt("b", every=1), enter=RISE_IN, hold=FLUTTER, hp=1.5, fire=STEADY)),
     wave(together(stream(SPIRAL, [SHARD, HUSK], 14, speed=3.8, gap=0.22, fire=STEADY),
                   later(4, roundabout([SHARD, FOUNDRY], hp=1.5, fire=HEAVY)))),
@@ -59,16 +61,16 @@ AMBUSH = level(
 
 # Lances, mortars and star mines.
 THE_GATE = level(
-    wave(together(pincer(HUSK, count=6), later(3, rain(LANCE, fire=STEADY)),
+    wave(together(pincer(HUSK, count=6, carries="upgrade"), later(3, rain(LANCE, fire=STEADY)),
                   later(6, weavers([LANCE, SHARD], fire=STEADY)))),
-    wave(together(sentries(MORTAR, fire=LIGHT), later(2, pair(SNAKE, HUSK, 8, speed=3)))),
+    wave(together(sentries(MORTAR, fire=SALVO), later(2, pair(SNAKE, HUSK, 8, speed=3)))),
     wave(rocks(40, big=35, gap=0.14, speed=3, angle=-75),
          gifts(7)),
     wave(mines(-1.4, 1.4),
          raiders([REAPER, LANCE], fire=HEAVY)),
     wave(grid(CROSSED, [LANCE, REAPER], peel_off(ORBIT), hold=STILL, fire=HEAVY), only_from="normal"),
     wave(curtain(HUSK, count=2, gap=0.6, speed=2, carries="power"),
-         grid(FORTRESS, [HUSK, MORTAR, LANCE], dive("a"), last_stand("c"), enter=CROSS_IN, hp=1.5, fire=HEAVY)),
+         grid(FORTRESS, [HUSK, MORTAR, LANCE], dive("a"), last_stand("c"), enter=CROSS_IN, fire=HEAVY)),
     upgrades=9,
 )
 
