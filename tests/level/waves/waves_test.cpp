@@ -9,7 +9,7 @@
 #include "level/waves/enemies_contain.h"
 #include "level/waves/enemy_house_controller.h"
 
-using namespace testing;
+using testing::AllOf, testing::ElementsAre, testing::EndsWith, testing::Ge, testing::Le, testing::StartsWith;
 
 namespace {
 
@@ -65,7 +65,8 @@ TEST_F(WavesTest, WavesPlayInTurnWithoutThoseTooHardAndThenWinTheLevel) {
   EXPECT_TRUE(RunUntil(
       [&] {
         EXPECT_LE(Enemies().size(), 1u);
-        for (Ref enemy : Enemies()) order += order.ends_with(enemy->myMoveParent->Name()) ? "" : enemy->myMoveParent->Name();
+        for (Ref enemy : Enemies())
+          order += order.ends_with(enemy->myMoveParent->Name()) ? "" : enemy->myMoveParent->Name();
         return !root;
       },
       20s));
@@ -84,7 +85,8 @@ TEST_F(WavesTest, EndlessModeKeepsOnlyTheRockShowersOfALevelsEvents) {
       "Gifts": {"WaveEvent": {"waveEvent": "CALLGIFTATTACK"}},
       "Rocks": {"WaveEvent": {"waveEvent": "CALLROCKATTACK"}}}}}})");
   int gifts = 0, rocks = 0;
-  EXPECT_TRUE(RunUntil([&] { return gifts += CountActive<EnemyGift>(), rocks += CountActive<EnemyRock>(), !root; }, 15s));
+  EXPECT_TRUE(
+      RunUntil([&] { return gifts += CountActive<EnemyGift>(), rocks += CountActive<EnemyRock>(), !root; }, 15s));
   EXPECT_EQ(gifts, 0);
   EXPECT_GT(rocks, 0);
 }
@@ -104,8 +106,9 @@ TEST_F(WavesTest, AWaveThatCouldNeverEndIsReportedAndEnded) {
 
 TEST_F(WavesTest, TheContentCheckRejectsWavesThatWouldHangOrGlitch) {
   auto grid = [](std::string_view slots) {
-    return fmt::format(R"({{"EnemyHouseController": {{"StandData": "1,1"}}, "WaveContainManager": {{}}, "children": {{"A": {}}}}})",
-                       Flight(fmt::format(R"("enemieIdsOnWave": [1, 1], "houseAssetPosition": {})", slots)));
+    return fmt::format(
+        R"({{"EnemyHouseController": {{"StandData": "1,1"}}, "WaveContainManager": {{}}, "children": {{"A": {}}}}})",
+        Flight(fmt::format(R"("enemieIdsOnWave": [1, 1], "houseAssetPosition": {})", slots)));
   };
   const std::pair<std::string, const char*> kCases[] = {
       {grid("[0]"), "a slot for every enemy"},
@@ -162,7 +165,8 @@ TEST_F(WavesTest, AGridHoldsByItsRuleAndEndsWithItsLastEnemy) {
       {R"("_MoveOnHouseRule": "SWITCH")", {-0.75, 2}},
       {R"("_MoveOnHouseRule": "MOVEXY")", {1.75, 3}},
       {R"("_MoveOnHouseRule": "AROUND")", {0.09, 2}},  // after a wait of 0.75 s
-      {R"("_MoveOnHouseRule": "NOTMOVE", "listEnemyMoveInHouse": [{"enemies": [0, 1, 2], "speedMove": 2}])", {-0.75, 2}},
+      {R"("_MoveOnHouseRule": "NOTMOVE", "listEnemyMoveInHouse": [{"enemies": [0, 1, 2], "speedMove": 2}])",
+       {-0.75, 2}},
       {R"("_MoveOnHouseRule": "NOTMOVE",
           "flyOuts": [{"startPosID": [0, 9], "speedMove": 1, "pathData": {"pathArray": [[-0.75, 0]], "flipX": true}}])",
        {0.75, 1}}};
@@ -223,7 +227,8 @@ TEST_F(WavesTest, AGiftIsTougherOnHardAndBurstsIntoCoinsOnce) {
 
 TEST_F(WavesTest, TheGoldenEnemyLeavesAtItsLastCoinOrItsLastSecond) {
   Begin();
-  const char* kCall = R"({"WaveEvent": {"waveEvent": "CALLGOLDATTACK", "goldAttackData": {"maxCoin": 5, "maxTime": 4}}})";
+  const char* kCall =
+      R"({"WaveEvent": {"waveEvent": "CALLGOLDATTACK", "goldAttackData": {"maxCoin": 5, "maxTime": 4}}})";
   Ref wave = Make(kCall);
   Run(1.2s);
   for (int hit = 0; hit < 10; ++hit) ShootAll<PellwickGoldController>();
