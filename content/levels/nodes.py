@@ -47,9 +47,10 @@ def stream(path, kinds, count=5, *, speed=2.6, gap=0.35, delay=0, hp=1, fire=Non
     return {"position": path[0], "EnemyMoveController": group}
 
 
-def together(*steps):
-    """Steps that run at the same time."""
-    return {"WaveContainManager": {}, "children": _named("Part", steps)}
+def together(*steps, speed=None):
+    """Steps that run at the same time. The streams among them fly at `speed`, if that is given."""
+    return {"WaveContainManager": {}, "EnemyMoveWaveController": speed and {"speedMove": speed},
+            "children": _named("Part", steps)}
 
 
 def later(seconds, step):

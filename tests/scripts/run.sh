@@ -45,5 +45,7 @@ for index in 0 1 2 3 4; do
   expect win 1 1 60-150 $index --invulnerable
   for difficulty in 2 3; do expect win 1 1 60-600 $index --invulnerable --difficulty $difficulty; done
 done
-expect stalled 1 1 600-600 0 --invulnerable --mode endless
+# Ten minutes of endless play score several times what any one level holds, unless the waves stop coming.
+if line=$("$tool" level 0 --invulnerable --mode endless) && [[ $line =~ stalled.*\"score\":\ ([0-9]+) ]] &&
+  ((BASH_REMATCH[1] > 40000)); then echo "ok      endless"; else echo "FAILED  endless: $line" && failed=1; fi
 exit $failed

@@ -3,8 +3,7 @@ from levels import *
 
 # Moving and shooting. Nothing comes near the ship, and only the last two formations fire.
 FIRST_FLIGHT = level(
-    wave(together(stream(CROSS, HUSK, 6, speed=2, gap=0.45),
-                  later(3.5, stream(mirror(SWOOP), HUSK, 6, speed=2.2))),
+    wave(together(stream(CROSS, HUSK, 6, gap=0.45), later(3.5, stream(mirror(SWOOP), HUSK, 6)), speed=2.1),
          grid(RANKS, HUSK, enter=SIDE_IN, shielded=False)),
     wave(together(pincer(HUSK, count=6), later(3.5, stream(LOOP, SHARD, 9, speed=3))),
          grid(VEE, [HUSK, SHARD], hold=SWAY, fire=LIGHT)),
