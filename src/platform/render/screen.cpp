@@ -81,6 +81,46 @@ SDL_Rect ToRect(Bounds bounds) {
   return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
+using Quad = std::array<Painter::Vertex, 4>;
+
+/// The software renderer multiplies a triangle's area by its texture coordinates in 32 bits, and reads outside the
+/// texture when that overflows. So it gets a large quad in pieces, halved until they are small enough.
+void AddInPieces(const Quad& quad, Bounds clip, std::vector<Painter::Vertex>& pieces) {
+  constexpr float kLongestSide = 128;  // pixels
+  Bounds bounds{quad[0].pixel, quad[0].pixel};
+  int longest = 0;
+  auto side = [&](int i) { return glm::distance(quad[i].pixel, quad[(i + 1) % 4].pixel); };
+  for (int i = 1; i < 4; ++i) {
+    bounds = bounds.Joined({quad[i].pixel, quad[i].pixel});
+    if (side(i) > side(longest)) longest = i;
+  }
+  if (!bounds.Overlaps(clip) || !(side(longest) < kEverywhere.max.x)) return;
+  if (side(longest) <= kLongestSide) return void(pieces.insert(pieces.end(), quad.begin(), quad.end()));
+
+  auto middle = [](Painter::Vertex a, const Painter::Vertex& b) {
+    for (int i = 0; i < 4; ++i) a.color[i] = (a.color[i] + b.color[i]) / 2;
+    return Painter::Vertex{(a.pixel + b.pixel) / 2.f, a.color, (a.uv + b.uv) / 2.f};
+  };
+  int a = longest, b = (a + 1) % 4, c = (a + 2) % 4, d = (a + 3) % 4;
+  Quad first = quad, second = quad;
+  first[b] = second[a] = middle(quad[a], quad[b]);
+  first[c] = second[d] = middle(quad[c], quad[d]);
+  AddInPieces(first, clip, pieces);
+  AddInPieces(second, clip, pieces);
+}
+
+/// They last until the next call.
+std::span<const Painter::Vertex> VerticesOf(const Painter::Batch& batch) {
+  static std::vector<Painter::Vertex> pieces;
+  std::span whole = std::span(painter.Vertices()).subspan(batch.first, batch.count);
+  if (IsPremultiplied()) return whole;
+  pieces.clear();
+  for (size_t i = 0; i < whole.size(); i += 4) {
+    AddInPieces({whole[i], whole[i + 1], whole[i + 2], whole[i + 3]}, batch.clip, pieces);
+  }
+  return pieces;
+}
+
 void Draw(Bounds picture) {
   static_assert(sizeof(Painter::Vertex) == sizeof(SDL_Vertex));
   static std::vector<int> indices;
@@ -95,14 +135,16 @@ void Draw(Bounds picture) {
   for (const Painter::Batch& batch : painter.Batches()) {
     SDL_Texture* texture = Current(*batch.texture);
     if (!texture || batch.clip.IsEmpty()) continue;
-    int count = static_cast<int>(batch.count);
+    std::span vertices = VerticesOf(batch);
+    int count = static_cast<int>(vertices.size());
+    if (count == 0) continue;
     for (int first = static_cast<int>(indices.size()) / 6 * 4; first < count; first += 4) {
       indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
     SDL_Rect clip = ToRect(batch.clip);
     SDL_RenderSetClipRect(renderer, &clip);
-    SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(&painter.Vertices()[batch.first]), count,
-                       indices.data(), count / 4 * 6);
+    SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()), count, indices.data(),
+                       count / 4 * 6);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
 }

@@ -1,0 +1,216 @@
+#include "platform/render/screen.h"
+#include "support/hook_probe.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Color kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
+
+MATCHER_P(LooksLike, color, "") {
+  *result_listener << fmt::format("({:.2f}, {:.2f}, {:.2f})", arg.r, arg.g, arg.b);
+  return glm::distance(Vec3(arg.r, arg.g, arg.b), Vec3(color.r, color.g, color.b)) < 0.05f;
+}
+
+class DrawingTest : public EngineTest {
+ protected:
+  DrawingTest() {
+    Content::Define("test/square", R"({"scale": 16, "SpriteRenderer": {"sprite": "art/ui/white"}})");
+    Square(kBlack, "Background")->SetLocalScale(200);
+  }
+  /// A unit wide.
+  Ref<SpriteRenderer> Square(Color color, const char* layer = "Default") {
+    Ref square = Spawn("test/square")->Get<SpriteRenderer>();
+    square->color = color;
+    square->sortingLayer = SortingLayer(layer);
+    return square;
+  }
+  static Color At(Vec2 world) { return Screen::ColorAt(Camera::WorldToScreen(world)); }
+  static Color AtCanvas(Vec2 fromMiddle) { return At(fromMiddle / kPixelsPerUnit); }
+  /// Its quads, in pixels from the top left.
+  static Painter Painted(Ref<Drawable> drawable) {
+    Painter painter;
+    painter.Begin(Camera::View(), kCanvasSize, /*premultiplied=*/true);
+    drawable->Draw(painter);
+    return painter;
+  }
+};
+
+TEST_F(DrawingTest, LayersThenOrdersDecideWhatIsOnTopForSpritesAndCanvasesAlike) {
+  Ref red = Square(kRed, "Player"), green = Square(kGreen);
+  green->order = 100;
+  EXPECT_THAT(At({0, 0}), LooksLike(kRed));
+  green->sortingLayer = red->sortingLayer;
+  red->order = 101;
+  EXPECT_THAT(At({0, 0}), LooksLike(kRed));
+  green->order = 101;
+  EXPECT_THAT(At({0, 0}), LooksLike(kGreen));
+
+  Make(R"({"Canvas": {}, "Image": {"sprite": "art/ui/white", "size": [99, 99], "color": "#00f"}})");
+  EXPECT_THAT(At({0, 0}), LooksLike(kBlue));
+  red->sortingLayer = SortingLayer("Overlay");
+  EXPECT_THAT(At({0, 0}), LooksLike(kRed));
+}
+
+TEST_F(DrawingTest, ASpriteIsPlacedCutFlippedAndFlashed) {
+  Ref square = Square(kRed);
+  square->SetPosition(Vec2(2, 4));
+  square->cut = {{0, 0}, {0.5, 1}};
+  EXPECT_THAT(Screen::ColorAt({360 + 1.75 * 128, 640 + 4 * 128}), LooksLike(kRed));
+  EXPECT_THAT(At({2.25, 4}), LooksLike(kBlack));
+  square->flipX = true;
+  square->flash = 1;
+  EXPECT_THAT(At({2.25, 4}), LooksLike(kWhite));
+}
+
+TEST_F(DrawingTest, AnAdditiveSpriteAddsItsLightAndHidesNothing) {
+  Ref square = Square(kRed.WithAlpha(0.5f));
+  EXPECT_THAT(Painted(square).Vertices().at(0).color, ElementsAre(128, 0, 0, 128));
+  square->additive = true;
+  EXPECT_THAT(Painted(square).Vertices().at(0).color, ElementsAre(128, 0, 0, 0));
+}
+
+TEST_F(DrawingTest, AnOffsetWrapsWithinTheSpritesOwnPartOfTheAtlas) {
+  Ref square = Square(kRed);
+  square->offset = {0, -2.25};
+  Painter painter = Painted(square);
+  ASSERT_EQ(painter.Vertices().size(), 8u);
+  Bounds uv = square->sprite->uv, own = Bounds{glm::min(uv.min, uv.max), glm::max(uv.min, uv.max)}.Grown(Vec2(1e-6f));
+  for (const Painter::Vertex& vertex : painter.Vertices()) EXPECT_TRUE(own.Contains(vertex.uv));
+  EXPECT_THAT(painter.Vertices()[2].pixel, IsNear(Vec2(360 + 64, 640 + 32))) << "the seam";
+}
+
+TEST_F(DrawingTest, ImagesAreFilledClippedAndFadedByTheirGroup) {
+  Ref canvas = Make(R"({"Canvas": {}, "children": {"Window": {"Rect": {"size": [200, 200]}, "Mask": {}, "Group": {},
+      "children": {"Bar": {"Image": {"sprite": "art/ui/white", "size": [400, 400], "color": "#0f0", "fill": 0.5}}}}}})");
+  EXPECT_THAT(AtCanvas({-50, 50}), LooksLike(kGreen));
+  EXPECT_THAT(AtCanvas({50, 50}), LooksLike(kBlack));
+  EXPECT_THAT(AtCanvas({-150, 50}), LooksLike(kBlack));
+
+  canvas->GetInChildren<Image>()->fillFrom = Image::FillFrom::Clockwise;
+  canvas->GetInChildren<Group>()->SetAlpha(0.5f);
+  EXPECT_THAT(AtCanvas({-50, 30}), LooksLike(kBlack));
+  EXPECT_THAT(AtCanvas({50, 30}), LooksLike(kGreen * 0.5f));
+}
+
+TEST_F(DrawingTest, ANineSliceKeepsItsBorders) {
+  Ref canvas = Make(R"({"Canvas": {}, "Image": {"sprite": "art/ui/panel_small", "size": [600, 400]}})");
+  Painter painter = Painted(canvas->Get<Canvas>());
+  ASSERT_EQ(painter.Vertices().size(), 9 * 4u);
+  EXPECT_THAT(glm::abs(painter.Vertices()[2].pixel - painter.Vertices()[0].pixel),
+              IsNear(canvas->Get<Image>()->sprite->border.min));
+}
+
+TEST_F(DrawingTest, ASkeletonShowsItsSkinBoneColourAndTintInTheWorldOrOnACanvas) {
+  Content::Define("test/lamp", R"({"class": "SkeletonData", "bones": {"Bulb": {"scale": [16, 16]}},
+      "skins": {"lit": {"Bulb": "art/ui/white"}}})");
+  Ref skeleton = Make(R"({"Skeleton": {"data": "test/lamp", "skin": "lit", "color": "#ff0"}})")->Get<Skeleton>();
+  skeleton->SetBoneColor("Bulb", {0, 1, 1, 1});
+  EXPECT_THAT(At({0.2, 0.1}), LooksLike(kGreen));
+
+  Make(R"({"Canvas": {}, "SkeletonImage": {"skeleton": "@Lamp", "color": "#00f"}, "children": {
+      "Lamp": {"position": [0, 200], "scale": 128, "Skeleton": {"data": "test/lamp", "skin": "lit"}}}})");
+  EXPECT_THAT(AtCanvas({20, 210}), LooksLike(kBlue));
+}
+
+TEST_F(DrawingTest, ATrailFollowsItsNodeFadesAndStartsAfreshWhenReused) {
+  Ref node = Make(
+      R"({"Body": {"velocity": [2, 0]}, "TrailRenderer": {"time": 0.5, "line": {"sprite": "art/ui/white", "width": 0.5}}})");
+  Run(1s);
+  Bounds covered = node->Get<TrailRenderer>()->WorldBounds();
+  EXPECT_NEAR(covered.Center().x, 1.5, 0.05);
+  EXPECT_FALSE(Painted(node->Get<TrailRenderer>()).Vertices().empty());
+  node->SetActive(false);
+  node->SetActive(true);
+  Step();
+  EXPECT_TRUE(Painted(node->Get<TrailRenderer>()).Vertices().empty());
+
+  Make(
+      R"({"LineRenderer": {"points": [[-2, -2], [-2, 2]], "line": {"sprite": "art/ui/white", "width": 0.5, "colors": "#f00"}}})");
+  EXPECT_THAT(At({-1.9, 0.5}), LooksLike(kRed));
+  EXPECT_THAT(At({-1.7, 0.5}), LooksLike(kBlack));
+}
+
+TEST_F(DrawingTest, ParticlesFlyAndDieInScaledOrRealTime) {
+  Ref sparks =
+      Make(R"({"rotation": -90, "Particles": {"sprite": "art/ui/white", "burst": 3, "speed": 2, "direction": 0}})")
+          ->Get<Particles>();
+  Step(31);
+  Time::SetScale(0);
+  Run(2s);
+  ASSERT_EQ(sparks->Live().size(), 3u);
+  EXPECT_THAT(sparks->Live()[0].position, IsNear(Vec2(1, 0)));
+  sparks->realTime = true;
+  Run(0.6s);
+  EXPECT_FALSE(sparks->IsAlive());
+}
+
+TEST_F(DrawingTest, VisibilityComesFromBoundsAndOnlyLeavingTheViewIsReported) {
+  Ref node =
+      Make(R"({"extends": "test/square", "name": "A", "position": [0, 5.6], "HookProbe": {"notes": ["invisible"]}})");
+  auto moveTo = [&](Vec2 place) {
+    node->SetPosition(place);
+    bool visible = node->Get<SpriteRenderer>()->IsVisible();
+    Step(2);
+    return std::pair(visible, Journal::Take());
+  };
+  using testing::Pair;
+  EXPECT_THAT(moveTo({0, 5.6}), Pair(false, ""));
+  EXPECT_THAT(moveTo({0, 5.4}), Pair(true, ""));
+  EXPECT_THAT(moveTo({3.4, 0}), Pair(false, "A.invisible"));
+  EXPECT_THAT(moveTo({3.3, 0}), Pair(true, ""));
+  node->SetActive(false);
+  EXPECT_THAT(moveTo({0, 0}), Pair(false, ""));
+  node->SetActive(true);
+  EXPECT_THAT(moveTo({0, 9}), Pair(false, ""));
+  EXPECT_THAT(moveTo({0, 0}), Pair(true, ""));
+  EXPECT_THAT(moveTo({0, -9}), Pair(false, "A.invisible"));
+}
+
+TEST_F(DrawingTest, ColourTagsColourTheirLettersAndAreNotDrawn) {
+  Ref label = Node::Create("Label")->Add<WorldText>();
+  label->text = "a<color=\"#00ff00\">b<color=black>日</color>한</color> <";
+  Painter painter = Painted(label);
+  std::vector<std::array<uint8_t, 4>> inks;
+  for (size_t i = 0; i < painter.Vertices().size(); i += 4) inks.push_back(painter.Vertices()[i].color);
+  auto white = ElementsAre(255, 255, 255, 255), green = ElementsAre(0, 255, 0, 255);
+  EXPECT_THAT(inks, ElementsAre(white, green, ElementsAre(0, 0, 0, 255), green, white));
+  EXPECT_THAT(Inspect::VisibleTexts(), ElementsAre("ab日한 <"));
+}
+
+TEST_F(DrawingTest, LettersReachTheScreenInsideTheirOutline) {
+  // The Japanese "one" is a single bar, where a missing letter's box would be hollow.
+  Ref label = Make(R"({"WorldText": {"text": "一", "style": {"size": 120, "outline": 0.15, "outlineColor": "#f00"}}})");
+  const std::vector corners = Painted(label->Get<WorldText>()).Vertices();
+  Vec2 from = corners.end()[-4].pixel, to = corners.end()[-2].pixel;
+  Vec2 middle((from.x + to.x) / 2, kCanvasSize.y - (from.y + to.y) / 2);
+  EXPECT_GT(to.x - from.x, 4 * (from.y - to.y));
+  EXPECT_THAT(Screen::ColorAt(middle), LooksLike(kWhite));
+  EXPECT_THAT(Screen::ColorAt(middle + Vec2(0, 18)), LooksLike(kRed));
+}
+
+TEST(TextLayoutTest, WrapsAtBlanksOrBetweenJapaneseLetters) {
+  auto lines = [](const std::string& text) {
+    TextLayout layout;
+    layout.Set(text, {.size = 20, .wrap = true}, {85, 0});
+    EXPECT_LE(layout.Size().x, 85) << text;
+    return layout.Size().y / 25;
+  };
+  EXPECT_EQ(lines(""), 0);
+  EXPECT_EQ(lines("a\n\nb"), 3);
+  EXPECT_EQ(lines("wave wave wave"), 3);
+  EXPECT_EQ(lines("あいうえおかきく"), 2);
+  EXPECT_EQ(lines("あいうえ。おかき"), 3) << "no line begins with a full stop";
+  EXPECT_EQ(lines("0000000000"), 2) << "a word too long is broken";
+  EXPECT_EQ(lines("\xff\xe6"), 1);
+}
+
+TEST(TextLayoutTest, BestFitShrinksAsFarAsNeededButNotBelowTheLeastSize) {
+  TextLayout layout;
+  for (auto [width, size] : {std::pair(500, 40), {121, 30}, {10, 20}}) {
+    layout.Set("あいうえ", {.size = 40, .minSize = 20}, {width, 100});
+    EXPECT_NEAR(layout.Size().x, 4 * size, 0.5) << width;
+  }
+}
+
+}  // namespace
