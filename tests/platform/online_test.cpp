@@ -33,12 +33,6 @@ class OnlineTest : public EngineTest {
     RunUntil([&] { return WebIsIdle() && worked; }, 60s);
     return worked.value();
   }
-  void Restart(const std::string& remoteConfigUrl = "") {
-    EngineOptions options = Engine::Options();
-    options.remoteConfigUrl = remoteConfigUrl;
-    Engine::Close();
-    Engine::Open(options);
-  }
 
   HttpServer server;
 };

@@ -3,6 +3,7 @@
 #include "platform/online/desktop.h"
 #include "services/ads_controller.h"
 #include "services/analytics.h"
+#include "support/http_server.h"
 #include "support/root_test.h"
 
 using testing::Contains;
@@ -48,6 +49,16 @@ TEST_F(Services, ALevelsWinRateIsReportedOnce) {
   EXPECT_THAT(lines, HasSubstr(R"("winrate_3","parameters":{"winrate":0.5})"));
   EXPECT_EQ(lines.find("winrate_3"), lines.rfind("winrate_3"));
   EXPECT_EQ(Store::GetInt("level_3_lose"), 1);
+}
+
+TEST_F(Services, TheStartUpFetchesItsTuningFromTheServer) {
+  HttpServer server;
+  server.Serve("/tuning", R"({"LUCKY_WHEEL_REWARD_TIME": 3, "hp_level_config": {"enemyHealthFactors": [7]}})");
+  Restart(server.Url("/tuning"));
+  Boot("MainHome");
+  ASSERT_TRUE(RunUntil([] { return WebIsIdle() && Root().timeRewardLucky == 3; }, 60s));
+  EXPECT_EQ(Root().configHP->HealthFactor(0), 7);
+  EXPECT_THAT(server.Requests(), ElementsAre("/tuning"));
 }
 
 TEST_F(Services, RemoteRecordsTakeOnlyWholeSoundArrays) {

@@ -22,6 +22,13 @@ EngineTest::~EngineTest() {
   std::filesystem::remove_all(Engine::Options().dataFolder);
 }
 
+void EngineTest::Restart(const std::string& remoteConfigUrl) {
+  EngineOptions options = Engine::Options();
+  options.remoteConfigUrl = remoteConfigUrl;
+  Engine::Close();
+  Engine::Open(options);
+}
+
 void EngineTest::Step(int frames) {
   while (frames-- > 0) Engine::Step();
 }

@@ -18,6 +18,8 @@ class EngineTest : public testing::Test {
   EngineTest();
   ~EngineTest() override;
 
+  /// Closes the engine and opens it on the same data folder.
+  void Restart(const std::string& remoteConfigUrl = "");
   void Step(int frames = 1);
   /// In real time.
   void Run(Duration time);
