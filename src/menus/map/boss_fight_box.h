@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/constants/popup_path.h"
+#include "core/popups/base_box.h"
+
+/// The invitation to boss mode that a push message asks for.
+class BossFightBox : public ShrinkingBox {
+ public:
+  static Ref<BossFightBox> Setup() { return ShowPopup<BossFightBox>(PopupPath::BOSS_FIGHT_BOX); }
+
+  void OnClickBossFight();
+};

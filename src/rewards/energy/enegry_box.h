@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/constants/popup_path.h"
+#include "core/popups/base_box.h"
+
+/// Refills energy, for crystals or for a video, each a few times a day.
+class EnegryBox : public ShrinkingBox {
+ public:
+  Ref<Text> numAvailable_Txt, price_Txt, numEnegryResult_Txt, perCoolDownEnegry_Txt, numAvailableVideo_Txt;
+  Ref<Node> iconEnegry, iconEnegryVideo;
+  Ref<Button> buyButton;
+  // TODO(shop): buyPremiumBtn, which shows the pack PreniumPack
+
+  static Ref<EnegryBox> Setup() { return ShowPopup<EnegryBox>(PopupPath::ENEGRY_POPUP); }
+  /// With `isCloseNow` it closes after one purchase.
+  static void Open(bool isCloseNow = false) { Setup()->isCloseNow_ = isCloseNow; }
+
+  void BuyEnegryHandle();
+  void OnClickWatchVideo();
+
+ private:
+  void OnStart() override;
+  void OnUpdate() override;
+  void UpdateUI();
+  void InitStateFree();
+  void HandleWatchVideoSuccess();
+
+  bool isCloseNow_ = false;
+};
