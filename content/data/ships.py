@@ -1,6 +1,5 @@
 """The ship catalogue, the base table and each ship's upgrades. A ship's place in the list is its ID."""
-
-LEVELS = 50  # ten to a rank
+from growth import upgrades
 
 # name (it begins the stored keys, so never change it), text key, stars, damage, rate of fire, how it is obtained
 SHIPS = [
@@ -11,41 +10,33 @@ SHIPS = [
     ("SS Warrior", "s_SSWarrior", 3, 2.2, "Slow", {"buyType": "COIN", "valueCoin": 25000}),
     ("SS Dragon", "s_SSBabyDragon", 4, 1.6, "Fast", {"buyType": "ONPACK", "IDIAP": "ssbabydragon"}),
     ("SS Trident", "s_SSTheTrident", 4, 1.7, "Medium", {"buyType": "LEVEL", "levelUnlock": 42}),
-    ("SS Blossom", "s_SSBlossom", 4, 1.8, "Medium", {"buyType": "Diamod", "valueDiamod": 900}),
+    ("SS Blossom", "s_SSBlossom", 4, 1.8, "Medium", {"buyType": "COIN", "valueCoin": 60000}),
     ("SS Star Fury", "s_SSStarFury", 5, 1.9, "Fast", {"buyType": "LEVEL", "levelUnlock": 72}),
-    ("SS Imperial", "s_SSImperial", 5, 2.1, "Fast", {"buyType": "Diamod", "valueDiamod": 2000}),
-    ("SS Lightning", "s_SSLightning", 6, 2.3, "Fast", {"buyType": "Diamod", "valueDiamod": 3500}),
+    ("SS Imperial", "s_SSImperial", 5, 2.1, "Fast", {"buyType": "COIN", "valueCoin": 150000}),
+    ("SS Lightning", "s_SSLightning", 6, 2.3, "Fast", {"buyType": "COIN", "valueCoin": 300000}),
 ]
 
 
-def upgrades(stars):
-    dearer = 1 + (stars - 1) / 4
-    return {
-        "class": "UpgradeData",
-        "upgradeDatas": [{"coin": round((10 + 6 * level + 0.6 * level**2) * dearer) * 10,
-                          "diamod": round((2 + level) * dearer), "percentIncreeDamage": 0.1,
-                          "numInCreeBulletMax": int(level % 5 == 4)} for level in range(LEVELS)],
-        "evelutionDatas": {str(n): {"rank": rank, "levelEvelution": 10 * n + 9, "levelMaxInRank": 10 * n + 9 + (rank == "S"),
-                                    "numCardEvelution": 10 * 2**n, "costDiamodEvelution": 40 * 2**n}
-                           for n, rank in enumerate("DCBAS")},
-    }
-
-
 def documents():
-    made, rows = {}, []
+    made, rows, rentals = {}, [], []
     for id, (name, text, stars, damage, speed, obtained) in enumerate(SHIPS):
         art = f"art/ships/ship_{id}" if id else "art/ships/ship"
-        made[f"ships/upgrades_{id}"] = upgrades(stars)
+        made[f"ships/upgrades_{id}"] = upgrades(1 + (stars - 1) / 4, lambda level: {
+            "percentIncreeDamage": 0.1, "numInCreeBulletMax": int(level % 5 == 4)})
         made[f"ships/ship_{id}"] = {
             "class": "InfinityItemData", "ID": id, "IDIAP": f"ship{id}", "itemName": name, "itemDesc": text,
             "description": f"{text}Info", "itemStar": stars, "numCardCraft": 20 * stars, "itemSprite": art,
             "miniSprite": art, "itemChangeSprite": art, "itemChangeSpriteRing": "art/loot/offer_ring",
+            "grayIcon": f"{art}_gray", "grayIcon3D": f"{art}_portrait_gray",
             "icon3D": f"{art}_portrait", "UpgradeData": f"data/ships/upgrades_{id}",
             "inGameplayPrefab": "templates/ships/ship_0",  # TODO(player): a template for each ship
             **obtained}
         rows.append({"IDShip": id, "Name": text, "describleShip": f"{text}Info", "numStar": stars, "Base_DMG": damage,
                      "BaseSub_DMG": damage / 2, "typeSpeedAttack": speed, "Group": "ABCD"[id // 3],
                      "priceBaseCard": 2 * stars, "priceDiamodUnlock": 200 * stars})
+        rent = {"price": 200 * stars, "typeMoney": "Coin"} if stars < 4 else {"price": 5 * (stars - 2), "typeMoney": "Diamod"}
+        rentals.append({"id": id, "icon": art, "chance": 7 - stars if 0 < id < 10 else 0, **rent})
+    made["ships/rentals"] = {"class": "RentShipData", "itemDatas": rentals}
     made["ships/catalogue"] = {"class": "ShopData", "itemDatas": [f"data/ships/ship_{id}" for id in range(len(SHIPS))]}
     made["ships/base"] = {"class": "BaseDataShips", "lstBaseShipData": rows}
     return made

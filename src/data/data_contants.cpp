@@ -4,10 +4,12 @@
 #include "data/user_profile.h"
 #include "player/weapons/weapon.h"
 
-COMPONENT(DataContants, Component, dataShips, dataShipsBase, canonsUpgrade);
+COMPONENT(DataContants, Component, dataShips, dataShipsBase, dataMiniShips, dataMiniShipsBase, canonsUpgrade);
 
 void DataContants::Validate(Validator& validator) const {
   validator.Require(dataShips->itemDatas.size() == dataShipsBase->lstBaseShipData.size(), "each ship needs a base row");
+  validator.Require(dataMiniShips->miniShipData.size() == dataMiniShipsBase->baseDataMS.size(),
+                    "each wingman needs a base row");
 }
 
 Ref<Sprite> DataContants::GetSpriteItem(ItemType kind) const {

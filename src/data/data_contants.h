@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ships/mini_ship_data.h"
 #include "data/ships/shop_data.h"
 
 class CanonUpgardeDatabase;
@@ -23,12 +24,13 @@ class DataContants : public Component {
  public:
   Ref<ShopData> dataShips;
   Ref<BaseDataShips> dataShipsBase;
+  Ref<MiniShipData> dataMiniShips;
+  Ref<BaseDataMiniShips> dataMiniShipsBase;
 
   // TODO(level): dataLevels and dataLevelModeBoss, the costs and rewards of levels
 
   Ref<CanonUpgardeDatabase> canonsUpgrade;
 
-  // TODO(hangar): dataMiniShips and dataMiniShipsBase, the wingmen
   // TODO(rewards): onlineRewardData
   // TODO(shop): assetPackIAP and GetSpriteIconPack
 

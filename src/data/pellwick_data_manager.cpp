@@ -33,8 +33,14 @@ int LevelIn(std::string_view key) {
   return level >= 0 && level <= kMostLevels ? level : 0;
 }
 
+Rank RankIn(std::string_view key, Rank fallback) {
+  Rank stored = static_cast<Rank>(Store::GetInt(key, -1));
+  return stored >= Rank::D && stored <= Rank::XX ? stored : fallback;
+}
+
 const DataContants& Catalogues() { return *GameController::instance->dataContants; }
 InfinityItemData& ShipOf(int id) { return *Catalogues().dataShips->itemDatas.at(id); }
+MiniShipModelData& WingmanOf(int id) { return *Catalogues().dataMiniShips->miniShipData.at(id); }
 UserProfile& Wallet() { return *GameController::instance->userProfile; }
 
 }  // namespace
@@ -90,10 +96,7 @@ void SetShipIsNew(int id, bool isNew) { PrefsX::SetBool(KeyOf(StringHelper::HAS_
 int GetLevelShip(int id) { return LevelIn(KeyOf(StringHelper::LEVEL_SHIP, id)); }
 void SetLevelShip(int id, int level) { Store::SetInt(KeyOf(StringHelper::LEVEL_SHIP, id), level); }
 
-Rank GetRankShip(int id) {
-  Rank stored = static_cast<Rank>(Store::GetInt(KeyOf(StringHelper::RANK_SHIP, id), -1));
-  return stored >= Rank::D && stored <= Rank::XX ? stored : ShipOf(id).defaultRank;
-}
+Rank GetRankShip(int id) { return RankIn(KeyOf(StringHelper::RANK_SHIP, id), ShipOf(id).defaultRank); }
 void SetRankShip(int id, Rank rank) { Store::SetInt(KeyOf(StringHelper::RANK_SHIP, id), static_cast<int>(rank)); }
 
 int GetMaxLevelShip(int id) { return ShipOf(id).GetMaxLevel(); }
@@ -125,6 +128,23 @@ void SetLeveMinilShip(int id, int level) { Store::SetInt(KeyOf(StringHelper::LEV
 void SetRankMiniShip(int id, Rank rank) {
   Store::SetInt(KeyOf(StringHelper::RANK_MINI_SHIP, id), static_cast<int>(rank));
 }
+Rank GetRankMiniShip(int id) { return RankIn(KeyOf(StringHelper::RANK_MINI_SHIP, id), WingmanOf(id).defaultRank); }
+const EvelutionInfo& GetInfoRankMiniShip(int id, Rank rank) { return WingmanOf(id).UpgradeData->InfoOfRank(rank); }
+bool IsMiniShipMaxRank(int id) { return GetRankMiniShip(id) >= GetMaxRank(); }
+bool IsMaxLevelMiniShipInRank(int id, Rank rank) {
+  const EvelutionInfo* info = WingmanOf(id).UpgradeData->FindRank(rank);
+  return info && GetLevelMiniShip(id) >= info->levelMaxInRank;
+}
+
+bool IsMiniShipCanUpRank(int id) {
+  int64_t cards = int64_t{Wallet().GetCardMiniShip(id)} + Wallet().GetValueItem(ItemType::CardMiniShip_All);
+  return !IsMiniShipMaxRank(id) && cards >= GetInfoRankMiniShip(id, GetRankMiniShip(id)).numCardEvelution &&
+         Wallet().IsMiniShipUnlock(id);
+}
+bool IsCanCraftMiniShip(int id) {
+  return !Wallet().IsMiniShipUnlock(id) && Wallet().GetCardMiniShip(id) >= WingmanOf(id).numCardCraft;
+}
+int RandomMiniShip() { return Random::Range(0, static_cast<int>(Catalogues().dataMiniShips->miniShipData.size())); }
 
 std::vector<int> GetIDShipsPremium() {
   std::vector<int> ids;

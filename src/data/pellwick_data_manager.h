@@ -134,7 +134,13 @@ void SetMiniShipIsNew(int id, bool isNew);
 int GetLevelMiniShip(int id);
 void SetLeveMinilShip(int id, int level);
 void SetRankMiniShip(int id, Rank rank);
-// TODO(hangar): the wingmen's rank, evolution, craft and random picks, which read their catalogue
+Rank GetRankMiniShip(int id);
+const EvelutionInfo& GetInfoRankMiniShip(int id, Rank rank);
+bool IsMiniShipMaxRank(int id);
+bool IsMaxLevelMiniShipInRank(int id, Rank rank);
+bool IsMiniShipCanUpRank(int id);
+bool IsCanCraftMiniShip(int id);
+int RandomMiniShip();
 
 // The orders in which random rewards come.
 inline constexpr ShuffledOrder kPremiumShipOrder{"lenghtShipData_P", "IndexShip_P"};

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/events/event_dispatcher.h"
+#include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
@@ -10,7 +11,7 @@
 #include "services/analytics.h"
 
 FIELDS(DataResource, listItemShow);
-COMPONENT(UserProfile, Component, dataShip, countedItems, itemUnlimitedTime, dataResource);
+COMPONENT(UserProfile, Component, dataShip, dataRentShip, countedItems, itemUnlimitedTime, dataResource);
 
 namespace {
 
@@ -216,6 +217,19 @@ std::vector<int> UserProfile::ShipsWhere(bool unlocked) const {
   std::vector<int> ids;
   for (Ref ship : dataShip->itemDatas) {
     if (ship->IsUnLocked() == unlocked) ids.push_back(ship->ID);
+  }
+  return ids;
+}
+
+bool UserProfile::IsMiniShipUnlock(int id) const {
+  Ref wingman = GameController::instance->dataContants->dataMiniShips->FindMiniShip(id);
+  return wingman && wingman->IsUnLocked();
+}
+
+std::vector<int> UserProfile::WingmenWhere(bool unlocked) const {
+  std::vector<int> ids;
+  for (Ref wingman : GameController::instance->dataContants->dataMiniShips->miniShipData) {
+    if (wingman->IsUnLocked() == unlocked) ids.push_back(wingman->ID);
   }
   return ids;
 }

@@ -2,6 +2,7 @@
 
 #include "core/constants/string_helper.h"
 #include "data/select_item_type.h"
+#include "data/ships/rent_ship_data.h"
 #include "data/ships/shop_data.h"
 #include "data/store/stored.h"
 
@@ -14,6 +15,7 @@ struct DataResource {
 class UserProfile : public Component {
  public:
   Ref<ShopData> dataShip;
+  Ref<RentShipData> dataRentShip;
   std::vector<Ref<SelectItemType>> countedItems;
   OrderedMap<ItemType, Ref<SelectItemType>> itemUnlimitedTime;
   DataResource dataResource;
@@ -81,13 +83,15 @@ class UserProfile : public Component {
   std::vector<int> GetShipUnLocked() const { return ShipsWhere(true); }
   std::vector<int> GetShipLock() const { return ShipsWhere(false); }
   bool IsShipUnlock(int id) const;
-  // TODO(hangar): the same three for wingmen
-  // TODO(rewards): dataRentShip, the rental catalogue
+  std::vector<int> GetMiniShipUnLocked() const { return WingmenWhere(true); }
+  std::vector<int> GetMiniShipLock() const { return WingmenWhere(false); }
+  bool IsMiniShipUnlock(int id) const;
 
  private:
   void Validate(Validator& validator) const override;
   void AddCounted(ItemType kind, int value);
   std::vector<int> ShipsWhere(bool unlocked) const;
+  std::vector<int> WingmenWhere(bool unlocked) const;
 
   int modeChoose_ = 1, modeChooseCurrent_ = 1;
 };

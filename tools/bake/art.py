@@ -4,7 +4,7 @@ from collections import defaultdict
 from dataclasses import dataclass
 from pathlib import Path
 
-from PIL import Image
+from PIL import Image, ImageOps
 
 from cache import BakeError, run
 
@@ -25,8 +25,16 @@ class Picture:
     y: int = 0
 
 
-def render(file, is_portrait, cache):
+def darken(png, target):
+    image = Image.open(png).convert("RGBA")
+    gray = ImageOps.colorize(image.convert("L"), "#0b1230", "#4a5c96")
+    gray.putalpha(image.getchannel("A"))
+    gray.save(target, "PNG", compress_level=1)
+
+
+def render(file, variant, cache):
     """The drawing's sprite document, still without its place on a page, and its pictures."""
+    is_portrait = "_portrait" in variant
     text = file.read_text(encoding="utf-8")
     root = re.search(r"<svg\b[^>]*>", text)
     attributes = dict(re.findall(r'([\w-]+)="([^"]*)"', root[0])) if root else {}
@@ -49,7 +57,9 @@ def render(file, is_portrait, cache):
 
     size = round(width * scale), round(height * scale)
     png = cache.get((text, size), ".png", lambda to: run(file, "rsvg-convert", "-w", size[0], "-h", size[1], "-o", to, file))
-    fields = ["uv", "silhouette"] if "data-silhouette" in attributes and not is_portrait else ["uv"]
+    if "_gray" in variant:
+        png = cache.get((text, size, "gray"), ".png", lambda to, lit=png: darken(lit, to))
+    fields = ["uv", "silhouette"] if "data-silhouette" in attributes and not variant else ["uv"]
     return sprite, [Picture(sprite, field, png, *size) for field in fields]
 
 
@@ -96,11 +106,13 @@ def bake_page(name, pictures, cache):
 
 def bake(source, files, cache, pool):
     outputs, groups = {}, defaultdict(list)
-    jobs = [(file, False) for file in files] + [(file, True) for file in files if b"data-portrait=" in file.read_bytes()]
-    for (file, is_portrait), (sprite, pictures) in zip(jobs, pool.map(lambda job: render(*job, cache), jobs)):
-        path = file.relative_to(source).with_name(file.stem + ("_portrait" if is_portrait else ""))
+    jobs = [(file, "") for file in files]
+    jobs += [(file, variant) for variant in ("_portrait", "_gray", "_portrait_gray")
+             for file in files if b"data-portrait=" in file.read_bytes()]
+    for (file, variant), (sprite, pictures) in zip(jobs, pool.map(lambda job: render(*job, cache), jobs)):
+        path = file.relative_to(source).with_name(file.stem + variant)
         outputs[f"{path}.json"] = sprite
-        groups[path if is_portrait or max(sprite["size"]) >= LARGE else path.parent].append(pictures)
+        groups[path if "_portrait" in variant or max(sprite["size"]) >= LARGE else path.parent].append(pictures)
     pages = [(f"{group}.{n}.png", page) for group, drawings in groups.items() for n, page in enumerate(pack(drawings))]
     outputs.update(pool.map(lambda page: bake_page(*page, cache), pages))
     return outputs

@@ -1,0 +1,137 @@
+#include "data/ships/mini_ship_data.h"
+
+#include "core/root/game_controller.h"
+#include "core/text/localization.h"
+#include "data/data_contants.h"
+#include "data/pellwick_data_manager.h"
+#include "data/user_profile.h"
+
+FIELDS(SkillMiniShipData, typeSkill, nameSkill, describle, iconSkill, rankUnlock);
+FIELDS(BaseDataMiniShipModle, IDShip, Name, Base_DMG, Base_DamagePassive, Base_AS, Base_BS, Base_TimeLife, luck,
+       priceBaseCard);
+ASSET(BaseDataMiniShips, Asset, baseDataMS);
+ASSET(MiniShipModelData, Asset, ID, IDIAP, itemName, description, defaultRank, isCommingSoon, numCardCraft, miniSprite,
+      grayIcon, itemChangeSprite, itemChangeSpriteRing, icon3D, grayIcon3D, _speedAttack, speedBullet, baseDataSkill,
+      buyType, defaultUnlock, levelUnlock, modePlayUnLock, valueCoin, valueDiamod, valueMoney_salePercent, UpgradeData,
+      inGameplayPrefab);
+ASSET(MiniShipData, Asset, miniShipData);
+
+namespace {
+
+namespace Data = PellwickDataManager;
+
+constexpr char USED[] = "used";
+
+UserProfile& Wallet() { return *GameController::instance->userProfile; }
+
+std::string StatKey(std::string_view prefix, int id) { return fmt::format("{}{}", prefix, id); }
+
+float StoredStat(std::string_view prefix, int id, double base) {
+  float stored = Store::GetFloat(StatKey(prefix, id));
+  return stored > 0 && stored < 1e6f ? stored : static_cast<float>(base);
+}
+
+}  // namespace
+
+void MiniShipModelData::Validate(Validator& validator) const {
+  Localization::RequireKey(validator, description);
+  // TODO(wingmen): require the text keys of each skill
+}
+
+const BaseDataMiniShipModle& MiniShipModelData::Base() const {
+  return GameController::instance->dataContants->dataMiniShipsBase->baseDataMS.at(ID);
+}
+
+void MiniShipModelData::SaveData(int bought) {
+  if (!defaultUnlock) Store::SetInt(itemName + USED, bought);
+}
+
+bool MiniShipModelData::checkBuy() const { return defaultUnlock || Store::GetInt(itemName + USED) == 1; }
+
+bool MiniShipModelData::IsUnLocked() {
+  if (isCommingSoon) return false;
+  if (checkBuy()) return true;
+  if (buyType != BuyType::CRAFT_AND_UNLOCK_LEVEL || Data::GetLevelUnlocked(0) < levelUnlock) return false;
+  if (Wallet().GetModeUnlock(levelUnlock - 1) <= modePlayUnLock) return false;
+  UnLockShip();
+  return true;
+}
+
+bool MiniShipModelData::IsSkillUnlocked(TypeSkillMiniShip typeSkill) const {
+  auto skill = std::ranges::find(baseDataSkill, typeSkill, &SkillMiniShipData::typeSkill);
+  return skill != baseDataSkill.end() && Data::GetRankMiniShip(ID) >= skill->rankUnlock;
+}
+
+float MiniShipModelData::CurrentDamage() const {
+  return StoredStat(StringHelper::DAMAGE_CURRENT_MINI_SHIP, ID, Base().Base_DMG);
+}
+void MiniShipModelData::SetCurrentDamage(float damage) {
+  Store::SetFloat(StatKey(StringHelper::DAMAGE_CURRENT_MINI_SHIP, ID), damage);
+}
+float MiniShipModelData::CurrentDamagePassive() const {
+  return StoredStat(StringHelper::DAMAGE_PS_CURRENT_MINI_SHIP, ID, Base().Base_DamagePassive);
+}
+float MiniShipModelData::TimeLife() const {
+  return StoredStat(StringHelper::TIME_LIFE_MINI_SHIP, ID, Base().Base_TimeLife);
+}
+void MiniShipModelData::SetTimeLife(float seconds) {
+  Store::SetFloat(StatKey(StringHelper::TIME_LIFE_MINI_SHIP, ID), seconds);
+}
+float MiniShipModelData::CurrentLuck() const { return StoredStat(StringHelper::LUCK_MINI_SHIP, ID, Base().luck); }
+void MiniShipModelData::SetCurrentLuck(float luck) { Store::SetFloat(StatKey(StringHelper::LUCK_MINI_SHIP, ID), luck); }
+
+const UpgradeLevelData* MiniShipModelData::NextStep() const {
+  int level = Data::GetLevelMiniShip(ID);
+  return level < GetMaxLevel() ? &UpgradeData->upgradeDatas[level] : nullptr;
+}
+
+bool MiniShipModelData::canUseCoin() {
+  int coins = Wallet().GetCoin();
+  if (!IsUnLocked()) return buyType == BuyType::COIN && coins >= valueCoin;
+  return NextStep() && coins >= NextStep()->coin;
+}
+
+bool MiniShipModelData::canUseDiamod() {
+  int crystals = Wallet().GetValueItem(ItemType::Diamod);
+  if (!IsUnLocked()) return buyType == BuyType::Diamod && crystals >= valueDiamod;
+  return NextStep() && crystals >= NextStep()->diamod;
+}
+
+bool MiniShipModelData::IsHasNotifi() {
+  if (isCommingSoon) return false;
+  if (buyType == BuyType::CRAP && Data::IsCanCraftMiniShip(ID)) return true;
+  if (Data::IsMaxLevelMiniShipInRank(ID, Data::GetRankMiniShip(ID))) return Data::IsMiniShipCanUpRank(ID);
+  return canUseCoin() || canUseDiamod();
+}
+
+void MiniShipData::Validate(Validator& validator) const {
+  for (int id = 0; id < std::ssize(miniShipData); ++id)
+    validator.Require(miniShipData[id]->ID == id, "a wingman's ID is its place");
+}
+
+std::vector<Ref<MiniShipModelData>> MiniShipData::GetMiniShipsAll() const {
+  std::vector all = miniShipData;
+  std::erase_if(all, [](Ref<MiniShipModelData> wingman) { return wingman->isCommingSoon; });
+  return all;
+}
+
+std::vector<Ref<MiniShipModelData>> MiniShipData::GetMiniShipsUnlocked() const {
+  std::vector all = GetMiniShipsAll();
+  if (Data::GetLevelUnlocked(0) != 1)
+    std::erase_if(all, [](Ref<MiniShipModelData> wingman) { return !wingman->IsUnLocked(); });
+  return all;
+}
+
+Ref<MiniShipModelData> MiniShipData::GetMiniShipUnlockByLevel(int level) const {
+  int cleared = static_cast<int>(Wallet().GetModeUnlock(level)) - 1;
+  for (Ref wingman : miniShipData) {
+    if (!wingman->checkBuy() && wingman->buyType == InfinityItemData::BuyType::CRAFT_AND_UNLOCK_LEVEL &&
+        wingman->levelUnlock == level + 1 && cleared == static_cast<int>(wingman->modePlayUnLock))
+      return wingman;
+  }
+  return nullptr;
+}
+
+void MiniShipData::SetOwedMSbyID(int id) {
+  if (Ref wingman = FindMiniShip(id)) wingman->UnLockShip();
+}
