@@ -1,10 +1,12 @@
 #include "data/data_contants.h"
 
 #include "core/root/game_controller.h"
+#include "data/level_rewards.h"
 #include "data/user_profile.h"
 #include "player/weapons/weapon.h"
 
-COMPONENT(DataContants, Component, dataShips, dataShipsBase, dataMiniShips, dataMiniShipsBase, canonsUpgrade);
+COMPONENT(DataContants, Component, dataShips, dataShipsBase, dataMiniShips, dataMiniShipsBase, dataLevels,
+          dataLevelModeBoss, canonsUpgrade);
 
 void DataContants::Validate(Validator& validator) const {
   validator.Require(dataShips->itemDatas.size() == dataShipsBase->lstBaseShipData.size(), "each ship needs a base row");

@@ -4,6 +4,8 @@
 #include "data/ships/shop_data.h"
 
 class CanonUpgardeDatabase;
+class DataGameModeBoss;
+class DataLevel;
 
 namespace DataConfig {
 
@@ -26,9 +28,8 @@ class DataContants : public Component {
   Ref<BaseDataShips> dataShipsBase;
   Ref<MiniShipData> dataMiniShips;
   Ref<BaseDataMiniShips> dataMiniShipsBase;
-
-  // TODO(level): dataLevels and dataLevelModeBoss, the costs and rewards of levels
-
+  Ref<DataLevel> dataLevels;
+  Ref<DataGameModeBoss> dataLevelModeBoss;
   Ref<CanonUpgardeDatabase> canonsUpgrade;
 
   // TODO(rewards): onlineRewardData

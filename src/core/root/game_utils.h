@@ -64,6 +64,4 @@ void RaiseMessage(const Message& message) {
 
 // TODO(menus): RaiseQuestProgress, CheckQuestComplete, GetQuestComplete, RaiseProgress and CheckProgressComplete
 
-// TODO(level): CreateNewSave, Load and Save, the slots of the older level saves
-
 }  // namespace GameUtils

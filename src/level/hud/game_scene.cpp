@@ -17,13 +17,17 @@
 #include "level/hud/respawn_panel.h"
 #include "level/hud/warning_panel.h"
 #include "level/pickups/item_game_manager.h"
+#include "level/views/panel_endless_mode.h"
+#include "level/views/ui_lose_view.h"
+#include "level/views/ui_victory_view.h"
 #include "menus/home_messages.h"
 #include "player/ship/main_character_controller.h"
 #include "player/ship/player_container.h"
 
 COMPONENT(GameScene, BaseScenes, view, shieldIcon, Panel_BossInfor, warningPanel, mainTextController, Text_NumberWave,
           Text_Wave, textsShowupPrefab, textShow_weapon, textShow_BigScore, Panel_Shadown, Panel_Top, pauseBtn,
-          Panel_Pause, textCoolDownRePlay, Panel_Choise_Respawn, waveSound, tickSound);
+          Panel_Pause, textCoolDownRePlay, Panel_Choise_Respawn, victoryView, loseView, loseEnlessView, waveSound,
+          tickSound);
 OPERATIONS(GameScene, ActivePausePanel, OnResumeButtonClick, BackFromGame, NextLevel, RestartLevel,
            OnUpgradePlayerButtonEvent, Replay);
 
@@ -57,7 +61,8 @@ void GameScene::Init() {
   MusicManager::Instance()->shotSource->Resume();  // the last level may have been left while paused
   Panel_Shadown->color = kBlack;
   Panel_Pause->actionDoOff = {this, [this] { ActivePausePanel(false); }};
-  // TODO(views): victoryView->Init(this) and loseView->Init(this)
+  victoryView->Init(this);
+  loseView->Init(this);
 }
 
 void GameScene::OnDestroy() {
@@ -230,18 +235,18 @@ void GameScene::PrepareEndView() {
 
 void GameScene::ActiveWinPanel() {
   PrepareEndView();
-  // TODO(views): victoryView->Show();
+  victoryView->Show();
 }
 
 void GameScene::ActiveLoseGame() {
   PrepareEndView();
-  // TODO(views): loseView->Show();
+  loseView->Show();
 }
 
-void GameScene::ActiveLoseGameEndless([[maybe_unused]] int time, [[maybe_unused]] int enemyKills,
-                                      [[maybe_unused]] int wave) {
+void GameScene::ActiveLoseGameEndless(int time, int enemyKills, int wave) {
   PrepareEndView();
-  // TODO(views): show loseEnlessView, and loseEnlessView->ShowLose(time, enemyKills, wave, 0);
+  loseEnlessView->SetActive(true);
+  loseEnlessView->ShowLose(time, enemyKills, wave, 0);
 }
 
 void GameScene::OnBaseBack() { showsEndView_ ? BackFromGame(false) : ActivePausePanel(!IsPlause()); }

@@ -21,6 +21,7 @@ class InLevel : public EngineTest {
     Store::SetInt("LEVEL_UNLOCKED", 2);
     profile = GameController::Create()->userProfile;
     Step();
+    GameController::instance->configInterEndGame->config_time = {0, 0};  // no advertisement over the end views
   }
 
   /// Loads it, and waits until the ship can be hit.
