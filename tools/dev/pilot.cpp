@@ -61,6 +61,7 @@ bool Pilot::LetGo() {
 void Pilot::Look() {
   static const std::pair<Layer, Sighting::Kind> kKinds[] = {{Layer("Enemy"), Sighting::Enemy},
                                                             {Layer("EnemyBullet"), Sighting::Bullet},
+                                                            {Layer("EnemyBeam"), Sighting::Bullet},
                                                             {Layer("Item"), Sighting::Pickup},
                                                             {Layer("Coin"), Sighting::Coin}};
   std::unordered_map<const Collider*, Vec2> before;

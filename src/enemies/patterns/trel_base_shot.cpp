@@ -10,6 +10,7 @@ COMPONENT(TrelBaseShot, Component, _BulletPrefab, _ChangeBulletSprite, _BulletSp
           _BulletSpeed, _AccelerationSpeed, _AccelerationTurn, _UsePauseAndResume, _PauseTime, _ResumeTime,
           _InitialPooling, _UseAutoRelease, _AutoReleaseTime, _Damage, m_betweenDelay, isBulletPlayer, canPlaySound,
           audioShoot, anim, _CallbackReceiver, _CallbackMethod, m_shotFiredCallbackEvents);
+OPERATIONS(TrelBaseShot, Shot);
 COMPONENT(TrelTimedShot, TrelBaseShot);
 
 void TrelBaseShot::Validate(Validator& validator) const {

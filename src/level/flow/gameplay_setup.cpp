@@ -1,4 +1,5 @@
 // How a level is built and torn down.
+#include "bosses/framework/boss_container.h"
 #include "core/audio/music_manager.h"
 #include "core/patterns/simple_pool.h"
 #include "core/root/context.h"
@@ -32,7 +33,7 @@
 #include "services/analytics.h"
 
 COMPONENT(GameplayController, Component, gameScene, view, dbController, backgroundController, playerContainer,
-          inputManager, enemiesContain, itemGameManager, dropChestInGameController, rockAttackController,
+          inputManager, enemiesContain, bossContainer, itemGameManager, dropChestInGameController, rockAttackController,
           giftAttackController, mapRoot, parentPoolBulletNotTrel, enemys, enemiesNormalDB, preloads, warningSignPrefab,
           layerEnemyBullet, bombObject, slowMotionObject, wingAnim, wingAnim_sr, wingAnim_default, slowMotionSound,
           SpawnLevel, zoneIndexDebug);
@@ -82,7 +83,7 @@ void GameplayController::OnCreate() {
   inputManager->Init();
   root->enegryTimeController->InitState();
   root->currentScene = ScenesGame::GamePlay;
-  // TODO(bosses): bossContainer->Init()
+  bossContainer->Init();
   InitStart();
 }
 

@@ -1,5 +1,7 @@
 #include "level/waves/wave_event.h"
 
+#include "bosses/framework/base_boss_controller.h"
+#include "bosses/framework/boss_container.h"
 #include "core/events/event_dispatcher.h"
 #include "core/root/game_utils.h"
 #include "data/pellwick_data_manager.h"
@@ -30,7 +32,17 @@ Template WaveEvent::BossTemplate() const {
 }
 
 void WaveEvent::LoadBoss() {
-  // TODO(bosses): create the boss
+  Template source = BossTemplate();
+  if (!source) return;  // reported when its turn comes
+  boss =
+      Instantiate(source, {.parent = BossContainer::Instance->GetNode(), .inactive = true})->Get<BaseBossController>();
+  // TODO(coop): place it at (0, 8)
+  boss->Init(this, overrideBossInfor, BossHP, PellwickDataManager::isRoomMember);
+  if (GameUtils::gameMode == GameMode::MISSION) {
+    boss->itemDropConfig = dropItemConfig;
+    boss->itemDropConfig.isActive = true;
+  }
+  EventDispatcher::PostEvent(EventID::ENEMY_SPAWN, Ref<BaseCharacter>(boss));
 }
 
 void WaveEvent::OnFirstFrame() {
@@ -38,7 +50,7 @@ void WaveEvent::OnFirstFrame() {
   switch (waveEvent) {
     case CALLBOSSSTART:
       if (!boss) return Abandon(fmt::format("ERROR: CANT LOAD BOSS WITH ID = {}", BossZoneID));
-      // TODO(bosses): After(Seconds(delayShow), {boss, [boss = boss] { boss->SetActive(true); }});
+      After(Seconds(delayShow), {boss, [boss = boss] { boss->SetActive(true); }});
       return;
     case CALLENEMYDRAGSHIP:
       return Abandon("CALLENEMYDRAGSHIP calls nothing");

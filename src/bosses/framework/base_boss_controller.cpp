@@ -1,0 +1,132 @@
+#include "bosses/framework/base_boss_controller.h"
+
+#include "bosses/framework/boss_container.h"
+#include "core/audio/music_manager.h"
+#include "core/root/game_controller.h"
+#include "core/root/game_utils.h"
+#include "data/user_profile.h"
+#include "enemies/bullets/bullet_container.h"
+#include "enemies/guns/boss_custom_shoot.h"
+#include "enemies/patterns/trel_base_shot.h"
+#include "level/flow/gameplay_controller.h"
+#include "level/hud/game_scene.h"
+#include "level/hud/warning_panel.h"
+#include "player/control/input_manager.h"
+
+COMPONENT(BaseBossController, BaseEnemy, BossType, nameKey, centerPoint, canBossSpawnItem, SpawnItemValue,
+          SpawnChangeShipValue, SpawnItemMaxValue, ptcBlood);
+
+void BaseBossController::Validate(Validator& validator) const {
+  BaseEnemy::Validate(validator);
+  validator.Require(centerPoint && centerPoint == Find("centerPoint"),
+                    "a boss needs a child named \"centerPoint\" as its centerPoint");
+}
+
+void BaseBossController::Init(Ref<WaveEvent> callEvent, bool overrideInfor, float BossHP, bool _isClone) {
+  if (std::exchange(_isInit, true)) return;
+  isClone = _isClone;
+  // TODO(coop): hand the boss to COOPRPC; in co-op park a clone at (0, 8) and TrySpawnBossClone, or else InitBossReal
+  _myCallEvent = callEvent;
+
+  Ref profile = GameController::instance->userProfile;
+  float factor = GameController::instance->configHP->HealthFactor(profile->LevelChoose);
+  HP = factor * ((overrideInfor ? BossHP : HP) * profile->ModeChoose()) *
+       GameplayController::Instance->GetPercentRestLevel();
+  currentHP = MaxHP = HP;
+  // TODO(bosses/framework): bossCrack->Init()
+}
+
+void BaseBossController::OnFirstFrame() {
+  Ref level = GameplayController::Instance;
+  SetParent(BossContainer::Instance);
+  GameUtils::AddHandler<GameEvent::OnGameEnd>({this, &BaseBossController::ForceGameEnd});
+  SetPosition(Vec3(0, 100, 0));  // out of sight until it flies in
+
+  BossContainer::Instance->WarningObject->PlayWarning();
+  MusicManager::Instance()->PlayOneShot(MusicDatabase::Instance()->Au_BossApear());
+  level->inputManager->ShakeCamOnDam(5, 1, /*disableControl=*/false);
+  level->gameScene->SetBossName(nameKey);
+  GameUtils::RaiseMessage(GameEvent::BossHPChange{1});
+  itemDropConfig.isActive = true;
+  canTakeDamage = false;
+}
+
+void BaseBossController::OnUpdate() {
+  if (!canBossSpawnItem || isDead) return;
+  UpdateSpawnItem(ItemDropInGame::Upgrade1, upgradeTimer_, SpawnItemValue);
+  UpdateSpawnItem(ItemDropInGame::PowerMax, maxPowerTimer_, SpawnItemMaxValue);
+  UpdateSpawnItem(ItemDropInGame::ChangeShip, changeShipTimer_, SpawnChangeShipValue);
+  UpdateSpawnItem(ItemDropInGame::WinShip, wingmanTimer_, SpawnChangeShipValue);
+}
+
+void BaseBossController::UpdateSpawnItem(ItemDropInGame item, ItemTimer& timer, RandomValue interval) {
+  if (item == ItemDropInGame::PowerMax && std::exchange(GameplayController::Instance->isHasPow, false)) {
+    return Drop(item);
+  }
+  if (GameUtils::gameMode == GameMode::BOSS_MODE || (interval.min == 0 && interval.max == 0)) return;
+  if ((timer.elapsed += Time::Delta()) < timer.due) return;
+  if (Random::Range(0, 100) < 50) Drop(item);
+  timer = {.due = interval.GetValue()};
+}
+
+void BaseBossController::Drop(ItemDropInGame item) const {
+  GameUtils::RaiseMessage(GameEvent::SpawnItem{.type = static_cast<int>(item), .pos = Center()});
+}
+
+void BaseBossController::TakeDamage(float dame, bool) { LoseHitPoints(dame); }
+
+void BaseBossController::TakeDameClone(float dame) {
+  if (!canTakeDamage) return;
+  if (dame != kFatalDamage) return LoseHitPoints(dame);
+  currentHP = currentBloodDmgStep = 0;
+  LoseHitPoints(0);
+}
+
+void BaseBossController::LoseHitPoints(float dame) {
+  currentHP -= dame;
+  currentBloodDmgStep -= dame;
+  CheckItemDrop();
+  // TODO(bosses/framework): bossCrack->UpdateStatus(currentHP * 100 / HP)
+  GameUtils::RaiseMessage(GameEvent::BossHPChange{currentHP / HP});
+  if (currentHP <= 0) OnBossDeathPublic();
+}
+
+void BaseBossController::OnTriggerEnterAction(Ref<Collider>) {
+  if (currentBloodDmgStep > 0) return;
+  currentBloodDmgStep = static_cast<float>(Random::Range(100, 200));
+  if (ptcBlood) ptcBlood->Play();
+}
+
+void BaseBossController::OnBossDeathPublic() {
+  if (!isDead) OnBossDeath();
+}
+
+void BaseBossController::OnBossDeath() {
+  isDead = true;
+  KillTweens(GetNode());
+  TweenShake(Pose::Position, Vec3(0.3f), 1).Loops(kForever, Loop::Yoyo).SetEase(Ease::Linear);
+  GameEndWork();
+  GameUtils::RaiseMessage(GameEvent::OnAEnemyDead{.enemy = this, .ID = ID, .score = score, .pos = Center()});
+  // TODO(menus): a BIGBOSS raises the quest and the progress of KillBoss by 1, a MINIBOSS the progress of KillMiniBoss
+  // TODO(coop): send UpdateDameBoss(kFatalDamage), and set this player's status to WIN
+}
+
+void BaseBossController::GameEndWork() {
+  canTakeDamage = false;
+  for (Ref gun : GetAllInChildren<BossCustomShoot>()) {
+    if (gun->isShooting) gun->StopShoot();
+  }
+  for (Ref pattern : GetAllInChildren<TrelBaseShot>()) {
+    if (pattern->_Shooting) pattern->CancelShot();
+  }
+  BulletContainer::Instance->DespawnAll();
+}
+
+void BaseBossController::ForceGameEnd() {
+  GameEndWork();
+  SetActive(false);
+}
+
+void BaseBossController::CallEndWave() {
+  _myCallEvent ? _myCallEvent->ManualKill() : GameplayController::Instance->CallEndLevel();
+}

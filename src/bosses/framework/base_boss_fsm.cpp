@@ -1,0 +1,120 @@
+#include "bosses/framework/base_boss_fsm.h"
+
+#include "level/waves/path_data.h"
+
+COMPONENT(BaseBossFSM, BaseBossController, delayEffectHurt, skeletonAnimation, allAnimations, startAttackStateIndex,
+          appearState, idleState, deathState, listActionAttackState);
+OPERATIONS(BaseBossFSM, FallApart);
+COMPONENT(EventBossTypeA, BaseBossFSM);
+
+std::vector<Owned<BaseBossState>> BaseBossFSM::AllStates() const {
+  std::vector states{appearState, idleState, deathState};
+  states.insert(states.end(), listActionAttackState.begin(), listActionAttackState.end());
+  return states;
+}
+
+void BaseBossFSM::Validate(Validator& validator) const {
+  BaseBossController::Validate(validator);
+  if (!skeletonAnimation || !skeletonAnimation->data) return;  // reported already
+  SkeletonCheck check{*skeletonAnimation->data, validator};
+  for (const std::string& name : allAnimations) check.Animation(name);
+  for (const auto& state : AllStates()) {
+    if (validator.Require(bool(state), "a boss needs an appearState, an idleState and a deathState")) {
+      state->CheckNames(check);
+    }
+  }
+}
+
+void BaseBossFSM::OnFirstFrame() {
+  BaseBossController::OnFirstFrame();
+  skeletonAnimation->onComplete.Add({this, &BaseBossFSM::OnAnimationComplete});
+  skeletonAnimation->onEvent.Add({this, &BaseBossFSM::HandleSkeletonEvent});
+  InitState();
+  ChangeState(appearState);
+}
+
+void BaseBossFSM::InitState() {
+  for (const auto& state : AllStates()) state->OnInit(this);
+}
+
+void BaseBossFSM::OnUpdate() {
+  BaseBossController::OnUpdate();
+  if (_currentDelayEffectHurt > 0) _currentDelayEffectHurt -= Time::Delta();
+  fsm.OnUpdate();
+}
+
+void BaseBossFSM::OnAnimationComplete(Ref<TrackEntry> entry) {
+  if (fsm.currentState) fsm.currentState->OnAnimationComplete(entry);
+}
+
+void BaseBossFSM::HandleSkeletonEvent(Ref<TrackEntry> entry, const std::string& event) {
+  if (fsm.currentState) fsm.currentState->HandleSkeletonEvent(entry, event);
+}
+
+void BaseBossFSM::ChangeState(const Owned<BaseBossState>& state) {
+  if (!isDead) fsm.ChangeState(state.Pointer());
+}
+
+void BaseBossFSM::BossMoveIdle(Action action, float time) {
+  currentIdleTime = time;
+  onIdleEnd = action;
+  ChangeState(idleState);
+}
+
+void BaseBossFSM::OnMoveIdleEnd() {
+  // Taken first, because the attack that it starts may set the next one at once.
+  if (!isClone) std::exchange(onIdleEnd, nullptr)();
+}
+
+int BaseBossFSM::GetMixedRandomActionIndex() {
+  int pick = GetRandomActionIndex();
+  if (++actionCount < 2) return pick;
+  actionCount = 0;
+  if (--nextFixedActionIndex < 0) nextFixedActionIndex = AttackCount() - 1;
+  return nextFixedActionIndex;
+}
+
+void BaseBossFSM::CallActionAttack(int index) {
+  if (listActionAttackState.empty()) return;
+  index = std::clamp(index, 0, AttackCount() - 1);
+  ChangeState(listActionAttackState[index]);
+  // TODO(coop): the room's owner sends CallActionBoss(index)
+}
+
+Tween BaseBossFSM::Drift(MovePath& path) {
+  if (path.path.empty()) return {};
+  drift_.Kill();
+  drift_ = TweenPath(path.shufflePath(), path.moveTime, {.type = path.pathType, .closed = path.isClosePath});
+  return drift_.Loops(path.loopNumber, path.loopType);
+}
+
+void BaseBossFSM::TakeDamage(float dame, bool) {
+  if (!canTakeDamage) return;
+  BaseBossController::TakeDamage(dame, false);
+  // TODO(coop): send UpdateDameBoss(dame)
+  if (_currentDelayEffectHurt > 0) return;
+  _currentDelayEffectHurt = delayEffectHurt;
+  HurtEffect();
+}
+
+void BaseBossFSM::HurtEffect() {
+  hurtTweener.Kill(/*complete=*/true);
+  hurtTweener = FlashRed(skeletonAnimation);
+  HurtEffect2();
+}
+
+Tween BaseBossFSM::FlashRed(Ref<Skeleton> skeleton) {
+  return skeleton->TweenColor({1, 0, 0, 1}, 0.2f).OnComplete({skeleton, [skeleton] { skeleton->color = kWhite; }});
+}
+
+void BaseBossFSM::OnBossDeath() {
+  isDead = true;  // already, so that the state that is left cannot go to another
+  fsm.ChangeState(deathState.Pointer());
+  BaseBossController::OnBossDeath();
+}
+
+void BaseBossFSM::FallApart(std::string animation) {
+  skeletonAnimation->realTime = true;  // as the rest of the death is
+  skeletonAnimation->SetAnimation(idleAnimLayer, animation, /*loop=*/false);
+  for (Ref collider : GetAllInChildren<Collider>()) collider->SetEnabled(false);
+}

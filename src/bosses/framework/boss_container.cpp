@@ -1,0 +1,10 @@
+#include "bosses/framework/boss_container.h"
+
+#include "level/hud/warning_panel.h"
+
+COMPONENT(BossContainer, ContainerInterface, WarningObject, BossWaves);
+
+void BossContainer::Init() {
+  Instance = this;
+  WarningObject->HideWarning();
+}

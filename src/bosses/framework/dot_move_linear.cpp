@@ -1,0 +1,3 @@
+#include "bosses/framework/dot_move_linear.h"
+
+FIELDS(DotMoveLinear, pos, moveTime, ease);

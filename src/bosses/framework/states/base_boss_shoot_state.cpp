@@ -1,0 +1,64 @@
+#include "bosses/framework/states/base_boss_shoot_state.h"
+
+#include "bosses/framework/base_boss_fsm.h"
+
+RECORD(BaseBossShootStateA, BaseBossAttackState, handleAttackType, useEventStartAttack, eventStartAttack,
+       useEventEndAttack, eventEndAttack, randomAttackTime, attackTime, maxAttackTime, standOnAttack, useMovePath,
+       movePath);
+
+void BaseBossShootStateA::Validate(Validator& validator) const {
+  validator.Require(!IsTimed() || attackTime > 0, "a timed attack without an attackTime never ends");
+  validator.Require(!useMovePath || !movePath.path.empty(), "useMovePath needs a path");
+}
+
+void BaseBossShootStateA::CheckNames(const SkeletonCheck& check) const {
+  BaseBossAttackState::CheckNames(check);
+  if (useEventStartAttack) check.Event(eventStartAttack);
+  if (useEventEndAttack) check.Event(eventEndAttack);
+}
+
+void BaseBossShootStateA::OnEnter() {
+  BeginClock();
+  BeginMove(0.5f);
+  if (!useEventStartAttack) StartAttack();
+}
+
+void BaseBossShootStateA::BeginClock() {
+  _currentAttackTime = GetAttackTime();
+  Play(attackAnimLayer, attackAnim, /*loop=*/IsTimed(), animSpeed);
+}
+
+void BaseBossShootStateA::BeginMove(float delay) {
+  if (!useMovePath || bossController->isClone) return;
+  KillTweens(bossController->GetNode());
+  bossController->Drift(movePath).Delay(delay);
+}
+
+void BaseBossShootStateA::OnUpdate() {
+  if (IsTimed() && _currentAttackTime > 0 && (_currentAttackTime -= Time::Delta()) <= 0) EndState();
+}
+
+void BaseBossShootStateA::HandleSkeletonEvent(Ref<TrackEntry>, const std::string& event) {
+  if (useEventStartAttack && event == eventStartAttack) {
+    StartAttack();
+  } else if (!IsTimed() && useEventEndAttack && event == eventEndAttack) {
+    StopAttack();
+  }
+}
+
+void BaseBossShootStateA::OnAnimationComplete(Ref<TrackEntry> entry) {
+  if (!IsTimed() && entry->name == attackAnim) EndState();
+}
+
+void BaseBossShootStateA::OnExit() {
+  BaseBossAttackState::OnExit();
+  StopAttack();
+}
+
+void BaseBossShootStateA::StartAttack() {
+  if (standOnAttack) HoldStill(true);
+}
+
+void BaseBossShootStateA::StopAttack() {
+  if (standOnAttack) HoldStill(false);
+}

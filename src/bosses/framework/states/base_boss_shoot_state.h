@@ -1,0 +1,48 @@
+#pragma once
+
+#include "bosses/framework/states/base_boss_state.h"
+#include "level/waves/path_data.h"
+
+/// An attack that lasts for a time or for one playing of its animation. Its subclasses start and stop the guns.
+class BaseBossShootStateA : public BaseBossAttackState {
+ public:
+  NESTED_ENUM(HandleAttackType, Time, Animation);
+
+  HandleAttackType handleAttackType = HandleAttackType::Time;
+  bool useEventStartAttack = false;
+  std::string eventStartAttack;
+  bool useEventEndAttack = false;  // only when it lasts for its animation
+  std::string eventEndAttack;
+  bool randomAttackTime = false;
+  float attackTime = 0, maxAttackTime = 0;  // seconds
+  bool standOnAttack = false;
+  bool useMovePath = false;
+  MovePath movePath;
+
+  void OnEnter() override;
+  void OnUpdate() override;
+  void OnExit() override;
+  void HandleSkeletonEvent(Ref<TrackEntry> entry, const std::string& event) override;
+  void OnAnimationComplete(Ref<TrackEntry> entry) override;
+  void Validate(Validator& validator) const override;
+  void CheckNames(const SkeletonCheck& check) const override;
+
+ protected:
+  virtual void StartAttack();
+  /// Also runs on leaving, so maybe twice.
+  virtual void StopAttack();
+  virtual void EndState() { GoIdle(overideIdleTime); }
+
+  bool IsTimed() const { return handleAttackType == HandleAttackType::Time; }
+  float GetAttackTime() const { return randomAttackTime ? Random::Range(attackTime, maxAttackTime) : attackTime; }
+  /// Sets the timer and plays `attackAnim`.
+  void BeginClock();
+  /// Takes `movePath`, if it uses one, in place of all the boss's moves.
+  void BeginMove(float delay);
+  /// What plays on its track.
+  Ref<TrackEntry> AttackEntry() const { return BossSkeleton()->Current(attackAnimLayer); }
+  /// In its last half second, in which an animation may lead back to idling.
+  bool IsWindingDown() const { return IsCurrent() && _currentAttackTime <= 0.5f; }
+
+  float _currentAttackTime = 0;  // seconds left
+};

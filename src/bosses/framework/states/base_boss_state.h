@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/patterns/fsm_manager.h"
+
+class BaseBossFSM;
+
+/// Reports the names that a skeleton lacks, because a state that waits for one would wait for ever.
+struct SkeletonCheck {
+  const SkeletonData& skeleton;
+  Validator& validator;
+
+  void Animation(const std::string& name) const;
+  void Event(const std::string& name) const;
+  void Layer(int track) const;
+};
+
+/// A state in a boss's template. Leaving it ends none of its routines: it stops those that should end in `OnExit`.
+class BaseBossState : public BaseState {
+ public:
+  Ref<BaseBossFSM> bossController;
+
+  virtual void OnInit(Ref<BaseBossFSM> controller) { bossController = controller; }
+  /// For the content check: passes on each animation, event and track that it uses.
+  virtual void CheckNames(const SkeletonCheck&) const {}
+
+ protected:
+  /// False from the moment that it has handed over to another state, also inside its own hooks.
+  bool IsCurrent() const;
+  Ref<Skeleton> BossSkeleton() const;
+  Ref<TrackEntry> Play(int track, const std::string& animation, bool loop, float speed = 1) const;
+  /// The idle track is left as it is, for the next state to take over.
+  void FadeOut(int track, float mix) const;
+  /// Pauses or resumes the boss's moves.
+  void HoldStill(bool still) const;
+  /// Idles, for the idle state's own time if 0, and then attacks again.
+  void GoIdle(float seconds) const;
+
+  Task disposable;  // for a subclass's timer or routine
+};
+
+/// An attack with one main animation.
+class BaseBossAttackState : public BaseBossState {
+ public:
+  std::string attackAnim;
+  float animSpeed = 1;
+  int attackAnimLayer = 0;
+  float endAttackAnimMix = 0.5f;  // seconds
+  float overideIdleTime = 0;      // seconds of idling afterwards; 0 leaves it to the idle state
+
+  void OnExit() override { FadeOut(attackAnimLayer, endAttackAnimMix); }
+  void CheckNames(const SkeletonCheck& check) const override;
+};
