@@ -29,7 +29,7 @@ def documents():
             "miniSprite": art, "itemChangeSprite": art, "itemChangeSpriteRing": "art/loot/offer_ring",
             "grayIcon": f"{art}_gray", "grayIcon3D": f"{art}_portrait_gray",
             "icon3D": f"{art}_portrait", "UpgradeData": f"data/ships/upgrades_{id}",
-            "inGameplayPrefab": "templates/ships/ship_0",  # TODO(player): a template for each ship
+            "inGameplayPrefab": f"templates/ships/ship_{id}",
             **obtained}
         rows.append({"IDShip": id, "Name": text, "describleShip": f"{text}Info", "numStar": stars, "Base_DMG": damage,
                      "BaseSub_DMG": damage / 2, "typeSpeedAttack": speed, "Group": "ABCD"[id // 3],

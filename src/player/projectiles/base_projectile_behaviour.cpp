@@ -29,7 +29,7 @@ void BaseProjectileBehaviour::OnUpdate() {
 
   timerSinceLaunch += Time::Delta();
   if (lifeTime <= 0 || timerSinceLaunch <= lifeTime) return;
-  if (_damageType) _damageType->DamageOnPosition(Position(), Damage);
+  if (_damageType && !isClone) _damageType->DamageOnPosition(Position(), Damage);
   isPiercing = false;  // it survives its hits, but not its time
   OnDeath();
 }
@@ -37,13 +37,13 @@ void BaseProjectileBehaviour::OnUpdate() {
 void BaseProjectileBehaviour::OnTriggerEnter(Ref<Collider> other) {
   if (other->GetLayer() == StringHelper::DEAD_ZONE_LAYER) return SimplePool::Despawn(GetNode());
   if (!effectLayers.Contains(other->GetLayer())) return;
-  if (_damageType) _damageType->Damage(other, Damage);
+  if (_damageType && !isClone) _damageType->Damage(other, HitDamage());
   OnDeath();
 }
 
 void BaseProjectileBehaviour::OnDeath() {
   SpawnKillEffect(Position());
-  if (_actionType) _actionType->DoAction(GetNode());
+  if (_actionType) _actionType->DoAction(GetNode(), isClone);
   if (!isPiercing) SimplePool::Despawn(GetNode());
 }
 

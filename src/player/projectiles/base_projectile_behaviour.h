@@ -6,7 +6,7 @@
 /// What else a projectile does when it dies.
 class IAction : public Record {
  public:
-  virtual void DoAction(Ref<Node> caller) = 0;
+  virtual void DoAction(Ref<Node> caller, bool isClone) = 0;
 };
 
 /// A pooled shot of the player's. Its weapon gives it a movement, a damage type and an action at every launch.
@@ -21,6 +21,7 @@ class BaseProjectileBehaviour : public Component {
   float Damage = 0;
   float lifeTime = -1;  // seconds; below 0 it lasts until it leaves the screen
   bool isPiercing = false;
+  bool isClone = false;  // a partner's, which hurts nothing, not even with a blast
 
   void SetMovement(Owned<IMovement> movement) { _movementType = std::move(movement); }
   const Owned<IMovement>& GetMovement() const { return _movementType; }
@@ -41,6 +42,8 @@ class BaseProjectileBehaviour : public Component {
   void OnUpdate() override;
   void OnTriggerEnter(Ref<Collider> other) override;
   virtual bool CheckRenderVisible() const { return renderer->IsVisible(); }
+  /// What the next hit deals.
+  virtual float HitDamage() const { return Damage; }
   /// At a hit and when its time is up.
   virtual void OnDeath();
   virtual void SpawnKillEffect(Vec3 position);

@@ -12,6 +12,7 @@ RECORD(BaseProjectileWeapon, IWeapon, projectilePrefab, fireDelay, lifeTime, tot
        movement, damageType, actionType, defaultBulletSprite, defaultKillEffect, shotsound);
 
 void BaseProjectileWeapon::Validate(Validator& validator) const {
+  validator.Require(static_cast<bool>(Prefab()), "it has nothing to fire");
   validator.Require(fireDelay > 0, "fireDelay must be above 0");
   validator.Require(lifeTime != 0, "lifeTime is -1 for a projectile that ends off screen; with 0 it never ends");
 }
@@ -28,6 +29,11 @@ float BaseProjectileWeapon::BulletDamage(const MainCharacterController& ship) co
   return ship.MainDamage() / std::max(1, ship.container->numLaneBulletCurrent);
 }
 
+float BaseProjectileWeapon::ShotDamage(bool isClone) const {
+  Ref ship = PlayerContainer::Instance ? PlayerContainer::Instance->GetCurrentMainCharacter() : nullptr;
+  return ship && !isClone ? BulletDamage(*ship) : 0;
+}
+
 Ref<BaseProjectileBehaviour> BaseProjectileWeapon::SpawnProjectile(Vec3 muzzle, const BulletProperties& lane,
                                                                    bool isClone) const {
   Ref projectile = BulletContainer::Spawn(projectilePrefab, muzzle + lane.offsetPosition, RotationZ(lane.startAngle))
@@ -41,16 +47,14 @@ Ref<BaseProjectileBehaviour> BaseProjectileWeapon::SpawnProjectile(Vec3 muzzle, 
   projectile->SetKillEffect(lane.killEffect ? lane.killEffect : defaultKillEffect);
   projectile->lifeTime = lifeTime;
   projectile->isPiercing = false;
-
-  // Outside a level there is no ship, and nothing to hurt.
-  Ref ship = PlayerContainer::Instance ? PlayerContainer::Instance->GetCurrentMainCharacter() : nullptr;
-  projectile->Damage = ship && !isClone ? BulletDamage(*ship) : 0;
+  projectile->isClone = isClone;
+  projectile->Damage = ShotDamage(isClone);
   return projectile;
 }
 
 void BaseProjectileWeapon::KeepReady(int count) const {
-  if (SimplePool::GetStackCount(projectilePrefab) >= count) return;
-  SimplePool::Preload(projectilePrefab, count, BulletContainer::InstanceTransform());
+  if (SimplePool::GetStackCount(Prefab()) >= count) return;
+  SimplePool::Preload(Prefab(), count, BulletContainer::InstanceTransform());
 }
 
 void BaseProjectileWeapon::PlayShotSound() const {

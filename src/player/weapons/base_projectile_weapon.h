@@ -18,9 +18,9 @@ struct BulletProperties {
 /// a subclass lays the volley out.
 class BaseProjectileWeapon : public IWeapon {
  public:
-  TemplateOf<BaseProjectileBehaviour> projectilePrefab;
-  float fireDelay = 0;  // seconds between volleys, times `Context::firerate`
-  float lifeTime = -1;  // of a projectile
+  Optional<TemplateOf<BaseProjectileBehaviour>> projectilePrefab;  // see `Prefab`
+  float fireDelay = 0;                                             // seconds between volleys, times `Context::firerate`
+  float lifeTime = -1;                                             // of a projectile
   float totalTime = -1;
   float bulletSize = 1, bulletSpriteSize = 1;  // scale the hit box and the picture
   Owned<IMovement> movement;
@@ -39,9 +39,13 @@ class BaseProjectileWeapon : public IWeapon {
 
  protected:
   void Validate(Validator& validator) const override;
+  /// What it fires: `projectilePrefab`, unless its shots are of another kind.
+  virtual Template Prefab() const { return projectilePrefab; }
   virtual void FireVolley(Ref<Node> owner, bool isClone) = 0;
   /// One projectile's share of the ship's damage.
   virtual float BulletDamage(const MainCharacterController& ship) const;
+  /// The current ship's `BulletDamage`; 0 for a partner's copy and outside a level.
+  float ShotDamage(bool isClone) const;
   /// A projectile on its way along a lane from `muzzle`.
   Ref<BaseProjectileBehaviour> SpawnProjectile(Vec3 muzzle, const BulletProperties& lane, bool isClone) const;
   /// Makes sure that so many projectiles wait in the pool.

@@ -12,4 +12,10 @@ class DefaultCanon : public BaseProjectileWeapon {
 
  protected:
   void FireVolley(Ref<Node> owner, bool isClone) override;
+  virtual void FireLane(Ref<Node> owner, const BulletProperties& lane, bool isClone);
+  /// The lanes one after another, `gap` seconds apart. It breaks off when the ship or the weapon goes.
+  void FireInTurn(Ref<Node> owner, bool isClone, float gap) { RunFor(this, Salvo(owner, isClone, gap)); }
+
+ private:
+  Routine Salvo(Ref<Node> owner, bool isClone, float gap);
 };

@@ -1,0 +1,3 @@
+#include "player/bullets/bullet_machine_gun.h"
+
+COMPONENT(BulletMachineGun, TrelBullet);
