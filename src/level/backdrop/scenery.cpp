@@ -1,9 +1,13 @@
 #include "level/backdrop/scenery.h"
 
+#include "core/root/context.h"
+#include "data/older/land_data.h"
+
 COMPONENT(BackgroundMove, Component);
 COMPONENT(BackgroundObject, Component, startPos, endPos, speedMove);
 COMPONENT(BackgroundObjectParent, Component);
 COMPONENT(DecorMove, Component, Speed, isInBound, _renderer);
+COMPONENT(DecorManager, Component);
 
 void BackgroundMove::OnFixedUpdate() {
   constexpr float kReach = 0.2f;
@@ -44,4 +48,10 @@ void DecorMove::PutToTop() {
   Vec2 half = _renderer->WorldBounds().Size() / 2.f;
   float margin = isInBound ? half.x : 0;
   SetPosition(Vec3(Random::Range(view.min.x + margin, view.max.x - margin), view.max.y + half.y - kOverlap, 0));
+}
+
+void DecorManager::OnFirstFrame() {
+  Ref land = Content::LoadResource<LandData>(Context::CurrentLand);
+  if (!land) return;
+  if (Template decor = Template::LoadResource(land->decorPrefab)) Instantiate(decor)->SetParent(this);
 }

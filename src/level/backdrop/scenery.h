@@ -40,4 +40,7 @@ class DecorMove : public Component {
   bool seen_ = false;
 };
 
-// TODO(menus): DecorManager, which hangs the current land's decorations (LandData::decorPrefab) under itself
+/// Hangs the current land's decorations under itself.
+class DecorManager : public Component {
+  void OnFirstFrame() override;
+};

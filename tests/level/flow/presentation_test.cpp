@@ -1,3 +1,4 @@
+#include "core/root/context.h"
 #include "level/backdrop/background_container.h"
 #include "level/backdrop/cameras.h"
 #include "level/backdrop/scenery.h"
@@ -67,6 +68,15 @@ TEST_F(Backdrop, ShowsEachOfNinePicturesAndNeverScrollsOutOfView) {
   std::vector rocks = Scene::FindAll<DecorMove>();
   Step();
   EXPECT_GE(std::ranges::count_if(rocks, [](Ref<DecorMove> rock) { return rock->_renderer->IsVisible(); }), 5);
+}
+
+TEST_F(Backdrop, ALandBringsItsOwnDecorations) {
+  Content::Define("resources/tundra", R"({"class": "LandData", "decorPrefab": "icicles"})");
+  Content::Define("resources/icicles", R"({"name": "Icicles"})");
+  Context::CurrentLand = "tundra";
+  Spawn("templates/level/backdrop");
+  Step();
+  EXPECT_TRUE(Scene::FindNamed("Decorations/Icicles"));
 }
 
 TEST_F(Backdrop, TheTrackingCameraWaitsForItsTargetToStrayAndKeepsToItsBounds) {
