@@ -55,6 +55,7 @@ bool AdsController::ShowVideoReward(Action onReward, Action onClose, const std::
 }
 
 void AdsController::ShowInterstitialEndGame(const std::string& placement) {
+  if (!GameController::instance->isOnInterEndGame) return;
   DateTime now = Clock::Now();
   if (TimeManager::IsPassTheDay(toDayInterEndgame.Get(), now)) {
     amountWatchInter.Set(0);

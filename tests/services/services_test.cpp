@@ -32,6 +32,9 @@ TEST_F(Services, AnInterstitialPaysInAVideosPlaceButNotAtALevelsEnd) {
   };
   ads.ShowVideoReward({WholeRun(), [&] { ran += "reward "; }}, {WholeRun(), [&] { ran += "close"; }}, "lucky_wheel");
   watch();
+  ads.ShowInterstitialEndGame("Interstitial_end_game");  // off unless the remote configuration turns it on
+  EXPECT_FALSE(HouseAds::IsShowing());
+  Root().isOnInterEndGame = true;
   ads.ShowInterstitialEndGame("Interstitial_end_game");
   watch();
   EXPECT_EQ(ran, "reward close");
