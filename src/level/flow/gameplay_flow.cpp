@@ -131,7 +131,8 @@ void GameplayController::SpawnAlert(Vec2 spawnPos) {
   Vec2 edge = sceneSize / 2.f;
   bool fromBelow = std::abs(spawnPos.x) <= edge.x && spawnPos.y <= -edge.y;
   Vec2 at = fromBelow ? Vec2(spawnPos.x, -edge.y) : Vec2(spawnPos.x > 0 ? edge.x : -edge.x, spawnPos.y);
-  SimplePool::Spawn(warningSignPrefab, ToVec3(at), RotationZ(fromBelow ? 90 : 0));
+  constexpr float kSignRadius = 0.4f;  // all of it stays on screen
+  SimplePool::Spawn(warningSignPrefab, ToVec3(glm::clamp(at, kSignRadius - edge, edge - kSignRadius)));
 }
 
 void GameplayController::OnPlayerDeadth() {

@@ -49,6 +49,21 @@ TEST_F(Hud, TheWarningLastsAsLongAsItSaysEvenWhenPlayedAgain) {
   EXPECT_FALSE(warning->IsActive());
 }
 
+TEST_F(Hud, WavesFromBelowAreAnnouncedOnTheEdgeThatTheyEnterBy) {
+  PlayEmptySky();
+  const std::pair<Vec2, std::optional<Vec2>> cases[] = {{{1, -6}, Vec2(1, -4.6f)},
+                                                        {{-4, -2}, Vec2(-2.4125f, -2)},
+                                                        {{4, -6}, Vec2(2.4125f, -4.6f)},
+                                                        {{4, 0}, std::nullopt}};
+  for (auto [entry, expected] : cases) {
+    level->OnWaveSpawnEvent(entry);
+    Ref sign = Scene::FindNamed("Sign");
+    ASSERT_EQ(bool(sign), expected.has_value());
+    if (sign) EXPECT_THAT(sign->Position(), IsNear(*expected));
+    Run(2s);
+  }
+}
+
 TEST_F(Backdrop, ShowsEachOfNinePicturesAndNeverScrollsOutOfView) {
   Ref backdrop = Spawn("templates/level/backdrop")->Get<BackgroundContainer>();
   for (int index = 0; index < 9; ++index) {
