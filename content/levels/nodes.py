@@ -161,9 +161,9 @@ def boss(zone, *, mini=False, hp=None, upgrades=0):
     fields = {"BossZoneID": zone, "bossType": "MINIBOSS" if mini else "BIGBOSS", "delayShow": 1}
     if hp:
         fields |= {"overrideBossInfor": True, "BossHP": hp}
-    if upgrades:  # all within the first half of the fight, while they are still of use
+    if upgrades:  # all within the first quarter of its hit points, while they are still of use
         fields["dropItemConfig"] = {"arrItemDrop": ["Upgrade1"], "arrHealthPercentDropItem": [
-            0.98 - 0.5 * (i / upgrades) ** 1.5 for i in range(upgrades)]}
+            0.99 - 0.25 * (i / upgrades) ** 1.5 for i in range(upgrades)]}
     return _event("CALLBOSSSTART", **fields)
 
 

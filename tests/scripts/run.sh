@@ -41,10 +41,12 @@ expect() {
 }
 for index in 0 1 2; do expect win 8 10 60-150 $index; done
 expect loss 3 3 0-600 2 --idle
-for index in 0 1 2 3 4; do
-  expect win 1 1 60-150 $index --invulnerable
-  for difficulty in 2 3; do expect win 1 1 60-600 $index --invulnerable --difficulty $difficulty; done
+for index in 0 1 2 3 4; do expect win 1 1 60-150 $index --invulnerable; done
+expect win 6 10 60-150 5 --invulnerable  # the boss falls sooner when it happens to drop max power
+for index in 0 1 2 3 4 5; do
+  for difficulty in 1 2 3; do expect win 2 2 30-600 $index --invulnerable --difficulty $difficulty; done
 done
+expect win 1 1 30-150 0 --invulnerable --mode boss
 # Ten minutes of endless play score several times what any one level holds, unless the waves stop coming.
 if line=$("$tool" level 0 --invulnerable --mode endless) && [[ $line =~ stalled.*\"score\":\ ([0-9]+) ]] &&
   ((BASH_REMATCH[1] > 40000)); then echo "ok      endless"; else echo "FAILED  endless: $line" && failed=1; fi

@@ -33,7 +33,7 @@ Template DBController::GetLevelByIndex(int index) const {
   }
 }
 
-Template DBController::GetBossByZone(int zone, bool isMiniBoss) const {
+Template DBController::GetBossByZone(int zone, bool isMiniBoss) {
   return Template::LoadResource(
       fmt::format("Veldspur/Prefabs/Boss_new/{}{}", isMiniBoss ? "MiniBoss" : "Boss", zone == 0 ? 1 : zone));
 }

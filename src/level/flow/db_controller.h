@@ -21,7 +21,7 @@ class DBController : public Component {
   /// The level's waves in the current game mode; none when there is no such template.
   Template GetLevelByIndex(int index) const;
   /// None when the zone has no such boss.
-  Template GetBossByZone(int zone, bool isMiniBoss) const;
+  static Template GetBossByZone(int zone, bool isMiniBoss);
   const std::vector<int>& GetEndlessItemRules() const { return EndlessDB->itemRules; }
   static int getHardLevelByLevelIndex(int index);
 

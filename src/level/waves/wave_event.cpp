@@ -28,7 +28,7 @@ void WaveEvent::PreLoad() {
 }
 
 Template WaveEvent::BossTemplate() const {
-  return DBController::Instance->GetBossByZone(BossZoneID, bossType == BossType::MINIBOSS);
+  return DBController::GetBossByZone(BossZoneID, bossType == BossType::MINIBOSS);
 }
 
 void WaveEvent::LoadBoss() {
@@ -36,7 +36,7 @@ void WaveEvent::LoadBoss() {
   if (!source) return;  // reported when its turn comes
   boss =
       Instantiate(source, {.parent = BossContainer::Instance->GetNode(), .inactive = true})->Get<BaseBossController>();
-  // TODO(coop): place it at (0, 8)
+  if (PellwickDataManager::isDualPlayer) boss->SetPosition(Vec3(0, 8, 0));
   boss->Init(this, overrideBossInfor, BossHP, PellwickDataManager::isRoomMember);
   if (GameUtils::gameMode == GameMode::MISSION) {
     boss->itemDropConfig = dropItemConfig;
@@ -73,6 +73,7 @@ void WaveEvent::Abandon(const std::string& reason) {
 }
 
 void WaveEvent::Validate(Validator& validator) const {
+  validator.Require(waveEvent != CALLBOSSSTART || BossTemplate(), "the zone has no such boss");
   validator.Require(waveEvent != CALLENEMYDRAGSHIP, "CALLENEMYDRAGSHIP calls nothing");
   validator.Require(waveEvent != CALLOBJECT || (object2Call && !object2Call->IsActiveSelf()),
                     "an object call needs an inactive object2Call");

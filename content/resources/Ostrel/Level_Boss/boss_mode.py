@@ -1,7 +1,7 @@
 """Boss mode: one boss a level, met at full weapon power and without slow motion."""
 from levels import *
 
-HIT_POINTS = [1500]  # by zone
+HIT_POINTS = [2000]  # by zone
 
 
 def documents():
