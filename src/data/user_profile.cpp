@@ -8,6 +8,7 @@
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
 #include "menus/home_messages.h"
+#include "menus/quests/quest.h"
 #include "services/analytics.h"
 
 FIELDS(DataResource, listItemShow);
@@ -49,7 +50,7 @@ void UserProfile::AddValueItem(ItemType kind, int value, const std::string& acti
   }
   AddCounted(kind, value);
   if (kind == ItemType::TreasureKey && value > 0) {
-    // TODO(menus): add the value to the daily quest TreasureHunter
+    GameUtils::RaiseQuestProgress(Quest::QuestEnum::TreasureHunter, value);
     EventDispatcher::PostEvent(EventID::INIT_STATE_QUEST);
   }
 }
@@ -67,7 +68,7 @@ void UserProfile::AddCoin(int value, const std::string& action) {
   TellCounters(ItemType::Coin);
   if (value > 0) Analytics::LogEarnCoin(action, value);
   if (value < 0) Analytics::LogSpentCoin(action, value);
-  // TODO(menus): add what was spent to the daily quest Investor
+  if (value < 0) GameUtils::RaiseQuestProgress(Quest::QuestEnum::Investor, SaturatedInt(-static_cast<double>(value)));
 }
 
 void UserProfile::AddDiamod(int value, const std::string& action) {

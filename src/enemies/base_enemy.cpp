@@ -15,6 +15,7 @@
 #include "level/flow/level_test_controller.h"
 #include "level/pickups/item_game_manager.h"
 #include "level/waves/enemies_contain.h"
+#include "menus/quests/progress.h"
 #include "player/ship/player_container.h"
 
 COMPONENT(BaseEnemy, BaseCharacter, ViewObject, readyShootEffect, hitFlash, destroyEffect, ZoneSpriteRender,
@@ -183,7 +184,7 @@ void BaseEnemy::OnKill() {
   if (myMoveParent) myMoveParent->OnEnemyDead(this);
   if (std::exchange(isSpawnEffectDead, true)) ShowDestruction();
   PlaySound(Sound_OnDead ? Ref(Sound_OnDead) : MusicDatabase::Instance()->Au_NormalEnemy());
-  // TODO(menus): GameUtils::RaiseProgress of KillEnemy by 1
+  GameUtils::RaiseProgress(Progress::QuestEnum::KillEnemy, 1);
   if (EnemiesContain::Instance) {
     EnemiesContain::Instance->Retire(this);
   } else {

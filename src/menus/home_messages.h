@@ -6,11 +6,32 @@
 namespace HomeMessages {
 
 struct HomeMessage {};
+struct MapMessage {};
+struct ShopMessage {};
 struct SettingsMessage {};
+struct QuestMessage {};
+struct EnergyMessage {};
+struct WheelMessage {};
+struct DailyLoginMessage {};
+struct ChestMainMenuMessage {};
+/// The level's cost has been paid.
+struct ReadyPlayGameMessage {};
 struct CapsuleMessage {};
 struct GoldMessage {};
 /// The player has paid for a respawn, or been given one.
 struct OnRetryMessage {};
+
+/// Opens the hangar; `WS` on its wingmen.
+struct UpgradeMessage {
+  NESTED_ENUM(UpgradeTab, SHIP, WS, NONE);
+  UpgradeTab tab = UpgradeTab::NONE;
+};
+
+/// Opens the in-app panel.
+struct InappMessage {
+  NESTED_ENUM(InappTab, COIN, PACK, ITEM, NONE);
+  InappTab tab = InappTab::NONE;
+};
 
 struct ScoreMessage {
   int score = 0;  // to add

@@ -9,6 +9,7 @@
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
 #include "level/flow/level_database.h"
+#include "menus/counters/counters.h"
 #include "platform/run/window.h"
 #include "rewards/energy/energy_controller.h"
 #include "services/analytics.h"
@@ -41,6 +42,7 @@ Routine MainHomeController::BuildHome() {
   // TODO(menus): the home page, the tab bar, the currency counters and the timed popups
   nextLevelName->text = PellwickDataManager::GetLevelName(NextLevel());
   homeScreen->SetActive(true);
+  homeScreen->GetInChildren<TopPanelViewer>()->InitControllerValue();
 }
 
 int MainHomeController::NextLevel() const {

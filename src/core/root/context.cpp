@@ -5,6 +5,7 @@
 #include "core/popups/waiting_box.h"
 #include "data/config.h"
 #include "data/pellwick_data_manager.h"
+#include "menus/quests/quest.h"
 #include "services/local_notification.h"
 #include "services/rate_box.h"
 
@@ -16,7 +17,14 @@ namespace Context {
 
 void Init() {
   if (PellwickDataManager::InstallVersion.Get() < 0) PellwickDataManager::InstallVersion.Set(Config::versionCode);
-  // TODO(menus): SendDailyQuestNotify, the reminders of the two timed quests
+  SendDailyQuestNotify();
+}
+
+void SendDailyQuestNotify() {
+  int today = Clock::Now().DayOfYear();
+  if (PellwickDataManager::LastNotifyDailyQuest.Get() == today) return;
+  PellwickDataManager::LastNotifyDailyQuest.Set(today);
+  QuestController::Instance()->SendReminders();
 }
 
 void LoadLevelAsyn(std::string_view scene, bool showLoading) {

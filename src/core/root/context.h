@@ -31,6 +31,8 @@ inline std::string CurrentLevel, CurrentLand;
 inline int CurrentLevelIndex = 0, CurrentMaxScore = 0;
 
 void Init();
+/// Schedules the reminders of the two timed quests, once a day.
+void SendDailyQuestNotify();
 void LoadLevelAsyn(std::string_view scene, bool showLoading = true);
 void SendLocalNotification(int id, int64_t delaySecond, const std::string& title, const std::string& message);
 /// Keeps the child's pose in the world. A missing child is ignored.

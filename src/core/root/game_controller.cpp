@@ -11,6 +11,7 @@
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
 #include "level/flow/level_test_controller.h"
+#include "menus/home/tut_controller.h"
 #include "platform/run/window.h"
 #include "rewards/energy/energy_controller.h"
 #include "rewards/vip/vip_controller.h"
@@ -21,9 +22,9 @@
 
 COMPONENT(GameController, Component, musicController, musicDataBase, userProfile, dataContants, adsController,
           enegryTimeController, energyController, vipController, loadingTimeOut, fackeLoading, effectItemController,
-          isTestLevel, colorRank, configHP, configEndGameShowLevel, configEndGameShowRate, configDifficultyCalibration,
-          configDifficultyCalibrationSegmentUser, configAdsRewardPack, configPlayWithItem, configBonusCoinEndGame,
-          configInterEndGame);
+          tutController, isTestLevel, colorRank, configHP, configEndGameShowLevel, configEndGameShowRate,
+          configDifficultyCalibration, configDifficultyCalibrationSegmentUser, configAdsRewardPack, configPlayWithItem,
+          configBonusCoinEndGame, configInterEndGame);
 
 namespace {
 

@@ -13,6 +13,7 @@ class FakeLoading;
 class LoadingTimeOut;
 class MusicDatabase;
 class MusicManager;
+class TutController;
 class UserProfile;
 class VipController;
 struct PushMessage;
@@ -46,7 +47,8 @@ class GameController : public Component {
 
   Ref<EffectItemController> effectItemController;
 
-  // TODO(menus): tutController
+  Ref<TutController> tutController;
+
   // TODO(shop): packController, saleManagerController, slotSaleSceneController, shopGameController and OpenShop
   // TODO(shop): questIapController, dailytIapController and segmentUserController
   // TODO(rewards): chestController and iapController

@@ -62,6 +62,6 @@ void RaiseMessage(const Message& message) {
   HandlersOf<Message>()(message);
 }
 
-// TODO(menus): RaiseQuestProgress, CheckQuestComplete, GetQuestComplete, RaiseProgress and CheckProgressComplete
+// The ways to report to quests and missions are in menus/quests/quest.h and progress.h.
 
 }  // namespace GameUtils

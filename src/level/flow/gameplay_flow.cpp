@@ -16,7 +16,9 @@
 #include "level/pickups/drop_chest_in_game_controller.h"
 #include "level/pickups/item_game_interface.h"
 #include "level/pickups/item_game_manager.h"
+#include "menus/home/tut_controller.h"
 #include "menus/home_messages.h"
+#include "menus/quests/quest.h"
 #include "player/control/input_manager.h"
 #include "player/ship/main_character_controller.h"
 #include "player/ship/player_container.h"
@@ -38,7 +40,7 @@ Ref<UserProfile> Profile() { return GameController::instance->userProfile; }
 
 void PayCoins(int amount, const std::string& action) {
   Profile()->AddValueItem(ItemType::Coin, amount, action);
-  // TODO(rewards): count them for the daily quest Coiner
+  GameUtils::RaiseQuestProgress(Quest::QuestEnum::Coiner, amount);
 }
 
 }  // namespace
@@ -54,8 +56,8 @@ int GameplayController::TIME_SHOW_POPUP_RESPAWN() const {
 }
 
 bool GameplayController::DeathsCount() const {
-  constexpr int kLevelRespawnFree = 1;  // TODO(menus): read TutController::levelRespawnFree
-  return gameMode != GameMode::MISSION || Data::GetLevelUnlocked(Data::HardValue) > kLevelRespawnFree;
+  int levelRespawnFree = GameController::instance->tutController->levelRespawnFree;
+  return gameMode != GameMode::MISSION || Data::GetLevelUnlocked(Data::HardValue) > levelRespawnFree;
 }
 
 void GameplayController::OnUpdate() {

@@ -20,6 +20,7 @@
 #include "level/views/panel_endless_mode.h"
 #include "level/views/ui_lose_view.h"
 #include "level/views/ui_victory_view.h"
+#include "menus/counters/counters.h"
 #include "menus/home_messages.h"
 #include "player/ship/main_character_controller.h"
 #include "player/ship/player_container.h"
@@ -56,6 +57,7 @@ void GameScene::Init() {
   GameUtils::AddHandler<GameEvent::BossHPChange>({this, &GameScene::HandleBossHPMessage});
   GameUtils::AddHandler<GameEvent::InGameBigScore>({this, &GameScene::HandleBigGameMessage});
   view->ShowScore(score);
+  Panel_Top->Get<TopPanelViewer>()->InitControllerValue();
   SetBossName("s_HudBoss");
   MusicManager::Instance()->shotSource->mute = false;
   MusicManager::Instance()->shotSource->Resume();  // the last level may have been left while paused
