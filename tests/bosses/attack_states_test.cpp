@@ -112,7 +112,8 @@ TEST_F(AttackStateTest, TheSingleVolleyGrowsAsTheBossWeakens) {
 }
 
 TEST_F(AttackStateTest, APhaseTransitionLeadsBackToTheAttacks) {
-  Begin("BossPhaseTransitionState", R"("transitionAnim": "swing", "animSpeed": 2, "animLayer": 1, "overideIdleTime": 2)");
+  Begin("BossPhaseTransitionState",
+        R"("transitionAnim": "swing", "animSpeed": 2, "animLayer": 1, "overideIdleTime": 2)");
   EXPECT_NEAR(TimeOf([&] { return IsIn(boss->idleState); }), 0.5f, 0.08f);
   EXPECT_EQ(boss->skeletonAnimation->Current(1)->name, "");
   EXPECT_NEAR(TimeOf([&] { return IsAttacking(); }), 2.5f, 0.08f);

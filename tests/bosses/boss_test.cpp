@@ -2,6 +2,7 @@
 #include "bosses/framework/guns/boss_shot_controller.h"
 #include "enemies/guns/boss_custom_shoot.h"
 #include "enemies/patterns/trel_base_shot.h"
+#include "level/waves/enemies_contain.h"
 
 namespace {
 
@@ -132,7 +133,8 @@ TEST_F(BossTest, APatternGunKeepsItsBeatAndCanGoBackToItsOwnSettings) {
 }
 
 TEST_F(BossTest, TheContentCheckFindsANameThatTheSkeletonLacks) {
-  Ref node = Make(R"({"extends": "test/boss", "active": false, "BaseBossFSM": {"idleState": {"idleAnimation": "nap"}}})");
+  Ref node =
+      Make(R"({"extends": "test/boss", "active": false, "BaseBossFSM": {"idleState": {"idleAnimation": "nap"}}})");
   Validator("boss").CheckObject(*node->Get<BaseBossFSM>());
   ExpectError("no animation \"nap\"");
 }
@@ -142,7 +144,9 @@ TEST_F(BossTest, TheKingCrabsWaveScalesItAndEndsWithIt) {
   PlayUnharmed(GameMode::MISSION, kLevel, /*withWaves=*/true);
   boss = Scene::FindAll<BaseBossFSM>().at(0);
   float own = Template::LoadResource("Veldspur/Prefabs/Boss_new/Boss1")->Get<BaseBossFSM>()->HP;
-  EXPECT_FLOAT_EQ(boss->HP, own * GameController::instance->configHP->HealthFactor(kLevel) * level->GetPercentRestLevel());
+  EXPECT_FLOAT_EQ(boss->HP,
+                  own * GameController::instance->configHP->HealthFactor(kLevel) * level->GetPercentRestLevel());
+  EXPECT_EQ(level->enemiesContain->GetListEnemyActive().size(), 1);
 
   ASSERT_TRUE(RunUntil([&] { return boss->canTakeDamage; }));
   boss->TakeDamage(boss->HP, false);

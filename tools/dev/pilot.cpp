@@ -121,7 +121,10 @@ Vec2 Pilot::ChooseVelocity(const PlayerContainer& player) const {
     for (const Sighting& seen : glances_.front()) {
       if (seen.kind != Sighting::Enemy && seen.kind != Sighting::Bullet) continue;
       float worst = 0;
-      for (float time = kLookStep; time < kLookAhead; time += kLookStep) {
+      // In a beam's warning every move begins as badly, so only where it ends can tell them apart.
+      bool isInside =
+          seen.collider && seen.collider->GetLayer() == Layer("EnemyBeam") && Distance(seen.shape, ship) < kTouching;
+      for (float time = isInside ? kMoveTime : kLookStep; time < kLookAhead; time += kLookStep) {
         float gap = Distance(seen.shape, shipAt(time) - seen.velocity * (time + kReactionFrames * kFrame));
         float closeness = InverseLerp(kComfortable, kTouching, gap);
         worst = std::max(worst, (closeness * closeness + (gap < kTouching ? 2 : 0)) / (time + 0.15f));
