@@ -3,6 +3,7 @@
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
+#include "hangar/plane.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/hud/game_scene.h"
 #include "platform/render/screen.h"
@@ -22,19 +23,7 @@ void EquipShip(int id, int level) {
   ship->UnLockShip();
   PellwickDataManager::CurrentShip.Set(id);
   PellwickDataManager::idShipStart_ModeBoss = id;
-  PellwickDataManager::SetLevelShip(id, level);
-
-  // TODO(hangar): buy the levels through the hangar's own upgrade
-  double factor = 1;
-  int power = InfinityItemData::POWER_MIN;
-  for (int step = 1; step <= level; ++step) {
-    factor += ship->UpgradeData->upgradeDatas[step].percentIncreeDamage;
-    power += ship->UpgradeData->upgradeDatas[step].numInCreeBulletMax;
-  }
-  const DataBaseShip& base = tables->dataShipsBase->lstBaseShipData[id];
-  ship->SetCurrentDamage(static_cast<float>(base.Base_DMG * factor));
-  ship->SetSubDamage(static_cast<float>(base.BaseSub_DMG * factor));
-  ship->SetMaxPower(std::min(power, InfinityItemData::POWER_MAX));
+  for (Plane plane{TypePlane::Ship, id}; plane.Level() < level;) plane.RaiseLevel();
 }
 
 void Launch(const LevelRun& run) {

@@ -40,8 +40,8 @@ class InfinityItemData : public Asset {
   Rank defaultRank = Rank::D;
   int numCardCraft = 0;
   int itemStar = 1;
-  Ref<Sprite> itemSprite, miniSprite, itemChangeSprite, itemChangeSpriteRing, icon3D;
-  Optional<Sprite> grayIcon, grayIcon3D, wingSprite, starSprite;
+  Ref<Sprite> itemSprite, miniSprite, itemChangeSprite, itemChangeSpriteRing, icon3D, grayIcon, grayIcon3D;
+  Optional<Sprite> wingSprite, starSprite;
   BuyType buyType = BuyType::COIN;
   bool defaultUnlock = false;
   int levelUnlock = 0;  // from 1: the level to clear, at `modePlayUnLock`

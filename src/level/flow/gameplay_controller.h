@@ -4,6 +4,7 @@
 #include "level/flow/endless_levels.h"
 #include "level/game_event.h"
 
+class MiniShipModelData;
 class BackgroundContainer;
 class BaseCharacter;
 class BossContainer;
@@ -120,6 +121,8 @@ class GameplayController : public Component {
   bool HasWon() const { return ending_ == Ending::Won; }
   // For the defeat view's hints.
   bool IsNewShipUnlockBuyLevel() const;
+  /// The wingman that this level's win unlocks, if any.
+  Ref<MiniShipModelData> WingmanEarned() const;
   bool CheckHasUpgradeShip() const;
 
   void OnClickBombActive();
@@ -168,6 +171,7 @@ class GameplayController : public Component {
   Routine DoWinGame();
   void GrantMissionWin();
   void CheckUnLockShip();
+  void CheckUnLockMiniShip();
   Routine DoLoseGame();
 
   void AddBoomWhenRespawn();

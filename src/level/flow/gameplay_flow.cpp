@@ -5,6 +5,7 @@
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
+#include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
 #include "enemies/base_enemy.h"
@@ -248,7 +249,7 @@ Routine GameplayController::DoWinGame() {
   gameScene->ActiveWinPanel();
   if (gameMode == GameMode::MISSION) {
     CheckUnLockShip();
-    // TODO(hangar): unlock the wingman that this level earns (CheckUnLockMiniShip)
+    CheckUnLockMiniShip();
     // TODO(shop): show the end-of-level offer (SaleManagerController::ShowPopupEndGame)
   }
   GameController::instance->adsController->ShowInterstitialEndGame(StringHelper::INTERSTITIAL_END_GAME);
@@ -288,12 +289,26 @@ void GameplayController::CheckUnLockShip() {
   Data::SetShipIsNew(ship->ID, true);
 }
 
+Ref<MiniShipModelData> GameplayController::WingmanEarned() const {
+  if (Data::GetLevelUnlocked(Data::HardValue) < Profile()->LevelChoose) return nullptr;
+  return GameController::instance->dataContants->dataMiniShips->GetMiniShipUnlockByLevel(levelIndex);
+}
+
+void GameplayController::CheckUnLockMiniShip() {
+  Ref wingman = WingmanEarned();
+  if (!wingman) return;
+  wingman->UnLockShip();
+  gameScene->ActiveNewMSPanel(wingman);
+  Data::HasMiniShipUnlocked.Set(true);
+  Data::SetMiniShipIsNew(wingman->ID, true);
+}
+
 bool GameplayController::CheckHasUpgradeShip() const {
-  bool hasNews = std::ranges::any_of(dbController->ShipDB->itemDatas, [](auto ship) { return ship->IsHasNotifi(); }) ||
-                 Data::HasShipUnlocked.Get();
-  if (hasNews) Data::goToUpgarde = 0;
-  // TODO(hangar): else a wingman with news counts too, and sets goToUpgarde to 1
-  return hasNews;
+  auto hasNews = [](auto plane) { return plane->IsHasNotifi(); };
+  bool ship = std::ranges::any_of(dbController->ShipDB->itemDatas, hasNews) || Data::HasShipUnlocked.Get();
+  bool wingman = std::ranges::any_of(GameController::instance->dataContants->dataMiniShips->miniShipData, hasNews);
+  if (ship || wingman) Data::goToUpgarde = ship ? 0 : 1;
+  return ship || wingman;
 }
 
 void GameplayController::LoseGame() {

@@ -10,6 +10,7 @@
 #include "core/text/localization.h"
 #include "core/widgets/text_widgets.h"
 #include "data/pellwick_data_manager.h"
+#include "data/ships/mini_ship_data.h"
 #include "data/user_profile.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/hud/boss_bar.h"
@@ -116,13 +117,17 @@ void GameScene::ShowShadown(Color colorTarget, float time) {
   Panel_Shadown->TweenColor(colorTarget, time);
 }
 
-void GameScene::ActiveNewShipPanel(Ref<InfinityItemData> shipData) {
-  if (!shipData) return;
+template <class Record>
+static void AnnouncePlane(Ref<Record> plane, std::string_view titleKey) {
+  if (!plane) return;
   Ref box = ConfirmBigBox::Setup();
-  box->AddMessageYes(Localization::Get("s_NewShip_Uper"), Localization::Get(shipData->description), nullptr,
+  box->AddMessageYes(Localization::Get(titleKey), Localization::Get(plane->description), nullptr,
                      Localization::Get("s_Ok_Uper"));
-  box->AddMessageYesNewShip(shipData->icon3D, Localization::Get(shipData->Base().Name));
+  box->AddMessageYesNewShip(plane->icon3D, Localization::Get(plane->Base().Name));
 }
+
+void GameScene::ActiveNewShipPanel(Ref<InfinityItemData> shipData) { AnnouncePlane(shipData, "s_NewShip_Uper"); }
+void GameScene::ActiveNewMSPanel(Ref<MiniShipModelData> shipData) { AnnouncePlane(shipData, "s_NewWingman_Uper"); }
 
 void GameScene::PlayBackMusic_Normal() {
   MusicManager::Instance()->PlayMusic(MusicDatabase::Instance()->BackgroundMusicNormal());

@@ -3,6 +3,7 @@
 #include "core/popups/base_scenes.h"
 #include "level/game_event.h"
 
+class MiniShipModelData;
 class BossBar;
 class GamePlayView;
 class InfinityItemData;
@@ -49,6 +50,7 @@ class GameScene : public BaseScenes {
   void ShowMainText(const std::string& text, float timeHide);
   void ShowShadown(Color colorTarget, float time);
   void ActiveNewShipPanel(Ref<InfinityItemData> shipData);
+  void ActiveNewMSPanel(Ref<MiniShipModelData> shipData);
 
   void PlayBackMusic_Normal();
   void PlayBackMusic_Boss();

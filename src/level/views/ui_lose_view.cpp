@@ -75,8 +75,7 @@ void UILoseView::ShowReward() {
 void UILoseView::ShowHint() {
   Ref level = GameplayController::Instance;
   // TODO(menus): during the tutorial, below tutController's LevelTut, always hint at a replay
-  // TODO(hangar): a wingman to unlock (IsNewMSUnlockBuyLevel) also hints at the hangar
-  bool toHangar = level->CheckHasUpgradeShip() || level->IsNewShipUnlockBuyLevel();
+  bool toHangar = level->CheckHasUpgradeShip() || level->IsNewShipUnlockBuyLevel() || level->WingmanEarned();
   bool isOn = GameController::instance->isOnNotify;
   notiUpgradeShip->SetActive(isOn && toHangar);
   notiRestart->SetActive(isOn && !toHangar);

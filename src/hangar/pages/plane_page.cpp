@@ -1,0 +1,105 @@
+#include "hangar/pages/plane_page.h"
+
+#include "core/events/event_dispatcher.h"
+#include "core/root/game_controller.h"
+#include "core/root/game_utils.h"
+#include "data/user_profile.h"
+#include "hangar/shop_controller.h"
+#include "level/game_event.h"
+
+COMPONENT(PlanePage, Component, view, iconTab, scrollShipView, cellPrefab);
+OPERATIONS(PlanePage, OnClickNextShip, UpgradeItem, OnClickBuyShip);
+
+namespace {
+// The upgrade buttons appear where the buy button was, so the second half of a double tap would land on one.
+constexpr float kDeafAfterBuying = 0.5f;  // real seconds
+}  // namespace
+
+void PlanePage::Init() {
+  for (int id = 0; id < Plane::Count(Type()); ++id) {
+    Ref cell = Instantiate(cellPrefab, {.parent = scrollShipView->content->GetNode()});
+    cell->SetName(fmt::format("{}{}", NameOf(Type()), id));
+    cell->choice_Btn->onClick.Add({this, [this, id] { OnCellTapped(id); }});
+    shipList.push_back(cell);
+  }
+  GameUtils::AddHandler<GameEvent::OnIAPSucsses>({this, &PlanePage::Refresh});
+  EventDispatcher::RegisterListener(EventID::BUY_PRODUCT_SUCCESS, {this, &PlanePage::Refresh});
+  EventDispatcher::RegisterListener(EventID::OPENED_CHEST_REWARD, {this, &PlanePage::Refresh});
+  // TODO(shop): HomeMessages::InappMessage shows the shop; OnPackSaleIsBought picks the sale slot's next pack
+}
+
+void PlanePage::ActiveContent(bool isActive) {
+  SetActive(isActive);
+  Ref shop = ShopController::instance;
+  iconTab->color = isActive ? shop->tabActiveColor : shop->tabDeActiveColor;
+}
+
+void PlanePage::Open(int id) {
+  ActiveContent(true);
+  InitState(id);
+}
+
+void PlanePage::InitState(int id) {
+  IDShipChosse = id >= 0 && id < std::ssize(shipList) ? id : 0;
+  Refresh();
+  ScrollToChosen(IDShipChosse);
+}
+
+void PlanePage::Refresh() {
+  for (int id = 0; id < std::ssize(shipList); ++id) shipList[id]->LoadUI({Type(), id}, id == IDShipChosse);
+  view->LoadInfoShip(Chosen());
+  ShopController::instance->CheckNotiTab();
+}
+
+void PlanePage::OnGranted(int id) { id == IDShipChosse ? InitState(id) : Refresh(); }
+
+void PlanePage::Choose(int id) {
+  int previous = std::exchange(IDShipChosse, id);
+  Refresh();
+  if (id != previous) ScrollToChosen(previous);
+}
+
+void PlanePage::OnCellTapped(int id) {
+  Plane{Type(), id}.ClearIsNew();
+  Choose(id);
+}
+
+void PlanePage::OnClickNextShip(int step) {
+  int count = static_cast<int>(shipList.size());
+  if (count > 0) Choose((IDShipChosse + step + count) % count);
+}
+
+bool PlanePage::Pay(ItemType currency, int price) {
+  Ref wallet = GameController::instance->userProfile;
+  if (wallet->GetValueItem(currency) < price) {
+    ShopController::ShowNotEnough(currency);
+    return false;
+  }
+  wallet->AddValueItem(
+      currency, -price,
+      Chosen().IsShip() ? StringHelper::ACTION_SPENT_UPGRADE_SHIP : StringHelper::ACTION_SPENT_UPGRADE_MS);
+  return true;
+}
+
+void PlanePage::UpgradeItem(bool isUpgradeByCoin) {
+  Plane plane = Chosen();
+  if (!plane.NextStep() || Time::RealNow() < boughtAt_ + kDeafAfterBuying) return;
+  if (!(isUpgradeByCoin ? Pay(ItemType::Coin, plane.NextStep()->coin) : Pay(ItemType::Diamod, plane.CrystalPrice())))
+    return;
+  plane.RaiseLevel();
+  // TODO(menus): the top level counts for the mission UpgradeShipMax
+  OnUpgraded();
+  Refresh();
+  view->DoUpgradeAnim();
+}
+
+void PlanePage::OnClickBuyShip() {
+  Plane plane = Chosen();
+  // TODO(shop): take a plane with a money price through its product, and show the starter pack for "ssbabydragon"
+  if (plane.IsUnLocked() || plane.GetBuyType() != Plane::BuyType::COIN) return;
+  if (!Pay(ItemType::Coin, plane.Read([](auto& record) { return record.valueCoin; }))) return;
+  plane.UnLock();
+  boughtAt_ = Time::RealNow();
+  Refresh();
+  view->DoUpgradeAnim();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "hangar/card_bar.h"
+#include "hangar/plane.h"
+
+/// What both pages show of the chosen plane. It is drawn from the stored facts each time, and keeps none itself.
+class PlaneView : public Component {
+ public:
+  Ref<Text> nameShip_Txt, description, currentRankTxt, levelShip_Txt, detailDamage_Txt;
+  Ref<Image> iconShipChoice;
+  Ref<Node> detailNextLevel_Obj;  // the figures
+  Ref<CardBar> cardBar;
+  Ref<Image> cardIcon;  // on the button beside the card bar
+  // An owned plane shows its two upgrade buttons, its rank's cap or that it is at the top level.
+  Ref<Node> upgradeCoin_Btn, upgradeDiamod_Btn, notiUpgradeCoin_Obj, notiUpgradeDiamod_Obj, maxRankObj, MaxPower_Obj;
+  Ref<Text> priceUpgradeCoin_Txt, priceUpgradeDiamod_Txt, levelMaxInNextRank_Txt;
+  Ref<AudioClip> upgradeSound;
+  // A locked one shows how to get it.
+  Ref<Node> buyShip_Btn, notifi_Obj, craftNotif_Btn;
+  Ref<Text> priceBuyShipCoin_Txt, lockInfo_Txt;
+
+  void LoadInfoShip(Plane plane);
+  void DoUpgradeAnim();
+  /// Opens crafting for a plane that waits for it, and else evolution.
+  void OnClickCards();
+
+ protected:
+  /// Its figures, with what they gain by `nextLevel`, and whatever else only this page shows.
+  virtual void ShowDetails(Plane plane, int nextLevel) = 0;
+
+ private:
+  bool WaitsForCraft() const { return plane_.IsCrafted() && !plane_.IsUnLocked(); }
+  void SetUpCardShip();
+  void ShowUpgrade();
+  void ShowLock();
+
+  Plane plane_;
+};

@@ -1,0 +1,60 @@
+#include "hangar/pages/ship_page.h"
+
+#include "core/root/game_utils.h"
+#include "core/text/localization.h"
+#include "data/pellwick_data_manager.h"
+#include "level/game_event.h"
+
+COMPONENT(StarShow, Component, stars);
+COMPONENT(ShipSceneView, PlaneView, starShow, detailMaxPower_Txt, detailTypeAS_Txt, btnSwitchShip, btnselectShip);
+COMPONENT(ShipSceneController, PlanePage, interval);
+OPERATIONS(ShipSceneController, SelectedShip);
+
+namespace Data = PellwickDataManager;
+
+void StarShow::ShowStar(float numStar) {
+  float left = std::floor(numStar * 2) / 2;
+  for (Ref star : stars) star->fill = Clamp01(left--);
+}
+
+void ShipSceneView::ShowDetails(Plane plane, int nextLevel) {
+  const InfinityItemData& ship = plane.Ship();
+  bool isOwned = plane.IsUnLocked(), isSelected = Data::IsShipSelected(plane.id);
+  starShow->ShowStar(ship.Base().numStar);
+  detailNextLevel_Obj->SetActive(isOwned);
+  int gain = plane.MaxPowerAt(nextLevel) - plane.MaxPowerAt(plane.Level());
+  detailMaxPower_Txt->text = WithGain(ship.MaxPower(), ship.MaxPower() + gain);
+  detailTypeAS_Txt->text = Localization::Get("s_" + NameOf(ship.Base().typeSpeedAttack));
+  btnSwitchShip->SetActive(isOwned && !isSelected);
+  btnselectShip->SetActive(isOwned && isSelected);
+  // TODO(menus): the tutorial's arrows
+}
+
+void ShipSceneController::Init() {
+  PlanePage::Init();
+  GameUtils::AddHandler<GameEvent::OnIAPShipSucsses>(
+      {this, [this](const GameEvent::OnIAPShipSucsses& message) { OnGranted(message.ID); }});
+  Data::HasShipUnlocked.Set(false);
+}
+
+void ShipSceneController::SelectedShip() {
+  Data::CurrentShip.Set(IDShipChosse);
+  Refresh();
+}
+
+void ShipSceneController::OnCellTapped(int id) {
+  bool isSecondTap = id == IDShipChosse && Time::Now() < lastClick_ + interval;
+  lastClick_ = Time::Now();
+  isSecondTap&& Chosen().IsUnLocked() ? SelectedShip() : PlanePage::OnCellTapped(id);
+}
+
+void ShipSceneController::ScrollToChosen(int) {
+  int columns = scrollShipView->content->Get<Layout>()->columns;
+  int row = IDShipChosse / columns, fullRows = std::max(1, static_cast<int>(shipList.size()) / columns);
+  KillTweens(scrollShipView);
+  scrollShipView->TweenScroll(1 - static_cast<float>(row) / static_cast<float>(fullRows), kScrollTime);
+}
+
+void ShipSceneController::OnUpgraded() {
+  // TODO(menus): the daily quest Mechanic
+}

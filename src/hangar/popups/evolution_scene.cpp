@@ -1,0 +1,67 @@
+#include "hangar/popups/evolution_scene.h"
+
+#include "core/events/event_dispatcher.h"
+#include "core/popups/confirm_box.h"
+#include "core/root/game_controller.h"
+#include "data/data_contants.h"
+#include "data/user_profile.h"
+#include "hangar/shop_controller.h"
+
+COMPONENT(EvolutionSceneController, CardBox, rank_Txt, nextRank_Txt, maxLevelNextRank_Txt, damage_Txt, maxPower_Txt,
+          timeLife_Txt, luck_Txt, iconPlaneCardAll, numCardPlane_Txt, numCardPlaneAll_Txt, priceEvol_Txt);
+
+namespace {
+UserProfile& Wallet() { return *GameController::instance->userProfile; }
+}  // namespace
+
+void EvolutionSceneController::Init() {
+  CardBox::Init();
+  EventDispatcher::RegisterListener(EventID::EVOLUTION_SALE_PACK_IS_BOUGHT, {this, &BaseBox::Close});
+}
+
+void EvolutionSceneController::Draw() {
+  const EvelutionInfo &now = plane.RankInfo(), &next = plane.NextRankInfo();
+  int cap = now.levelMaxInRank, nextCap = next.levelMaxInRank;
+  rank_Txt->text = RankText(now.rank);
+  nextRank_Txt->text = RankText(next.rank);
+  maxLevelNextRank_Txt->text = WithGain(cap + 1, nextCap + 1);
+  damage_Txt->text = WithGain(plane.DamageAt(cap), plane.DamageAt(nextCap));
+  maxPower_Txt->Parent()->SetActive(plane.IsShip());
+  timeLife_Txt->Parent()->SetActive(!plane.IsShip());
+  luck_Txt->Parent()->SetActive(!plane.IsShip());
+  if (plane.IsShip()) {
+    maxPower_Txt->text = WithGain(plane.MaxPowerAt(cap), plane.MaxPowerAt(nextCap));
+  } else {
+    timeLife_Txt->text = WithGain(plane.TimeLifeAt(cap), plane.TimeLifeAt(nextCap));
+    luck_Txt->text = WithGain(plane.LuckAt(cap), plane.LuckAt(nextCap));
+  }
+
+  cardBar->Show(plane.OwnCards(), plane.AllCards(), now.numCardEvelution);
+  numCardPlane_Txt->text = std::to_string(plane.OwnCards());
+  iconPlaneCardAll->sprite = GameController::instance->dataContants->GetSpriteItem(plane.UniversalCard());
+  numCardPlaneAll_Txt->text = std::to_string(Wallet().GetValueItem(plane.UniversalCard()));
+  priceEvol_Txt->text = StringHelper::StringPretty(now.costDiamodEvelution);
+  // TODO(shop): Offer_Btn, while a sale offers this plane's evolution
+}
+
+void EvolutionSceneController::Confirm() {
+  if (!plane.IsUnLocked())
+    return ConfirmBox::Notice("s_Information", plane.IsShip() ? "s_GetShipFirst" : "s_GetWSFirst");
+  // TODO(shop): its button reads "s_buynow" and offers a pack of the missing cards
+  if (!HasEnoughCards()) return ShowNotEnoughCards("s_YouDontHaveEnoughCard");
+  if (Wallet().GetValueItem(ItemType::Diamod) < plane.RankInfo().costDiamodEvelution)
+    return ShopController::ShowNotEnough(ItemType::Diamod);
+  Answer({this, &EvolutionSceneController::Evolution});
+}
+
+void EvolutionSceneController::Evolution() {
+  const EvelutionInfo& price = plane.RankInfo();
+  Wallet().AddValueItem(
+      ItemType::Diamod, -price.costDiamodEvelution,
+      plane.IsShip() ? StringHelper::ACTION_SPENT_EVOULUTION_SHIP : StringHelper::ACTION_SPENT_EVOULUTION_MS);
+  int own = std::clamp(plane.OwnCards(), 0, price.numCardEvelution);  // its own cards go first
+  plane.AddOwnCards(-own);
+  Wallet().AddValueItem(plane.UniversalCard(), own - price.numCardEvelution, "");
+  plane.RaiseRank();
+  ShopController::instance->Celebrate(plane, "s_EvolutionComplete");
+}

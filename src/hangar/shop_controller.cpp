@@ -1,0 +1,78 @@
+#include "hangar/shop_controller.h"
+
+#include "core/audio/music_manager.h"
+#include "core/popups/confirm_box.h"
+#include "core/root/context.h"
+#include "core/root/game_controller.h"
+#include "core/root/game_utils.h"
+#include "core/text/localization.h"
+#include "data/data_manager.h"
+#include "data/pellwick_data_manager.h"
+#include "data/user_profile.h"
+#include "rewards/energy/energy_controller.h"
+#include "rewards/popups/reward_daily.h"
+
+COMPONENT(ShopController, BaseScenes, shipScene, miniShipScene, evolutionScene, craftScene, toggleController,
+          infoRankSprite, canUpRankSprite, addCardSprite, crapSprite, notiShipTab, notiMiniShipTab, tabActiveColor,
+          tabDeActiveColor);
+OPERATIONS(ShopController, OnBackButtonClick);
+
+namespace {
+
+bool CameFromLevel() { return DataManager::preSceneName == GameUtils::SceneName::PLAY_SCENE; }
+const char* SceneBehind() {
+  return CameFromLevel() ? GameUtils::SceneName::CHOOSE_SCENE : GameUtils::SceneName::HOME_SCENE;
+}
+
+bool HasNews(TypePlane type) {
+  for (int id = 0; id < Plane::Count(type); ++id) {
+    if (Plane{type, id}.HasNotification()) return GameController::instance->isOnNotify;
+  }
+  return false;
+}
+
+}  // namespace
+
+Routine ShopController::Init() {
+  if (!GameController::instance && GameController::Create()->FirstInstall()) co_return;
+  Ref root = GameController::instance;
+  co_await Until([root] { return root->isInited; });
+  GameUtils::EventHandlerIni();
+  if (UserProfile::IsLogFirst.Get() != 1) {
+    root->InitLate();
+    UserProfile::IsLogFirst.Set(1);
+  }
+  root->enegryTimeController->InitState();
+  root->musicController->PlayMusic(root->musicDataBase->BackgroundMusicMenu);
+
+  shipScene->Init();
+  miniShipScene->Init();
+  evolutionScene->Init();
+  craftScene->Init();
+  toggleController->Init({{this, [this] { shipScene->Open(PellwickDataManager::CurrentShip.Get()); }},
+                          {shipScene, &PlanePage::Leave},
+                          {this, [this] { miniShipScene->Open(0); }},
+                          {miniShipScene, &PlanePage::Leave}});
+  toggleController->ChoiceToggle(PellwickDataManager::goToUpgarde == 1);
+  root->currentScene = ScenesGame::ShipScene;
+}
+
+void ShopController::CheckNotiTab() {
+  notiShipTab->SetActive(HasNews(TypePlane::Ship));
+  notiMiniShipTab->SetActive(HasNews(TypePlane::MiniShip));
+}
+
+void ShopController::Celebrate(Plane plane, std::string_view messageKey) {
+  RewardDaily::Setup()->ShowItemReward(plane.Portrait(), Localization::Get(messageKey), 0);
+  plane.IsShip() ? shipScene->InitState(plane.id) : miniShipScene->InitState(plane.id);
+}
+
+void ShopController::ShowNotEnough(ItemType currency) {
+  const char* message = currency == ItemType::Coin ? "s_YouNeedMoreCoinNew" : "s_YouNeedMoreCrystalNew";
+  // TODO(shop): the button reads "s_BuyCoin" or "s_BuyCrystals_Uper" and opens the crystal tab (isShowShopCoin for
+  // coins)
+  Context::ConfirmNotEnought()->AddMessageYes("", Localization::Get(message), nullptr, Localization::Get("s_Ok_Uper"));
+}
+
+void ShopController::OnBackButtonClick() { Context::LoadLevelAsyn(SceneBehind()); }
+void ShopController::OnBaseBack() { Context::LoadLevelAsyn(SceneBehind(), /*showLoading=*/CameFromLevel()); }
