@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <random>
@@ -25,6 +27,9 @@ glm::ivec2 ParseSize(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef M_MMAP_THRESHOLD
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);  // or the heap keeps the buffers in which pictures and music were decoded
+#endif
   EngineOptions options{.seed = std::random_device()(), .usesDesktop = true};
   std::string size;
   CLI::App flags("Drevalon, a one-finger space shoot-'em-up. Drag to fly; Escape goes back.", "drevalon");

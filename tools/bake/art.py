@@ -9,6 +9,7 @@ from PIL import Image, ImageOps
 from cache import BakeError, run
 
 PAGE = 2048
+SCALE = 1.5  # texels to a canvas pixel: enough for a window as tall as a 4K display
 MARGIN = 2  # edge pixels repeated round each picture, so that filtering never picks up a neighbour
 LARGE = 1000  # canvas pixels; a drawing this long gets a texture of its own
 
@@ -51,7 +52,7 @@ def render(file, variant, cache):
             sprite["pivot"] = [x * zoom / width, 1 - y * zoom / height]
         if "data-border" in attributes:
             sprite["border"] = (numbers("data-border") * 4)[:4]
-        scale = float(attributes.get("data-scale", 2))
+        scale = float(attributes.get("data-scale", SCALE))
     except (KeyError, ValueError):
         raise BakeError(f"{file}: <svg> needs a width and a height, and numbers in its data- attributes") from None
 

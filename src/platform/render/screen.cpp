@@ -18,6 +18,8 @@ Painter painter;
 
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
 
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+
 bool IsPremultiplied() { return blendMode != SDL_BLENDMODE_BLEND; }
 
 void OpenRenderer(glm::ivec2 size, Uint32 windowFlags, Uint32 rendererFlags) {
@@ -34,17 +36,21 @@ void OpenRenderer(glm::ivec2 size, Uint32 windowFlags, Uint32 rendererFlags) {
 }
 
 void Send(SDL_Texture* to, const SDL_Surface& from, SDL_Rect area) {
-  const void* pixels = static_cast<const char*>(from.pixels) + area.y * from.pitch + area.x * 4;
-  if (!IsPremultiplied()) return void(SDL_UpdateTexture(to, &area, pixels, from.pitch));
-  std::vector<uint32_t> multiplied(static_cast<size_t>(area.w) * area.h);
-  SDL_PremultiplyAlpha(area.w, area.h, SDL_PIXELFORMAT_ARGB8888, pixels, from.pitch, SDL_PIXELFORMAT_ARGB8888,
-                       multiplied.data(), area.w * 4);
-  SDL_UpdateTexture(to, &area, multiplied.data(), area.w * 4);
+  constexpr int kStripRows = 64;  // so that a whole page needs no second copy
+  std::vector<uint32_t> converted(static_cast<size_t>(area.w) * kStripRows);
+  for (int y = area.y, end = area.y + area.h, pitch = area.w * 4; y < end; y += kStripRows) {
+    SDL_Rect strip{area.x, y, area.w, std::min(kStripRows, end - y)};
+    const void* pixels = static_cast<const char*>(from.pixels) + y * from.pitch + area.x * from.format->BytesPerPixel;
+    SDL_ConvertPixels(strip.w, strip.h, from.format->format, pixels, from.pitch, kFormat, converted.data(), pitch);
+    if (IsPremultiplied()) {
+      SDL_PremultiplyAlpha(strip.w, strip.h, kFormat, converted.data(), pitch, kFormat, converted.data(), pitch);
+    }
+    SDL_UpdateTexture(to, &strip, converted.data(), pitch);
+  }
 }
 
 SDL_Texture* Upload(const SDL_Surface& pixels) {
-  SDL_Texture* made =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h);
+  SDL_Texture* made = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h);
   SDL_SetTextureBlendMode(made, blendMode);
   Send(made, pixels, {0, 0, pixels.w, pixels.h});
   return made;
@@ -56,7 +62,7 @@ SDL_Texture* UploadFile(const std::string& file) {
     Log::Error("cannot load {}: {}", file, SDL_GetError());
     return nullptr;
   }
-  return Upload(*Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), &SDL_FreeSurface));
+  return Upload(*loaded);
 }
 
 SDL_Texture* Current(Texture& texture) {

@@ -77,7 +77,7 @@ void Window::PumpEvents(Keys keys) {
 void Window::Run(Keys keys) {
   using std::chrono::steady_clock;
   auto last = steady_clock::now();
-  double owed = 1;  // steps
+  double owed = kMostCatchUpSteps;  // the first picture shows the scene that start-up settles on
   for (PumpEvents(keys); !Engine::QuitRequested(); PumpEvents(keys)) {
     auto now = steady_clock::now();
     double elapsed = std::chrono::duration<double>(now - std::exchange(last, now)).count() / Time::kFrame;
