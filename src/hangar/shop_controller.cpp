@@ -9,10 +9,11 @@
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
+#include "menus/counters/counters.h"
 #include "rewards/energy/energy_controller.h"
 #include "rewards/popups/reward_daily.h"
 
-COMPONENT(ShopController, BaseScenes, shipScene, miniShipScene, evolutionScene, craftScene, toggleController,
+COMPONENT(ShopController, BaseScenes, shipScene, miniShipScene, evolutionScene, craftScene, topBar, toggleController,
           infoRankSprite, canUpRankSprite, addCardSprite, crapSprite, notiShipTab, notiMiniShipTab, tabActiveColor,
           tabDeActiveColor);
 OPERATIONS(ShopController, OnBackButtonClick);
@@ -42,6 +43,7 @@ Routine ShopController::Init() {
     root->InitLate();
     UserProfile::IsLogFirst.Set(1);
   }
+  topBar->InitControllerValue();
   root->enegryTimeController->InitState();
   root->musicController->PlayMusic(root->musicDataBase->BackgroundMusicMenu);
 

@@ -7,6 +7,8 @@
 #include "hangar/popups/craft_scene.h"
 #include "hangar/popups/evolution_scene.h"
 
+class TopPanelViewer;
+
 /// The root of the hangar, which is the scene "Shop".
 class ShopController : public BaseScenes {
  public:
@@ -16,6 +18,7 @@ class ShopController : public BaseScenes {
   Ref<MiniShipSceneController> miniShipScene;
   Ref<EvolutionSceneController> evolutionScene;
   Ref<CraftScene> craftScene;
+  Ref<TopPanelViewer> topBar;
   Ref<ToggleController> toggleController;  // ships, then wingmen
   /// What the button beside a card bar leads to: the rank's figures, a rank up, missing cards, or crafting.
   Ref<Sprite> infoRankSprite, canUpRankSprite, addCardSprite, crapSprite;

@@ -65,6 +65,20 @@ TEST_F(HangarTest, UpgradesPayAndAddTheGainsShownUpToTheRanksCap) {
   EXPECT_TRUE(CanTap("Evolve"));
 }
 
+TEST_F(HangarTest, TheTutorialPointsAtAnUpgradeThatCanBePaidAndThenAtTheWayBack) {
+  auto guides = [](std::string_view button) {
+    return ShopController::instance->Find(button)->Find("Guide")->IsActive();
+  };
+  Root().isOnNotify = true;
+  Data::SetLevelUnlocked(3, 0);
+  Show(kSerpent);
+  EXPECT_FALSE(guides("UpgradeCoin") || guides("Back"));
+  ASSERT_TRUE(guides("UpgradeCrystal"));
+  Press("UpgradeCrystal");
+  EXPECT_FALSE(guides("UpgradeCrystal"));
+  EXPECT_TRUE(guides("Back"));
+}
+
 TEST_F(HangarTest, CrystalPricesTakeTheVipDiscountButNeverFallToZero) {
   for (auto [level, discount, price] : {std::tuple{31, 15.f, 28}, {28, 15.f, 26}, {0, 100.f, 1}}) {
     Data::SetLevelShip(0, level);

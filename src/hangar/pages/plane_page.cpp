@@ -6,6 +6,7 @@
 #include "data/user_profile.h"
 #include "hangar/shop_controller.h"
 #include "level/game_event.h"
+#include "menus/quests/progress.h"
 
 COMPONENT(PlanePage, Component, view, iconTab, scrollShipView, cellPrefab);
 OPERATIONS(PlanePage, OnClickNextShip, UpgradeItem, OnClickBuyShip);
@@ -87,7 +88,7 @@ void PlanePage::UpgradeItem(bool isUpgradeByCoin) {
   if (!(isUpgradeByCoin ? Pay(ItemType::Coin, plane.NextStep()->coin) : Pay(ItemType::Diamod, plane.CrystalPrice())))
     return;
   plane.RaiseLevel();
-  // TODO(menus): the top level counts for the mission UpgradeShipMax
+  if (!plane.NextStep()) GameUtils::RaiseProgress(Progress::QuestEnum::UpgradeShipMax, 1);
   OnUpgraded();
   Refresh();
   view->DoUpgradeAnim();

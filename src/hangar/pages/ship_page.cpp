@@ -1,16 +1,29 @@
 #include "hangar/pages/ship_page.h"
 
+#include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
 #include "core/text/localization.h"
 #include "data/pellwick_data_manager.h"
 #include "level/game_event.h"
+#include "menus/home/tut_controller.h"
+#include "menus/quests/quest.h"
 
 COMPONENT(StarShow, Component, stars);
-COMPONENT(ShipSceneView, PlaneView, starShow, detailMaxPower_Txt, detailTypeAS_Txt, btnSwitchShip, btnselectShip);
-COMPONENT(ShipSceneController, PlanePage, interval);
+COMPONENT(ShipSceneView, PlaneView, starShow, detailMaxPower_Txt, detailTypeAS_Txt, btnSwitchShip, btnselectShip,
+          effectTargetUpgradeCoin_Tut, effectTargetUpgradeDiamod_Tut);
+COMPONENT(ShipSceneController, PlanePage, interval, effectBackShop_Tut);
 OPERATIONS(ShipSceneController, SelectedShip);
 
+namespace {
+
 namespace Data = PellwickDataManager;
+
+bool TutorialWantsUpgrade() {
+  Ref tutorial = GameController::instance->tutController;
+  return tutorial->isActiveTut && tutorial->IsPastFirstLevels() && !TutController::IsUpgradeShip.Get();
+}
+
+}  // namespace
 
 void StarShow::ShowStar(float numStar) {
   float left = std::floor(numStar * 2) / 2;
@@ -27,7 +40,9 @@ void ShipSceneView::ShowDetails(Plane plane, int nextLevel) {
   detailTypeAS_Txt->text = Localization::Get("s_" + NameOf(ship.Base().typeSpeedAttack));
   btnSwitchShip->SetActive(isOwned && !isSelected);
   btnselectShip->SetActive(isOwned && isSelected);
-  // TODO(menus): the tutorial's arrows
+  bool guides = TutorialWantsUpgrade() && GameController::instance->isOnNotify;
+  effectTargetUpgradeCoin_Tut->SetActive(guides && plane.CanUseCoin());
+  effectTargetUpgradeDiamod_Tut->SetActive(guides && !plane.CanUseCoin() && plane.CanUseDiamod());
 }
 
 void ShipSceneController::Init() {
@@ -56,5 +71,8 @@ void ShipSceneController::ScrollToChosen(int) {
 }
 
 void ShipSceneController::OnUpgraded() {
-  // TODO(menus): the daily quest Mechanic
+  GameUtils::RaiseQuestProgress(Quest::QuestEnum::Mechanic, 1);
+  if (!TutorialWantsUpgrade()) return;
+  TutController::IsUpgradeShip.Set(true);
+  effectBackShop_Tut->SetActive(GameController::instance->isOnNotify);
 }

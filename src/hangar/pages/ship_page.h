@@ -15,6 +15,7 @@ class ShipSceneView : public PlaneView {
   Ref<StarShow> starShow;
   Ref<Text> detailMaxPower_Txt, detailTypeAS_Txt;
   Ref<Node> btnSwitchShip, btnselectShip;  // the button that selects the ship, and the mark that it is selected
+  Ref<Node> effectTargetUpgradeCoin_Tut, effectTargetUpgradeDiamod_Tut;
 
  private:
   void ShowDetails(Plane plane, int nextLevel) override;
@@ -24,6 +25,7 @@ class ShipSceneView : public PlaneView {
 class ShipSceneController : public PlanePage {
  public:
   float interval = 0.5f;  // seconds within which a second tap on a cell selects its ship
+  Ref<Node> effectBackShop_Tut;
 
   void Init() override;
   /// Makes the chosen ship the one that flies.

@@ -2,6 +2,7 @@
 
 #include "core/root/game_utils.h"
 #include "level/game_event.h"
+#include "menus/quests/quest.h"
 
 COMPONENT(MiniShipSceneView, PlaneView, LuckSkill_Txt, detailTimeLife_Txt, skillView);
 COMPONENT(MiniShipSceneController, PlanePage, prevBtnBot, nextBtnBot);
@@ -35,6 +36,4 @@ void MiniShipSceneController::OnLateUpdate() {
   nextBtnBot->SetActive(scrollShipView->NormalizedPosition() < 0.99f);
 }
 
-void MiniShipSceneController::OnUpgraded() {
-  // TODO(menus): the daily quest SubMechanic
-}
+void MiniShipSceneController::OnUpgraded() { GameUtils::RaiseQuestProgress(Quest::QuestEnum::SubMechanic, 1); }
