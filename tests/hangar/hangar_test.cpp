@@ -67,7 +67,7 @@ TEST_F(HangarTest, UpgradesPayAndAddTheGainsShownUpToTheRanksCap) {
 
 TEST_F(HangarTest, TheTutorialPointsAtAnUpgradeThatCanBePaidAndThenAtTheWayBack) {
   auto guides = [](std::string_view button) {
-    return ShopController::instance->Find(button)->Find("Guide")->IsActive();
+    return ShopController::instance->Find(fmt::format("{}/Guide", button))->IsActive();
   };
   Root().isOnNotify = true;
   Data::SetLevelUnlocked(3, 0);
