@@ -11,6 +11,7 @@
 #include "data/user_profile.h"
 #include "level/waves/enemies_contain.h"
 #include "level/waves/wave_spawn_manager.h"
+#include "rewards/rental/rent_ship_box.h"
 #include "services/ads_controller.h"
 #include "services/rate_box.h"
 
@@ -35,6 +36,8 @@ void Workshop::Open(const std::string& what) {
   Ref ship = root->userProfile->dataShip->itemDatas.at(5);
   if (what == "Settings") Context::SettingBox();
   if (what == "Options") OptionBox::Setup();
+  if (what == "Rental") RentShipBox::Setup()->InitState(nullptr);
+  if (what == "RentalVideo") WatchVideoRentShipBox::Setup()->Init();
   if (what == "Notice") ConfirmBox::Notice("s_Error", "s_CheckInternetConnection");
   if (what == "News") Context::InfoNotifyBox();
   if (what == "Update") Context::NewUpdateBox();
