@@ -25,6 +25,12 @@ class BaseProjectileBehaviour : public Component {
 
   void SetMovement(Owned<IMovement> movement) { _movementType = std::move(movement); }
   const Owned<IMovement>& GetMovement() const { return _movementType; }
+  /// Swaps the weapon's movement for a copy, whose clock and target are this projectile's alone.
+  template <class Movement>
+  Movement& OwnMovement() {
+    _movementType = _movementType.Clone();
+    return dynamic_cast<Movement&>(*_movementType);
+  }
   void SetDamageType(Owned<IDamage> damageType) { _damageType = std::move(damageType); }
   void SetActionType(Owned<IAction> actionType) { _actionType = std::move(actionType); }
   // For these two, none brings back the template's own.

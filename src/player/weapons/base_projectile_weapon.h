@@ -51,6 +51,10 @@ class BaseProjectileWeapon : public IWeapon {
   /// Makes sure that so many projectiles wait in the pool.
   void KeepReady(int count) const;
   void PlayShotSound() const;
+  template <class Movement>
+  bool MovesBy() const {
+    return dynamic_cast<Movement*>(movement.Pointer()) != nullptr;
+  }
 
   float timeSinceLastShoot = 0;
 };

@@ -11,6 +11,8 @@ class DefaultCanon : public BaseProjectileWeapon {
   int GetNumLanesBullet() const override { return static_cast<int>(bulletProps.size()); }
 
  protected:
+  static constexpr float kMissileGap = 0.1f;  // seconds between the missiles of a salvo
+
   void FireVolley(Ref<Node> owner, bool isClone) override;
   virtual void FireLane(Ref<Node> owner, const BulletProperties& lane, bool isClone);
   /// The lanes one after another, `gap` seconds apart. It breaks off when the ship or the weapon goes.

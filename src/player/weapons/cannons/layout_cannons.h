@@ -1,0 +1,53 @@
+#pragma once
+
+#include "player/projectiles/enemy_queue.h"
+#include "player/weapons/base_projectile_weapon.h"
+
+/// A cannon whose layouts take turns, one a volley. It counts them as its lanes, so a layout with more bullets than
+/// there are layouts multiplies its damage.
+template <class Layout>
+class LayoutCannon : public BaseProjectileWeapon {
+ public:
+  std::vector<Layout> bulletProps;
+
+  void PreloadObject() override { KeepReady(60); }
+  int GetNumLanesBullet() const override { return static_cast<int>(bulletProps.size()); }
+
+ protected:
+  void Validate(Validator& validator) const override {
+    BaseProjectileWeapon::Validate(validator);
+    validator.Require(!bulletProps.empty(), "it needs a layout");
+  }
+  const Layout& NextLayout() { return bulletProps.at(std::exchange(index, (index + 1) % bulletProps.size())); }
+
+ private:
+  size_t index = 0;
+};
+
+struct FolkBulletProperties {
+  float angle = 0, offset = 0;  // between neighbours: degrees, and units
+  int count = 0;
+  Optional<Sprite> bulletSprite{};
+  Optional<Template> killEffect{};
+};
+
+/// Fans shaped like an arrowhead.
+class FolkCannon : public LayoutCannon<FolkBulletProperties> {
+  void FireVolley(Ref<Node> owner, bool isClone) override;
+};
+
+struct SwampBulletProperties {
+  float offsetAngle = 0;    // turns the whole ring
+  float linerTime = 0.25f;  // seconds of flying outwards
+  int count = 0;
+  Optional<Sprite> bulletSprite{};
+  Optional<Template> killEffect{};
+};
+
+/// Rings that open, then close on where the nearest enemy was when they were fired.
+class SwampCannon : public LayoutCannon<SwampBulletProperties> {
+  void Validate(Validator& validator) const override;
+  void FireVolley(Ref<Node> owner, bool isClone) override;
+
+  EnemyQueue enemies;
+};
