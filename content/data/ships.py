@@ -4,13 +4,13 @@ from growth import upgrades
 # name (it begins the stored keys, so never change it), text key, stars, damage, rate of fire, how it is obtained
 SHIPS = [
     ("SS Serpent", "s_SSTheSerpent", 1, 1.0, "Medium", {"defaultUnlock": True}),
-    ("SS Relentless", "s_SSRelentless", 2, 0.7, "VeryFast", {"buyType": "LEVEL", "levelUnlock": 6}),
+    ("SS Relentless", "s_SSRelentless", 2, 0.8, "VeryFast", {"buyType": "LEVEL", "levelUnlock": 6}),
     ("SS Red Cactus", "s_SSTheRedCactus", 2, 1.3, "Medium", {"buyType": "COIN", "valueCoin": 6000}),
-    ("SS Pally", "s_SSPally", 3, 1.4, "Medium", {"buyType": "LEVEL", "levelUnlock": 18}),
-    ("SS Warrior", "s_SSWarrior", 3, 2.2, "Slow", {"buyType": "COIN", "valueCoin": 25000}),
+    ("SS Pally", "s_SSPally", 3, 2.0, "Medium", {"buyType": "LEVEL", "levelUnlock": 18}),
+    ("SS Warrior", "s_SSWarrior", 3, 3.0, "Slow", {"buyType": "COIN", "valueCoin": 25000}),
     ("SS Dragon", "s_SSBabyDragon", 4, 1.6, "Fast", {"buyType": "ONPACK", "IDIAP": "ssbabydragon"}),
     ("SS Trident", "s_SSTheTrident", 4, 1.7, "Medium", {"buyType": "LEVEL", "levelUnlock": 42}),
-    ("SS Blossom", "s_SSBlossom", 4, 1.8, "Medium", {"buyType": "COIN", "valueCoin": 60000}),
+    ("SS Blossom", "s_SSBlossom", 4, 3.2, "Slow", {"buyType": "COIN", "valueCoin": 60000}),
     ("SS Star Fury", "s_SSStarFury", 5, 1.9, "Fast", {"buyType": "LEVEL", "levelUnlock": 72}),
     ("SS Imperial", "s_SSImperial", 5, 2.1, "Fast", {"buyType": "COIN", "valueCoin": 150000}),
     ("SS Lightning", "s_SSLightning", 6, 2.3, "Fast", {"buyType": "COIN", "valueCoin": 300000}),

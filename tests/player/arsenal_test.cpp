@@ -1,0 +1,81 @@
+#include "data/ships/shop_data.h"
+#include "enemies/bullets/bullet_container.h"
+#include "ship_test.h"
+
+namespace {
+
+/// The whole catalogue, with the weapons that it ships with.
+class ArsenalTest : public ShipTest {
+ protected:
+  ArsenalTest() { Fly(); }
+
+  Ref<MainCharacterController> Board(int id, int power) {
+    player->SwitchShip(id, false);
+    ship = player->GetCurrentMainCharacter();
+    ship->Upgrade(power, false, true);
+    return ship;
+  }
+  /// As wide as a boss, and as far away.
+  Ref<BaseEnemy> Boss() {
+    Ref boss = Target({0, 2}, kHealth);
+    boss->SetTag("EnemyBoss");
+    boss->Get<CircleCollider>()->radius = 1.5f;
+    return boss;
+  }
+  float DamageASecond(Ref<BaseEnemy> target) {
+    player->setShot(true);
+    Run(2s);
+    target->currentHP = kHealth;
+    Run(8s);
+    player->setShot(false);
+    return (kHealth - target->currentHP) / 8;
+  }
+
+  static constexpr float kHealth = 20000;
+  static constexpr int kCannonShips = 8;
+};
+
+TEST_F(ArsenalTest, ADearerShipDealsMoreButNoneThreeTimesTheFirst) {
+  Ref boss = Boss();
+  for (int power : {0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19}) {
+    std::vector<float> dealt;
+    for (int id = 0; id < kCannonShips; ++id) {
+      Board(id, power);
+      dealt.push_back(DamageASecond(boss));
+    }
+    std::string row = fmt::format("power {}:", power);
+    for (float damage : dealt) row += fmt::format(" {:.1f}", damage);
+    fmt::print("{}\n", row);
+    EXPECT_TRUE(std::ranges::is_sorted(dealt)) << row;
+    EXPECT_LE(dealt.back(), 3 * dealt.front()) << row;
+  }
+}
+
+TEST_F(ArsenalTest, APartnersCopyOfAnyShipHurtsNothing) {
+  Ref near = Target({0, -1.5f}), far = Target({0.3f, 2});
+  for (int id = 0; id < player->GetNumOfPlayer(); ++id) {
+    Board(id, 0)->isClone = true;
+    ship->Upgrade(12, false, true);
+    player->setShot(true);
+    Run(3.5s);
+    EXPECT_EQ(near->currentHP + far->currentHP, 2000) << "ship " << id;
+  }
+}
+
+TEST_F(ArsenalTest, NoShotOutlivesItsShipForLongOrComesBackWithIt) {
+  for (int id = 0; id < player->GetNumOfPlayer(); ++id) {
+    Board(id, 19);
+    player->setShot(true);
+    Run(2.05s);
+    ship->Upgrade(18, false, true);  // in the middle of a salvo
+    Run(0.1s);
+    player->setShot(false);
+    Board((id + 1) % player->GetNumOfPlayer(), 0);
+    Run(3s);
+    Board(id, 0);
+    Step();
+    EXPECT_THAT(BulletContainer::Instance->GetAllInChildren<Collider>(), testing::IsEmpty()) << "ship " << id;
+  }
+}
+
+}  // namespace
