@@ -10,7 +10,7 @@ SERPENT_PACE = [7.5] * 5 + [12.5] * 3 + [13.5] * 3 + [13.9] + [15.9] * 2 + [16.2
 # Streams of fire by power level.
 STREAMS = [1, 2, 2, 3, 3, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7]
 # By ship ID. Those whose shots stray or are lost have a little extra.
-STRENGTH = [1, 1.12, 1.25, 1.37, 1.48, 1.76, 1.86, 2.02]
+STRENGTH = [1, 1.12, 1.25, 1.37, 1.5, 1.76, 1.86, 2.06]
 
 
 def pace(id, power):

@@ -37,7 +37,7 @@ class ArsenalTest : public ShipTest {
 
 TEST_F(ArsenalTest, ADearerShipDealsMoreButNoneThreeTimesTheFirst) {
   Ref boss = Boss();
-  for (int power : {0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19}) {
+  for (int power = 0; power <= MainCharacterController::kTopLevel; ++power) {
     std::vector<float> dealt;
     for (int id = 0; id < kCannonShips; ++id) {
       Board(id, power);
@@ -45,7 +45,6 @@ TEST_F(ArsenalTest, ADearerShipDealsMoreButNoneThreeTimesTheFirst) {
     }
     std::string row = fmt::format("power {}:", power);
     for (float damage : dealt) row += fmt::format(" {:.1f}", damage);
-    fmt::print("{}\n", row);
     EXPECT_TRUE(std::ranges::is_sorted(dealt)) << row;
     EXPECT_LE(dealt.back(), 3 * dealt.front()) << row;
   }
