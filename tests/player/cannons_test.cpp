@@ -70,7 +70,8 @@ TEST_F(CannonsTest, LanesFiredInTurnKeepTheirOrderAndBreakOffWithTheShip) {
       {"SubDefaultCannon", R"("delayShoot": 0.15)", {1}, {2, 3}}};
   for (const auto& [kind, fields, first, second] : cases) {
     SCOPED_TRACE(kind);
-    Arm(kind, fmt::format(R"({}, "bulletProps": [{{"startAngle": 1}}, {{"startAngle": 2}}, {{"startAngle": 3}}])", fields));
+    Arm(kind,
+        fmt::format(R"({}, "bulletProps": [{{"startAngle": 1}}, {{"startAngle": 2}}, {{"startAngle": 3}}])", fields));
     Shoot();
     EXPECT_EQ(TakeAngles(), first);
     Run(0.18s);
