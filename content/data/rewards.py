@@ -7,7 +7,7 @@ SHIPS = ["SS Serpent", "SS Relentless", "SS Red Cactus", "SS Pally", "SS Warrior
          "SS Blossom", "SS Star Fury", "SS Imperial", "SS Lightning"]
 BOSSES = ["s_KingCrab", "s_FireBat", "s_DiceLord", "s_SpaceLion", "s_DeadDrone", "s_MarsInsect", "s_IceSpider",
           "s_HellWheel", "s_SSInvincible", "s_StarFinder", "s_BSStriker", "s_TheMantis", "s_Marauder", "s_QueenBee",
-          "s_FrozenThrone", "s_Pixel War", "s_StrikerBrother", "s_ThugFlower", "s_ImortalAnubis", "s_theCentipede"]
+          "s_FrozenThrone", "s_Pixel War", "s_StrikerBrother", "s_ThugFlower", "s_ImortalAnubis", "s_TheCentipede"]
 
 # A milestone every 30 waves: the kind, the least paid, and the bound on each difficulty.
 MILESTONES = [

@@ -85,6 +85,7 @@ inline constexpr char RENTSHIP_BOX[] = "Mirel2x/Prefabs/Boxs/RentShip/RentShipBo
 inline constexpr char ITEM_RENTSHIP_BOX[] = "Mirel2x/Prefabs/Boxs/RentShip/ItemRentShip";
 inline constexpr char WATCHVIDEORENTSHIP_BOX[] = "Mirel2x/Prefabs/Boxs/RentShip/WatchVideoRentShipBox";
 inline constexpr char SALESHIP_BOX[] = "Mirel2x/Prefabs/Boxs/SaleShipBox";
+inline constexpr char TRY_SHIP_BUY_BOX[] = "Mirel2x/Prefabs/Boxs/TryShipBuyBox";
 inline constexpr char VIP_INFO_BOX[] = "Mirel2x/Prefabs/Boxs/Vip";
 inline constexpr char VIP_PROCESS[] = "Mirel2x/Prefabs/Boxs/VipProcess";
 inline constexpr char VIP_SUCCESS[] = "Mirel2x/Prefabs/Boxs/VipSuccess";

@@ -4,12 +4,14 @@
 #include "core/root/game_utils.h"
 #include "data/ships/shop_data.h"
 #include "data/user_profile.h"
+#include "menus/map/try_ship.h"
 
 COMPONENT(DBController, Component, LevelDB, ShipDB, EndlessDB);
 
 void DBController::Init() {
   Instance = this;
   ShipDB->LoadShopData();
+  shipOnTrial = ShipDB->FindShip(std::exchange(TryShipPanel::ID_ShipInTry, -1));
 }
 
 const Level* DBController::GetLevelData(int index) const {
@@ -23,7 +25,7 @@ Template DBController::GetLevelByIndex(int index) const {
   if (row) index = static_cast<int>(row - LevelDB->listLevel.data());
   switch (GameUtils::gameMode) {
     case GameMode::BOSS_MODE:
-      return Template::LoadResource(fmt::format("Ostrel/Level_Boss/Boss_{}", index + 1));
+      return Template::LoadResource(BossModeLevelPath(index));
     case GameMode::ONLINE:
       return nullptr;
     default:
@@ -44,7 +46,6 @@ int DBController::getHardLevelByLevelIndex(int index) {
 }
 
 const std::vector<Ref<InfinityItemData>>& DBController::ShipUnlocked() {
-  // TODO(menus): the first call uses up the ship on trial (TryShipPanel::ID_ShipInTry)
   return ShipDB->itemDatas;
 }
 

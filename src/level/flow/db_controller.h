@@ -14,6 +14,8 @@ class DBController : public Component {
   Ref<ShopData> ShipDB;
   Ref<EndlessDatabase> EndlessDB;
 
+  Ref<InfinityItemData> shipOnTrial;  // lent for this level, or none
+
   void Init();
 
   /// The campaign's row for an index, which is clamped into the list. Null only beyond the list on the test level.

@@ -10,6 +10,8 @@ struct Level {
   std::string ResourcePath() const { return "Ostrel/Levels_Test/Level_" + LevelName; }
 };
 
+inline std::string BossModeLevelPath(int index) { return fmt::format("Ostrel/Level_Boss/Boss_{}", index + 1); }
+
 /// The campaign, in the order played.
 class LevelDatabase : public Asset {
  public:

@@ -25,6 +25,9 @@
 #include "menus/home_messages.h"
 #include "player/ship/main_character_controller.h"
 #include "player/ship/player_container.h"
+#include "menus/map/try_ship.h"
+#include "menus/map/level_panel.h"
+#include "level/flow/db_controller.h"
 
 COMPONENT(GameScene, BaseScenes, view, shieldIcon, Panel_BossInfor, warningPanel, mainTextController, Text_NumberWave,
           Text_Wave, textsShowupPrefab, textShow_weapon, textShow_BigScore, Panel_Shadown, Panel_Top, pauseBtn,
@@ -238,6 +241,7 @@ void GameScene::PrepareEndView() {
   view->SetActive(false);
   ResetUI();
   PlayBackMusic_Menu();
+  if (Ref tried = DBController::Instance->shipOnTrial) TryShipBuy::InitData(tried);
 }
 
 void GameScene::ActiveWinPanel() {
@@ -248,6 +252,7 @@ void GameScene::ActiveWinPanel() {
 void GameScene::ActiveLoseGame() {
   PrepareEndView();
   loseView->Show();
+  TryShipPanel::followsDefeat = GameUtils::gameMode == GameMode::MISSION;
 }
 
 void GameScene::ActiveLoseGameEndless(int time, int enemyKills, int wave) {
@@ -266,7 +271,7 @@ void GameScene::BackFromGame(bool) {
 }
 
 void GameScene::NextLevel() {
-  // TODO(menus): have the map open the next level (LevelPanel::LevelSwitchMode AUTONEXT)
+  LevelPanel::_LevelSwitchMode = LevelPanel::LevelSwitchMode::AUTONEXT;
   ChangeScene("Choose");
 }
 
@@ -278,7 +283,7 @@ void GameScene::RestartLevel() {
     PellwickDataManager::Endless_reset = true;
     return ChangeScene("Level");
   }
-  // TODO(menus): have the map open this level again (LevelPanel::LevelSwitchMode AUTOREPLAY)
+  LevelPanel::_LevelSwitchMode = LevelPanel::LevelSwitchMode::AUTOREPLAY;
   ChangeScene("Choose");
 }
 
@@ -294,7 +299,5 @@ void GameScene::Replay() {
 
 void GameScene::ChangeScene(const std::string& sceneName) {
   Time::SetScale(1);
-  // TODO(menus): load the map and the hangar themselves
-  bool isBuilt = sceneName != "Choose" && sceneName != "Shop";
-  Context::LoadLevelAsyn(isBuilt ? sceneName : "MainHome");
+  Context::LoadLevelAsyn(sceneName);
 }

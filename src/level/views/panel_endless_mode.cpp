@@ -37,15 +37,17 @@ void PanelEndlessMode::Validate(Validator& validator) const {
   for (const InfoRewardEndless& reward : dataRewardEndless->rewards)
     validator.Require(reward.endValue.size() == difficulties, "each milestone needs a bound for each difficulty");
   validator.Require(
-      isLose ? objEndlessPopup && txtTime && txtEnemyKilled && txtBossKilled && txtWaves && txtCoinReward && imgIconMode
+      isLose ? backObj && objEndlessPopup && txtTime && txtEnemyKilled && txtBossKilled && txtWaves && txtCoinReward && imgIconMode
              : objBtnStartEnergy && objBtnStartTicket && txtPlay && tfSelectDifficultys,
       "lacks a reference that this use of it needs");
 }
 
 void PanelEndlessMode::OnCreate() {
-  backObj->timeAnimClose = 0.35f;
-  backObj->actionDoOff = {this, &PanelEndlessMode::Hide};
-  if (isLose) return;  // the difficulty is that of the run just ended
+  if (isLose) {
+    backObj->timeAnimClose = 0.35f;
+    backObj->actionDoOff = {this, &PanelEndlessMode::Hide};
+    return;  // the difficulty is that of the run just ended
+  }
   InitBtnStartPlay();
   OnClickDifficulty(0);
 }
@@ -131,13 +133,11 @@ void PanelEndlessMode::BtnReward_X2() {
 }
 
 void PanelEndlessMode::Hide() {
-  if (!std::exchange(isBack_, false)) return;
-  isLose ? BtnPlay() : SetActive(false);
+  if (std::exchange(isBack_, false)) BtnPlay();
 }
 
 void PanelEndlessMode::BtnPlay() {
-  // TODO(menus): load the map, GameUtils::SceneName::CHOOSE_SCENE
-  Context::LoadLevelAsyn(GameUtils::SceneName::HOME_SCENE);
+  Context::LoadLevelAsyn(GameUtils::SceneName::CHOOSE_SCENE);
 }
 
 void PanelEndlessMode::BtnMap() {

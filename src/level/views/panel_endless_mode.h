@@ -11,7 +11,6 @@ class RewardLevelElement;
 class PanelEndlessMode : public Component {
  public:
   bool isLose = false;
-  Ref<BackObj> backObj;
   Ref<DataRewardEndless> dataRewardEndless;
   std::vector<Ref<RewardLevelElement>> rewardItems;  // one for each milestone
 
@@ -24,6 +23,7 @@ class PanelEndlessMode : public Component {
   int difficulty = -1;                 // none yet
 
   // After a run.
+  Optional<BackObj> backObj;
   Optional<Node> objEndlessPopup;
   Optional<Text> txtTime, txtEnemyKilled, txtBossKilled, txtWaves, txtCoinReward;
   Optional<Image> imgIconMode;

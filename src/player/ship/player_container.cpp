@@ -41,6 +41,7 @@ void PlayerContainer::Init() {
 
 int PlayerContainer::StartingShipId() {
   if (LevelTestController::Instance) return LevelTestController::Instance->IdShip;
+  if (Ref lent = DBController::Instance->shipOnTrial) return lent->ID;
   return GameUtils::gameMode == GameMode::BOSS_MODE ? PellwickDataManager::idShipStart_ModeBoss : GetIdRentShip();
 }
 

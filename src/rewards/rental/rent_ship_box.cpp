@@ -10,6 +10,7 @@
 #include "rewards/popups/reward_daily.h"
 #include "services/ads_controller.h"
 #include "services/framework.h"
+#include "menus/map/pre_level/select_item_box.h"
 
 COMPONENT(ButtonRentShip, Component, imgIconShip, btnChoseShip);
 COMPONENT(ItemRentShipView, Component, txtMumShipRent, txtPrice, imgIconShip, imgIconPrice, btnClickIconShip,
@@ -126,5 +127,5 @@ void WatchVideoRentShipBox::RentShipBuyWatchVideo() {
 void WatchVideoRentShipBox::HandleWatchVideoSuccess() {
   GrantTicket(shipId_);
   Close();
-  // TODO(menus): bring up SelectItemBox and press its start button
+  if (Ref box = Scene::Find<SelectItemBox>()) box->OnClickStartButton();
 }

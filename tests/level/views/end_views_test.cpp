@@ -156,7 +156,10 @@ TEST_F(EndViews, AnEndlessRunPaysItsKillsAndTheMilestonesReachedAtItsOwnDifficul
 
 TEST_F(EndViews, TheEndlessEntryShowsTheChosenDifficultysRangesAndTheFreeRunsLeft) {
   GameUtils::PLAY_ENDLESS.Set(1);
-  Ref panel = Make(R"({"Canvas": {}, "extends": "templates/views/endless_entry"})")->Get<PanelEndlessMode>();
+  GameUtils::gameMode = GameMode::ENDLESS;
+  Scene::Load("Choose");
+  Step(4);
+  Ref panel = Scene::Find<PanelEndlessMode>();
   Run(0.5s);
   EXPECT_EQ(panel->txtPlay->text, "PLAY (2)");
   EXPECT_EQ(CellsOf(panel)[0], "500-1,000");

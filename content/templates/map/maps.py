@@ -1,0 +1,62 @@
+"""The two maps. Places are in canvas pixels from the middle of the bottom edge."""
+import random
+
+ZONES = 20
+FIRST_NODE = 220  # clear of the tab bar
+HEADROOM = 720    # above the last node
+
+# A zone's six nodes: across to the right, and back to its boss.
+ZONE = [(-120, 0), (60, 16), (240, 48), (190, 200), (0, 214), (-220, 240)]
+ZONE_HEIGHT = 500
+BOSS_STEP = 290  # in boss mode
+PLANETS = ["planet_ringed", "planet_green", "planet_violet", "planet_blue"]
+BOSS_TINTS = ["#ffffff", "#ffd9a0", "#d9b8ff", "#b8ffd0", "#b8dcff"]
+
+
+def portrait(index, level, mode, x, y, scale):
+    return {"extends": "templates/map/boss_portrait", "position": [x, y], "scale": scale,
+            "Image": {"color": BOSS_TINTS[index % len(BOSS_TINTS)]}, "ChangeBossUISprite": {"modeGame": mode, "level": level}}
+
+
+def scenery(height):
+    """A planet at alternate edges, and rocks strewn between."""
+    dice = random.Random(height)
+    things = {}
+    for index, y in enumerate(range(660, height, ZONE_HEIGHT)):
+        planet = PLANETS[index % len(PLANETS)]
+        things[f"Planet{index}"] = {"position": [-340 if index % 2 else 310, y - 40 * (index % 2)], "scale": 0.5 if planet == "planet_blue" else 0.8,
+                                    "Image": {"sprite": f"art/space/{planet}", "color": "#c4c8e0"}}
+    for index, y in enumerate(range(160, height, 130)):
+        things[f"Rock{index}"] = {"position": [dice.randint(-340, 340), y], "rotation": dice.randint(0, 359), "scale": round(dice.uniform(0.3, 0.7), 2),
+                                  "Image": {"sprite": f"art/space/rock_{index % 3 + 1}", "color": "#9a9cc0"}}
+    return things
+
+
+def level_map(nodes, portraits, **fields):
+    height = max(node["position"][1] for node in nodes.values()) + HEADROOM
+    return {"extends": "templates/map/map", "LevelMap": {"warpList": [f"@{name}" for name in nodes], **fields},
+            "children": {"@Content": {"Rect": {"size": [0, height]}}, "@Scenery": {"children": scenery(height)},
+                         "@Portraits": {"children": portraits}, "@Nodes": {"children": nodes}}}
+
+
+def campaign():
+    nodes, portraits = {}, {}
+    for level in range(ZONES * len(ZONE)):
+        zone, place = divmod(level, len(ZONE))
+        x, y = ZONE[place][0], FIRST_NODE + zone * ZONE_HEIGHT + ZONE[place][1]
+        is_boss = place == len(ZONE) - 1
+        nodes[f"Level{level + 1}"] = {"extends": f"templates/map/{'boss_node' if is_boss else 'node'}", "position": [x, y]}
+        if is_boss:
+            portraits[f"Portrait{zone + 1}"] = portrait(zone, level, "MISSION", x, y + 92, 0.4)
+    return level_map(nodes, portraits, shownAtStart=11)
+
+
+def boss_mode():
+    places = [(150 if level % 2 else -150, FIRST_NODE + 30 + level * BOSS_STEP) for level in range(ZONES)]
+    return level_map({f"Boss{level + 1}": {"extends": "templates/map/boss_mode_node", "position": [x, y]} for level, (x, y) in enumerate(places)},
+                     {f"Portrait{level + 1}": portrait(level, level, "BOSS_MODE", x, y + 116, 0.55) for level, (x, y) in enumerate(places)},
+                     shownAtStart=3, isBossMode=True)
+
+
+def documents():
+    return {"campaign": campaign(), "boss_mode": boss_mode()}

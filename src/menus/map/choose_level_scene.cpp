@@ -1,0 +1,118 @@
+#include "menus/map/choose_level_scene.h"
+
+#include "core/audio/music_manager.h"
+#include "core/root/context.h"
+#include "core/root/game_controller.h"
+#include "core/root/game_utils.h"
+#include "core/timing/time_manager.h"
+#include "data/data_manager.h"
+#include "data/pellwick_data_manager.h"
+#include "data/user_profile.h"
+#include "menus/home_messages.h"
+#include "menus/map/level_panel.h"
+#include "menus/map/pre_level/select_item_box.h"
+#include "menus/map/try_ship.h"
+#include "rewards/energy/energy_controller.h"
+#include "menus/counters/counters.h"
+#include "menus/home/tut_controller.h"
+
+COMPONENT(ChooseLevelController, BaseScenes, levelPanel, chooseLevelScene, objNotify, txtNotify);
+COMPONENT(ChooseLevelScene, Component, tryShipPanel, topPanel, homeButton, botObj, effectBackToHome);
+OPERATIONS(ChooseLevelScene, OnClickSetting);
+
+namespace {
+
+/// During the tutorial's first levels there is no way off the campaign's map.
+bool IsGuided() {
+  Ref tutorial = GameController::instance->tutController;
+  return tutorial->isActiveTut && !tutorial->IsPastFirstLevels();
+}
+
+bool TutorialWantsUpgrade() {
+  Ref root = GameController::instance;
+  return root->tutController->isActiveTut && !TutController::IsCameToUpgrade.Get() &&
+         root->userProfile->GetLevelUnlocked(0) == root->tutController->LevelTut;
+}
+
+// TODO(coop): the co-op controller takes this over, as matches share the tickets
+void RefillBossTickets() {
+  namespace Data = PellwickDataManager;
+  if (!TimeManager::IsPassTheDay(Data::TodayBossfight.Get(), Clock::Now())) return;
+  Data::CountPlayBossFight.Set(Data::CountPlayBossFight.fallback);
+  Data::TodayBossfight.Set(Clock::Now());
+}
+
+}  // namespace
+
+void ChooseLevelController::OnFirstFrame() {
+  instance = this;
+  if (!GameController::instance && GameController::Create()->FirstInstall()) return;
+  Start(Init());
+}
+
+Routine ChooseLevelController::Init() {
+  Ref root = GameController::instance;
+  co_await Until([root] { return root->isInited; });
+
+  GameUtils::EventHandlerIni();
+  if (UserProfile::IsLogFirst.Get() != 1) {
+    root->InitLate();
+    UserProfile::IsLogFirst.Set(1);
+  }
+  root->currentScene = ScenesGame::ChooseLevel;
+  RefillBossTickets();
+  if (std::exchange(root->isOpenBoss5, false)) GameUtils::gameMode = GameMode::BOSS_MODE;
+  chooseLevelScene->Init();
+  levelPanel->Init();
+  // TODO(shop): start this scene's offer slots (SlotSaleSceneController::InitChooseLevel)
+}
+
+void ChooseLevelController::OnBaseBack() {
+  if (!IsGuided()) Context::LoadLevelAsyn(GameUtils::SceneName::HOME_SCENE, /*showLoading=*/false);
+}
+
+void ChooseLevelController::Notify(const std::string& text) {
+  if (objNotify->IsActive()) return;
+  txtNotify->text = text;
+  objNotify->SetActive(true);
+  After(Seconds(1.5f), {this, [this] { objNotify->SetActive(false); }});
+}
+
+void ChooseLevelScene::Init() {
+  Instance = this;
+  Ref root = GameController::instance;
+  topPanel->SetActive(true);
+  topPanel->InitControllerValue();
+  root->enegryTimeController->InitState();
+  root->musicController->PlayMusic(root->musicDataBase->BackgroundMusicMenu);
+
+  GameUtils::AddHandler<HomeMessages::HomeMessage>(
+      {this, [] { Context::LoadLevelAsyn(GameUtils::SceneName::HOME_SCENE); }});
+  GameUtils::AddHandler<HomeMessages::ReadyPlayGameMessage>({this, &ChooseLevelScene::HandleReadyGameMessage});
+  // TODO(shop): InappMessage shows the in-app panel
+
+  botObj->SetActive(!IsGuided());
+  homeButton->SetActive(!IsGuided());
+  effectBackToHome->SetActive(TutorialWantsUpgrade() && root->isOnNotify);
+}
+
+void ChooseLevelScene::OnDestroy() { DataManager::preSceneName = GameUtils::SceneName::CHOOSE_SCENE; }
+
+void ChooseLevelScene::SlideBottomBar(bool away) {
+  KillTweens(botObj);
+  botObj->TweenAnchoredPosition({0, away ? -180 : 0}, 0.5f).RealTime();
+}
+
+void ChooseLevelScene::HandleReadyGameMessage() {
+  if (!tryShipPanel->Offer()) StartLevel();
+}
+
+void ChooseLevelScene::StartLevel() {
+  Ref scene = ChooseLevelController::instance;
+  scene->isLockEscape = true;  // the key would load the home screen in place of the level just paid for
+  PellwickDataManager::Endless_reset = true;  // only the home screen continues a run
+  (GameUtils::gameMode == GameMode::ENDLESS ? scene->levelPanel->boxEndlessMode : SelectItemBox::Setup())->ConfirmBuy();
+  Context::LoadLevelAsyn(GameUtils::SceneName::PLAY_SCENE);
+}
+
+void ChooseLevelScene::OnClickSetting() { Context::SettingBox(); }

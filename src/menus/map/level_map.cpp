@@ -1,0 +1,64 @@
+#include "menus/map/level_map.h"
+
+#include "core/root/game_controller.h"
+#include "data/data_contants.h"
+#include "data/pellwick_data_manager.h"
+#include "menus/map/warp.h"
+
+COMPONENT(LevelMap, ScrollView, isBossMode, warpList, shownAtStart, selectObject, shipImage, lineReached, lineAhead,
+          layers);
+
+namespace {
+
+constexpr float kCurrentNodeHeight = 520;  // canvas pixels above the bottom of the screen, after the jump
+constexpr float kScreenHeight = 1280;
+constexpr float kMargin = 400;  // beyond the screen, within which things stay switched on
+constexpr int kPointsPerNode = 8;
+
+}  // namespace
+
+void LevelMap::Validate(Validator& validator) const {
+  validator.Require(std::ssize(warpList) >= shownAtStart && shownAtStart > 0, "has too few nodes");
+}
+
+int LevelMap::Current() const { return std::clamp(Warp::Unlocked(isBossMode), 0, static_cast<int>(warpList.size()) - 1); }
+
+void LevelMap::OnCreate() {
+  for (int level = 0; level < std::ssize(warpList); ++level) warpList[level]->InitWarpLevel(level, isBossMode);
+  selectObject->SetLocalPosition(warpList[Current()]->LocalPosition());
+  if (Ref ship = GameController::instance->dataContants->dataShips->FindShip(PellwickDataManager::CurrentShip.Get()))
+    shipImage->sprite = ship->itemSprite;
+  LayPath();
+}
+
+void LevelMap::LayPath() {
+  std::vector<Vec3> places;
+  for (Ref warp : warpList) places.push_back(warp->LocalPosition());
+  Spline path(places, {});
+  int steps = kPointsPerNode * static_cast<int>(places.size()), current = Current();
+  for (int step = 0; step <= steps; ++step) {
+    float along = static_cast<float>(step) / steps;
+    (path.WaypointAt(along) < current ? lineReached : lineAhead)->points.push_back(path.PointAt(along));
+  }
+}
+
+void LevelMap::OnEnable() {
+  content->FollowAnchor(content->ParentArea());
+  float height = Current() < shownAtStart ? 0 : warpList[Current()]->LocalPosition().y - kCurrentNodeHeight;
+  ScrollTo(Range() - std::clamp(height, 0.f, Range()));
+  HideDistant();
+}
+
+void LevelMap::OnUpdate() {
+  if (std::abs(Height() - hiddenAt_) > kMargin / 4) HideDistant();
+}
+
+void LevelMap::HideDistant() {
+  hiddenAt_ = Height();
+  for (Ref layer : layers) {
+    for (Ref thing : layer->Children()) {
+      float onScreen = thing->LocalPosition().y - hiddenAt_;
+      thing->SetActive(onScreen > -kMargin && onScreen < kScreenHeight + kMargin);
+    }
+  }
+}

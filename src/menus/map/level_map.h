@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/engine.h"
+
+class Warp;
+
+/// A scrolling map of level nodes on a path, which is lit as far as the player has come.
+class LevelMap : public ScrollView {
+ public:
+  bool isBossMode = false;
+  std::vector<Ref<Warp>> warpList;  // by level
+  int shownAtStart = 1;             // so many nodes need no scrolling
+  Ref<Node> selectObject;           // stands on the current node
+  Ref<Image> shipImage;             // the player's ship, on that marker
+  Ref<Polyline> lineReached, lineAhead;
+  std::vector<Ref<Node>> layers;  // their children are switched off while far from the screen
+
+  /// The level that the player has come to.
+  int Current() const;
+  /// How far up it is scrolled, in canvas pixels.
+  float Height() const { return Range() - Scrolled(); }
+
+ private:
+  void Validate(Validator& validator) const override;
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnUpdate() override;
+  void LayPath();
+  void HideDistant();
+
+  float hiddenAt_ = 0;  // the height at which `HideDistant` last ran
+};

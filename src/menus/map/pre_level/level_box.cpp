@@ -1,0 +1,127 @@
+#include "menus/map/pre_level/level_box.h"
+
+#include "core/popups/confirm_box.h"
+#include "core/root/game_controller.h"
+#include "core/root/game_utils.h"
+#include "core/text/localization.h"
+#include "data/data_contants.h"
+#include "data/level_rewards.h"
+#include "data/pellwick_data_manager.h"
+#include "data/user_profile.h"
+#include "menus/map/choose_level_scene.h"
+#include "menus/map/pre_level/level_box_parts.h"
+#include "menus/map/pre_level/random_item_video.h"
+#include "menus/map/pre_level/select_item_button.h"
+#include "rewards/cells/reward_level.h"
+#include "rewards/energy/enegry_box.h"
+#include "rewards/energy/energy_controller.h"
+#include "rewards/rental/rent_ship_box.h"
+
+COMPONENT(LevelBox, SelectItemBox, levelText, swarmPicture, bossPicture, campaignOnly, starActive, modeButtons,
+          rewardLevel, objPanelItemSupport, req_Ship, buttonPlay, lockedHint, enegryIconObj, enegryNeedText,
+          buttonPlaySingle, soloText);
+OPERATIONS(LevelBox, OnClickPlayAloneButton);
+
+namespace {
+
+namespace Data = PellwickDataManager;
+
+UserProfile& Profile() { return *GameController::instance->userProfile; }
+bool IsBossMode() { return GameUtils::gameMode == GameMode::BOSS_MODE; }
+bool HasEndlessEnergy() { return Data::HasPrenium() || Data::CheckItemUnlimited(ItemType::Energy); }
+
+}  // namespace
+
+void LevelBox::Validate(Validator& validator) const {
+  validator.Require(modeButtons.size() == 3 && starActive.size() == 3, "needs a button and a star for each difficulty");
+}
+
+void LevelBox::DoAppear() {
+  KillTweens(mainPanel->GetNode());
+  mainPanel->SetLocalScale(0.85f);
+  mainPanel->TweenScale(1, 0.24f).SetEase(Ease::OutBack).RealTime();
+}
+
+void LevelBox::OnStart() {
+  SelectItemBox::OnStart();
+  ChooseLevelScene::Instance->SlideBottomBar(true);
+  for (Ref row : campaignOnly) row->SetActive(!IsBossMode());
+  rentShip->SetActive(!IsBossMode());
+  for (Ref button : selectItemList_) button->SetActive(!IsBossMode() || button->Item()->itemType != ItemType::Upgrade);
+
+  bool hasBoss = IsBossMode() || (Profile().LevelChoose + 1) % Data::NUM_LEVEL_IN_ZONE == 0;
+  bossPicture->SetActive(hasBoss);
+  swarmPicture->SetActive(!hasBoss);
+  const std::string& name = GameUtils::currentLevelName;
+  levelText->text = IsBossMode() ? ToUpper(GetNameBossLocallization(Profile().LevelChoose))
+                    : hasBoss    ? name
+                                 : Localization::Format("s_Stage_Uper", name);
+  IsBossMode() ? ShowBossMode() : ShowMission();
+}
+
+void LevelBox::ActionDoOff() { ChooseLevelScene::Instance->SlideBottomBar(false); }
+
+void LevelBox::ShowMission() {
+  req_Ship->SetActive(false);
+  objPanelItemSupport->SetActive(true);
+  buttonPlaySingle->SetActive(false);
+  enegryIconObj->SetActive(!HasEndlessEnergy());
+  enegryNeedText->text = HasEndlessEnergy() ? "∞" : std::to_string(EnergyCost());
+
+  ModePlay open = Profile().GetModeUnlock(Profile().LevelChoose);
+  for (int i = 0; i < std::ssize(starActive); ++i) starActive[i]->SetActive(i + 1 < static_cast<int>(open));
+  for (Ref button : modeButtons) button->InitState(open);
+  ChooseMode(std::clamp(open, ModePlay::Easy, ModePlay::Hard));
+}
+
+void LevelBox::ChooseMode(ModePlay mode) {
+  bool isOpen = mode == ModePlay::Easy || mode <= Profile().GetModeUnlock(Profile().LevelChoose);
+  Profile().SetModeChooseCurrent(static_cast<int>(mode));
+  if (isOpen) Profile().SetModeChoose(static_cast<int>(mode));
+  buttonPlay->SetActive(isOpen);
+  lockedHint->SetActive(!isOpen);
+  randomItem->SetOffered(isOpen);
+  for (Ref button : modeButtons) button->chosseObj->SetActive(button->modePlay == mode);
+  rewardLevel->ShowRewardLevelFirstTime(Profile().LevelChoose, mode);
+}
+
+// TODO(shop): run it again when a purchase succeeds, which may have brought the ship
+void LevelBox::ShowBossMode() {
+  const InfoModeBoss& level =
+      GameController::instance->dataContants->dataLevelModeBoss->listLevelBoss.at(Profile().LevelChoose);
+  TypeShip ship = GameController::GetTypeShip(level.ssReq);
+  bool isOwned = Profile().IsShipUnlock(static_cast<int>(ship));
+  if (isOwned) Data::idShipStart_ModeBoss = static_cast<int>(ship);
+  req_Ship->SetActive(!isOwned);
+  req_Ship->SetReqShip(ship);
+  objPanelItemSupport->SetActive(isOwned);
+  buttonPlaySingle->SetActive(isOwned);
+  soloText->text = fmt::format("{}({}/3)", Localization::Get("s_Solo"), Data::CountPlayBossFight.Get());
+
+  Profile().SetModeChoose(static_cast<int>(ModePlay::Easy));
+  rewardLevel->ShowRewardLevelFirstTime(Profile().LevelChoose, ModePlay::Hard);  // never ticked: every win pays
+}
+
+int LevelBox::EnergyCost() const {
+  return HasEndlessEnergy() ? 0 : GameController::instance->dataContants->dataLevels->GetEnergy(Profile().LevelChoose);
+}
+
+bool LevelBox::CheckEntryCost() {
+  if (IsBossMode()) {
+    if (Data::CountPlayBossFight.Get() > 0) return true;
+    ConfirmBox::Notice("s_Error", "s_NotEnoughPlayTicket");
+  } else {
+    if (HasEndlessEnergy() || GameController::instance->energyController->CanPlay(EnergyCost())) return true;
+    EnegryBox::Open(/*isCloseNow=*/true);
+  }
+  return false;
+}
+
+void LevelBox::PayEntryCost() {
+  IsBossMode() ? Data::CountPlayBossFight.Add(-1) : GameController::instance->energyController->StartGame(EnergyCost());
+}
+
+void LevelBox::OnClickPlayAloneButton() {
+  Data::isRoomMember = false;
+  OnClickStartButton();
+}

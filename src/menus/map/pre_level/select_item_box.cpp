@@ -1,0 +1,111 @@
+#include "menus/map/pre_level/select_item_box.h"
+
+#include "core/popups/confirm_box.h"
+#include "core/root/context.h"
+#include "core/root/game_controller.h"
+#include "core/root/game_utils.h"
+#include "core/text/localization.h"
+#include "data/data_contants.h"
+#include "data/level_rewards.h"
+#include "data/pellwick_data_manager.h"
+#include "data/user_profile.h"
+#include "menus/home_messages.h"
+#include "menus/map/pre_level/level_box.h"
+#include "menus/map/pre_level/random_item_video.h"
+#include "menus/map/pre_level/select_item_button.h"
+#include "services/framework.h"
+#include "menus/quests/progress.h"
+#include "rewards/rental/rent_ship_box.h"
+
+ASSET(BuyItemDatabase, Asset, itemList);
+COMPONENT(SelectItemBox, BaseBox, buyItemDatabase, buttonContainer, buttonPrefab, randomItem, rentShip);
+OPERATIONS(SelectItemBox, OnClickStartButton, OnClickWatchVideoRandomItem, PointerUpStartButtons);
+
+namespace {
+
+const OrderedMap<ItemType, Progress::QuestEnum> kMissionOfItem = {{ItemType::Upgrade, Progress::QuestEnum::BuyUpgradeItem},
+  {ItemType::Max, Progress::QuestEnum::BuyMaxItem}, {ItemType::Diamod, Progress::QuestEnum::BuyLifeItem}, {ItemType::UpTo5, Progress::QuestEnum::UseItemPlusFive}};
+
+}
+
+Ref<SelectItemBox> SelectItemBox::Setup() { return ShowPopup<SelectItemBox>(PopupPath::SELECT_ITEM_BOX); }
+
+void SelectItemBox::Setup(const std::string& levelName, int level) {
+  // Two nodes may have been tapped at once; the first keeps the box.
+  if (Ref open = Scene::Find<LevelBox>(); Scene::IsLoading() || (open && !open->IsClosing())) return;
+  GameController::instance->userProfile->LevelChoose = GameUtils::currentLevel = level;
+  GameUtils::currentLevelName = levelName;
+  Setup();
+}
+
+std::string SelectItemBox::GetNameBossLocallization(int level) {
+  const auto& levels = GameController::instance->dataContants->dataLevelModeBoss->listLevelBoss;
+  return level >= 0 && level < std::ssize(levels) ? Localization::Get(levels[level].bossName) : "BOSS";
+}
+
+void SelectItemBox::OnCreate() {
+  for (Ref item : buyItemDatabase->itemList) {
+    Ref button = Instantiate(buttonPrefab, {.parent = buttonContainer});
+    button->Init(item, this);
+    selectItemList_.push_back(button);
+  }
+}
+
+void SelectItemBox::OnStart() {
+  BaseBox::OnStart();
+  PointerUpStartButtons();
+  rentShip->Init();
+  itemList_.clear();
+  for (Ref button : selectItemList_) button->InitState();
+}
+
+void SelectItemBox::OnClickStartButton() {
+  if (!MayStart()) return;
+  isClickPlayNow_ = true;
+  if (!CheckEntryCost()) return;
+  PayEntryCost();
+  Launch();
+}
+
+void SelectItemBox::Launch() {
+  hasStarted_ = true;
+  GameUtils::RaiseMessage(HomeMessages::ReadyPlayGameMessage{});
+}
+
+void SelectItemBox::OnClickWatchVideoRandomItem() {
+  if (!IsOpen() || isClickPlayNow_) return;
+  isClickWatchVideo_ = true;
+  if (!TarvelIO::IntenetAvaiable()) return ConfirmBox::Notice("s_Error", "s_CheckInternetConnection");
+  if (CheckEntryCost()) randomItem->Watch({this, &SelectItemBox::TakePrize});
+}
+
+void SelectItemBox::AddItemAction(Ref<SelectItemType> item) {
+  if (!std::ranges::count(itemList_, item)) itemList_.push_back(item);
+}
+
+void SelectItemBox::RemoveItemAction(Ref<SelectItemType> item) {
+  std::erase(itemList_, item);
+  if (itemList_.empty()) BuyItemDatabase::LastBuy.Set(-1);
+}
+
+void SelectItemBox::TakePrize(ItemType kind) {
+  for (Ref button : selectItemList_) {
+    if (button->Item()->itemType == kind) button->Equip();
+  }
+}
+
+void SelectItemBox::ConfirmBuy() {
+  const auto& catalogue = buyItemDatabase->itemList;
+  BuyItemDatabase::LastBuy.Set(
+      itemList_.empty() ? -1 : static_cast<int>(std::ranges::find(catalogue, itemList_.back()) - catalogue.begin()));
+
+  Context::CurrentSelectItem = ItemType::None;
+  for (Ref item : std::exchange(itemList_, {})) {
+    ItemType kind = item->itemType;
+    Context::CurrentSelectItem = SelectItemType::SetFlag(Context::CurrentSelectItem, kind);
+    // Boss mode starts at full power anyway.
+    if (GameUtils::gameMode != GameMode::BOSS_MODE || kind != ItemType::Upgrade)
+      GameController::instance->userProfile->AddValueItem(kind, -1, "");
+    if (const Progress::QuestEnum* mission = kMissionOfItem.Find(kind)) GameUtils::RaiseProgress(*mission, 1);
+  }
+}

@@ -1,0 +1,91 @@
+#include "menus/map/warp.h"
+
+#include "core/root/game_controller.h"
+#include "core/root/game_utils.h"
+#include "core/text/localization.h"
+#include "data/data_contants.h"
+#include "data/level_rewards.h"
+#include "data/pellwick_data_manager.h"
+#include "data/user_profile.h"
+#include "level/flow/level_database.h"
+#include "menus/map/choose_level_scene.h"
+#include "menus/map/pre_level/select_item_box.h"
+
+COMPONENT(Warp, Component, levelText, mainImage, lockSprite, currentSprite, unlockedSprite, lockIcon, shipIcon,
+          starsContent, stars, levelDatabase);
+OPERATIONS(Warp, OnClickWarp);
+COMPONENT(ChangeBossUISprite, Component, modeGame, level, mainImage);
+
+namespace {
+
+constexpr int kZone = PellwickDataManager::NUM_LEVEL_IN_ZONE;
+constexpr float kPopTime = 0.125f;  // seconds each way
+
+const InfoModeBoss& BossLevel(int level) {
+  return GameController::instance->dataContants->dataLevelModeBoss->listLevelBoss.at(level);
+}
+
+}  // namespace
+
+int Warp::Unlocked(bool isBossMode) {
+  Ref profile = GameController::instance->userProfile;
+  return isBossMode ? profile->GetLevelUnlockedModeBoss() : profile->GetLevelUnlocked(PellwickDataManager::HardValue);
+}
+
+void Warp::InitWarpLevel(int level, bool isBossMode) {
+  level_ = level;
+  isBossMode_ = isBossMode;
+  int unlocked = Unlocked(isBossMode);
+  bool isLocked = level > unlocked;
+  mainImage->sprite = isLocked ? lockSprite : level == unlocked ? currentSprite : unlockedSprite;
+  lockIcon->SetActive(isLocked);
+  levelText->text = std::to_string(level + 1);
+  if (isLocked) levelText->color = {0.72f, 0.77f, 0.9f, 1};
+
+  Ref root = GameController::instance;
+  if (starsContent) starsContent->SetActive(level < unlocked);
+  int cleared = static_cast<int>(root->userProfile->GetModeUnlock(level)) - 1;
+  for (int i = 0; i < std::ssize(stars); ++i) stars[i]->SetActive(i < cleared);
+
+  if (!shipIcon) return;
+  Ref ship = root->dataContants->dataShips->FindShip(static_cast<int>(root->GetTypeShip(BossLevel(level).ssReq)));
+  shipIcon->sprite = ship->itemSprite;
+  if (isLocked) shipIcon->color = {0.2f, 0.23f, 0.36f, 1};
+}
+
+std::string Warp::LevelName() const {
+  if (isBossMode_) return BossLevel(level_).bossName;
+  int number = level_ + 1;
+  return number % kZone ? std::to_string(number) : Localization::Format("s_Boss_Uper", number / kZone);
+}
+
+std::string Warp::Obstacle() const {
+  if (isBossMode_ && Unlocked(false) < BossLevel(level_).levelReq)
+    return Localization::Format("s_RequestLevelBossMode", BossLevel(level_).levelReq);
+  bool exists = isBossMode_ ? bool(Template::LoadResource(BossModeLevelPath(level_)))
+                            : level_ < std::ssize(levelDatabase->listLevel);
+  return exists ? "" : Localization::Get("s_LevelNotCharted");
+}
+
+void Warp::OnClickWarp() {
+  if (level_ > Unlocked(isBossMode_)) return;
+  SetActive(true);  // the map may open one that is far off the screen
+  Start(ScaleMainImage());
+}
+
+Routine Warp::ScaleMainImage() {
+  KillTweens(GetNode());
+  SetLocalScale(1);
+  TweenScale(1.2f, kPopTime).SetEase(Ease::Linear).Loops(2, Loop::Yoyo);
+  co_await Seconds(kPopTime);
+  if (std::string obstacle = Obstacle(); !obstacle.empty()) {
+    ChooseLevelController::instance->Notify(obstacle);
+    co_return;
+  }
+  co_await Seconds(kPopTime);
+  SelectItemBox::Setup(LevelName(), level_);
+}
+
+void ChangeBossUISprite::OnEnable() {
+  if (Warp::Unlocked(modeGame == GameMode::BOSS_MODE) < level) mainImage->color = {0.02f, 0.02f, 0.07f, 1};
+}

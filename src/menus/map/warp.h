@@ -1,0 +1,45 @@
+#pragma once
+
+#include "data/kinds.h"
+
+class LevelDatabase;
+
+/// One level's node on a map.
+class Warp : public Component {
+ public:
+  Ref<Text> levelText;
+  Ref<Image> mainImage;
+  Ref<Sprite> lockSprite, currentSprite, unlockedSprite;  // for `mainImage`: ahead, reached and passed
+  Ref<Node> lockIcon;
+  Optional<Image> shipIcon;  // in boss mode, the ship that the level is flown with
+  Optional<Node> starsContent;
+  std::vector<Ref<Node>> stars;  // one for each difficulty cleared
+  Ref<LevelDatabase> levelDatabase;
+
+  /// The highest level open on either map.
+  static int Unlocked(bool isBossMode);
+
+  void InitWarpLevel(int level, bool isBossMode);
+  void OnClickWarp();
+
+ private:
+  void OnDisable() override { SetLocalScale(1); }
+  Routine ScaleMainImage();
+  /// Why the level cannot be played although it has been reached, or nothing.
+  std::string Obstacle() const;
+  std::string LevelName() const;
+
+  int level_ = 0;
+  bool isBossMode_ = false;
+};
+
+/// A boss's portrait on a map, which is black until its level is reached.
+class ChangeBossUISprite : public Component {
+ public:
+  GameMode modeGame = GameMode::MISSION;
+  int level = 0;
+  Ref<Image> mainImage;
+
+ private:
+  void OnEnable() override;
+};

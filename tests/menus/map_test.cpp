@@ -1,0 +1,230 @@
+#include "core/root/context.h"
+#include "core/root/game_utils.h"
+#include "data/data_contants.h"
+#include "data/level_rewards.h"
+#include "data/pellwick_data_manager.h"
+#include "level/flow/gameplay_controller.h"
+#include "level/flow/level_database.h"
+#include "menus/home/tut_controller.h"
+#include "menus/map/boss_fight_box.h"
+#include "menus/map/level_panel.h"
+#include "menus/map/pre_level/endless_page.h"
+#include "menus/map/try_ship.h"
+#include "player/ship/main_character_controller.h"
+#include "player/ship/player_container.h"
+#include "support/root_test.h"
+
+namespace {
+
+namespace Data = PellwickDataManager;
+using testing::Contains;
+using testing::HasSubstr;
+
+class Map : public RootTest {
+ protected:
+  void Enter(int unlocked) {
+    Store::SetInt("LEVEL_UNLOCKED", unlocked);
+    Data::CanShowRate.Set(false);
+    Boot("Choose");
+    Run(1s);
+  }
+  void TapAndWait(std::string_view name) {
+    Tap(name);
+    Run(0.7s);
+  }
+  void WatchVideo(std::string_view button) {
+    Tap(button);
+    Run(7s);
+    TapAndWait("CloseAd");
+  }
+  static bool CanTap(std::string_view name) { return Inspect::PointToTap(name).has_value(); }
+  static int Count(ItemType kind) { return Wallet().GetValueItem(kind); }
+  static void SetCount(ItemType kind, int count) { Wallet().RecordOf(kind)->SetAmount(count); }
+};
+
+TEST_F(Map, ShowsTheFirstElevenNodesAndJumpsToALaterOne) {
+  Enter(10);
+  for (int level = 1; level <= 11; ++level) EXPECT_TRUE(CanTap(fmt::format("Level{}", level))) << level;
+  Enter(500);
+  EXPECT_TRUE(CanTap("Level120"));
+}
+
+TEST_F(Map, OpensNoBoxForALockedLevelOrOneThatDoesNotExist) {
+  Enter(1);
+  TapAndWait("Level3");
+  EXPECT_FALSE(CanTap("Start"));
+
+  Enter(119);
+  Content::Load<LevelDatabase>("data/level_database")->listLevel.resize(6);
+  TapAndWait("Level120");
+  EXPECT_FALSE(CanTap("Start"));
+  EXPECT_THAT(Inspect::VisibleTexts(), Contains(HasSubstr("not been charted")));
+}
+
+TEST_F(Map, AStartPaysOnceAndKeepsTheLastOpenDifficulty) {
+  Store::SetInt("modePlay1", 2);
+  Enter(2);
+  SetCount(ItemType::Bomb, 3);
+  TapAndWait("Level2");
+  TapAndWait("Hard");
+  EXPECT_FALSE(CanTap("Start"));
+  EXPECT_EQ(Wallet().Difficulty(), ModePlay::Normal);
+  TapAndWait("Easy");
+  TapAndWait("Bomb");
+
+  Ref box = SelectItemBox::Setup();
+  box->OnClickStartButton();
+  box->OnClickStartButton();
+  EXPECT_EQ(Wallet().GetEnergy(), 150 - Root().dataContants->dataLevels->GetEnergy(1));
+  EXPECT_EQ(Count(ItemType::Bomb), 2);
+  EXPECT_EQ(Context::CurrentSelectItem, ItemType::Bomb);
+  Step(2);
+  EXPECT_EQ(Scene::Name(), "Level");
+  EXPECT_EQ(Wallet().LevelChoose, 1);
+  EXPECT_EQ(Wallet().Difficulty(), ModePlay::Easy);
+}
+
+TEST_F(Map, APremiumPlayerPaysNoEnergy) {
+  Data::RegenCurrent.Set(1);
+  Data::SetHasPrenium(true);
+  Enter(0);
+  TapAndWait("Level1");
+  TapAndWait("Start");
+  EXPECT_EQ(Scene::Name(), "Level");
+  EXPECT_EQ(Wallet().GetEnergy(), 1);
+}
+
+TEST_F(Map, WithoutEnergyTheEnergyBoxOpensOverTheBoxAndClosesAfterABuy) {
+  Data::RegenCurrent.Set(1);
+  Enter(0);
+  SetCount(ItemType::Diamod, 100);
+  TapAndWait("Level1");
+  TapAndWait("Start");
+  Tap("BuyEnergy");
+  TapAndWait("BuyEnergy");  // while it closes
+  EXPECT_EQ(Wallet().GetEnergy(), 51);
+  EXPECT_EQ(Count(ItemType::Diamod), 70);
+  EXPECT_TRUE(CanTap("Start"));
+}
+
+TEST_F(Map, EnergyBuysAndVideosRunOutUntilTheNextDay) {
+  Enter(0);
+  SetCount(ItemType::Diamod, 200);
+  TapAndWait("TopBar/Energy");
+  for (int video = 0; video < 3; ++video) WatchVideo("EnergyVideo");
+  TapAndWait("EnergyVideo");
+  TapAndWait("Yes");
+  for (int buy = 0; buy < 3; ++buy) TapAndWait("BuyEnergy");
+  EXPECT_EQ(Count(ItemType::Diamod), 200 - 30 - 60 - 90);
+  EXPECT_EQ(Wallet().GetEnergy(), 150 + 30 + 150);
+
+  TapAndWait("TopBar/Energy");
+  EXPECT_THAT(Inspect::VisibleTexts(), Contains(HasSubstr("Resets in")));
+  Clock::Advance(TimeSpan::FromDays(1));
+  Step();
+  EXPECT_THAT(Inspect::VisibleTexts(), Contains("Available 3 /3"));
+}
+
+TEST_F(Map, TheEndlessPageSpendsARememberedItemOnce) {
+  Data::SetEquipItem(ItemType::Shield, true);
+  GameUtils::gameMode = GameMode::ENDLESS;
+  Enter(3);
+  SetCount(ItemType::Shield, 5);
+  for (const char* tab : {"CampaignTab", "EndlessTab", "EndlessTab"}) TapAndWait(tab);
+  TapAndWait("StartFree");
+  EXPECT_EQ(Scene::Name(), "Level");
+  EXPECT_EQ(Count(ItemType::Shield), 4);
+  EXPECT_EQ(GameUtils::PLAY_ENDLESS.Get(), 1);
+}
+
+TEST_F(Map, APaidEndlessRunIsChargedOnceAndNeedsARealTicket) {
+  GameUtils::PLAY_ENDLESS.Set(3);
+  GameUtils::gameMode = GameMode::ENDLESS;
+  Enter(3);
+  Scene::Find<EndlessPage>()->OnClickStartButtonTicket();
+  EXPECT_FALSE(Scene::IsLoading());
+
+  WatchVideo("RandomItem");
+  TapAndWait("CloseNotice");
+  TapAndWait("StartPaid");
+  EXPECT_EQ(Scene::Name(), "Level");
+  EXPECT_EQ(Count(ItemType::Diamod), 10);
+}
+
+TEST_F(Map, TheVideoIsPacedAndCappedAndLeavesTheBackKeyFree) {
+  Enter(0);
+  Root().configPlayWithItem->config_time = {600, 2};
+  TapAndWait("Level1");
+  WatchVideo("RandomItem");
+  TapAndWait("CloseNotice");
+  EXPECT_FALSE(Scene::FindNamed("RandomItem")->Get<Button>()->interactable);
+
+  Clock::Advance(TimeSpan::FromMinutes(10));
+  Step();
+  WatchVideo("RandomItem");
+  EXPECT_FALSE(Scene::FindNamed("RandomItem"));
+  for (int layer = 0; layer < 3; ++layer) PressBack();  // the notice, the box and the map
+  EXPECT_TRUE(RunUntil([] { return Scene::Name() == "MainHome"; }));
+}
+
+TEST_F(Map, BossModeNeedsItsCampaignLevelAndATicket) {
+  Enter(0);
+  BossFightBox::Setup()->OnClickBossFight();
+  Run(1s);
+  TapAndWait("Boss1");
+  EXPECT_FALSE(CanTap("Solo"));
+
+  Enter(6);
+  Data::CountPlayBossFight.Set(0);
+  TapAndWait("Boss1");
+  TapAndWait("Solo");
+  TapAndWait("Yes");
+  EXPECT_EQ(Scene::Name(), "Choose");
+
+  Clock::Advance(TimeSpan::FromDays(1));
+  Enter(6);
+  TapAndWait("Boss1");
+  TapAndWait("Solo");
+  EXPECT_EQ(Scene::Name(), "Level");
+  EXPECT_EQ(Data::CountPlayBossFight.Get(), 2);
+  EXPECT_EQ(Wallet().GetEnergy(), 150);
+}
+
+TEST_F(Map, TheTutorialKeepsANewPlayerOnTheCampaignsMap) {
+  Boot();
+  Root().tutController->LevelTut = 3;
+  Enter(1);
+  PressBack();
+  Step(2);
+  EXPECT_EQ(Scene::Name(), "Choose");
+  EXPECT_FALSE(CanTap("Back") || CanTap("EndlessTab"));
+}
+
+TEST_F(Map, AShipIsLentOnceAfterADefeatAndCanThenBeBought) {
+  constexpr int kForSale = 2;
+  Enter(2);
+  Ref ships = Root().dataContants->dataShips;
+  for (Ref ship : ships->itemDatas) ship->SaveData(ship->ID != kForSale);
+  ships->FindShip(kForSale)->buyType = InfinityItemData::BuyType::COIN;
+  Data::Coin.Set(ships->FindShip(kForSale)->valueCoin = 500);
+  TryShipPanel::followsDefeat = true;
+  TapAndWait("Level2");
+  TapAndWait("Start");
+  TapAndWait("Try");
+  EXPECT_EQ(PlayerContainer::Instance->GetCurrentMainCharacter()->ID, kForSale);
+
+  GameplayController::Instance->LoseGame();
+  Run(2s);
+  TapAndWait("BuyShip");
+  EXPECT_TRUE(Wallet().IsShipUnlock(kForSale));
+  EXPECT_EQ(Wallet().GetCoin(), 0);
+
+  ships->FindShip(kForSale)->SaveData(0);
+  Enter(2);
+  TapAndWait("Level2");
+  TapAndWait("Start");
+  EXPECT_EQ(Scene::Name(), "Level");
+  EXPECT_EQ(PlayerContainer::Instance->GetCurrentMainCharacter()->ID, 0);
+}
+
+}  // namespace
