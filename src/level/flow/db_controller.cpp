@@ -45,9 +45,7 @@ int DBController::getHardLevelByLevelIndex(int index) {
   return static_cast<int>(std::ranges::upper_bound(kFirstLevelOfStep, index) - kFirstLevelOfStep.begin());
 }
 
-const std::vector<Ref<InfinityItemData>>& DBController::ShipUnlocked() {
-  return ShipDB->itemDatas;
-}
+const std::vector<Ref<InfinityItemData>>& DBController::ShipUnlocked() { return ShipDB->itemDatas; }
 
 Ref<InfinityItemData> DBController::GetShipByID(int id) const { return ShipDB->FindShip(id); }
 

@@ -12,6 +12,7 @@
 #include "data/pellwick_data_manager.h"
 #include "data/ships/mini_ship_data.h"
 #include "data/user_profile.h"
+#include "level/flow/db_controller.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/hud/boss_bar.h"
 #include "level/hud/game_play_view.h"
@@ -23,11 +24,10 @@
 #include "level/views/ui_victory_view.h"
 #include "menus/counters/counters.h"
 #include "menus/home_messages.h"
+#include "menus/map/level_panel.h"
+#include "menus/map/try_ship.h"
 #include "player/ship/main_character_controller.h"
 #include "player/ship/player_container.h"
-#include "menus/map/try_ship.h"
-#include "menus/map/level_panel.h"
-#include "level/flow/db_controller.h"
 
 COMPONENT(GameScene, BaseScenes, view, shieldIcon, Panel_BossInfor, warningPanel, mainTextController, Text_NumberWave,
           Text_Wave, textsShowupPrefab, textShow_weapon, textShow_BigScore, Panel_Shadown, Panel_Top, pauseBtn,

@@ -36,10 +36,10 @@ void PanelEndlessMode::Validate(Validator& validator) const {
   size_t difficulties = isLose ? sIconMode.size() : tfBtnDifficultys.size();
   for (const InfoRewardEndless& reward : dataRewardEndless->rewards)
     validator.Require(reward.endValue.size() == difficulties, "each milestone needs a bound for each difficulty");
-  validator.Require(
-      isLose ? backObj && objEndlessPopup && txtTime && txtEnemyKilled && txtBossKilled && txtWaves && txtCoinReward && imgIconMode
-             : objBtnStartEnergy && objBtnStartTicket && txtPlay && tfSelectDifficultys,
-      "lacks a reference that this use of it needs");
+  validator.Require(isLose ? backObj && objEndlessPopup && txtTime && txtEnemyKilled && txtBossKilled && txtWaves &&
+                                 txtCoinReward && imgIconMode
+                           : objBtnStartEnergy && objBtnStartTicket && txtPlay && tfSelectDifficultys,
+                    "lacks a reference that this use of it needs");
 }
 
 void PanelEndlessMode::OnCreate() {
@@ -136,9 +136,7 @@ void PanelEndlessMode::Hide() {
   if (std::exchange(isBack_, false)) BtnPlay();
 }
 
-void PanelEndlessMode::BtnPlay() {
-  Context::LoadLevelAsyn(GameUtils::SceneName::CHOOSE_SCENE);
-}
+void PanelEndlessMode::BtnPlay() { Context::LoadLevelAsyn(GameUtils::SceneName::CHOOSE_SCENE); }
 
 void PanelEndlessMode::BtnMap() {
   GameUtils::gameMode = GameMode::MISSION;

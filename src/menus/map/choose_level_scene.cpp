@@ -8,13 +8,13 @@
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
+#include "menus/counters/counters.h"
+#include "menus/home/tut_controller.h"
 #include "menus/home_messages.h"
 #include "menus/map/level_panel.h"
 #include "menus/map/pre_level/select_item_box.h"
 #include "menus/map/try_ship.h"
 #include "rewards/energy/energy_controller.h"
-#include "menus/counters/counters.h"
-#include "menus/home/tut_controller.h"
 
 COMPONENT(ChooseLevelController, BaseScenes, levelPanel, chooseLevelScene, objNotify, txtNotify);
 COMPONENT(ChooseLevelScene, Component, tryShipPanel, topPanel, homeButton, botObj, effectBackToHome);
@@ -109,7 +109,7 @@ void ChooseLevelScene::HandleReadyGameMessage() {
 
 void ChooseLevelScene::StartLevel() {
   Ref scene = ChooseLevelController::instance;
-  scene->isLockEscape = true;  // the key would load the home screen in place of the level just paid for
+  scene->isLockEscape = true;                 // the key would load the home screen in place of the level just paid for
   PellwickDataManager::Endless_reset = true;  // only the home screen continues a run
   (GameUtils::gameMode == GameMode::ENDLESS ? scene->levelPanel->boxEndlessMode : SelectItemBox::Setup())->ConfirmBuy();
   Context::LoadLevelAsyn(GameUtils::SceneName::PLAY_SCENE);

@@ -21,7 +21,9 @@ void LevelMap::Validate(Validator& validator) const {
   validator.Require(std::ssize(warpList) >= shownAtStart && shownAtStart > 0, "has too few nodes");
 }
 
-int LevelMap::Current() const { return std::clamp(Warp::Unlocked(isBossMode), 0, static_cast<int>(warpList.size()) - 1); }
+int LevelMap::Current() const {
+  return std::clamp(Warp::Unlocked(isBossMode), 0, static_cast<int>(warpList.size()) - 1);
+}
 
 void LevelMap::OnCreate() {
   for (int level = 0; level < std::ssize(warpList); ++level) warpList[level]->InitWarpLevel(level, isBossMode);

@@ -17,7 +17,9 @@ COMPONENT(LevelPanel, Component, scrollViewMission, scrollViewModeBoss, boxEndle
           txtChapter, txtTitle, txtNumberStar, starBar, imgBtnMission, imgBtnModeBoss, imgBtnEndless);
 OPERATIONS(LevelPanel, Button_Mission, Button_ModeBoss, Button_Endless, OnClickHome, OnClickJumpToShop);
 
-void LevelPanel::Validate(Validator& validator) const { validator.Require(bgGame.size() == 2, "needs two backgrounds"); }
+void LevelPanel::Validate(Validator& validator) const {
+  validator.Require(bgGame.size() == 2, "needs two backgrounds");
+}
 
 void LevelPanel::Init() {
   SetActive(true);

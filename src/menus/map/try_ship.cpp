@@ -27,7 +27,8 @@ void ShipCard::FillData(const InfinityItemData& ship) const {
 bool TryShipPanel::Offer() {
   if (GameUtils::gameMode != GameMode::MISSION || !std::exchange(followsDefeat, false) || wasOffered_) return false;
   std::vector<Ref<InfinityItemData>> items2Show = GameController::instance->dataContants->dataShips->itemDatas;
-  std::erase_if(items2Show, [](Ref<InfinityItemData> ship) { return ship->checkBuy() || ship->buyType == BuyType::LEVEL; });
+  std::erase_if(items2Show,
+                [](Ref<InfinityItemData> ship) { return ship->checkBuy() || ship->buyType == BuyType::LEVEL; });
   if (items2Show.empty()) return false;
 
   wasOffered_ = true;

@@ -7,10 +7,10 @@
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
 #include "hangar/shop_controller.h"
+#include "menus/map/pre_level/select_item_box.h"
 #include "rewards/popups/reward_daily.h"
 #include "services/ads_controller.h"
 #include "services/framework.h"
-#include "menus/map/pre_level/select_item_box.h"
 
 COMPONENT(ButtonRentShip, Component, imgIconShip, btnChoseShip);
 COMPONENT(ItemRentShipView, Component, txtMumShipRent, txtPrice, imgIconShip, imgIconPrice, btnClickIconShip,

@@ -12,9 +12,9 @@ void WheelPrizeMainMenuDatabase::Validate(Validator& validator) const {
 }
 
 void WheelPrizeMainMenuDatabase::RefreshList() {
-  bool hasUnlimited = std::ranges::any_of(GameController::instance->userProfile->itemUnlimitedTime, [](const auto& item) {
-    return PellwickDataManager::CheckItemUnlimited(item.first);
-  });
+  bool hasUnlimited =
+      std::ranges::any_of(GameController::instance->userProfile->itemUnlimitedTime,
+                          [](const auto& item) { return PellwickDataManager::CheckItemUnlimited(item.first); });
   ItemType excluded = hasUnlimited ? ItemType::Unlimited : ItemType::Diamod;
   wheelItem = itemSlotList;
   std::erase_if(wheelItem, [excluded](const WheelItemPrize& prize) { return prize.additionItem == excluded; });

@@ -5,10 +5,10 @@
 #include "core/text/localization.h"
 #include "core/timing/time_manager.h"
 #include "data/user_profile.h"
+#include "menus/quests/progress.h"
 #include "rewards/popups/reward_daily.h"
 #include "rewards/wheel/wheel_prizes.h"
 #include "services/ads_controller.h"
-#include "menus/quests/progress.h"
 
 COMPONENT(RandomItemVideo, Component, database, watchVideoRandomItem, iconRewardVideoRandom, objNamePlayVideo, txtTime,
           rewardNotify);

@@ -13,9 +13,9 @@
 #include "menus/map/pre_level/level_box.h"
 #include "menus/map/pre_level/random_item_video.h"
 #include "menus/map/pre_level/select_item_button.h"
-#include "services/framework.h"
 #include "menus/quests/progress.h"
 #include "rewards/rental/rent_ship_box.h"
+#include "services/framework.h"
 
 ASSET(BuyItemDatabase, Asset, itemList);
 COMPONENT(SelectItemBox, BaseBox, buyItemDatabase, buttonContainer, buttonPrefab, randomItem, rentShip);
@@ -23,8 +23,11 @@ OPERATIONS(SelectItemBox, OnClickStartButton, OnClickWatchVideoRandomItem, Point
 
 namespace {
 
-const OrderedMap<ItemType, Progress::QuestEnum> kMissionOfItem = {{ItemType::Upgrade, Progress::QuestEnum::BuyUpgradeItem},
-  {ItemType::Max, Progress::QuestEnum::BuyMaxItem}, {ItemType::Diamod, Progress::QuestEnum::BuyLifeItem}, {ItemType::UpTo5, Progress::QuestEnum::UseItemPlusFive}};
+const OrderedMap<ItemType, Progress::QuestEnum> kMissionOfItem = {
+    {ItemType::Upgrade, Progress::QuestEnum::BuyUpgradeItem},
+    {ItemType::Max, Progress::QuestEnum::BuyMaxItem},
+    {ItemType::Diamod, Progress::QuestEnum::BuyLifeItem},
+    {ItemType::UpTo5, Progress::QuestEnum::UseItemPlusFive}};
 
 }
 
