@@ -10,7 +10,7 @@ SERPENT_PACE = [7.5] * 5 + [12.5] * 3 + [13.5] * 3 + [13.9] + [15.9] * 2 + [16.2
 # Streams of fire by power level.
 STREAMS = [1, 2, 2, 3, 3, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7]
 # By ship ID. Those whose shots stray or are lost have a little extra.
-STRENGTH = [1, 1.12, 1.25, 1.37, 1.5, 1.76, 1.86, 2.06]
+STRENGTH = [1, 1.12, 1.25, 1.37, 1.5, 1.76, 1.86, 2.06, 2.24, 2.5, 2.7]
 
 
 def pace(id, power):
@@ -53,7 +53,8 @@ def battery(groups, volleys_a_second, sound, make):
         guns.append(make(lanes, owed / lanes_left))
         owed -= len(lanes) * 60 / frames_between(owed / lanes_left)
         lanes_left -= len(lanes)
-    guns[0]["shotsound"] = f"sound/player/{sound}"
+    if sound:
+        guns[0]["shotsound"] = f"sound/player/{sound}"
     return guns
 
 

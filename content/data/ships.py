@@ -11,9 +11,9 @@ SHIPS = [
     ("SS Dragon", "s_SSBabyDragon", 4, 1.6, "Fast", {"buyType": "ONPACK", "IDIAP": "ssbabydragon"}),
     ("SS Trident", "s_SSTheTrident", 4, 1.7, "Medium", {"buyType": "LEVEL", "levelUnlock": 42}),
     ("SS Blossom", "s_SSBlossom", 4, 3.2, "Slow", {"buyType": "COIN", "valueCoin": 60000}),
-    ("SS Star Fury", "s_SSStarFury", 5, 1.9, "Fast", {"buyType": "LEVEL", "levelUnlock": 72}),
-    ("SS Imperial", "s_SSImperial", 5, 2.1, "Fast", {"buyType": "COIN", "valueCoin": 150000}),
-    ("SS Lightning", "s_SSLightning", 6, 2.3, "Fast", {"buyType": "COIN", "valueCoin": 300000}),
+    ("SS Star Fury", "s_SSStarFury", 5, 3.6, "Fast", {"buyType": "LEVEL", "levelUnlock": 72}),
+    ("SS Imperial", "s_SSImperial", 5, 6.0, "Medium", {"buyType": "COIN", "valueCoin": 150000}),
+    ("SS Lightning", "s_SSLightning", 6, 8.0, "Medium", {"buyType": "COIN", "valueCoin": 300000}),
 ]
 
 

@@ -1,3 +1,4 @@
+#include "bosses/framework/boss_container.h"
 #include "data/ships/shop_data.h"
 #include "enemies/bullets/bullet_container.h"
 #include "ship_test.h"
@@ -19,6 +20,8 @@ class ArsenalTest : public ShipTest {
   Ref<BaseEnemy> Boss() {
     Ref boss = Target({0, 2}, kHealth);
     boss->SetTag("EnemyBoss");
+    boss->SetParent(BossContainer::Instance);
+    Node::Create("centerPoint", boss);
     boss->Get<CircleCollider>()->radius = 1.5f;
     return boss;
   }
@@ -32,14 +35,13 @@ class ArsenalTest : public ShipTest {
   }
 
   static constexpr float kHealth = 20000;
-  static constexpr int kCannonShips = 8;
 };
 
 TEST_F(ArsenalTest, ADearerShipDealsMoreButNoneThreeTimesTheFirst) {
   Ref boss = Boss();
   for (int power = 0; power <= MainCharacterController::kTopLevel; ++power) {
     std::vector<float> dealt;
-    for (int id = 0; id < kCannonShips; ++id) {
+    for (int id = 0; id < player->GetNumOfPlayer(); ++id) {
       Board(id, power);
       dealt.push_back(DamageASecond(boss));
     }
@@ -53,8 +55,8 @@ TEST_F(ArsenalTest, ADearerShipDealsMoreButNoneThreeTimesTheFirst) {
 TEST_F(ArsenalTest, APartnersCopyOfAnyShipHurtsNothing) {
   Ref near = Target({0, -1.5f}), far = Target({0.3f, 2});
   for (int id = 0; id < player->GetNumOfPlayer(); ++id) {
-    Board(id, 0)->isClone = true;
-    ship->Upgrade(12, false, true);
+    player->GetShipInUsed()[id]->isClone = true;
+    Board(id, 12);
     player->setShot(true);
     Run(3.5s);
     EXPECT_EQ(near->currentHP + far->currentHP, 2000) << "ship " << id;
