@@ -131,6 +131,16 @@ TEST_F(CannonsTest, RingsDriftFromBulletToBulletAndFromRingToRing) {
   EXPECT_THAT(TakeAngles(), UnorderedElementsAre(2.25f, 123, -116.25f));
 }
 
+TEST_F(CannonsTest, AStarBombThatMissesStillBlastsAndBurstsIntoARing) {
+  Ref beside = Target({0.55f, 3}), inTheRing = Target({0, 4.7f});
+  inTheRing->Get<CircleCollider>()->radius = 0.8f;  // wider than the gaps in the ring
+  player->SwitchShip(8, false);
+  player->GetCurrentMainCharacter()->canShoot = true;  // the sub weapon alone
+  Run(3.55s);
+  EXPECT_THAT(beside->currentHP, testing::AllOf(testing::Le(500), testing::Gt(490)));
+  EXPECT_THAT(inTheRing->currentHP, testing::AllOf(testing::Lt(1000), testing::Gt(990)));
+}
+
 TEST_F(CannonsTest, EachPartOfAnArcHitsOnceAndTheArcEndsWithTheLast) {
   Ref wall = Target({0, 2});
   wall->Get<CircleCollider>()->radius = 2.5f;

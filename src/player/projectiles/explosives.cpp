@@ -55,6 +55,10 @@ void EmitCircleBulletAction::DoAction(Ref<Node> caller, bool isClone) {
     bullet->SetSprite(defaultBulletSprites.empty() ? nullptr
                                                    : defaultBulletSprites[spriteIndex++ % defaultBulletSprites.size()]);
     bullet->SetKillEffect(defaultKillEffect);
+    // The pool may have had it from a weapon.
+    bullet->SetBoxSize(1);
+    bullet->SetBulletSize(1);
+    bullet->isPiercing = false;
     bullet->lifeTime = lifeTime;
     bullet->isClone = isClone;
     bullet->Damage = isClone ? 0 : damage;
