@@ -190,6 +190,16 @@ TEST_F(Map, BossModeNeedsItsCampaignLevelAndATicket) {
   EXPECT_EQ(Wallet().GetEnergy(), 150);
 }
 
+TEST_F(Map, BossModeCannotBeStartedWithoutItsShip) {
+  GameUtils::gameMode = GameMode::BOSS_MODE;
+  Enter(6);
+  Root().dataContants->dataLevelModeBoss->listLevelBoss[0].ssReq = "SS Lightning";
+  TapAndWait("Boss1");
+  EXPECT_THAT(Inspect::VisibleTexts(), Contains("This fight needs the SS Lightning."));
+  EXPECT_THAT(Inspect::OverflowingTexts(), testing::IsEmpty());
+  EXPECT_FALSE(CanTap("Solo") || CanTap("Start"));
+}
+
 TEST_F(Map, TheTutorialKeepsANewPlayerOnTheCampaignsMap) {
   Boot();
   Root().tutController->LevelTut = 3;

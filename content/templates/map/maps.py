@@ -6,7 +6,7 @@ FIRST_NODE = 220  # clear of the tab bar
 HEADROOM = 720    # above the last node
 
 # A zone's six nodes: across to the right, and back to its boss.
-ZONE = [(-120, 0), (60, 16), (240, 48), (190, 200), (0, 214), (-220, 240)]
+ZONE = [(-120, 0), (60, 16), (250, 40), (140, 204), (-36, 216), (-220, 240)]
 ZONE_HEIGHT = 500
 BOSS_STEP = 290  # in boss mode
 PLANETS = ["planet_ringed", "planet_green", "planet_violet", "planet_blue"]

@@ -84,6 +84,7 @@ void ChooseLevelScene::Init() {
   topPanel->SetActive(true);
   topPanel->InitControllerValue();
   root->enegryTimeController->InitState();
+  root->musicController->shotSource->Stop();
   root->musicController->PlayMusic(root->musicDataBase->BackgroundMusicMenu);
 
   GameUtils::AddHandler<HomeMessages::HomeMessage>(

@@ -16,10 +16,11 @@
 #include "rewards/energy/enegry_box.h"
 #include "rewards/energy/energy_controller.h"
 #include "rewards/rental/rent_ship_box.h"
+#include "menus/home/tut_controller.h"
 
 COMPONENT(LevelBox, SelectItemBox, levelText, swarmPicture, bossPicture, campaignOnly, starActive, modeButtons,
           rewardLevel, objPanelItemSupport, req_Ship, buttonPlay, lockedHint, enegryIconObj, enegryNeedText,
-          buttonPlaySingle, soloText);
+          buttonPlaySingle, soloText, targetPlay);
 OPERATIONS(LevelBox, OnClickPlayAloneButton);
 
 namespace {
@@ -72,6 +73,15 @@ void LevelBox::ShowMission() {
   for (int i = 0; i < std::ssize(starActive); ++i) starActive[i]->SetActive(i + 1 < static_cast<int>(open));
   for (Ref button : modeButtons) button->InitState(open);
   ChooseMode(std::clamp(open, ModePlay::Easy, ModePlay::Hard));
+  ShowTutorialPointer();
+}
+
+// On the start button, and for the tutorial's last level on the video.
+void LevelBox::ShowTutorialPointer() {
+  Ref root = GameController::instance;
+  int levelsLeft = root->tutController->LevelTut - Profile().GetLevelUnlocked(0);
+  targetPlay->SetActive(root->tutController->isActiveTut && levelsLeft > 0 && root->isOnNotify);
+  targetPlay->SetParent(levelsLeft == 1 ? randomItem->watchVideoRandomItem->GetNode() : buttonPlay, Keep::Local);
 }
 
 void LevelBox::ChooseMode(ModePlay mode) {

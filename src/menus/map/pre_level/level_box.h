@@ -21,6 +21,7 @@ class LevelBox : public SelectItemBox {
   Ref<Text> enegryNeedText;
   Ref<Node> buttonPlaySingle;
   Ref<Text> soloText;
+  Ref<Node> targetPlay;  // the tutorial's pointer
   // TODO(coop): buttonPlayWithFriend, "s_Team" with the tickets left, which starts the search for a partner
 
   void OnClickPlayAloneButton();
@@ -35,6 +36,7 @@ class LevelBox : public SelectItemBox {
   bool CheckEntryCost() override;
   void PayEntryCost() override;
   void ShowMission();
+  void ShowTutorialPointer();
   void ShowBossMode();
   /// 0 for those whose energy has no limit.
   int EnergyCost() const;
