@@ -8,6 +8,7 @@
 #include "data/level_rewards.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
+#include "menus/home/tut_controller.h"
 #include "menus/map/choose_level_scene.h"
 #include "menus/map/pre_level/level_box_parts.h"
 #include "menus/map/pre_level/random_item_video.h"
@@ -16,7 +17,6 @@
 #include "rewards/energy/enegry_box.h"
 #include "rewards/energy/energy_controller.h"
 #include "rewards/rental/rent_ship_box.h"
-#include "menus/home/tut_controller.h"
 
 COMPONENT(LevelBox, SelectItemBox, levelText, swarmPicture, bossPicture, campaignOnly, starActive, modeButtons,
           rewardLevel, objPanelItemSupport, req_Ship, buttonPlay, lockedHint, enegryIconObj, enegryNeedText,
