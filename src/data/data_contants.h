@@ -32,7 +32,6 @@ class DataContants : public Component {
   Ref<DataGameModeBoss> dataLevelModeBoss;
   Ref<CanonUpgardeDatabase> canonsUpgrade;
 
-  // TODO(rewards): onlineRewardData
   // TODO(shop): assetPackIAP and GetSpriteIconPack
 
   /// None for a kind that has no icon.

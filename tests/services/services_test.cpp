@@ -1,4 +1,5 @@
 #include "core/root/context.h"
+#include "menus/map/boss_fight_box.h"
 #include "platform/base/files.h"
 #include "platform/online/desktop.h"
 #include "services/ads_controller.h"
@@ -82,6 +83,7 @@ TEST_F(Services, RemoteRecordsTakeOnlyWholeSoundArrays) {
 
 TEST_F(Services, APushMessageSchedulesItsPopupAndABadOneChangesNothing) {
   Boot("MainHome");
+  Run(2s);
   auto before = Store::Entries();
   DataFiles::Write("inbox/1.json", R"({"data": {"type": "1"}})");
   DataFiles::Write("inbox/2.json", R"({"data": {"type": "77", "endTime": "2031-04-01 10:00"}})");
@@ -96,7 +98,7 @@ TEST_F(Services, APushMessageSchedulesItsPopupAndABadOneChangesNothing) {
   DataByNotificationMessage popup = GameController::GetDataNotify(TypeDataByNotificationMessage::Boss5);
   EXPECT_EQ(popup.timeDelayShow, 5);
   EXPECT_EQ(popup.timeEnd, DateTime(2031, 4, 1, 10));
-  EXPECT_LE(popup.timeShow + TimeSpan::FromMinutes(5), Clock::Now());
+  EXPECT_EQ(CountActive<BossFightBox>(), 1);
 }
 
 TEST_F(Services, TheFirstRemindersOfARunAreNotCancelledByItsStart) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "core/developer/developer_tools.h"
 #include "platform/audio/audio_device.h"
 #include "platform/online/web.h"
 #include "platform/render/screen.h"
@@ -17,6 +18,7 @@ Session::Session(Options options) : options_(std::move(options)) {
     if (!mkdtemp(temporaryFolder_.data())) throw std::runtime_error("cannot make a temporary folder");
     options_.engine.dataFolder = temporaryFolder_;
   }
+  isDeveloperTool = true;
   Engine::Open(options_.engine);
   if (options_.window) {
     Screen::OpenWindow();

@@ -11,6 +11,8 @@
 #include "level/flow/gameplay_controller.h"
 #include "level/hud/game_scene.h"
 #include "level/hud/warning_panel.h"
+#include "menus/quests/progress.h"
+#include "menus/quests/quest.h"
 #include "player/control/input_manager.h"
 
 COMPONENT(BaseBossController, BaseEnemy, BossType, nameKey, centerPoint, canBossSpawnItem, SpawnItemValue,
@@ -107,7 +109,12 @@ void BaseBossController::OnBossDeath() {
   TweenShake(Pose::Position, Vec3(0.3f), 1).Loops(kForever, Loop::Yoyo).SetEase(Ease::Linear);
   GameEndWork();
   GameUtils::RaiseMessage(GameEvent::OnAEnemyDead{.enemy = this, .ID = ID, .score = score, .pos = Center()});
-  // TODO(menus): a BIGBOSS raises the quest and the progress of KillBoss by 1, a MINIBOSS the progress of KillMiniBoss
+  if (BossType == WaveEvent::BossType::BIGBOSS) {
+    GameUtils::RaiseQuestProgress(Quest::QuestEnum::KillBoss, 1);
+    GameUtils::RaiseProgress(Progress::QuestEnum::KillBoss, 1);
+  } else if (BossType == WaveEvent::BossType::MINIBOSS) {
+    GameUtils::RaiseProgress(Progress::QuestEnum::KillMiniBoss, 1);
+  }
   // TODO(coop): send UpdateDameBoss(kFatalDamage), and set this player's status to WIN
 }
 

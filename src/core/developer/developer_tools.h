@@ -3,6 +3,9 @@
 
 #include "core/popups/base_scenes.h"
 
+/// Set by drevalon-dev. The game itself has no cheats.
+inline bool isDeveloperTool = false;
+
 /// The root of the scene "Workshop", whose buttons open each common popup.
 class Workshop : public BaseScenes {
  public:

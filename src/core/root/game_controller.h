@@ -106,6 +106,7 @@ class GameController : public Component {
   void InitPushMessages();
   void OnMessageReceived(const PushMessage& message);
   void SetDataNotify(TypeDataByNotificationMessage type, int timeDelayShow, DateTime timeEnd);
+  static void SetNotifyShown(TypeDataByNotificationMessage type);
   static DataByNotificationMessage GetDataNotify(TypeDataByNotificationMessage type);
 
  private:

@@ -1,5 +1,7 @@
 // The root's side of push messages, each of which schedules one of the home screen's popups.
 #include "core/root/game_controller.h"
+#include "menus/home/home_scene.h"
+#include "menus/home/main_home_controller.h"
 #include "platform/online/messages.h"
 
 namespace {
@@ -39,7 +41,11 @@ void GameController::SetDataNotify(TypeDataByNotificationMessage type, int timeD
   Store::SetText(keys.shown, (Clock::Now() - TimeSpan::FromMinutes(timeDelayShow)).ToString());  // due at once
   Store::SetInt(keys.delay, timeDelayShow);
   Store::SetText(keys.end, timeEnd.ToString());
-  // TODO(menus): have the home screen try the popup now
+  if (Ref home = MainHomeController::instance; home && home->isInited) home->homeScene->ShowPushed(type);
+}
+
+void GameController::SetNotifyShown(TypeDataByNotificationMessage type) {
+  Store::SetText(Keys(type).shown, Clock::Now().ToString());
 }
 
 DataByNotificationMessage GameController::GetDataNotify(TypeDataByNotificationMessage type) {

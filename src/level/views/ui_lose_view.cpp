@@ -6,6 +6,7 @@
 #include "data/user_profile.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/hud/game_scene.h"
+#include "menus/home/tut_controller.h"
 #include "rewards/cells/reward_level.h"
 #include "services/ads_controller.h"
 
@@ -74,8 +75,8 @@ void UILoseView::ShowReward() {
 
 void UILoseView::ShowHint() {
   Ref level = GameplayController::Instance;
-  // TODO(menus): during the tutorial, below tutController's LevelTut, always hint at a replay
-  bool toHangar = level->CheckHasUpgradeShip() || level->IsNewShipUnlockBuyLevel() || level->WingmanEarned();
+  Ref tutorial = GameController::instance->tutController;
+  bool toHangar = (!tutorial->isActiveTut || tutorial->IsPastFirstLevels()) && (level->CheckHasUpgradeShip() || level->IsNewShipUnlockBuyLevel() || level->WingmanEarned());
   bool isOn = GameController::instance->isOnNotify;
   notiUpgradeShip->SetActive(isOn && toHangar);
   notiRestart->SetActive(isOn && !toHangar);

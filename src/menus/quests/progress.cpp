@@ -13,7 +13,7 @@ namespace {
 std::map<std::string, double> NamesIn(const std::string& formula, double value) {
   std::map<std::string, double> names;
   std::string word;
-  for (unsigned char letter : ReplaceAll(formula, " ", "") + " ") {
+  for (unsigned char letter : formula + " ") {
     if (std::isalnum(letter) || letter == '_') {
       word += static_cast<char>(letter);
       continue;

@@ -1,0 +1,106 @@
+#include "menus/home/home_panel.h"
+
+#include "core/events/event_dispatcher.h"
+#include "core/popups/confirm_box.h"
+#include "core/root/context.h"
+#include "core/root/game_controller.h"
+#include "core/text/localization.h"
+#include "data/data_contants.h"
+#include "data/data_manager.h"
+#include "data/pellwick_data_manager.h"
+#include "level/flow/level_database.h"
+#include "level/game_event.h"
+#include "menus/home/tut_controller.h"
+#include "menus/home_messages.h"
+
+COMPONENT(HomePanel, BaseSubPanel, notifShop, effectTargetUpgrade_Tut, effectTargetPlay_Tut, shipImage, shipName,
+          shipLevel, nextLevelName, shipLevelBar, levels);
+OPERATIONS(HomePanel, OnClickTapToPlay, OnClickShop, OnClickEndlessMode, OnClickQuest, OnClickSetting,
+           OnClickDailyLogin);
+
+namespace {
+
+namespace Data = PellwickDataManager;
+
+GameController& Root() { return *GameController::instance; }
+ShopData& Ships() { return *Root().dataContants->dataShips; }
+
+bool IsPlayTheTutorialsNextStep() {
+  return TutController::IsCameToUpgrade.Get() && TutController::IsUpgradeShip.Get() &&
+         !TutController::IsClickedPlay.Get();
+}
+
+void StartEndless(bool afresh) {
+  GameUtils::gameMode = GameMode::ENDLESS;
+  Data::Endless_reset = afresh;
+  Context::LoadLevelAsyn(GameUtils::SceneName::PLAY_SCENE);
+}
+
+}  // namespace
+
+bool HomePanel::HangarHasNews() {
+  auto hasNews = [](auto craft) { return craft->IsHasNotifi(); };
+  return Data::HasShipUnlocked.Get() || std::ranges::any_of(Ships().itemDatas, hasNews) ||
+         std::ranges::any_of(Root().dataContants->dataMiniShips->miniShipData, hasNews);
+}
+
+void HomePanel::Init() {
+  Ships().LoadShopData();
+  for (Ref ship : Ships().itemDatas) ship->IsUnLocked();  // stores those that a won level brought
+  GameUtils::gameMode = GameMode::MISSION;
+  GameUtils::AddHandler<GameEvent::OnIAPSucsses>({this, &HomePanel::ShowHangarDot});
+  int lastLevel = static_cast<int>(levels->listLevel.size()) - 1;
+  nextLevelName->text = Data::GetLevelName(std::clamp(Data::GetLevelUnlocked(Data::HardValue), 0, lastLevel));
+  ShowShip();
+  InitState();
+}
+
+void HomePanel::InitState() {
+  ShowHangarDot();
+  TutInit();
+  CheckQuestComplete();
+  Context::SendDailyQuestNotify();
+}
+
+void HomePanel::CheckQuestComplete() { EventDispatcher::PostEvent(EventID::CHECK_NOTI_TAB_HOME); }
+
+void HomePanel::ShowHangarDot() { notifShop->SetActive(Root().isOnNotify && HangarHasNews()); }
+
+void HomePanel::ShowShip() {
+  Ref ship = Ships().FindShip(Data::CurrentShip.Get());
+  if (!ship) ship = Ships().FindShip(0);
+  int level = Data::GetLevelShip(ship->ID);
+  shipImage->sprite = ship->icon3D;
+  shipName->text = Localization::Get(ship->itemDesc);
+  shipLevel->text = Localization::Format("s_HomeShipLevel", level + 1);
+  shipLevelBar->SetValue((level + 1.f) / (ship->GetMaxLevel() + 1));
+}
+
+void HomePanel::TutInit() {
+  Ref tutorial = Root().tutController;
+  bool guides = tutorial->isActiveTut && Root().isOnNotify;
+  effectTargetUpgrade_Tut->SetActive(guides && tutorial->IsPastFirstLevels() && !TutController::IsCameToUpgrade.Get());
+  effectTargetPlay_Tut->SetActive(guides && IsPlayTheTutorialsNextStep());
+}
+
+void HomePanel::OnClickTapToPlay() {
+  if (IsPlayTheTutorialsNextStep()) TutController::IsClickedPlay.Set(true);
+  Context::LoadLevelAsyn(GameUtils::SceneName::CHOOSE_SCENE);
+}
+
+void HomePanel::OnClickShop() {
+  if (Root().tutController->isActiveTut) TutController::IsCameToUpgrade.Set(true);
+  DataManager::Cache_ChooseTab = 0;
+  Context::LoadLevelAsyn(GameUtils::SceneName::SHOP_SCENE);
+}
+
+void HomePanel::OnClickEndlessMode() {
+  if (Data::endless_lastPlay_wave.Get() < 2) return StartEndless(true);
+  Context::Confirm()->AddMessageYesNo(Localization::Get("s_EndlessMode"), Localization::Get("s_DoYouWantToContinue"),
+                                      {this, [] { StartEndless(false); }}, {this, [] { StartEndless(true); }}, "Yes",
+                                      Localization::Get("s_Restart"), false);
+}
+
+void HomePanel::OnClickQuest() { GameUtils::RaiseMessage(HomeMessages::QuestMessage()); }
+void HomePanel::OnClickSetting() { GameUtils::RaiseMessage(HomeMessages::SettingsMessage()); }
+void HomePanel::OnClickDailyLogin() { GameUtils::RaiseMessage(HomeMessages::DailyLoginMessage()); }

@@ -1,0 +1,65 @@
+#include "menus/home/main_home_controller.h"
+
+#include "core/popups/confirm_box.h"
+#include "core/root/context.h"
+#include "core/root/game_controller.h"
+#include "core/root/game_utils.h"
+#include "core/text/localization.h"
+#include "data/user_profile.h"
+#include "menus/home/home_panel.h"
+#include "menus/home/home_scene.h"
+#include "menus/home/tab_view.h"
+#include "menus/home/tut_controller.h"
+#include "platform/run/window.h"
+#include "rewards/gifts/online_reward_controller.h"
+#include "services/analytics.h"
+
+COMPONENT(MainHomeController, BaseScenes, homeScene, fakeLoaing, sliderFakeLoaing, onlineRewardMainHome);
+
+void MainHomeController::SetLanguage() {
+  if (Store::Has(Localization::kStoredLanguage.key)) return;
+  std::string device = Device::Language();
+  Localization::SetLanguage(device == "Japanese" || device == "Korean" ? device : "English");
+}
+
+void MainHomeController::OnFirstFrame() {
+  instance = this;
+  if (!GameController::instance && GameController::Create()->FirstInstall()) return;
+  Analytics::Init();
+  Start(Init());
+}
+
+Routine MainHomeController::Init() {
+  Tween filling = sliderFakeLoaing->TweenTo(1, 1.5f);
+  Ref root = GameController::instance;
+  co_await Until([root] { return root->isInited; });
+  if (UserProfile::IsLogFirst.Get() != 1) {
+    root->InitLate();
+    UserProfile::IsLogFirst.Set(1);
+  }
+
+  GameUtils::EventHandlerIni();
+  homeScene->SetActive(true);
+  homeScene->Init();
+  onlineRewardMainHome->Init();
+  isInited = true;
+  actionStackEmty.Add({homeScene->HomePanel, &HomePanel::InitState});
+  root->currentScene = ScenesGame::MainHome;
+
+  if (root->tutController->isActiveTut && !root->tutController->IsPastFirstLevels()) {
+    Context::LoadLevelAsyn(GameUtils::SceneName::CHOOSE_SCENE, /*showLoading=*/false);
+    co_return;
+  }
+  filling.Kill(/*complete=*/true);
+  co_await Seconds(0.5f);
+  fakeLoaing->SetActive(false);
+  homeScene->HomePanel->InitState();  // the remote configuration, which turns the dots on, comes after the start
+}
+
+void MainHomeController::OnBaseBack() {
+  if (!isInited) return;
+  if (!homeScene->tabViewController->IsOn(HomePage::Home)) return homeScene->ShowHome();
+  // Staying is the main button.
+  Context::Confirm()->AddMessageYesNo(Localization::Get("s_Quit"), Localization::Get("s_DoYouWantToExit"), nullptr,
+                                      {this, &Engine::Quit}, "No", "Yes", false);
+}
