@@ -76,7 +76,8 @@ void UILoseView::ShowReward() {
 void UILoseView::ShowHint() {
   Ref level = GameplayController::Instance;
   Ref tutorial = GameController::instance->tutController;
-  bool toHangar = (!tutorial->isActiveTut || tutorial->IsPastFirstLevels()) && (level->CheckHasUpgradeShip() || level->IsNewShipUnlockBuyLevel() || level->WingmanEarned());
+  bool toHangar = (!tutorial->isActiveTut || tutorial->IsPastFirstLevels()) &&
+                  (level->CheckHasUpgradeShip() || level->IsNewShipUnlockBuyLevel() || level->WingmanEarned());
   bool isOn = GameController::instance->isOnNotify;
   notiUpgradeShip->SetActive(isOn && toHangar);
   notiRestart->SetActive(isOn && !toHangar);

@@ -16,7 +16,8 @@ constexpr float kTabTime = 0.2f;  // seconds
 }
 
 void TabViewHome::Init(Ref<TabViewController> controller) {
-  choiseTab_Btn->onClick.Add({controller, [controller, page = indexTab] { controller->OnChooseElementFromSelection(page); }});
+  choiseTab_Btn->onClick.Add(
+      {controller, [controller, page = indexTab] { controller->OnChooseElementFromSelection(page); }});
 }
 
 void TabViewHome::OnChoiceTab(HomePage chosen) {
@@ -37,7 +38,8 @@ void TabViewHome::CheckNotiTab(bool hasNews) {
 }
 
 void TabViewController::Validate(Validator& validator) const {
-  validator.Require(std::ssize(listElement) == scrollViewController->content->ChildCount(), "needs a tab for each page");
+  validator.Require(std::ssize(listElement) == scrollViewController->content->ChildCount(),
+                    "needs a tab for each page");
 }
 
 void TabViewController::Init() {

@@ -6,9 +6,7 @@ COMPONENT(GoalItem, Component, icon, decriptionText, progressText, rewardText, p
 OPERATIONS(GoalItem, OnClickClaimButton, OnClickGotoButton);
 COMPONENT(GoalPanel, BaseSubPanel, content, scroll, arrow);
 
-double GoalItem::Boosted(int reward) {
-  return reward * (100.0 + VipController::PercentCoinEarnQuest.Get()) / 100;
-}
+double GoalItem::Boosted(int reward) { return reward * (100.0 + VipController::PercentCoinEarnQuest.Get()) / 100; }
 
 void GoalItem::ShowBar(int progress, int requirement) {
   progressSlider->SetValue(progress >= requirement ? 1 : static_cast<float>(progress) / requirement);

@@ -52,6 +52,7 @@ void ProgressItem::OnClickGotoButton() {
 }
 
 void ProgressPanel::Init() {
-  InitHandle(progressDatabase->questList, rowTemplate, [](const Progress& mission) { return mission.IsQuestComplete(); });
+  InitHandle(progressDatabase->questList, rowTemplate,
+             [](const Progress& mission) { return mission.IsQuestComplete(); });
   ScrollToTop();
 }

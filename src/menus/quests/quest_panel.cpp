@@ -81,8 +81,8 @@ void QuestItem::OnClickClaimButton() {
     if (quest_->typeReward == ItemType::None) return Log::Info("None Reward");
     quest_->GetComplete();
     wallet->AddValueItem(quest_->typeReward, amount, StringHelper::ACTION_EARN_DAILY_QUEST);
-    RewardDaily::Setup()->ShowItemReward(rewardIcon->sprite, Localization::Get(UserProfile::GetKeyNameItem(quest_->typeReward)),
-                                         quest_->reward);
+    RewardDaily::Setup()->ShowItemReward(
+        rewardIcon->sprite, Localization::Get(UserProfile::GetKeyNameItem(quest_->typeReward)), quest_->reward);
     ShowButtons();
   }
   HomePanel::CheckQuestComplete();
