@@ -9,6 +9,7 @@
 #include "menus/home/home_scene.h"
 #include "menus/home/main_home_controller.h"
 #include "menus/home/tab_view.h"
+#include "menus/home/tut_controller.h"
 #include "menus/map/boss_fight_box.h"
 #include "menus/quests/progress_panel.h"
 #include "menus/quests/quest_panel.h"
@@ -99,6 +100,23 @@ TEST_F(HomeTest, SwipesPassOverMissingPagesAndTheBackKeyLeadsHomeThenAsks) {
   Back();
   Context::Confirm()->OnClickNoButton();
   EXPECT_TRUE(Engine::QuitRequested());
+}
+
+TEST_F(HomeTest, TheEndlessButtonOffersToContinueAnInterruptedRun) {
+  Data::endless_lastPlay_wave.Set(4);
+  OpenHome();
+  TapAndWait("EndlessButton");
+  TapAndWait("Yes");
+  EXPECT_EQ(Scene::Name(), "Level");
+  EXPECT_EQ(GameUtils::gameMode, GameMode::ENDLESS);
+  EXPECT_FALSE(Data::Endless_reset);
+}
+
+TEST_F(HomeTest, TheTutorialPassesABeginnerOnToTheMap) {
+  OpenHome();
+  Root().tutController->LevelTut = 3;
+  OpenHome();
+  EXPECT_EQ(Scene::Name(), "Choose");
 }
 
 TEST_F(HomeTest, AQuestPaysOnceADayAndOnlyWhenComplete) {

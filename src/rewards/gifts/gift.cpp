@@ -56,7 +56,7 @@ Ref<Sprite> Gift::Icon() const {
 std::string Gift::Name() const {
   using Localization::Get;
   if (kind == CardMiniShip) {
-    return fmt::format("WS {} {}", Get(Tables().dataMiniShips->FindMiniShip(id)->Base().Name), Get("s_Card"));
+    return Get(Tables().dataMiniShips->FindMiniShip(id)->Base().Name) + " " + Get("s_Card");
   }
   if (kind != CardShip && kind != CardRentShip) return Get(UserProfile::GetKeyNameItem(kind));
   return Get(Tables().dataShips->FindShip(id)->itemDesc) + " " + Get(kind == CardShip ? "s_Card" : "s_Ticket");
