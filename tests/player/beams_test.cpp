@@ -241,4 +241,19 @@ TEST_F(BeamsTest, AShipThatIsSwitchedAwayComesBackWithOnlyItsNewBeams) {
   }
 }
 
+TEST_F(BeamsTest, BeamsEndWithTheShipsLifeAndComeBackWithTheNext) {
+  player->SwitchShip(9, false);
+  ship = player->GetCurrentMainCharacter();
+  size_t atFirst = Beams().size();
+  player->setShot(true);
+  Run(0.7s);
+  ship->OnDeath();
+  EXPECT_EQ(CountActive<BaseLazerBehaviour>(), 0);
+  ASSERT_TRUE(RunUntil([&] { return ship->IsActive() && ship->canShoot; }));
+  EXPECT_EQ(Beams().size(), atFirst);
+  Ref target = Target({0, 2});
+  Run(1s);
+  EXPECT_GT(Lost(target), 0);
+}
+
 }  // namespace

@@ -9,7 +9,7 @@ def sides(power):
 
 
 def weapons(power):
-    links, size = 1 + power // 6, 0.3 + 0.008 * power
+    links, size = 1 + power // 7, 0.4 + 0.008 * power
 
     def coil(side, ticks):
         # A link starts just off its last target's middle, well inside even the smallest enemy.
