@@ -75,7 +75,7 @@ void ItemGameInterface::OnUpdate() {
   if (!isMoving_) return;
 
   float step = fallSpeed * Time::Delta();
-  if (!targetMove) return Move(Vec2(0, -step));
+  if (!targetMove || !targetMove->IsActive()) return Move(Vec2(0, -step));
   SetPosition(MoveTowards(Position(), targetMove->Position(), step * kMagnetPull));
 }
 

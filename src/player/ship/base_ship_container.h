@@ -8,8 +8,28 @@ class MainCharacterController;
 /// Carries one ship for each entry of the catalogue, of which one flies. The container moves; the ships ride on it.
 class BaseShipContainer : public Component {
  public:
+  // Where a co-op match starts: the room member's, and the room master's.
+  static constexpr Vec3 posPlayerLeft{-1.5f, -10, 0}, posPlayerRight{1.5f, -10, 0};
+
+  Ref<Node> Effect;  // the bubble of a shield and of spawn protection
+  Ref<Node> posLeftSide, posRightSide;  // where wingmen fly
+
+  bool isPlayerDead = false;  // parked below the screen
+  bool isMiniShipCanFollow = true;
   int CurrentPlayerIndex = 0;
   int numLaneBulletCurrent = 1;  // among which the current weapon set shares the ship's damage
+
+  /// A new ship, switched off.
+  static Ref<MainCharacterController> MakeShip(Ref<InfinityItemData> data, Ref<Node> parent);
+
+  /// Flies the ship in: it fires after 2.35 s, and its bubble lasts 4 s.
+  void StartGame();
+  /// The same after a second's pause.
+  virtual void RestartGame();
+  /// Parks the container after the last life.
+  virtual void OnPlayerDead();
+  /// Gives the new ship's power level. An index out of range is ignored.
+  virtual int SwitchShip(int index, bool isUseMaxPower);
 
   /// None before the ships are made.
   Ref<MainCharacterController> GetCurrentMainCharacter() const;
@@ -23,6 +43,17 @@ class BaseShipContainer : public Component {
  protected:
   /// It waits, switched off, until it is the one that flies.
   Ref<MainCharacterController> AddShip(Ref<InfinityItemData> data);
+  /// Puts it below the screen.
+  virtual void Park() = 0;
+  virtual int PowerLevel() const = 0;
+  virtual Routine ProtectSpawn() = 0;
+  /// At the end of a fly-in's rise.
+  virtual void OnRisen() {}
 
   std::vector<Ref<MainCharacterController>> _shipsInUsed;
+
+ private:
+  Routine FlyIn(bool afterPause);
+
+  Task flyIn, spawnProtection;
 };

@@ -47,7 +47,7 @@ void MainCharacterController::OnFirstFrame() {
 }
 
 void MainCharacterController::OnUpdate() {
-  AttractCoin();
+  if (boxEatItem->IsEnabled()) AttractCoin();
   BaseCharacter::OnUpdate();
   if (canShoot) Fire();
   if (!muzzleParticle) return;
@@ -84,6 +84,7 @@ int MainCharacterController::Upgrade(int index, bool isUseMaxPower, bool isTestS
     if (!level->isPowing) container->numLaneBulletCurrent = GetCurrentLaneBulletShooting();
     SetWeapon(power);
   }
+  if (isClone) return power;
   int lanes = container->numLaneBulletCurrent;
   level->DebugDamage(BaseRecord(ID_DataBase).Base_DMG, Data->CurrentDamage(), lanes, MainDamage(),
                      MainDamage() / lanes);
@@ -148,6 +149,12 @@ void MainCharacterController::TakeDamage(float dame, bool) { BaseCharacter::Take
 
 void MainCharacterController::OnDeath() {
   if (isDead) return;
+  if (isGuest) {
+    isDead = true;
+    ShowDeath();
+    StopCurrentWeapon();
+    return SetActive(false);
+  }
   for (Ref ship : container->GetShipInUsed()) ship->isDead = true;  // until the next protection ends
   if (!isClone && GameplayController::Instance->isHasShield) {
     return PlayerContainer::Instance->ActiveShield(PellwickDataManager::TIME_ACTIVE_SHIELD, true, true);

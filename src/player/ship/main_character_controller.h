@@ -28,6 +28,7 @@ class MainCharacterController : public BaseCharacter {
   int indexIDShip = 0;
   int MaxPower = 1;      // how many of the weapon sets this pilot has earned
   bool isClone = false;  // a partner's copy, which is only for show
+  bool isGuest = false;  // a freed captive, whose death is only its own
 
   bool canShootWeaponMain = false;
   int currentLevel = 0;

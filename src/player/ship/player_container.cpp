@@ -12,12 +12,11 @@
 #include "level/pickups/item_game_manager.h"
 #include "player/ship/main_character_controller.h"
 
-COMPONENT(PlayerContainer, BaseShipContainer, speed, Effect, EffectChangeShip, posLeftSide, posRightSide);
+COMPONENT(PlayerContainer, BaseShipContainer, speed, EffectChangeShip);
 
 namespace {
 
 constexpr Vec3 kParkingPlace{0, -10, 0};
-constexpr float kStartY = -3;
 
 }  // namespace
 
@@ -59,40 +58,15 @@ int PlayerContainer::GetIdRentShip() {
 }
 
 void PlayerContainer::Park() {
-  // TODO(coop): park at this player's start point
+  // TODO(coop): park at this player's start point, posPlayerLeft or posPlayerRight
   SetPosition(kParkingPlace);
 }
 
-void PlayerContainer::StartGame() {
-  flyIn.Stop();
-  flyIn = Start(FlyIn(false));
-}
+int PlayerContainer::PowerLevel() const { return GameplayController::Instance->weaponLevel; }
 
-void PlayerContainer::RestartGame() {
-  flyIn.Stop();
-  flyIn = Start(FlyIn(true));
-}
-
-Routine PlayerContainer::FlyIn(bool afterPause) {
-  if (afterPause) co_await Seconds(1);
-  setShot(false);
-  isPlayerDead = false;
-  Park();
-  Ref ship = GetCurrentMainCharacter();
-  ship->SetActive(true);
-  ship->Upgrade(GameplayController::Instance->weaponLevel, false, false);
-  ship->SetLocalRotation(kNoRotation);
-  ship->SetStage(CharacterState::appear, true);
-  numLaneBulletCurrent = ship->GetCurrentLaneBulletShooting();
-  spawnProtection.Stop();
-  spawnProtection = Start(ProtectSpawn());
-
-  co_await Seconds(1);
-  TweenAxis(Pose::Position, Axis::Y, kStartY, 1)
-      .OnUpdate({this, [this] { isMiniShipCanFollow |= Position().y > Camera::View().min.y; }})
-      .OnComplete({this, [this] { GetCurrentMainCharacter()->SetStageChangeShip(); }});
-  co_await Seconds(1.35f);
-  setShot(true);
+int PlayerContainer::SwitchShip(int index, bool isUseMaxPower) {
+  // TODO(coop): publish the chosen ship
+  return BaseShipContainer::SwitchShip(index, isUseMaxPower);
 }
 
 Routine PlayerContainer::ProtectSpawn() {
@@ -101,38 +75,17 @@ Routine PlayerContainer::ProtectSpawn() {
   co_await Seconds(4);
   isSpawnProtected = false;
   ApplyProtection();
-  if (!isActivingShield) GetCurrentMainCharacter()->CheckColliderEnemy();
+  if (CanTakeDamage()) GetCurrentMainCharacter()->CheckColliderEnemy();
 }
 
-// It lasts until the shield and the spawn protection are both over.
+// It lasts until the shield, the spawn protection and a supporter's guard are all over.
 void PlayerContainer::ApplyProtection() {
-  bool isProtected = isSpawnProtected || isActivingShield;
+  bool isProtected = isSpawnProtected || isActivingShield || isGuarded;
   Effect->SetActive(isProtected);
   for (Ref ship : _shipsInUsed) {
     ship->canTakeDamage = !isProtected;
     if (!isProtected) ship->isDead = false;
   }
-}
-
-void PlayerContainer::OnPlayerDead() {
-  Park();
-  isPlayerDead = true;
-  isMiniShipCanFollow = false;
-}
-
-int PlayerContainer::SwitchShip(int index, bool isUseMaxPower) {
-  if (index < 0 || index >= GetNumOfPlayer()) return 0;
-  Ref previous = GetCurrentMainCharacter();
-  CurrentPlayerIndex = index;
-  // TODO(coop): publish the chosen ship
-  Ref ship = GetCurrentMainCharacter();
-  ship->SetActive(true);
-  if (ship != previous) {
-    previous->SetActive(false);
-    previous->StopCurrentWeapon();
-    ship->SetStageChangeShip();
-  }
-  return ship->Upgrade(GameplayController::Instance->weaponLevel, isUseMaxPower, false);
 }
 
 void PlayerContainer::ActiveShield(float timeActive, bool isPow, bool isActiveShieldItem) {
@@ -156,6 +109,11 @@ void PlayerContainer::StopActiveShield() {
   timeActiveShield = 0;
   ApplyProtection();
   // TODO(coop): publish that the shield is off
+}
+
+void PlayerContainer::SetGuarded(bool guarded) {
+  isGuarded = guarded;
+  ApplyProtection();
 }
 
 void PlayerContainer::ActivePow(float timeActive) {

@@ -10,31 +10,22 @@ class PlayerContainer : public BaseShipContainer, public IControlable {
   inline static Ref<PlayerContainer> Instance;
 
   float speed = 20;                     // units a second, when it follows the finger
-  Ref<Node> Effect;                     // the bubble of a shield and of spawn protection
   Ref<Node> EffectChangeShip;           // restarts at each pickup
-  Ref<Node> posLeftSide, posRightSide;  // where wingmen fly
 
   float percentChangeGruop = 20;  // see `ShipGroups`
   bool isLeftEmpty = true, isRightEmpty = true;
   bool isActivingShield = false;
   float timeActiveShield = 0;  // seconds left
-  bool isPlayerDead = false;   // parked below the screen
-  bool isMiniShipCanFollow = true;
 
   /// Makes the ships and chooses the first. Nothing flies until `StartGame`.
   void Init();
-  /// Flies the ship in: it fires after 2.35 s and can be hit after 4 s.
-  void StartGame();
-  /// The same after a second's pause.
-  void RestartGame();
-  /// Parks the container after the last life.
-  void OnPlayerDead();
-  /// Gives the new ship's power level.
-  int SwitchShip(int index, bool isUseMaxPower);
+  int SwitchShip(int index, bool isUseMaxPower) override;
 
   /// Adds to a running shield. `isPow` brings 3 s of max power; `isActiveShieldItem` uses up the equipped shield.
   void ActiveShield(float timeActive, bool isPow, bool isActiveShieldItem);
   void StopActiveShield();
+  /// A supporter's protection, which comes and goes by itself beside the others.
+  void SetGuarded(bool guarded);
   void ActivePow(float timeActive);
   bool CanTakeDamage() const;
 
@@ -51,14 +42,13 @@ class PlayerContainer : public BaseShipContainer, public IControlable {
   void OnUpdate() override;
   int StartingShipId();
   int GetIdRentShip();
-  void Park();
-  Routine FlyIn(bool afterPause);
-  Routine ProtectSpawn();
+  void Park() override;
+  int PowerLevel() const override;
+  Routine ProtectSpawn() override;
   void ApplyProtection();
   void UseShieldItem(float timeActive);
 
   Bounds reach;
   ShipGroups groups;
-  bool isSpawnProtected = false;
-  Task flyIn, spawnProtection;
+  bool isSpawnProtected = false, isGuarded = false;
 };
