@@ -10,7 +10,8 @@ void OptionShieldBehaviour::OnInit() {
   rotateTween.Kill();
   auto turn = [this](float angle) { body->SetLocalRotation(RotationZ(angle)); };
   turn(maxAngle / 2);
-  rotateTween = TweenValue<float>(this, [this] { return maxAngle / 2; }, turn, -maxAngle / 2, rotateTime)
+  rotateTween = TweenValue<float>(
+                    this, [this] { return maxAngle / 2; }, turn, -maxAngle / 2, rotateTime)
                     .SetEase(Ease::Linear)
                     .Loops(kForever, loopType);
 }

@@ -70,7 +70,10 @@ Routine BaseShipContainer::FlyIn(bool afterPause) {
   co_await Seconds(1);
   TweenAxis(Pose::Position, Axis::Y, kStartY, 1)
       .OnUpdate({this, [this] { isMiniShipCanFollow |= Position().y > Camera::View().min.y; }})
-      .OnComplete({this, [this] { GetCurrentMainCharacter()->SetStageChangeShip(); OnRisen(); }});
+      .OnComplete({this, [this] {
+                     GetCurrentMainCharacter()->SetStageChangeShip();
+                     OnRisen();
+                   }});
   co_await Seconds(1.35f);
   setShot(true);
 }

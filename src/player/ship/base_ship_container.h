@@ -11,7 +11,7 @@ class BaseShipContainer : public Component {
   // Where a co-op match starts: the room member's, and the room master's.
   static constexpr Vec3 posPlayerLeft{-1.5f, -10, 0}, posPlayerRight{1.5f, -10, 0};
 
-  Ref<Node> Effect;  // the bubble of a shield and of spawn protection
+  Ref<Node> Effect;                     // the bubble of a shield and of spawn protection
   Ref<Node> posLeftSide, posRightSide;  // where wingmen fly
 
   bool isPlayerDead = false;  // parked below the screen

@@ -9,8 +9,8 @@ class PlayerContainer : public BaseShipContainer, public IControlable {
  public:
   inline static Ref<PlayerContainer> Instance;
 
-  float speed = 20;                     // units a second, when it follows the finger
-  Ref<Node> EffectChangeShip;           // restarts at each pickup
+  float speed = 20;            // units a second, when it follows the finger
+  Ref<Node> EffectChangeShip;  // restarts at each pickup
 
   float percentChangeGruop = 20;  // see `ShipGroups`
   bool isLeftEmpty = true, isRightEmpty = true;
