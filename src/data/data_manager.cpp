@@ -22,6 +22,12 @@ void DataManager::SaveShopBought(const std::string& shopName, const std::vector<
   PrefsX::SetArray(std::string(Cache_BuyTab.key) + shopName, bought);
 }
 
+DateTime OfferInfor::getEndTime() const {
+  std::vector<std::string> parts = Split(end_time, '/');
+  if (parts.size() != 3) return {};
+  return DateTime::Parse(fmt::format("{}-{}-{}", parts[2], parts[1], parts[0])).value_or(DateTime());
+}
+
 std::optional<OfferInfor> DataManager::GetCachedOffer() {
   OfferInfor offer;
   return ReadJson(offer, Json::Parse(CachedOffer.Get()).value_or(Json())) ? std::optional(offer) : std::nullopt;

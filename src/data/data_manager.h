@@ -7,8 +7,12 @@
 
 struct OfferInfor {
   bool offer = false;
-  std::string end_time;
+  std::string end_time;  // dd/MM/yyyy
   int show = 0;
+
+  /// The start of that day; long past when it cannot be read.
+  DateTime getEndTime() const;
+  bool isOfferEnd() const { return getEndTime() <= Clock::Now(); }
 };
 
 struct AppInfo {

@@ -73,8 +73,6 @@ inline float Mapping(float value, float min1, float max1, float min2, float max2
   return (value - min1) * (max2 - min2) / (max1 - min1) + min2;
 }
 
-// TODO(hangar): the stored level, "UPGRADING_{0}" and "LAST_UPGRADE_{0}" of a weapon, for its upgrade rows
-
 }  // namespace FunctionExtension
 
 namespace MathUtils {

@@ -65,8 +65,8 @@ class BaseScenes : public Component {
 /// A screen inside a scene.
 class BaseScene : public Component {
  public:
-  virtual void OnPause() = 0;
-  virtual void OnResume() = 0;
+  virtual void OnPause() {}
+  virtual void OnResume() {}
   virtual void OnPressEscape() = 0;
   virtual void OnPressMenu() {}
 };
