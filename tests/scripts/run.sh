@@ -25,6 +25,7 @@ done
 play monkey_gallery --scene Gallery monkey --minutes 2
 play monkey_popups --scene Workshop monkey --minutes 5
 play monkey_game monkey --minutes 10
+play rich_save.monkey monkey --minutes 10
 
 # Levels, played by the pilot. `expect RESULT LEAST SEEDS SECONDS ARGS...` wants that result on at least LEAST of the
 # seeds, each time within SECONDS ("60-150").
