@@ -8,6 +8,8 @@
 #include "level/hud/game_scene.h"
 #include "platform/render/screen.h"
 #include "player/ship/player_container.h"
+#include "player/supporters/supporter_ui.h"
+#include "level/hud/game_play_view.h"
 #include "session.h"
 
 namespace {
@@ -60,6 +62,7 @@ void RunLevel(Session& session, const LevelRun& run) {
   session.Step();
   Ref level = GameplayController::Instance;
   Ref player = level->playerContainer;
+  Ref supporterButton = level->view->GetInChildren<SupporterUI>();
   session.SetPilot(!run.idle);
   if (run.invulnerable) player->ActiveShield(2 * kStalledAfter, false, false);
 
@@ -73,6 +76,7 @@ void RunLevel(Session& session, const LevelRun& run) {
     frames.push_back(session.FrameMilliseconds());
     peakObjects = std::max(peakObjects, CountActiveNodes(Scene::Roots()));
     if (run.invulnerable) player->Effect->SetActive(false);  // to look like ordinary play
+    if (run.invulnerable && !run.idle) supporterButton->OnButtonClickEvent();
     if (shotDue && seconds() >= run.screenshotAt) {
       Screen::SaveScreenshot(run.screenshot);
       shotDue = false;

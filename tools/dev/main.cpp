@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
   level->add_option("--ship", run.ship)->check(CLI::NonNegativeNumber)->capture_default_str();
   level->add_option("--ship-level", run.shipLevel, "Upgrades bought in the hangar")->check(CLI::NonNegativeNumber);
   level->add_flag("--idle", run.idle, "Never touch the screen");
-  level->add_flag("--invulnerable", run.invulnerable);
+  level->add_flag("--invulnerable", run.invulnerable, "Nothing hurts the ship, and the pilot uses its supporter");
   CLI::Option* screenshot = level->add_option("--screenshot", run.screenshot);
   screenshot->needs(level->add_option("--at", run.screenshotAt, "Seconds into the level")->needs(screenshot));
   CLI11_PARSE(flags, argc, argv);
