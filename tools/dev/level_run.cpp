@@ -5,11 +5,11 @@
 #include "data/user_profile.h"
 #include "hangar/plane.h"
 #include "level/flow/gameplay_controller.h"
+#include "level/hud/game_play_view.h"
 #include "level/hud/game_scene.h"
 #include "platform/render/screen.h"
 #include "player/ship/player_container.h"
 #include "player/supporters/supporter_ui.h"
-#include "level/hud/game_play_view.h"
 #include "session.h"
 
 namespace {
