@@ -1,4 +1,6 @@
 """The wingman catalogue, the base table and each wingman's upgrades. A wingman's place in the list is its ID."""
+import re
+
 from growth import upgrades
 
 BY_LEVEL = "CRAFT_AND_UNLOCK_LEVEL"
@@ -9,7 +11,7 @@ WINGMEN = [
     ("Ember", 1, 0.8, 0.45, 20, 10, {"buyType": BY_LEVEL, "levelUnlock": 4},
      {"Inferno": "D", "Lava": "C", "Score": "B", "PowerAura": "A"}),
     ("Aegis", 1, 0.6, 0.3, 22, 10, {"buyType": "COIN", "valueCoin": 2500},
-     {"PlasmaWaves": "D", "PowerUp": "C", "PlasmaShield": "A"}),
+     {"PlasmaWaves": "D", "PlasmaField": "C", "PlasmaShield": "A"}),
     ("Havoc", 2, 1.2, 0.5, 22, 12, {"buyType": BY_LEVEL, "levelUnlock": 15},
      {"MassiveMissile": "D", "MindBlow": "C", "Rage": "A"}),
     ("Volt", 3, 1.2, 0.45, 24, 14, {"buyType": "CRAP"},
@@ -17,7 +19,7 @@ WINGMEN = [
     ("Midas", 3, 1.1, 0.4, 24, 14, {"buyType": "COIN", "valueCoin": 20000},
      {"GoldenHands": "D", "GoldWings": "C", "TimeIsGold": "A"}),
     ("Lancer", 4, 1.6, 0.5, 26, 16, {"buyType": BY_LEVEL, "levelUnlock": 45},
-     {"FallenKnights": "D", "PlasmaField": "B", "EndlessKnights": "S"}),
+     {"FallenKnights": "D", "PowerUp": "B", "EndlessKnights": "S"}),
     ("Regina", 5, 1.8, 0.45, 28, 18, {"buyType": "CRAP"},
      {"Korvastrand": "D", "ElectronPierced": "B", "QueenDuty": "S"}),
 ]
@@ -25,9 +27,9 @@ BULLET_SPEED = 10
 
 
 def skill(kind, rank):
-    # TODO(wingmen): each skill's own icon, and the texts of these keys
+    icon = re.sub(r"\B(?=[A-Z])", "_", kind).lower()
     return {"typeSkill": kind, "rankUnlock": rank, "nameSkill": f"s_Skill{kind}", "describle": f"s_Skill{kind}Info",
-            "iconSkill": "art/icons/wingmen"}
+            "iconSkill": f"art/skills/{icon}"}
 
 
 def documents():
@@ -42,8 +44,7 @@ def documents():
             "itemChangeSprite": art, "itemChangeSpriteRing": "art/loot/offer_ring", "icon3D": f"{art}_portrait",
             "grayIcon3D": f"{art}_portrait_gray", "speedBullet": BULLET_SPEED,
             "baseDataSkill": [skill(*entry) for entry in skills.items()], "UpgradeData": f"data/wingmen/upgrades_{id}",
-            # TODO(wingmen): inGameplayPrefab, a template for each wingman
-            **obtained}
+            "inGameplayPrefab": f"templates/wingmen/{name.lower()}", **obtained}
         rows.append({"IDShip": id, "Name": f"s_WS{name}", "Base_DMG": damage, "Base_DamagePassive": damage,
                      "Base_AS": interval, "Base_BS": BULLET_SPEED, "Base_TimeLife": life, "luck": luck,
                      "priceBaseCard": 2 * grade})

@@ -9,8 +9,10 @@
 #include "core/text/localization.h"
 #include "core/widgets/gift_panels.h"
 #include "data/user_profile.h"
+#include "level/flow/gameplay_controller.h"
 #include "level/waves/enemies_contain.h"
 #include "level/waves/wave_spawn_manager.h"
+#include "player/wingmen/mini_ship_container.h"
 #include "rewards/rental/rent_ship_box.h"
 #include "services/ads_controller.h"
 #include "services/rate_box.h"
@@ -19,6 +21,8 @@ COMPONENT(Workshop, BaseScenes);
 OPERATIONS(Workshop, Open);
 COMPONENT(HackController, Component);
 OPERATIONS(HackController, WinLevel, ClearData);
+COMPONENT(HackSpawnMiniShip, Component, buttonsSpawnWS, panelHackWS);
+OPERATIONS(HackSpawnMiniShip, Inits, OpenHackSpawnWS);
 COMPONENT(CScript, Component, presses);
 OPERATIONS(CScript, OnClickB1, OnClickB2, OnClickB3);
 COMPONENT(TestLanguage, Component);
@@ -93,4 +97,13 @@ void TestLanguage::Onclick() { Localization::Testlanguage(); }
 
 void TriggerTest::OnUpdate() {
   if (Input::KeyWentDown("Space")) TweenPunch(Pose::LocalPosition, vectorPunch, durationPunch, vibrato).Delay(delay);
+}
+
+void HackSpawnMiniShip::Inits() {
+  for (int id = 0; id < std::ssize(buttonsSpawnWS); ++id) {
+    buttonsSpawnWS[id]->onClick.Add({this, [id] {
+                                       Ref level = GameplayController::Instance;
+                                       level->OnPlayerEatMiniShip(level->miniShipContainer->SpawnIndexOf(id));
+                                     }});
+  }
 }

@@ -30,7 +30,18 @@ class HackController : public Component {
   float cache_ = 1;
 };
 
-// TODO(player): HackSpawnMiniShip, whose buttons give the player each wingman
+/// A panel whose buttons give the player each wingman. It destroys itself, so take that out to use it.
+class HackSpawnMiniShip : public Component {
+ public:
+  std::vector<Ref<Button>> buttonsSpawnWS;  // by wingman ID
+  Ref<Node> panelHackWS;
+
+  void Inits();
+  void OpenHackSpawnWS() { panelHackWS->SetActive(!panelHackWS->IsActiveSelf()); }
+
+ private:
+  void OnCreate() override { Destroy(); }
+};
 
 /// Three hidden buttons. Pressed so many times each, in order and with no slip, they open the developer panel.
 class CScript : public Component {

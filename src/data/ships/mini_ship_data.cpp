@@ -35,7 +35,10 @@ float StoredStat(std::string_view prefix, int id, double base) {
 
 void MiniShipModelData::Validate(Validator& validator) const {
   Localization::RequireKey(validator, description);
-  // TODO(wingmen): require the text keys of each skill
+  for (const SkillMiniShipData& skill : baseDataSkill) {
+    Localization::RequireKey(validator, skill.nameSkill);
+    Localization::RequireKey(validator, skill.describle);
+  }
 }
 
 const BaseDataMiniShipModle& MiniShipModelData::Base() const {

@@ -54,7 +54,7 @@ class MiniShipModelData : public Asset {
   ModePlay modePlayUnLock = ModePlay::Easy;
   int valueCoin = 0, valueDiamod = 0, valueMoney_salePercent = 0;
   Ref<::UpgradeData> UpgradeData;
-  Optional<Template> inGameplayPrefab;  // what flies in a level
+  Template inGameplayPrefab;  // what flies in a level
 
   int IDIndexSpawn = 0;  // its place in this level's shuffled list
 

@@ -17,6 +17,7 @@ class GameScene;
 class GiftAttackController;
 class InputManager;
 class ItemGameManager;
+class MiniShipContainer;
 class PlayerContainer;
 class RockAttackController;
 
@@ -37,6 +38,7 @@ class GameplayController : public Component {
   Ref<DBController> dbController;
   Ref<BackgroundContainer> backgroundController;
   Ref<PlayerContainer> playerContainer;
+  Ref<MiniShipContainer> miniShipContainer;
   Ref<InputManager> inputManager;
   Ref<EnemiesContain> enemiesContain;
   Ref<BossContainer> bossContainer;
@@ -88,7 +90,7 @@ class GameplayController : public Component {
   bool isLevelBoss = false;
 
   // Bonuses of wingman skills.
-  float percentIncreeScore = 0, percentIncreeDamageShip = 0, percentIncreeDamageMS = 0, percentIncreeCoin = 0;
+  float percentIncreeScore = 0, percentIncreeCoin = 0;
 
   // Endless mode.
   float HP_Default = 1;  // every enemy's hit points
@@ -109,6 +111,7 @@ class GameplayController : public Component {
 
   void PlayerUpgrade();
   void PlayerChangeWeapon(int nextShip);
+  void OnPlayerEatMiniShip(int indexSpawn);
   /// Warns of a wave that enters from below.
   void OnWaveSpawnEvent(Vec2 posSpawnWave);
   /// Shows a warning sign on the edge of the screen nearest to the point.

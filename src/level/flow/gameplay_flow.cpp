@@ -23,6 +23,7 @@
 #include "player/control/input_manager.h"
 #include "player/ship/main_character_controller.h"
 #include "player/ship/player_container.h"
+#include "player/wingmen/mini_ship_container.h"
 #include "rewards/vip/vip_controller.h"
 #include "services/ads_controller.h"
 #include "services/analytics.h"
@@ -61,10 +62,14 @@ bool GameplayController::DeathsCount() const {
   return gameMode != GameMode::MISSION || Data::GetLevelUnlocked(Data::HardValue) > levelRespawnFree;
 }
 
+void GameplayController::OnPlayerEatMiniShip(int indexSpawn) {
+  miniShipContainer->OnPlayerEatItemChangeShip(indexSpawn);
+}
+
 void GameplayController::OnUpdate() {
   // The developer's key.
   if (Input::KeyWentDown("Space")) {
-    // TODO(player): give the wingman with id 2 (MiniShipContainer::OnPlayerEatItemChangeShip)
+    OnPlayerEatMiniShip(miniShipContainer->SpawnIndexOf(2));
     PlayerUpgrade();
   }
 }

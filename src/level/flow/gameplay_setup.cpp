@@ -28,6 +28,7 @@
 #include "player/control/input_manager.h"
 #include "player/ship/main_character_controller.h"
 #include "player/ship/player_container.h"
+#include "player/wingmen/mini_ship_container.h"
 #include "rewards/energy/energy_controller.h"
 #include "rewards/vip/vip_controller.h"
 #include "services/analytics.h"
@@ -36,7 +37,7 @@ COMPONENT(GameplayController, Component, gameScene, view, dbController, backgrou
           inputManager, enemiesContain, bossContainer, itemGameManager, dropChestInGameController, rockAttackController,
           giftAttackController, mapRoot, parentPoolBulletNotTrel, enemys, enemiesNormalDB, preloads, warningSignPrefab,
           layerEnemyBullet, bombObject, slowMotionObject, wingAnim, wingAnim_sr, wingAnim_default, slowMotionSound,
-          SpawnLevel, zoneIndexDebug);
+          SpawnLevel, zoneIndexDebug, miniShipContainer);
 OPERATIONS(GameplayController, OnClickBombActive, OnClickSlowMotionActive);
 
 namespace {
@@ -140,7 +141,7 @@ void GameplayController::InitStart() {
   for (Template source : preloads) SimplePool::Preload(source, INITNUMBER);
   playerContainer->Init();
   // TODO(coop): tell the room that this player is waiting
-  // TODO(player): set up the wingmen (MiniShipContainer::Init)
+  miniShipContainer->Init();
   InitItem();
   InitLevel();
 }

@@ -17,10 +17,7 @@ float WarningPanel::PlayWarning() {
   return fadeTime * static_cast<float>(4 + 2 * loopCount);
 }
 
-void WarningPanel::HideWarning() {
-  SetActive(false);
-  // TODO(player): let wingman pickups drop from now on (MiniShipContainer::isCanSpawnItemMS)
-}
+void WarningPanel::HideWarning() { SetActive(false); }
 
 Routine WarningPanel::Flash() {
   warningImage->color = kWhite.WithAlpha(kDim);

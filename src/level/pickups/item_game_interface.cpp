@@ -120,7 +120,7 @@ void ItemGameInterface::ApplyEffect() {
       music->PlayOneShot(sounds->Au_Item_POW);
       break;
     case ItemType::CHANGEMINISHIP:
-      // TODO(wingmen): hand over the wingman Index2ChangeMS (GameplayController::OnPlayerEatMiniShip)
+      level->OnPlayerEatMiniShip(Index2ChangeMS);
       music->PlayOneShot(sounds->Au_Item_ChangeShip);
       break;
     case ItemType::CHEST_VIDEO:

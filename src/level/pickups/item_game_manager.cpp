@@ -10,6 +10,7 @@
 #include "level/pickups/item_drop_config.h"
 #include "level/pickups/item_game_interface.h"
 #include "player/ship/player_container.h"
+#include "player/wingmen/mini_ship_container.h"
 #include "services/tarvel_remote_config.h"
 
 COMPONENT(ItemContain, Component);
@@ -123,6 +124,13 @@ void ItemGameManager::OfferShip(int id, Vec3 pos) {
   PlayerContainer::Instance->CheckChangeGroupShip();
 }
 
+void ItemGameManager::DropChangeMiniShip(Vec3 pos, int indexSpawn) {
+  Ref wingman = GameplayController::Instance->miniShipContainer->MS_User.at(indexSpawn);
+  Ref item = Drop(ig_changeMiniShip, pos);
+  item->Index2ChangeMS = indexSpawn;
+  item->SetSpriteReview(wingman->itemChangeSprite, wingman->itemChangeSpriteRing);
+}
+
 void ItemGameManager::OnSpawnItemEventHandler(const GameEvent::SpawnItem& message) {
   using enum ItemDropInGame;
   switch (auto kind = ItemDropInGame(message.type)) {
@@ -135,7 +143,8 @@ void ItemGameManager::OnSpawnItemEventHandler(const GameEvent::SpawnItem& messag
     case Bomb:
     case ChangeShip:
       return DropChangeShipItem(message.pos, -1);
-    // TODO(wingmen): WinShip drops the boss level's next wingman (MiniShipContainer::SpawnItemMSLevelBoss)
+    case WinShip:
+      return GameplayController::Instance->miniShipContainer->SpawnItemMSLevelBoss();
     default:
       if (kind >= ChangeShip_1 && kind <= ChangeShip_10)
         DropChangeShipItem(message.pos, message.type - int(ChangeShip_1));

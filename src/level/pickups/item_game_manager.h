@@ -35,7 +35,8 @@ class ItemGameManager : public Component {
   void DropMaxPowerItem(Vec3 pos);
   /// A negative id asks for any unlocked ship; such drops come at most one in 2 s.
   void DropChangeShipItem(Vec3 pos, int shipID2Change);
-  // TODO(wingmen): DropChangeMiniShip, the same with ig_changeMiniShip behind the gate canSpawnChangeMS
+  /// Offers the wingman at that place in the level's list.
+  void DropChangeMiniShip(Vec3 pos, int indexSpawn);
   void DropChangeChestVideo(Vec3 pos);
 
  private:

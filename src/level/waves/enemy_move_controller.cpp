@@ -10,6 +10,7 @@
 #include "level/waves/enemies_contain.h"
 #include "level/waves/enemy_house_controller.h"
 #include "level/waves/wave_contain_manager.h"
+#include "player/wingmen/mini_ship_container.h"
 
 FIELDS(DropItemInfo, enemyIndex, itemDropConfig);
 COMPONENT(EnemyMoveController, Component, enemieIdsOnWave, enemiesSameForWave, overrideHP, HPMultiValue,
@@ -79,7 +80,7 @@ Ref<BaseEnemy> EnemyMoveController::SpawnEnemy(int index) {
   enemy->MultiHP(overrideHP, HPMultiValue);
   enemy->SetPosition(ManualStartPos ? ManualStartPos->Position() : Position());
   EnemiesContain::Instance->AddActive(enemy);
-  // TODO(wingmen): MiniShipContainer::EnemySpawnCheckDropItemMS()
+  if (Ref level = GameplayController::Instance) level->miniShipContainer->EnemySpawnCheckDropItemMS();
   enemies.push_back(enemy);
   return enemy;
 }

@@ -10,6 +10,7 @@
 #include "level/waves/enemy_move_controller.h"
 #include "level/waves/wave_contain_manager.h"
 #include "level/waves/wave_event.h"
+#include "player/wingmen/mini_ship_container.h"
 
 COMPONENT(WaveSpawnManager, Component, showTextWaveCount, Item_Upgrade_Number, randomUpgradeItemNumber,
           itemUpgradeRandNumber, RandomRange, WS_Num, delayTimeSpawnItemMS_LevelBoss);
@@ -75,7 +76,7 @@ void WaveSpawnManager::OnCreate() {
     After(Seconds(kBossChestDelay), {level->dropChestInGameController, &DropChestInGameController::DropChestVideo});
   }
   level->itemGameManager->LoadData(CountFlyers(GetNode()), itemUpgradeNumber(), RandomRange);
-  // TODO(wingmen): MiniShipContainer::InitDropItemMS(delayTimeSpawnItemMS_LevelBoss)
+  level->miniShipContainer->InitDropItemMS();
   GameUtils::RaiseMessage(GameEvent::TimeGamePlay{true});
 }
 

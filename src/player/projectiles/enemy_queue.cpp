@@ -19,6 +19,13 @@ Ref<SceneObject> EnemyQueue::Target() {
   return CanBeAimedAt(target) ? target : nullptr;
 }
 
+Ref<SceneObject> EnemyQueue::Next() {
+  for (int snapshots = 0; snapshots < 2; snapshots += lstEnemy.empty()) {
+    if (Ref enemy = TakeNext(); CanBeAimedAt(enemy)) return enemy;
+  }
+  return nullptr;
+}
+
 Ref<SceneObject> EnemyQueue::TakeNext() {
   if (lstEnemy.empty() && EnemiesContain::Instance) {
     Vec2 ship = PlayerContainer::Instance->Position();

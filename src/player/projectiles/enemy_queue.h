@@ -8,6 +8,8 @@ class EnemyQueue {
  public:
   /// The same one for as long as it can be hit, then the next. None when there are no enemies.
   Ref<SceneObject> Target();
+  /// Another one at each call.
+  Ref<SceneObject> Next();
 
  private:
   Ref<SceneObject> TakeNext();

@@ -95,6 +95,7 @@ void MainCharacterController::SumBonuses(int rows) {
   const DataBaseShip& base = BaseRecord(ID_DataBase);
   const auto& table = GameController::instance->dataContants->canonsUpgrade->canonsUpgrade;
   bonnusDamage = bonnusSubDamage = 0;
+  ++bonusEpoch;
   for (int i = 0; i < rows; ++i) {
     bonnusDamage += static_cast<float>(base.Base_DMG * table.at(i).percentDamageBonnus / 100);
     bonnusSubDamage += static_cast<float>(base.BaseSub_DMG * table.at(i).percentDamageBonnus / 100);

@@ -34,6 +34,7 @@ class MainCharacterController : public BaseCharacter {
   int currentLevel = 0;
   // Added to the hangar's damage. `Upgrade` works them out from nothing.
   float bonnusDamage = 0, bonnusSubDamage = 0;
+  int bonusEpoch = 0;  // goes up each time that it does
 
   /// Sets the power level, with its bonuses and weapon set. Gives `index` as limited, even at max power.
   int Upgrade(int index, bool isUseMaxPower, bool isTestShip);
