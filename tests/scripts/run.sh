@@ -43,11 +43,18 @@ expect() {
 for index in 0 1 2; do expect win 8 10 60-150 $index; done
 expect loss 3 3 0-600 2 --idle
 for index in 0 1 2 3 4; do expect win 1 1 60-150 $index --invulnerable; done
-expect win 6 10 60-150 5 --invulnerable  # the boss falls sooner when it happens to drop max power
+expect win 6 10 60-150 5 --invulnerable
 for index in 0 1 2 3 4 5; do
   for difficulty in 1 2 3; do expect win 2 2 30-600 $index --invulnerable --difficulty $difficulty; done
 done
 expect win 1 1 30-150 0 --invulnerable --mode boss
+# Every ship, new and at its top level, with wingmen and its supporter.
+for ship in $(seq 0 10); do
+  for level in 0 49; do
+    save=$(mktemp -d -p "$data") && cp -r "$data/wingmen_save/." "$save"
+    expect win 1 1 15-150 5 --invulnerable --ship "$ship" --ship-level $level --data-dir "$save"
+  done
+done
 # Ten minutes of endless play score several times what any one level holds, unless the waves stop coming.
 if line=$("$tool" level 0 --invulnerable --mode endless) && [[ $line =~ stalled.*\"score\":\ ([0-9]+) ]] &&
   ((BASH_REMATCH[1] > 40000)); then echo "ok      endless"; else echo "FAILED  endless: $line" && failed=1; fi

@@ -12,6 +12,10 @@ PAGE = 2048
 SCALE = 1.5  # texels to a canvas pixel: enough for a window as tall as a 4K display
 MARGIN = 2  # edge pixels repeated round each picture, so that filtering never picks up a neighbour
 LARGE = 1000  # canvas pixels; a drawing this long gets a texture of its own
+# Folders whose pictures are drawn among one another share an atlas, since each change of texture costs a draw call.
+ATLAS_OF = {"art/shots": "art/fire", "art/wingmen/shots": "art/fire", "art/beams": "art/fire", "art/loot": "art/fire",
+            "art/wingmen": "art/ships", "art/supporters": "art/ships",
+            "art/gadgets": "art/effects", "art/enemies": "art/effects"}
 
 
 @dataclass
@@ -113,7 +117,8 @@ def bake(source, files, cache, pool):
     for (file, variant), (sprite, pictures) in zip(jobs, pool.map(lambda job: render(*job, cache), jobs)):
         path = file.relative_to(source).with_name(file.stem + variant)
         outputs[f"{path}.json"] = sprite
-        groups[path if "_portrait" in variant or max(sprite["size"]) >= LARGE else path.parent].append(pictures)
+        alone = "_portrait" in variant or max(sprite["size"]) >= LARGE
+        groups[str(path) if alone else ATLAS_OF.get(str(path.parent), str(path.parent))].append(pictures)
     pages = [(f"{group}.{n}.png", page) for group, drawings in groups.items() for n, page in enumerate(pack(drawings))]
     outputs.update(pool.map(lambda page: bake_page(*page, cache), pages))
     return outputs
