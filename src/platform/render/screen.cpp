@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <future>
+
 #include "platform/core.h"
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
@@ -28,6 +30,7 @@ void OpenRenderer(glm::ivec2 size, Uint32 windowFlags, Uint32 rendererFlags) {
   renderer = window ? SDL_CreateRenderer(window, -1, rendererFlags) : nullptr;
   if (!renderer) Fail("cannot open a window");
   ++opening;
+  IMG_Init(IMG_INIT_PNG);  // now, as it is not safe on several threads at once
   blendMode =
       SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                  SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -56,18 +59,26 @@ SDL_Texture* Upload(const SDL_Surface& pixels) {
   return made;
 }
 
-SDL_Texture* UploadFile(const std::string& file) {
-  Surface loaded(IMG_Load(Content::FilePath(file).c_str()), &SDL_FreeSurface);
-  if (!loaded) {
-    Log::Error("cannot load {}: {}", file, SDL_GetError());
-    return nullptr;
+/// Decoding is most of the wait for a scene's first picture, so the files that a frame lacks are decoded side by side.
+void UploadNewFiles(const std::vector<Painter::Batch>& batches) {
+  std::vector<std::pair<Texture*, std::future<Surface>>> loading;
+  for (const Painter::Batch& batch : batches) {
+    Texture* texture = batch.texture;
+    if (texture->canvas || std::exchange(texture->uploadedFor, opening) == opening) continue;
+    loading.emplace_back(texture, std::async(std::launch::async, [path = Content::FilePath(texture->file)] {
+                           return Surface(IMG_Load(path.c_str()), &SDL_FreeSurface);
+                         }));
   }
-  return Upload(*loaded);
+  for (auto& [texture, decoded] : loading) {
+    Surface pixels = decoded.get();
+    if (!pixels) Log::Error("cannot load {}", texture->file);
+    texture->uploaded = pixels ? Upload(*pixels) : nullptr;
+  }
 }
 
 SDL_Texture* Current(Texture& texture) {
   if (std::exchange(texture.uploadedFor, opening) != opening) {
-    texture.uploaded = texture.canvas ? Upload(*texture.canvas) : UploadFile(texture.file);
+    texture.uploaded = Upload(*texture.canvas);
   } else if (!SDL_RectEmpty(&texture.changed)) {
     Send(texture.uploaded, *texture.canvas, texture.changed);
   }
@@ -133,6 +144,7 @@ void Draw(Bounds picture) {
   Font::MakeRoom();
   painter.Begin(Camera::View(), picture.Size(), IsPremultiplied());
   Drawable::DrawAll(painter);
+  UploadNewFiles(painter.Batches());
 
   SDL_Rect viewport = ToRect(picture);
   SDL_RenderSetViewport(renderer, &viewport);
