@@ -13,9 +13,8 @@ SCALE = 1.5  # texels to a canvas pixel: enough for a window as tall as a 4K dis
 MARGIN = 2  # edge pixels repeated round each picture, so that filtering never picks up a neighbour
 LARGE = 1000  # canvas pixels; a drawing this long gets a texture of its own
 # Folders whose pictures are drawn among one another share an atlas, since each change of texture costs a draw call.
-ATLAS_OF = {"art/shots": "art/fire", "art/wingmen/shots": "art/fire", "art/beams": "art/fire", "art/loot": "art/fire",
-            "art/wingmen": "art/ships", "art/supporters": "art/ships",
-            "art/gadgets": "art/effects", "art/enemies": "art/effects"}
+ATLAS_OF = {f"art/{folder}": "art/fire" for folder in ("shots", "beams", "loot", "wingmen", "wingmen/shots", "supporters")}
+ATLAS_OF |= {"art/gadgets": "art/effects", "art/enemies": "art/effects"}
 
 
 @dataclass
