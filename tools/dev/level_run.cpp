@@ -7,6 +7,7 @@
 #include "level/flow/gameplay_controller.h"
 #include "level/hud/game_play_view.h"
 #include "level/hud/game_scene.h"
+#include "level/pickups/item_game_manager.h"
 #include "platform/render/screen.h"
 #include "player/ship/player_container.h"
 #include "player/supporters/supporter_ui.h"
@@ -72,6 +73,7 @@ void RunLevel(Session& session, const LevelRun& run) {
   auto seconds = [&] { return frames.size() * Time::kFrame; };
   bool shotDue = !run.screenshot.empty();
   do {
+    level->itemGameManager->canSpawnChangeWeapon = false;  // the run is a trial of one ship
     session.Step();
     frames.push_back(session.FrameMilliseconds());
     peakObjects = std::max(peakObjects, CountActiveNodes(Scene::Roots()));
