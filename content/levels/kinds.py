@@ -1,8 +1,23 @@
 """Who flies, and how hard they fight."""
+import json
+import re
+from pathlib import Path
 from typing import NamedTuple
 
-# Enemy ids: the place in the level scene's list of kinds, from 1.
-HUSK, SHARD, FOUNDRY, REAPER, LANCE, MORTAR = range(1, 7)
+# An enemy's id is its place in the level scene's list of kinds, from 1. That list is the only one: a new kind is
+# added there, and named here by its template.
+_SCENE = Path(__file__).resolve().parents[1] / "scenes" / "Level.json"
+_ROSTER = json.loads(re.sub(r"^\s*//.*$", "", _SCENE.read_text(), flags=re.M))[
+    "children"]["Gameplay"]["GameplayController"]["enemys"]
+
+
+def kind(template):
+    """The id of the kind whose template is templates/enemies/`template`."""
+    return _ROSTER.index(f"templates/enemies/{template}") + 1
+
+
+HUSK, SHARD, FOUNDRY = kind("husk"), kind("shard"), kind("foundry")
+REAPER, LANCE, MORTAR = kind("husk_reaper"), kind("shard_lance"), kind("foundry_mortar")
 GUNSHIPS = {FOUNDRY, MORTAR}
 
 
