@@ -3,7 +3,7 @@
 There are fewer pictures than zones, so a zone's tint (in the backdrop's template) tells zones apart that share one.
 """
 
-ZONES = 10
+ZONES = 20
 BACKGROUNDS = 9
 
 

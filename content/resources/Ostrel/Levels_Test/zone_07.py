@@ -50,7 +50,7 @@ VAULT_GUARDS = level(
 # The deepest vault.
 DEEP_VAULT = level(
     wave(together(stream(SPIRAL, [SHARD, HUSK], 14, speed=3.8, gap=0.22, fire=STEADY, carries="upgrade"), later(4, golden(30)))),
-    wave(together(grid(STAIRS, [REAPER, FOUNDRY], raid(FEINT, "a", count=3), enter=SIDE_IN, hold=STILL, fire=STEADY),
+    wave(together(grid(STAIRS, [REAPER, LANCE], raid(FEINT, "a", count=3), enter=SIDE_IN, hold=STILL, fire=STEADY),
                   later(6, comets(SHARD, count=4)))),
     wave(mines(-1.8, 1.8),
          clover([LANCE, REAPER], fire=HEAVY)),
