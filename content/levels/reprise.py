@@ -2,7 +2,8 @@
 
 A level opens with a pass that carries an upgrade over a formation, brings a second pass and formation, a treasure
 wave, a formation that only Normal and Hard meet, a pass with star mines that only Hard meets, and ends with max
-power and the heaviest formation. The passes fire a step lighter than the formations.
+power and the heaviest formation. The passes, and the first formation while the ship is still weak, fire a step
+lighter than the others.
 """
 from typing import NamedTuple
 
@@ -26,7 +27,7 @@ def reprise(mix, passes, formations, treasure, upgrades=8):
     (opener, middle, closer), (first, second, extra, finale) = passes, formations
     light = _LIGHTER[mix.fire]
     return level(
-        wave(together(opener(mix.passes, carries="upgrade"), later(3, first(mix.seats, fire=mix.fire, hp=mix.hp)))),
+        wave(together(opener(mix.passes, carries="upgrade"), later(3, first(mix.seats, fire=light, hp=mix.hp)))),
         wave(together(middle(mix.passes, fire=light), later(3, second(mix.seats, fire=mix.fire, hp=mix.hp)))),
         wave(treasure),
         wave(extra(mix.seats, fire=mix.fire, hp=mix.hp), only_from="normal"),

@@ -13,7 +13,7 @@ GATE_WHEELS = level(
 
 # From behind (zone 4) while gunships hold the top (zone 5).
 PINNED = level(
-    wave(together(sentries(MORTAR, fire=SALVO), later(3, ambush(SHARD, count=6)), later(7, pair(FLANK, REAPER, 3, lag=1, fire=STEADY)))),
+    wave(together(sentries(FOUNDRY, fire=SALVO), later(3, ambush(SHARD, count=6)), later(7, pair(FLANK, HUSK, 3, lag=1, fire=LIGHT)))),
     wave(together(grid(ESCORT, [REAPER, FOUNDRY], hunt("a", count=2), enter=RISE_IN, hold=MARCH, fire=HEAVY), later(6, pair(RISE, HUSK, 6, speed=3.4)))),
     wave(rocks(40, big=35, gap=0.14, speed=3.2, angle=-95)),
     wave(grid(BATTERY, [LANCE, MORTAR, FOUNDRY], dive("a", count=3), enter=RISE_IN, hold=BOB, fire=FIERCE), only_from="normal"),
@@ -24,7 +24,7 @@ PINNED = level(
 
 # The swarm (zone 6) in the vaults (zone 7).
 GOLDEN_SWARM = level(
-    wave(together(stream(SPIRAL, HUSK, 18, speed=4, gap=0.2, fire=LIGHT, carries="upgrade"), later(4, golden(36, speed=2.8)))),
+    wave(together(stream(CORKSCREW, HUSK, 16, speed=3.6, gap=0.24, fire=LIGHT, carries="upgrade"), later(4, golden(36, speed=2.8)))),
     wave(together(hive([REAPER, LANCE], fire=STEADY), later(6, curtain(SHARD, count=1, speed=2)))),
     wave(golden(44, seconds=12, speed=3)),
     wave(grid(CROWN, [LANCE, REAPER], peel_off(BOW_TIE, "b"), enter=LOOP_IN, hold=STILL, fire=FIERCE), only_from="hard"),
@@ -46,7 +46,7 @@ LAST_DIVE = level(
 
 # The gate itself: every idea, and the fortress at its end.
 THE_GATE = level(
-    wave(together(pincer(SHARD, count=7, carries="upgrade"), later(2, ambush(REAPER, count=4, fire=STEADY)), later(5, sentries(MORTAR, fire=SALVO)))),
+    wave(together(pincer(SHARD, count=7, carries="upgrade"), later(2, ambush(SHARD, count=4)), later(5, sentries(FOUNDRY, fire=SALVO)))),
     wave(grid(TWIN_RINGS, [REAPER, LANCE], carousel("a", 4, turn_after=1), carousel("b", 4), hold=STILL, top=3, fire=HEAVY),
          together(stream(SWITCHBACK, SHARD, 14, speed=4, gap=0.22, fire=STEADY), later(4, mines(-1.4, 1.4)))),
     wave(rocks(52, big=45, gap=0.1, speed=3.6, angle=-90),

@@ -16,7 +16,7 @@ def documents():
         # Ambushes under a crown.
         reprise(MIX, (ambush, corkscrew, comets), (crown, hawks, stairway, citadel), golden(44, speed=2.6)),
         # Every pass of zone 1.
-        reprise(MIX, (braid, weavers, rain), (hive, raiders, gears, battery), rocks(44, big=40, gap=0.14, speed=3.2, angle=-100)),
+        reprise(MIX, (braid, weavers, scissors), (hive, raiders, roundabout, battery), rocks(44, big=40, gap=0.14, speed=3.2, angle=-100)),
         # The zone's boss again, as strong as its place in the campaign makes it.
         level(boss(1, upgrades=6)),
     )

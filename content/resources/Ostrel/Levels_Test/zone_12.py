@@ -14,9 +14,9 @@ def documents():
         # Corkscrews round the rocks.
         reprise(MIX, (corkscrew, crests, rain), (phalanx, honeycomb, gears, battery), rocks(46, big=35, gap=0.13, speed=3.4, angle=-105)),
         # Scissors and a crown.
-        reprise(MIX, (scissors, clover, zigzag), (crown, spearhead, hive, citadel), golden(44, speed=3)),
+        reprise(MIX, (scissors, clover, zigzag), (crown, spearhead, stairway, citadel), golden(44, speed=3)),
         # The drift's last blaze.
-        reprise(MIX, (comets, weavers, arrowhead), (convoy, stairway, raiders, battery), rocks(50, big=40, gap=0.12, speed=3.5, angle=-70)),
+        reprise(MIX, (comets, weavers, arrowhead), (convoy, stairway, roundabout, battery), rocks(50, big=40, gap=0.12, speed=3.5, angle=-70)),
         # The zone's boss again, as strong as its place in the campaign makes it.
         level(boss(1, upgrades=6)),  # TODO(bosses): Boss2 once it lands
     )

@@ -16,7 +16,7 @@ def documents():
         # Two rings at once.
         reprise(MIX, (corkscrew, fountain, arrowhead), (gears, spearhead, roundabout, battery), golden(46, speed=2.6)),
         # The frozen citadel.
-        reprise(MIX, (clover, braid, rain), (honeycomb, stairway, crown, citadel), rocks(48, big=40, gap=0.12, speed=3.4, angle=-110)),
+        reprise(MIX, (clover, braid, scissors), (honeycomb, stairway, crown, citadel), rocks(48, big=40, gap=0.12, speed=3.4, angle=-110)),
         # The zone's boss again, as strong as its place in the campaign makes it.
         level(boss(1, upgrades=6)),  # TODO(bosses): Boss3 once it lands
     )

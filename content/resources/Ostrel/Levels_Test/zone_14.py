@@ -1,7 +1,7 @@
 """Zone 14, the Violet Reach again. Zone 4's ambushes, flown by reapers that hunt as soon as they arrive."""
 from levels import *
 
-MIX = Mix(passes=[REAPER, SHARD], seats=[REAPER, LANCE, FOUNDRY], fire=HEAVY)
+MIX = Mix(passes=[SHARD, REAPER], seats=[REAPER, LANCE, FOUNDRY], fire=HEAVY)
 
 
 def documents():
@@ -14,9 +14,9 @@ def documents():
         # The pack.
         reprise(MIX, (weavers, corkscrew, comets), (honeycomb, phalanx, roundabout, battery), rocks(44, big=35, gap=0.14, speed=3.3, angle=-120)),
         # Turnabout.
-        reprise(MIX, (fountain, ambush, arrowhead), (stairway, crown, hive, citadel), golden(46, speed=3)),
+        reprise(MIX, (fountain, ambush, arrowhead), (stairway, crown, raiders, citadel), golden(46, speed=3)),
         # Surrounded again.
-        reprise(MIX, (ambush, clover, rain), (raiders, hawks, gears, battery), rocks(50, big=40, gap=0.12, speed=3.5, angle=-80)),
+        reprise(MIX, (ambush, clover, scissors), (raiders, hawks, stairway, battery), rocks(50, big=40, gap=0.12, speed=3.5, angle=-80)),
         # The zone's boss again, as strong as its place in the campaign makes it.
         level(boss(1, upgrades=6)),  # TODO(bosses): Boss4 once it lands
     )

@@ -16,7 +16,7 @@ def documents():
         # Convoys crossing.
         reprise(MIX, (scissors, halo, arrowhead), (convoy, honeycomb, gears, battery), golden(46, speed=2.8)),
         # The foundry's fire.
-        reprise(MIX, (sentries, weavers, rain), (citadel, stairway, hive, battery), rocks(52, big=45, gap=0.11, speed=3.5, angle=-100)),
+        reprise(MIX, (sentries, weavers, scissors), (citadel, stairway, honeycomb, battery), rocks(52, big=45, gap=0.11, speed=3.5, angle=-100)),
         # The zone's boss again, as strong as its place in the campaign makes it.
         level(boss(1, upgrades=6)),  # TODO(bosses): Boss5 once it lands
     )

@@ -12,11 +12,11 @@ def documents():
         # Hives in the curtain.
         reprise(MIX, (curtain, crests, arrowhead), (honeycomb, hive, gears, citadel), golden(46, speed=2.8)),
         # Mines in the swarm.
-        reprise(MIX, (pincer, clover, rain), (crown, raiders, hive, battery), rocks(46, big=30, gap=0.12, speed=3.4, angle=-85)),
+        reprise(MIX, (pincer, clover, scissors), (crown, raiders, hive, battery), rocks(46, big=30, gap=0.12, speed=3.4, angle=-85)),
         # Weavers and wheels.
         reprise(MIX, (weavers, braid, zigzag), (roundabout, hawks, stairway, citadel), golden(48, speed=3)),
         # The queen's return.
-        reprise(MIX, (halo, corkscrew, curtain), (hive, spearhead, honeycomb, battery), rocks(52, big=35, gap=0.11, speed=3.6, angle=-95)),
+        reprise(MIX, (halo, corkscrew, curtain), (hive, spearhead, raiders, battery), rocks(52, big=35, gap=0.11, speed=3.6, angle=-95)),
         # The zone's boss again, as strong as its place in the campaign makes it.
         level(boss(1, upgrades=6)),  # TODO(bosses): Boss6 once it lands
     )

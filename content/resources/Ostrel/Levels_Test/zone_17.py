@@ -14,9 +14,9 @@ def documents():
         # Gold under guard.
         reprise(MIX, (corkscrew, fountain, arrowhead), (convoy, honeycomb, gears, battery), golden(50, seconds=12, speed=3.2)),
         # The vault doors.
-        reprise(MIX, (weavers, ambush, rain), (stairway, hawks, raiders, citadel), rocks(50, big=40, gap=0.12, speed=3.4, angle=-110)),
+        reprise(MIX, (weavers, ambush, scissors), (stairway, hawks, raiders, citadel), rocks(50, big=40, gap=0.12, speed=3.4, angle=-110)),
         # The last vault.
-        reprise(MIX, (clover, braid, comets), (crown, raiders, hive, battery), golden(52, seconds=12, speed=3.4)),
+        reprise(MIX, (clover, braid, comets), (crown, raiders, stairway, battery), golden(52, seconds=12, speed=3.4)),
         # The zone's boss again, as strong as its place in the campaign makes it.
         level(boss(1, upgrades=6)),  # TODO(bosses): Boss7 once it lands
     )

@@ -14,9 +14,9 @@ def documents():
         # Standing firm.
         reprise(MIX, (sentries, pincer, arrowhead), (convoy, crown, stairway, citadel), rocks(52, big=40, gap=0.11, speed=3.5, angle=-115)),
         # The rift.
-        reprise(MIX, (ambush, corkscrew, zigzag), (roundabout, honeycomb, hive, battery), golden(52, speed=3.4)),
+        reprise(MIX, (ambush, corkscrew, zigzag), (roundabout, honeycomb, gears, battery), golden(52, speed=3.4)),
         # The rift's heart.
-        reprise(MIX, (clover, scissors, rain), (citadel, raiders, gears, battery), rocks(56, big=45, gap=0.1, speed=3.6, angle=-75)),
+        reprise(MIX, (clover, scissors, pincer), (citadel, raiders, roundabout, battery), rocks(56, big=45, gap=0.1, speed=3.6, angle=-75)),
         # The zone's boss again, as strong as its place in the campaign makes it.
         level(boss(1, upgrades=6)),  # TODO(bosses): Boss9 once it lands
     )

@@ -1,7 +1,7 @@
 """Zone 20, the Teal Gate again. The last zone: every kind at once, at the fiercest fire, before the Drevalon itself."""
 from levels import *
 
-MIX = Mix(passes=[REAPER, LANCE, SHARD], seats=[REAPER, MORTAR, LANCE], fire=FIERCE, hp=1.1)
+MIX = Mix(passes=[REAPER, LANCE, SHARD], seats=[REAPER, MORTAR, LANCE], fire=FIERCE)
 
 
 def documents():
@@ -16,7 +16,7 @@ def documents():
         # The last swarm.
         reprise(MIX, (halo, weavers, curtain), (hive, hawks, raiders, battery), golden(56, seconds=12, speed=3.6)),
         # The gate itself.
-        reprise(MIX, (clover, fountain, rain), (citadel, spearhead, gears, battery), rocks(60, big=45, gap=0.1, speed=3.8, angle=-85)),
+        reprise(MIX, (clover, fountain, scissors), (citadel, spearhead, stairway, battery), rocks(60, big=45, gap=0.1, speed=3.8, angle=-85)),
         # The zone's boss again, as strong as its place in the campaign makes it.
         level(boss(1, upgrades=6)),  # TODO(bosses): Boss10 once it lands
     )
