@@ -16,7 +16,7 @@ def documents():
         # Turnabout.
         reprise(MIX, (fountain, ambush, arrowhead), (stairway, crown, raiders, citadel), golden(46, speed=3)),
         # Surrounded again.
-        reprise(MIX, (ambush, clover, scissors), (raiders, hawks, stairway, battery), rocks(50, big=40, gap=0.12, speed=3.5, angle=-80)),
+        reprise(MIX, (ambush, crests, scissors), (raiders, convoy, stairway, battery), rocks(50, big=40, gap=0.12, speed=3.5, angle=-80)),
         # The zone's boss again, as strong as its place in the campaign makes it.
         level(boss(1, upgrades=6)),  # TODO(bosses): Boss4 once it lands
     )
