@@ -28,6 +28,7 @@ THE_YARDS = level(
     wave(together(crests(HUSK, count=6, carries="upgrade"), later(3, battery([HUSK, FOUNDRY, SHARD], fire=STEADY)))),
     wave(together(corkscrew([SHARD, LANCE], fire=STEADY), later(4, sentries(FOUNDRY, fire=SALVO)))),
     wave(golden(34)),
+    # TODO(bosses): MiniBoss2 once it lands, as a wave of its own here
     wave(grid(CROWN, [LANCE, FOUNDRY], enter=LOOP_IN, hold=STILL, fire=HEAVY), only_from="hard"),
     wave(together(comets(SHARD, count=4, carries="power"), later(3, spearhead([REAPER, MORTAR], hp=1.4, fire=STEADY)))),
     upgrades=8,

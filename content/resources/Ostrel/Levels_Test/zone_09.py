@@ -27,6 +27,7 @@ STAND_FIRM = level(
     wave(together(stream(LOOP, SHARD, 10, speed=3.4, carries="upgrade"), later(3, convoy([REAPER, MORTAR], fire=STEADY)))),
     wave(together(sentries(FOUNDRY, fire=SALVO), later(2, pair(FLANK, HUSK, 5, lag=1)), later(6, crests(LANCE, count=5, fire=STEADY)))),
     wave(golden(40, seconds=12, speed=2.8)),
+    # TODO(bosses): MiniBoss3 once it lands, as a wave of its own here
     wave(battery([REAPER, MORTAR, LANCE], hunt("a", count=2), fire=HEAVY), only_from="hard"),
     wave(together(rain(HUSK, count=4, gap=0.6, carries="power"), later(4, crown([SHARD, REAPER], last_stand("a"), hp=1.4, fire=STEADY)))),
     upgrades=8,
