@@ -5,6 +5,7 @@
 #include "player/ship/player_container.h"
 
 COMPONENT(HandShootingManager, BossCustomShoot, baseShot, cangRigh, cangLeft, pos1, pos2, audioHand, isLeft);
+OPERATIONS(HandShootingManager, Shoot, StopShoot);
 COMPONENT(HandMovement, Component, bodyParts, minDistance, speed, bodyPrefab, beginSize, targetMovement, handAnim,
           handAnimAttack, normal);
 COMPONENT(HandTargetMovement, Component, targetOrigin, speed, rotateSpeed, rb);

@@ -21,6 +21,8 @@ class HandShootingManager : public BossCustomShoot {
   void StopShoot() override;
 
  private:
+  /// A hidden gun throws nothing more.
+  void OnDisable() override { StopShoot(); }
   void Spawn();
 
   Task disposable;

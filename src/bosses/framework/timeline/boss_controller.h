@@ -36,7 +36,7 @@ class BossController : public BaseEnemy {
   std::string startPath = "start", attackPath = "attack", endPath = "end";
   Optional<Animator> BossAnim;  // poses by the integer "state": 0 moving, 1 shooting, 2 dropping, 3 lasers or custom
   std::vector<Ref<TrelShotCtrl>> _BossShotCtrlPhase;
-  Ref<SpriteRenderer> BossBody;  // flashes red when hit
+  Ref<Tinted> BossBody;  // flashes red when hit
   Optional<BaseTweenPlayer> BossLazeTween;
   Optional<CustomBossAttackInterface> CustomAttack;
   Optional<Node> _DropPos;
