@@ -29,10 +29,10 @@ using MoveType = EnemyAction::MoveType;
 
 namespace {
 
-constexpr float kHeartBeat = 0.2f;   // seconds that the heart beats on after a hit
-constexpr float kChaseShow = 1;      // seconds for which a push shows its parts
-constexpr float kPushFactor = 50;    // from a push's strength to its force
-constexpr float kDeathDelay = 2;     // seconds from its death to its end
+constexpr float kHeartBeat = 0.2f;    // seconds that the heart beats on after a hit
+constexpr float kChaseShow = 1;       // seconds for which a push shows its parts
+constexpr float kPushFactor = 50;     // from a push's strength to its force
+constexpr float kDeathDelay = 2;      // seconds from its death to its end
 constexpr float kDropOffsetX = 0.5f;  // units to the right of it that its items drop
 constexpr float kMaxPowerDropY = 5;
 
@@ -123,8 +123,8 @@ void DrevalonBossController::Move(const EnemyAction& action) {
     if (action.chase_bounce) action.chase_bounce->SetActive(true);
     return;
   }
-  std::vector<Vec3> points = action._moveType == MoveType::ByDrawn ? action.movePath
-                                                                   : PathInfor{.PathName = action.MovePathName}.getPath();
+  std::vector<Vec3> points =
+      action._moveType == MoveType::ByDrawn ? action.movePath : PathInfor{.PathName = action.MovePathName}.getPath();
   if (points.empty()) return;
   TweenPath(std::move(points), action.duration, {.type = PathType::Linear, .closed = action.isClosedPath})
       .Loops(action.loopValue, action.loopType)
@@ -145,8 +145,8 @@ void DrevalonBossController::ShowText(const EnemyAction& action) const {
   using enum EnemyAction::ShowUIType;
   if (action.showGameText == Nothing) return;
   bool show = action.showGameText == ShowUI && !action.Text2Show.empty();
-  GameUtils::RaiseMessage(GameEvent::GameTextMessage{
-      .Show = show, .mess = show ? action.Text2Show : "", .hideTime = action.hideTime});
+  GameUtils::RaiseMessage(
+      GameEvent::GameTextMessage{.Show = show, .mess = show ? action.Text2Show : "", .hideTime = action.hideTime});
 }
 
 Routine DrevalonBossController::DoDelayAnim(float delay, float speed) {
@@ -179,8 +179,8 @@ void DrevalonBossController::StopHeart() {
 
 void DrevalonBossController::UpdateSpawnItem(ItemDropInGame item, ItemTimer& timer, RandomValue interval) {
   auto drop = [this, item](float y) {
-    GameUtils::RaiseMessage(GameEvent::SpawnItem{.type = static_cast<int>(item),
-                                                 .pos = {Position().x + kDropOffsetX, y, 0}});
+    GameUtils::RaiseMessage(
+        GameEvent::SpawnItem{.type = static_cast<int>(item), .pos = {Position().x + kDropOffsetX, y, 0}});
   };
   if (item == ItemDropInGame::PowerMax && std::exchange(GameplayController::Instance->isHasPow, false)) {
     return drop(kMaxPowerDropY);

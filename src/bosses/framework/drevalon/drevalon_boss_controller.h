@@ -38,8 +38,8 @@ struct EnemyAction {
   float AnimDelay = 0;  // seconds for which the pose is held, 0.2 s in
   int AnimIndex = 0;    // the animator's "state"
   float AnimSpeed = 1;
-  Zelk::ValueObject chase_speed;      // push strength
-  Zelk::ValueObject chase_timePause;  // seconds between pushes
+  Zelk::ValueObject chase_speed;                           // push strength
+  Zelk::ValueObject chase_timePause;                       // seconds between pushes
   std::vector<Ref<Node>> chase_actives, chase_disActives;  // shown, and hidden, for a second after each push
   Optional<Node> chase_bounce;                             // shown when a chase begins
 };
@@ -53,7 +53,7 @@ class DrevalonBossController : public BaseBossController {
   std::vector<Ref<BaseTweenPlayer>> HeartObjects;
   Optional<SkeletonTween> HeartSkeletonObject;
   Optional<Animator> BossAnim;
-  std::vector<EnemyAction> actionList;  // the actions still to come
+  std::vector<EnemyAction> actionList;   // the actions still to come
   std::vector<Ref<Node>> staticObjects;  // stay where they are while it moves
 
   /// Plays the next action, if there is one.

@@ -59,8 +59,8 @@ class HandMovement : public Component {
 /// The tip of an arm: it flies forward and turns towards where the ship was when the arm appeared.
 class HandTargetMovement : public Component {
  public:
-  Ref<Node> targetOrigin;  // the arm's home
-  float speed = 5;         // units a second
+  Ref<Node> targetOrigin;   // the arm's home
+  float speed = 5;          // units a second
   float rotateSpeed = 200;  // degrees a second for each unit of turn
   Ref<Body> rb;
 

@@ -2,9 +2,9 @@
 
 #include "bosses/framework/boss_container.h"
 #include "core/audio/music_manager.h"
+#include "core/patterns/simple_pool.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
-#include "core/patterns/simple_pool.h"
 #include "data/user_profile.h"
 #include "enemies/patterns/trel_shot_ctrl.h"
 #include "level/effects/effect_container.h"
@@ -42,9 +42,11 @@ void BossController::Validate(Validator& validator) const {
   validator.Require(phases > 0, "it needs a pattern phase in _BossShotCtrlPhase");
   for (const BossShotEdit& step : timeline) {
     validator.Require(step._BossShotType != Type::nullvalue, "nullvalue is no step");
-    validator.Require(step._BossShotType != Type::DropBullet || (step.ShotCtrlIndex >= 0 && step.ShotCtrlIndex < phases),
-                      "ShotCtrlIndex must point into _BossShotCtrlPhase");
-    validator.Require(step._BossShotType != Type::DropEnemies || !step.miniWays.empty(), "an enemy drop needs miniWays");
+    validator.Require(
+        step._BossShotType != Type::DropBullet || (step.ShotCtrlIndex >= 0 && step.ShotCtrlIndex < phases),
+        "ShotCtrlIndex must point into _BossShotCtrlPhase");
+    validator.Require(step._BossShotType != Type::DropEnemies || !step.miniWays.empty(),
+                      "an enemy drop needs miniWays");
     validator.Require(step._BossShotType != Type::DropCustomAttack || CustomAttack, "a custom step needs CustomAttack");
   }
   for (Ref phase : _BossShotCtrlPhase) {
