@@ -80,6 +80,7 @@ TEST_F(TimelineBossTest, PlaysItsStepsByTimeAndByTheEndReportsOfWhatTheyStarted)
 TEST_F(TimelineBossTest, DyingInAnyStepSilencesItAndItsWaveEndsOnceItsEnemiesAreGone) {
   PlayUnharmed();
   for (int steps : {0, 1, 3}) {
+    SCOPED_TRACE(steps);
     CallWarden();
     for (int i = 0; i < steps; ++i) warden->EndCurrentShot(Type::nullvalue);
     Run(0.5s);
@@ -151,14 +152,14 @@ TEST_F(DrevalonTest, ActsInTurnByHitPointsAndByTime) {
 
   Run(1.1s);
   EXPECT_EQ(Doing(), "b");
-  EXPECT_TRUE(Scene::FindNamed("Hands")->IsActive());
+  EXPECT_TRUE(drevalon->Find("Hands")->IsActive());
   Hurt(45);
   Step();
   EXPECT_EQ(Doing(), "b");
   Hurt(6);
   Step();
   EXPECT_EQ(Doing(), "c");
-  EXPECT_FALSE(Scene::FindNamed("Hands")->IsActive());
+  EXPECT_FALSE(drevalon->Find("Hands")->IsActive());
 
   Hurt(45);  // below the next threshold, but a timed action waits for its time
   Step(3);
@@ -207,6 +208,7 @@ TEST_F(DrevalonTest, KillingOrBombingItWhileItsArmsAreOutLeavesNothingFiring) {
 class HandChainTest : public BossArena {
  protected:
   void MakeHands() {
+    level->playerContainer->ActiveShield(100, false, false);
     hands = Make(R"({"HandShootingManager": {"baseShot": "@Fan", "cangRigh": "templates/bosses/drevalon/arm",
                       "cangLeft": "templates/bosses/drevalon/arm", "pos1": "@Right", "pos2": "@Left"},
                      "children": {"Right": {"position": [1.5, 3]}, "Left": {"position": [-1.5, 3]},

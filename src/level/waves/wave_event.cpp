@@ -79,6 +79,8 @@ void WaveEvent::Abandon(const std::string& reason) {
 
 void WaveEvent::Validate(Validator& validator) const {
   validator.Require(waveEvent != CALLBOSSSTART || BossTemplate(), "the zone has no such boss");
+  validator.Require(waveEvent != CALLBOSSSTART || !BossTemplate() || BossTemplate().Root()->Get<BaseBossController>(),
+                    "a boss that flies by itself is called by an object call");
   validator.Require(waveEvent != CALLENEMYDRAGSHIP, "CALLENEMYDRAGSHIP calls nothing");
   validator.Require(waveEvent != CALLOBJECT || (object2Call && !object2Call->IsActiveSelf()),
                     "an object call needs an inactive object2Call");

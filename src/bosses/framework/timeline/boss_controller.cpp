@@ -133,11 +133,6 @@ void BossController::OnUpdate() {
     isCallRunDone = true;
     MoveRunPath();
   }
-
-  if (_canCheckAndCallNextWave && BossContainer::Instance->BossWaves->ChildCount() == 0) {
-    _canCheckAndCallNextWave = false;
-    if (myCallWaveEvent) myCallWaveEvent->ManualKill();
-  }
 }
 
 void BossController::PlayAnimState(int num) {
@@ -189,7 +184,6 @@ void BossController::DoneMoveRun() {
   isCallStart = isCallAttack = isCallEnd = isCallRun = false;
   isCallStartDone = isCallAttackDone = isCallEndDone = isCallRunDone = false;
   isDoneStart = isDoneAttack = isDoneEnd = isDoneRun = false;
-  _canCheckAndCallNextWave = false;
   SetActive(false);
   SetCollider(false);
   SetTag("Untagged");
@@ -332,7 +326,14 @@ void BossController::DoneMoveAttack() {
   }
   MoveEndPath();
   Start(PlayDeadSound());
+  // Watched even once it has fled and is switched off: enemies that it dropped may outlive its flight.
   _canCheckAndCallNextWave = true;
+  RunFor(this, EndWaveOnceDropsAreGone());
+}
+
+Routine BossController::EndWaveOnceDropsAreGone() {
+  co_await Until([this] { return !_canCheckAndCallNextWave || BossContainer::Instance->BossWaves->ChildCount() == 0; });
+  if (std::exchange(_canCheckAndCallNextWave, false) && myCallWaveEvent) myCallWaveEvent->ManualKill();
 }
 
 Routine BossController::PlayDeadSound() {

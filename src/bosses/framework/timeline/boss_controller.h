@@ -105,6 +105,7 @@ class BossController : public BaseEnemy {
   /// Stops its lasers and its custom attack.
   void StopSpecialAttacks();
   Routine PlayDeadSound();
+  Routine EndWaveOnceDropsAreGone();
   Routine DoPlayDeathEffect();
   void SetCollider(bool on);
 
