@@ -33,7 +33,7 @@ class TimelineBossTest : public BossArena {
     ASSERT_TRUE(RunUntil([&] { return warden->CurrentShot(); }, 15s));
   }
 
-  Type Step_() const { return warden->CurrentShot()->_BossShotType; }
+  Type StepType() const { return warden->CurrentShot()->_BossShotType; }
   std::vector<bool> PhasesOn() const {
     std::vector<bool> on;
     for (Ref phase : warden->_BossShotCtrlPhase) on.push_back(phase->IsActive());
@@ -51,14 +51,14 @@ TEST_F(TimelineBossTest, PlaysItsStepsByTimeAndByTheEndReportsOfWhatTheyStarted)
   EXPECT_EQ(PhasesOn(), std::vector<bool>({true, false, false}));
 
   Run(1.1s);
-  ASSERT_EQ(Step_(), Type::DropCustomAttack);
+  ASSERT_EQ(StepType(), Type::DropCustomAttack);
   EXPECT_EQ(PhasesOn(), std::vector<bool>({false, false, false}));
   EXPECT_TRUE(warden->CustomAttack->IsActive());
   warden->EndCurrentShot(Type::DropLazeShot);  // a report of another kind changes nothing
-  EXPECT_EQ(Step_(), Type::DropCustomAttack);
+  EXPECT_EQ(StepType(), Type::DropCustomAttack);
 
   Run(1.1s);
-  ASSERT_EQ(Step_(), Type::DropEnemies);
+  ASSERT_EQ(StepType(), Type::DropEnemies);
   EXPECT_FALSE(warden->CustomAttack->IsActive());
   EXPECT_EQ(BossContainer::Instance->BossWaves->ChildCount(), 1);
   warden->TakeDamage(10, false);
@@ -66,7 +66,7 @@ TEST_F(TimelineBossTest, PlaysItsStepsByTimeAndByTheEndReportsOfWhatTheyStarted)
 
   for (Ref group : BossContainer::Instance->BossWaves->Children()) group->Child(0)->Destroy();
   Step(3);
-  ASSERT_EQ(Step_(), Type::DropBullet);
+  ASSERT_EQ(StepType(), Type::DropBullet);
   EXPECT_EQ(PhasesOn(), std::vector<bool>({false, true, false}));
   warden->TakeDamage(10, false);
   EXPECT_EQ(warden->currentHP, 40);
