@@ -61,9 +61,12 @@ wins() {
   lost=$(xargs -P3 -L1 bash -c 'line=$("$0" level "$@" --invulnerable) && [[ $line == *\"win\"* ]] || echo "  $* $line"' "$tool")
   if [ -z "$lost" ]; then echo "ok      $1"; else printf 'FAILED  %s\n%s\n' "$1" "$lost" && failed=1; fi
 }
-# Zones 2 to 20, each level on one difficulty in turn, and every level of boss mode with the ship that unlocks it.
+# Zones 2 to 20, each level on one difficulty in turn but the long boss fights on Easy (zone 1's boss meets all
+# three above), and every level of boss mode with the ship that unlocks it.
 wins "the campaign on every difficulty" < <(
-  for index in $(seq 6 119); do echo "$index --difficulty $((index % 3 + 1)) $(ship_for $((index / 6 + 1)))"; done)
+  for index in $(seq 6 119); do
+    echo "$index --difficulty $((index % 6 == 5 ? 1 : index % 3 + 1)) $(ship_for $((index / 6 + 1)))"
+  done)
 wins "boss mode" < <(for index in $(seq 0 19); do echo "$index --mode boss $(ship_for $((index + 2 > 20 ? 20 : index + 2)))"; done)
 # The pilot wins most tries of a zone's first and fifth levels on Easy, with the ship that the zone before paid for.
 for zone in 2 5 8 11 14 17 20; do

@@ -27,7 +27,7 @@ STAND_FIRM = level(
     wave(together(stream(LOOP, SHARD, 10, speed=3.4, carries="upgrade"), later(3, convoy([REAPER, MORTAR], fire=STEADY)))),
     wave(together(sentries(FOUNDRY, fire=SALVO), later(2, pair(FLANK, HUSK, 5, lag=1)), later(6, crests(LANCE, count=5, fire=STEADY)))),
     wave(golden(40, seconds=12, speed=2.8)),
-    # TODO(bosses): MiniBoss3 once it lands, as a wave of its own here
+    wave(timeline_boss("MiniBoss3", hp=1200)),
     wave(battery([REAPER, MORTAR, LANCE], hunt("a", count=2), fire=HEAVY), only_from="hard"),
     wave(together(rain(HUSK, count=4, gap=0.6, carries="power"), later(4, crown([SHARD, REAPER], last_stand("a"), hp=1.4, fire=STEADY)))),
     upgrades=8,
@@ -59,8 +59,13 @@ RIFT_HEART = level(
     upgrades=9,
 )
 
-BOSS = level(boss(1, upgrades=6))  # TODO(bosses): Boss9 once it lands, called by an object wave
+# The Prism Warden flies in by itself and gives no upgrades, so an escort brings them first.
+PRISM_WARDEN = level(
+    wave(together(halo(HUSK, count=12), later(3, pincer(SHARD, count=6)))),
+    wave(timeline_boss("Boss9", hp=5500)),
+    upgrades=6,
+)
 
 
 def documents():
-    return zone(9, WOUNDED, HUNTING_PAIRS, STAND_FIRM, THE_RIFT, RIFT_HEART, BOSS)
+    return zone(9, WOUNDED, HUNTING_PAIRS, STAND_FIRM, THE_RIFT, RIFT_HEART, PRISM_WARDEN)

@@ -58,8 +58,8 @@ THE_GATE = level(
     upgrades=10,
 )
 
-BOSS = level(boss(1, upgrades=6))  # TODO(bosses): Boss10 once it lands
+DREVALON = level(boss(10, upgrades=6))
 
 
 def documents():
-    return zone(10, GATE_WHEELS, PINNED, GOLDEN_SWARM, LAST_DIVE, THE_GATE, BOSS)
+    return zone(10, GATE_WHEELS, PINNED, GOLDEN_SWARM, LAST_DIVE, THE_GATE, DREVALON)

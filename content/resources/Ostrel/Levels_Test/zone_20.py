@@ -18,5 +18,5 @@ def documents():
         # The gate itself.
         reprise(MIX, (clover, fountain, scissors), (citadel, spearhead, stairway, battery), rocks(60, big=45, gap=0.1, speed=3.8, angle=-85)),
         # The zone's boss again, as strong as its place in the campaign makes it.
-        level(boss(1, upgrades=6)),  # TODO(bosses): Boss10 once it lands
+        level(boss(10, hp=600, upgrades=6)),
     )
