@@ -27,9 +27,10 @@ Ref<Node> SpawnBreakEffect(Ref<Node> piece) {
 
 void BossCrackManager::Validate(Validator& validator) const {
   const auto& pieces = GetNode()->Children();
-  bool drawn = std::ranges::all_of(pieces, [](Ref<Node> piece) { return bool(piece->Get<Drawable>()); });
+  bool drawn = std::ranges::all_of(
+      pieces, [](Ref<Node> piece) { return piece->Get<Drawable>() || piece->Get<BossCrackShowSkin>(); });
   validator.Require(!pieces.empty() && drawn,
-                    "a crack manager's pieces, each with its picture, are its direct children");
+                    "a crack manager's pieces, each with its picture or skin, are its direct children");
 }
 
 void BossCrackManager::Init() {
