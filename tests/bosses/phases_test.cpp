@@ -192,4 +192,30 @@ TEST_F(PhaseTest, MinionsComeBackWholeAtEachCallAndGoWithTheBoss) {
   EXPECT_EQ(CountActive<BaseEnemy>(), 1);
 }
 
+struct ContentMistake {
+  std::string boss, fields, children, error;
+};
+
+TEST_F(PhaseTest, TheContentCheckFindsWhatTheseStatesWouldMisread) {
+  const std::string spawner = R"({"class": "BossSpawnEnemiesState", "attackAnim": "windup", "endAttackAnim": "back",
+      "numberEnemy": 1, "prefabEnemy": "templates/enemies/bastion_drone", "stayPosData": "test/formation"})";
+  Content::Define("test/formation", R"({"class": "TextAsset", "text": "1."})");
+  const ContentMistake mistakes[] = {
+      {"MissionBossTypeB", R"("listBossPhase": [{"class": "SimpleBossPhase", "hpPercentToNextPhase": 60}])", "",
+       "a fraction of the hit points"},
+      {"BaseBossFSM", R"("bossCrack": "@Cracks")", R"("Cracks": {"BossCrackManager": {}, "children": {
+           "Group": {"children": {"A": {"SpriteRenderer": {}}}}}})",
+       "are its direct children"},
+      {"BaseBossFSM", Attacks(spawner + "," + spawner), "", "may not share a minion template"},
+  };
+  for (const auto& [kind, fields, children, error] : mistakes) {
+    SCOPED_TRACE(error);
+    Ref node = Make(R"({"extends": "test/boss", "active": false, "BaseBossFSM": null, ")" + kind + R"(": {)" +
+                    std::string(kBossFields) + ", " + fields + R"(}, "children": {)" + children + "}}");
+    Validator("boss").CheckObject(*node->Get<BaseBossFSM>());
+    if (Ref cracks = node->GetInChildren<BossCrackManager>()) Validator("boss").CheckObject(*cracks);
+    ExpectError(error);
+  }
+}
+
 }  // namespace
