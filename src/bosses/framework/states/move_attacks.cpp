@@ -16,6 +16,11 @@ Tween MoveY(Ref<BaseBossFSM> boss, const DotMoveLinear& move) {
 
 }  // namespace
 
+// Without them it would never leave the state.
+void BossMoveAttackNormal::Validate(Validator& validator) const {
+  validator.Require(alert && effect, "a diving attack needs its alert and its effect");
+}
+
 void BossMoveAttackNormal::OnEnter() {
   if (!alert || !effect) return;
   Play(attackAnimLayer, attackAnim, /*loop=*/true, animSpeed);

@@ -18,6 +18,7 @@ class BossMoveAttackNormal : public BaseBossAttackState {
 
   void OnEnter() override;
   void OnExit() override;
+  void Validate(Validator& validator) const override;
 
  private:
   Routine Attack();
