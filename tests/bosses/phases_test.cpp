@@ -125,18 +125,24 @@ TEST_F(PhaseTest, CracksGoOneAHitFromHalfTheHitPointsDown) {
 
 TEST_F(PhaseTest, AMoveAttackStopsWhenTheBossDiesMidMove) {
   const std::string parts = R"("Alert": {"active": false, "SpriteRenderer": {}}, "Effect": {"active": false},
+      "Burst": {"active": false},
       "Ring": {"layer": "EnemyBeam", "tag": "Dead", "CircleCollider": {"radius": 1, "enabled": false},
                "SpriteRenderer": {"enabled": false}})";
   const std::string normal =
-      R"("class": "BossMoveAttackNormal", "attackAnim": "loop", "alert": "@Alert", "effect": "@Effect",
+      R"("class": "BossMoveAttackNormal", "attackAnim": "loop", "alert": "@Alert", "effect": "@Effect", "bulletObj": "@Burst",
       "moveAttack": {"pos": -1, "moveTime": 1}, "moveToIdle": {"pos": 3, "moveTime": 1})";
   const std::string charge = R"("class": "BossMoveAttackA", "attackAnim": "swing", "eventStartAttack": "go",
       "moveAttack": {"pos": -8, "moveTime": 1}, "delayComeback": 1, "comebackPosY": 8, "moveToIdle": {"pos": 3, "moveTime": 1})";
   const std::string ram = R"("class": "BossStateMoveAttackCirclePower", "attackAnim": "loop", "CirclePower": "@Ring",
       "circleCol": "@Ring", "moveAttack": {"moveTime": 1}, "moveToIdle": {"pos": 3, "moveTime": 1})";
   const std::string chase = R"("class": "BossChasePlayer", "attackAnim": "loop", "handleAttackType": "Animation")";
-  for (auto [state, dieAt] :
-       {std::pair{normal, 500ms}, {normal, 2500ms}, {charge, 700ms}, {charge, 1800ms}, {ram, 500ms}, {chase, 2000ms}}) {
+  for (auto [state, dieAt] : {std::pair{normal, 500ms},
+                              {normal, 2500ms},
+                              {normal, 3500ms},
+                              {charge, 700ms},
+                              {charge, 1800ms},
+                              {ram, 500ms},
+                              {chase, 2000ms}}) {
     SCOPED_TRACE(state.substr(0, 40) + " at " + std::to_string(dieAt.count()) + " ms");
     if (boss) boss->Destroy();
     SummonWith("MissionBossTypeA", Attacks("{" + state + "}"), parts);
@@ -148,7 +154,7 @@ TEST_F(PhaseTest, AMoveAttackStopsWhenTheBossDiesMidMove) {
     Run(1.5s);
     EXPECT_LT(glm::distance(Vec2(boss->Position()), Vec2(fell)), 0.45f);  // it only shakes as it dies
     EXPECT_EQ(CountOn("EnemyBeam"), 0);
-    for (const char* part : {"Alert", "Effect"}) EXPECT_FALSE(boss->Find(part)->IsActive()) << part;
+    for (const char* part : {"Alert", "Effect", "Burst"}) EXPECT_FALSE(boss->Find(part)->IsActive()) << part;
     EXPECT_TRUE(IsIn(boss->deathState));
   }
 }

@@ -61,8 +61,10 @@ void BossMoveAttackNormal::OnExit() {
   BaseBossAttackState::OnExit();
   disposable.Stop();
   blinking_.Stop();
-  if (alert) alert->SetActive(false);
-  if (effect) effect->SetActive(false);
+  // The bullet object goes too, or it would still be showing at the next dive, and never begin again.
+  for (const auto& part : {alert, effect, bulletObj}) {
+    if (part) part->SetActive(false);
+  }
 }
 
 void BossMoveAttackA::CheckNames(const SkeletonCheck& check) const {

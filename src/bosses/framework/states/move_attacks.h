@@ -5,12 +5,12 @@
 #include "bosses/framework/dot_move_linear.h"
 #include "bosses/framework/states/base_boss_shoot_state.h"
 
-/// Dives to a height, blinks a warning for two seconds, lets its bullet object loose and, ten seconds later, rises.
-/// Without its `alert` and `effect` it does nothing at all.
+/// Dives to a height, blinks a warning for two seconds, shows its bullet object and, ten seconds later, rises.
+/// Without its `alert` and `effect` it does nothing at all. Leaving it hides all three.
 class BossMoveAttackNormal : public BaseBossAttackState {
  public:
   DotMoveLinear moveAttack;  // to (0, pos)
-  Optional<Node> bulletObj;  // shown after the warning, and left to itself
+  Optional<Node> bulletObj;  // shown after the warning, for as long as the boss stays down
   Optional<Node> effect;
   DotMoveLinear moveToIdle;  // to the height pos
   Optional<Node> alert;
