@@ -7,7 +7,8 @@ points that stand for a kill in a shared fight.
 from levels import *
 
 LEVELS = 20
-STATE_MACHINE_BOSSES = [1]  # TODO(bosses): Boss2 to Boss5 and the mini-bosses once they land
+# TODO(bosses): Boss4, Boss5 and MiniBoss2 once they land
+STATE_MACHINE_BOSSES = [{"zone": 1}, {"zone": 2}, {"zone": 1, "mini": True}, {"zone": 3}]
 
 
 def hit_points(number):
@@ -22,5 +23,5 @@ def documents():
     strongest = hit_points(LEVELS) * 2.3 * 3
     if strongest >= 999999:
         raise ValueError(f"boss mode's last boss may reach {strongest:.0f} hit points, which reads as a kill")
-    return {f"Boss_{number}": level(boss(bosses[(number - 1) % len(bosses)], hp=hit_points(number)))
+    return {f"Boss_{number}": level(boss(**bosses[(number - 1) % len(bosses)], hp=hit_points(number)))
             for number in range(1, LEVELS + 1)}

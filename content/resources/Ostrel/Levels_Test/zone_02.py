@@ -62,8 +62,8 @@ EMBERS = level(
     upgrades=9,
 )
 
-BOSS = level(boss(1, upgrades=6))  # TODO(bosses): Boss2 once it lands
+IRON_BASTION = level(boss(2, upgrades=6))
 
 
 def documents():
-    return zone(2, CUTTERS, ROCKFALL, SNIPERS, SCORCH, EMBERS, BOSS)
+    return zone(2, CUTTERS, ROCKFALL, SNIPERS, SCORCH, EMBERS, IRON_BASTION)

@@ -30,7 +30,7 @@ RAIDERS = level(
     wave(stairway([HUSK, FOUNDRY], fire=STEADY),
          together(comets(SHARD), later(2, crests(HUSK, count=5, fire=LIGHT)))),
     wave(golden(32)),
-    # TODO(bosses): MiniBoss1 once it lands, as a wave of its own here
+    wave(boss(1, mini=True)),
     wave(grid(COLUMNS, [LANCE, REAPER], raid(RAID, "a", count=4), hunt("b"), hold=STILL, fire=HEAVY), only_from="hard"),
     wave(together(rain(SHARD, count=3, gap=0.8, carries="power"), later(4, spearhead([HUSK, REAPER], hp=1.5, fire=STEADY))),
          gifts(6)),
@@ -64,8 +64,8 @@ STRONGHOLD = level(
     upgrades=9,
 )
 
-BOSS = level(boss(1, upgrades=6))  # TODO(bosses): Boss3 once it lands
+PRISM_WARDEN = level(boss(3, upgrades=6))
 
 
 def documents():
-    return zone(3, WHEELS, SWAPS, RAIDERS, DOUBLE_RANKS, STRONGHOLD, BOSS)
+    return zone(3, WHEELS, SWAPS, RAIDERS, DOUBLE_RANKS, STRONGHOLD, PRISM_WARDEN)

@@ -59,8 +59,8 @@ RIFT_HEART = level(
     upgrades=9,
 )
 
-# The Prism Warden flies in by itself and gives no upgrades, so an escort brings them first.
-PRISM_WARDEN = level(
+# The Crystal Seraph flies in by itself and gives no upgrades, so an escort brings them first.
+CRYSTAL_SERAPH = level(
     wave(together(halo(HUSK, count=12), later(3, pincer(SHARD, count=6)))),
     wave(timeline_boss("Boss9", hp=5500)),
     upgrades=6,
@@ -68,4 +68,4 @@ PRISM_WARDEN = level(
 
 
 def documents():
-    return zone(9, WOUNDED, HUNTING_PAIRS, STAND_FIRM, THE_RIFT, RIFT_HEART, PRISM_WARDEN)
+    return zone(9, WOUNDED, HUNTING_PAIRS, STAND_FIRM, THE_RIFT, RIFT_HEART, CRYSTAL_SERAPH)

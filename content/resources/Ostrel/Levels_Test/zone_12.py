@@ -18,5 +18,5 @@ def documents():
         # The drift's last blaze.
         reprise(MIX, (comets, weavers, arrowhead), (convoy, stairway, roundabout, battery), rocks(50, big=40, gap=0.12, speed=3.5, angle=-70)),
         # The zone's boss again, as strong as its place in the campaign makes it.
-        level(boss(1, upgrades=6)),  # TODO(bosses): Boss2 once it lands
+        level(boss(2, upgrades=6)),
     )

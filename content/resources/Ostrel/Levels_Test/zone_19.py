@@ -18,5 +18,5 @@ def documents():
         # The rift's heart.
         reprise(MIX, (clover, scissors, pincer), (citadel, raiders, roundabout, battery), rocks(56, big=45, gap=0.1, speed=3.6, angle=-75)),
         # The zone's boss again, as strong as its place in the campaign makes it.
-        level(boss(1, upgrades=6)),  # TODO(bosses): the Prism Warden, once the lightning ships can aim at it
+        level(boss(1, upgrades=6)),  # TODO(bosses): the Crystal Seraph, once the lightning ships can aim at it
     )
