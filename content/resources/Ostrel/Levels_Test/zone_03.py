@@ -64,7 +64,7 @@ STRONGHOLD = level(
     upgrades=9,
 )
 
-PRISM_WARDEN = level(boss(3, upgrades=6))
+PRISM_WARDEN = level(boss(3, hp=800, upgrades=6))
 
 
 def documents():

@@ -18,5 +18,5 @@ def documents():
         # The frozen citadel.
         reprise(MIX, (clover, braid, scissors), (honeycomb, stairway, crown, citadel), rocks(48, big=40, gap=0.12, speed=3.4, angle=-110)),
         # The zone's boss again, as strong as its place in the campaign makes it.
-        level(boss(3, upgrades=6)),
+        level(boss(3, hp=800, upgrades=6)),
     )
