@@ -20,6 +20,11 @@ HUSK, SHARD, FOUNDRY = kind("husk"), kind("shard"), kind("foundry")
 REAPER, LANCE, MORTAR = kind("husk_reaper"), kind("shard_lance"), kind("foundry_mortar")
 GUNSHIPS = {FOUNDRY, MORTAR}
 
+# Special enemies: each attacks, takes hits, moves or dies in a way of its own.
+SPITTER, TWIN, BRUTE, POD = kind("husk_spitter"), kind("husk_twin"), kind("husk_brute"), kind("husk_pod")
+HOWITZER, HIVE = kind("foundry_howitzer"), kind("foundry_hive")
+PRISM, DART = kind("shard_prism"), kind("shard_dart")
+
 
 class Fire(NamedTuple):
     """Every `period` seconds, with a chance of `percent`, one enemy of a flight takes a shot."""
