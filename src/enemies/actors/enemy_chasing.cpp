@@ -15,6 +15,11 @@ void EnemyChasing::OnEnable() {
   EventDispatcher::PostEvent(EventID::ENEMY_SPAWN, Ref<BaseCharacter>(this));
 }
 
+void EnemyChasing::OnDisable() {
+  BaseCharacter::OnDisable();
+  if (EnemiesContain::Instance) EnemiesContain::Instance->Unlist(this);
+}
+
 void EnemyChasing::TakeDamage(float dame, bool) {
   if (timesTrigger <= 0) return;  // already burst, in this frame
   timesTrigger -= dame;

@@ -17,6 +17,8 @@ class EnemyChasing : public BaseCharacter {
   void TakeDamageMindBlow(float timeEffect) override;
 
   void OnEnable() override;
+  /// Out of the registry, however it left: burst, culled or cleared.
+  void OnDisable() override;
 
  private:
   Routine Stunned();

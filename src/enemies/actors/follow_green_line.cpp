@@ -37,7 +37,10 @@ void FollowGreenLine::OnCreate() {
 
 // Unlike other bullets it is never culled off screen.
 void FollowGreenLine::OnFirstFrame() {
-  for (Ref corner : direct) corner->Child(0)->SetActive(false);
+  for (Ref corner : direct) {
+    corner->Child(0)->SetActive(false);
+    homes_.push_back(corner->LocalPosition());
+  }
   envalue = {0, 0, 360};
   _currentSize = lineRenderer->line.width;
   After(Seconds(kWarmUp), {this, &FollowGreenLine::Initialise});
@@ -77,12 +80,15 @@ void FollowGreenLine::Shoot() {
     return;
   }
   fatherTrans->TweenPose(Pose::LocalEuler, rotation, rotSpeed).OnComplete({this, [this] {
-                                                                             auto lowest = std::ranges::min_element(
-                                                                                 direct, {}, [](Ref<Node> corner) {
-                                                                                   return corner->Position().y;
-                                                                                 });
-                                                                             lunges_ = Start(Lunge(*lowest));
+                                                                             lunges_ = Start(Lunge(LowestCorner()));
                                                                            }});
+}
+
+// Corners that a quarter turn has brought level differ by a rounding error: the first of them counts as lowest.
+Ref<Node> FollowGreenLine::LowestCorner() const {
+  constexpr float kLevel = 1e-3f;  // units
+  float lowest = std::ranges::min(direct, {}, [](Ref<Node> corner) { return corner->Position().y; })->Position().y;
+  return *std::ranges::find_if(direct, [&](Ref<Node> corner) { return corner->Position().y < lowest + kLevel; });
 }
 
 Routine FollowGreenLine::Lunge(Ref<Node> corner) {
@@ -98,9 +104,15 @@ Routine FollowGreenLine::Lunge(Ref<Node> corner) {
   Shoot();
 }
 
+// A lunge cut short would leave its corner out in the field, so the corners go home too.
 void FollowGreenLine::StopShoot() {
   KillTweens(GetNode());
   lunges_.Stop();
+  for (size_t i = 0; i < direct.size(); ++i) {
+    KillTweens(direct[i]);
+    direct[i]->SetLocalPosition(homes_[i]);
+    direct[i]->Child(0)->SetActive(false);
+  }
 }
 
 void FollowGreenLine::OnUpdate() {

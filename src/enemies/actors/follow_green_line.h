@@ -39,6 +39,7 @@ class FollowGreenLine : public BaseBulletCustom {
   void Initialise();
   void Spin();
   void Widen();
+  Ref<Node> LowestCorner() const;
   Routine Lunge(Ref<Node> corner);
   void FollowCorners();
   void HurtAlongEdges();
@@ -51,6 +52,7 @@ class FollowGreenLine : public BaseBulletCustom {
   Ref<Node> player;
   Tween tween;  // the spin
   Task lunges_;
+  std::vector<Vec3> homes_;  // of the corners
 };
 
 /// Sets a called frame lunging, the way a boss's attack would: after a first wait and then at every period.

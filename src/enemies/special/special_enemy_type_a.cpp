@@ -31,7 +31,9 @@ void SpecialEnemyLazer::OnEnable() {
   SpecialEnemyTypeA::OnEnable();
   for (Ref emitter : {tfLeft, tfRight}) emitter->SetLocalPosition({0, 0.04f, 0});
   BeamOff();
-  if (ChildCount() > 0) KillTweens(Child(0));  // the spin of its last life
+  if (ChildCount() == 0) return;
+  KillTweens(Child(0));  // the spin of its last life
+  Child(0)->SetLocalRotation(kNoRotation);
 }
 
 void SpecialEnemyLazer::OnDeath() {
