@@ -23,7 +23,7 @@ GUNSHIPS = {FOUNDRY, MORTAR}
 # Special enemies: each attacks, takes hits, moves or dies in a way of its own.
 SPITTER, TWIN, BRUTE, POD = kind("husk_spitter"), kind("husk_twin"), kind("husk_brute"), kind("husk_pod")
 HOWITZER, HIVE = kind("foundry_howitzer"), kind("foundry_hive")
-PRISM, DART = kind("shard_prism"), kind("shard_dart")
+PRISM, DART, BLOOM = kind("shard_prism"), kind("shard_dart"), kind("shard_bloom")
 
 
 class Fire(NamedTuple):

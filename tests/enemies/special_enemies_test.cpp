@@ -162,10 +162,21 @@ TEST_F(EnemyTest, ABurstPodLeavesARingAndTwoSporesOfHalfItsHitPoints) {
   EXPECT_THAT(spores[1]->Position(), IsNear(Vec2(1.7f, 2.4f)));
   for (Ref spore : spores) {
     EXPECT_EQ(spore->currentHP, 150);
+    EXPECT_EQ(spore->MaxHP, 150);  // so that its bar starts full
     EXPECT_TRUE(spore->canTakeDamage);
   }
   spores[0]->TakeDamage(150, false);
   EXPECT_THAT(scores, ElementsAre(120, 30));
+}
+
+TEST_F(EnemyTest, ABloomLeavesItsRingWhereItBrokeAndNothingElse) {
+  Ref enemy = Launch("shard_bloom", {-1, 2});
+  enemy->TakeDamage(1000, false);
+  Step();
+  EXPECT_THAT(Bullets().size(), testing::AllOf(testing::Gt(8u), testing::Lt(16u)));  // a ring of 16 with a door
+  EXPECT_TRUE(Scene::FindAll<BaseEnemy>().empty());
+  EXPECT_TRUE(std::ranges::all_of(
+      Bullets(), [](Ref<Collider> bullet) { return glm::distance(Vec2(bullet->Position()), Vec2(-1, 2)) < 0.2f; }));
 }
 
 }  // namespace
