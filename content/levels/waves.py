@@ -22,6 +22,8 @@ comets = _piece(pair, COMET, count=3, speed=4.2, gap=0.3, lag=1.2)
 crests = _piece(pair, CREST, count=6, speed=2.8, lag=0.5)
 corkscrew = _piece(stream, CORKSCREW, count=10, speed=3.2, gap=0.3)
 curtain = _piece(abreast, DROP, lanes=7, spacing=0.75, speed=1.5)  # no way round: shoot a hole in it
+lances = _piece(abreast, DART_LANE, lanes=4, spacing=1.3, sweep=0.7, speed=9)  # for darts: each warns, then dashes
+crossbows = _piece(pair, DART_CROSS, count=3, gap=1.2, lag=0.6, speed=8)
 
 # Patrols
 halo = _piece(stream, CROSS[:1], count=10, gap=0.4, patrol=ORBIT)
