@@ -1,5 +1,5 @@
 """Zone 2, the Ember Drift. Speed: shards come in fast and low, zigzag through the ship's ground and rain down between
-showers of rock, so the ship learns to keep moving. Lances, met at the end of zone 1, now snipe from among them."""
+showers of rock, so the ship learns to keep moving. Lances, met at the end of zone 1, now snipe from among them, and darts warn and dash."""
 from levels import *
 
 # Shards that cut across the ship's ground, one pattern at a time.
@@ -31,6 +31,7 @@ SNIPERS = level(
     wave(together(rain(LANCE, count=2, fire=STEADY), later(4, zigzag(HUSK, count=5))),
          grid(ARCH, [SHARD, LANCE], pounce("a"), enter=LOOP_IN, hold=FLUTTER, hp=1.4, fire=STEADY)),
     wave(golden(30, speed=2.6)),
+    wave(crossbows(DART)),
     wave(raiders([SHARD, LANCE], fire=HEAVY), only_from="hard"),
     wave(together(comets(SHARD, count=4, carries="power"), later(2.5, crests(LANCE, count=5, fire=STEADY))),
          stairway([SHARD, FOUNDRY], hp=1.5, fire=STEADY)),

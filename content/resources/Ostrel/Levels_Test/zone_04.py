@@ -26,7 +26,7 @@ FLANKERS = level(
 
 # Reapers that hunt in packs.
 THE_HUNT = level(
-    wave(together(scissors(SHARD, count=5, carries="upgrade"), later(3, ambush(REAPER, count=3, fire=LIGHT)))),
+    wave(together(scissors(SHARD, count=5, carries="upgrade"), later(3, ambush(SPITTER, count=3, fire=LIGHT)))),
     wave(honeycomb([HUSK, REAPER], fire=STEADY),
          together(stream(SPIRAL, SHARD, 10, speed=3.6, gap=0.25), later(3, pair(FLANK, HUSK, 4, lag=1)))),
     wave(golden(34, speed=2.4)),
@@ -50,7 +50,7 @@ TURNABOUT = level(
 
 # Surrounded: from above, below and the sides at once.
 SURROUNDED = level(
-    wave(together(pincer(HUSK, count=6, carries="upgrade"), later(2, ambush(SHARD, count=5)), later(5, pair(FLANK, LANCE, 3, lag=1.2, fire=STEADY)))),
+    wave(together(pincer(HUSK, count=6, carries="upgrade"), later(2, ambush(SHARD, count=5)), later(5, pair(FLANK, SPITTER, 3, lag=1.2, fire=STEADY)))),
     wave(together(sentries(MORTAR, fire=SALVO), later(3, pair(RISE, HUSK, 6, speed=3.2, lag=1)))),
     wave(rocks(40, big=35, gap=0.15, speed=3, angle=-80),
          gifts(7)),

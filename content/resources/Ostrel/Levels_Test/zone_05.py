@@ -13,7 +13,7 @@ FOUNDRY_LINE = level(
 
 # Mortars: rings that open underneath.
 MORTARS = level(
-    wave(together(fountain(SHARD, count=5), later(3, sentries(MORTAR, fire=SALVO)))),
+    wave(together(fountain(SHARD, count=5), later(3, sentries(HOWITZER, fire=SALVO)))),
     wave(together(halo(HUSK, fire=LIGHT), later(4, stream(SWITCHBACK, SHARD, 8, speed=3.2))),
          grid(STAIRS, [HUSK, MORTAR], raid(FEINT, "a", count=2), enter=SIDE_IN, hold=STILL, fire=STEADY)),
     wave(rocks(28, big=30, gap=0.25, angle=-90)),
@@ -26,7 +26,7 @@ MORTARS = level(
 # The yards: a battery, then its guards.
 THE_YARDS = level(
     wave(together(crests(HUSK, count=6, carries="upgrade"), later(3, battery([HUSK, FOUNDRY, SHARD], fire=STEADY)))),
-    wave(together(corkscrew([SHARD, LANCE], fire=STEADY), later(4, sentries(FOUNDRY, fire=SALVO)))),
+    wave(together(corkscrew([SHARD, LANCE], fire=STEADY), later(4, sentries(HIVE, fire=SALVO)))),
     wave(golden(34)),
     # TODO(bosses): MiniBoss2 once it lands, as a wave of its own here
     wave(grid(CROWN, [LANCE, FOUNDRY], enter=LOOP_IN, hold=STILL, fire=HEAVY), only_from="hard"),
@@ -48,7 +48,7 @@ CONVOYS = level(
 # The foundry's heart: a fortress of gunships.
 FOUNDRY_HEART = level(
     wave(together(pincer(SHARD, count=6, carries="upgrade"), later(3, grid(CROWN, [HUSK, MORTAR], enter=LOOP_IN, hold=STILL, fire=STEADY)))),
-    wave(together(clover([SHARD, LANCE], fire=STEADY), later(4, sentries(FOUNDRY, fire=SALVO)))),
+    wave(together(clover([SHARD, LANCE], fire=STEADY), later(4, sentries(HOWITZER, fire=SALVO)))),
     wave(mines(-1.6, 0, 1.6),
          raiders([LANCE, REAPER], fire=HEAVY)),
     wave(rocks(44, big=40, gap=0.14, speed=3.2, angle=-100),

@@ -5,7 +5,7 @@ from levels import *
 # Streams that never end.
 MULTITUDE = level(
     wave(together(stream(SPIRAL, HUSK, 16, speed=3.4, gap=0.22), later(3, pair(CROSS, SHARD, 8, lag=0.6)))),
-    wave(together(halo(HUSK, count=12, fire=LIGHT), later(4, crests(SHARD, count=7)))),
+    wave(together(halo([HUSK, POD], count=12, fire=LIGHT), later(4, crests(SHARD, count=7)))),
     wave(gifts(7)),
     wave(together(rain(HUSK, count=3, gap=0.6), later(3, grid(BLOCK, [HUSK, SHARD], enter=CROSS_IN, hold=SWARM, fire=LIGHT)))),
     upgrades=8,
@@ -14,7 +14,7 @@ MULTITUDE = level(
 # Hives: crowds that churn where they sit.
 HIVES = level(
     wave(together(pincer(HUSK, count=7), later(3, hive([HUSK, SHARD], fire=LIGHT)))),
-    wave(together(corkscrew(HUSK, count=14), later(3, weavers([SHARD, REAPER], count=10, fire=STEADY)))),
+    wave(together(corkscrew(HUSK, count=14), later(3, weavers([SHARD, BLOOM], count=10, fire=STEADY)))),
     wave(rocks(30, big=20, gap=0.2)),
     wave(grid(HONEYCOMB, [HUSK, REAPER], hunt("b", count=3), enter=LOOP_IN, hold=SWARM, fire=STEADY), only_from="normal"),
     wave(together(pair(SWOOP, HUSK, 8, carries="power"), later(3, grid(CHECKER, [HUSK, LANCE], enter=CURL_IN, hold=SWARM, hp=1.3, fire=STEADY)))),
@@ -35,7 +35,7 @@ CURTAINS = level(
 # Star mines sown in the crowd.
 MINEFIELD = level(
     wave(together(mines(-1.8, 0, 1.8), later(3, stream(SLALOM, HUSK, 10, speed=3.2, carries="upgrade")))),
-    wave(together(clover(HUSK, count=10, fire=LIGHT), later(4, mines(-0.9, 0.9))),
+    wave(together(clover([HUSK, POD], count=10, fire=LIGHT), later(4, mines(-0.9, 0.9))),
          grid(VEE, [HUSK, SHARD], dive("a", count=3), enter=SIDE_IN, hold=SWARM, fire=STEADY)),
     wave(rocks(38, big=25, gap=0.15, speed=2.8, angle=-80),
          gifts(7)),
@@ -46,7 +46,7 @@ MINEFIELD = level(
 
 # The queen's court: the whole swarm, and its guards.
 THE_COURT = level(
-    wave(together(stream(SPIRAL, [SHARD, HUSK], 18, speed=3.8, gap=0.2, fire=LIGHT, carries="upgrade"), later(4, halo(REAPER, count=6, fire=LIGHT)))),
+    wave(together(stream(SPIRAL, [SHARD, HUSK], 18, speed=3.8, gap=0.2, fire=LIGHT, carries="upgrade"), later(4, halo(BLOOM, count=6, fire=LIGHT)))),
     wave(together(hive([HUSK, FOUNDRY], fire=STEADY), later(6, pair(FLANK, SHARD, 5, lag=1)))),
     wave(mines(-1.4, 1.4),
          curtain(SHARD, count=2, gap=0.5, speed=2)),

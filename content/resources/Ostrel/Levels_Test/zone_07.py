@@ -8,6 +8,7 @@ STRONGROOM = level(
          grid(RANKS, [SHARD, HUSK], raid(FEINT, "b", count=2), enter=CROSS_IN, hold=STILL, fire=LIGHT)),
     wave(together(crests(SHARD, count=6, fire=LIGHT), later(3, stream(EIGHT, HUSK, 8, speed=3.2)))),
     wave(golden(40, seconds=12)),
+    wave(drag_ship()),
     wave(together(fountain(REAPER, count=4, fire=STEADY), later(3, raiders([HUSK, SHARD], fire=STEADY))),
          gifts(7)),
     upgrades=8,
@@ -16,7 +17,7 @@ STRONGROOM = level(
 # Raiders that swoop from their seats.
 SWOOPERS = level(
     wave(together(comets(SHARD, count=4), later(3, grid(COLUMNS, [HUSK, REAPER], raid(SWOOP, "a", count=4), hold=STILL, fire=LIGHT)))),
-    wave(together(weavers([HUSK, LANCE], fire=STEADY), later(4, scissors(SHARD, count=5)))),
+    wave(together(weavers([HUSK, BRUTE], count=6, fire=STEADY), later(4, scissors(SHARD, count=5)))),
     wave(rocks(32, big=30, gap=0.2, angle=-70),
          gifts(7)),
     wave(grid(SPEAR, [LANCE, REAPER], raid(RAID, "a", count=3), enter=CROSS_IN, hold=STILL, fire=HEAVY), only_from="normal"),

@@ -7,6 +7,7 @@ SEA_SNAKES = level(
     wave(together(pair(SNAKE, HUSK, 7, speed=3, lag=0.6), later(3, stream(CREST, SHARD, 8, speed=3)))),
     wave(together(pair(SLALOM, SHARD, 6, speed=3.4, lag=1), later(3, grid(LINE, LANCE, enter=SIDE_IN, hold=SWAY, top=4.2, fire=LIGHT)))),
     wave(gifts(7)),
+    wave(lances(DART, count=2)),
     wave(together(zigzag(HUSK, count=6, fire=LIGHT), later(3, spearhead([SHARD, REAPER], fire=STEADY)))),
     upgrades=8,
 )
@@ -16,6 +17,7 @@ UNDERTOWS = level(
     wave(together(pair(PLUNGE, SHARD, 6, speed=3.4, lag=0.8), later(3, sentries(LANCE, fire=STEADY)))),
     wave(together(stream(SLASH, HUSK, 8, speed=3.6, gap=0.3), later(2, stream(mirror(SLASH), HUSK, 8, speed=3.6, gap=0.3)), later(4, halo(SHARD, fire=LIGHT)))),
     wave(rocks(34, big=30, gap=0.18, speed=3.2, angle=-90)),
+    wave(laser_frame(seconds=20)),
     wave(grid(ARCH, [LANCE, REAPER], pounce("a", count=3), enter=RISE_IN, hold=FLUTTER, fire=HEAVY), only_from="normal"),
     wave(together(pair(SNAKE, SHARD, 7, speed=3.6, carries="power"), later(3, phalanx([HUSK, LANCE], hp=1.4, fire=STEADY)))),
     upgrades=8,

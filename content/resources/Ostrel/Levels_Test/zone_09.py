@@ -16,6 +16,7 @@ HUNTING_PAIRS = level(
     wave(together(ambush(SHARD, count=5), later(3, grid(VEE, [HUSK, REAPER], hunt("b", count=2, every=2), enter=RISE_IN, hold=FLUTTER, fire=STEADY)))),
     wave(together(weavers([REAPER, SHARD], fire=STEADY), later(4, zigzag(HUSK, count=5)))),
     wave(rocks(36, big=35, gap=0.16, speed=3, angle=-80)),
+    wave(together(urchins((-1.6, 1.2), (1.6, 1.2)), later(2, weavers([BRUTE, REAPER], count=6, fire=STEADY)))),
     wave(grid(RING, [REAPER, FOUNDRY], carousel("a", 5, turn_after=1), hold=STILL, fire=HEAVY), only_from="normal"),
     wave(together(pair(EIGHT, SHARD, 7, speed=3.8, carries="power"), later(3, honeycomb([LANCE, REAPER], hp=1.4, fire=STEADY))),
          gifts(7)),

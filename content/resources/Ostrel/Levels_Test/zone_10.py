@@ -7,7 +7,7 @@ GATE_WHEELS = level(
     wave(together(comets(SHARD, count=4), later(2, roundabout([LANCE, FOUNDRY], fire=STEADY)))),
     wave(together(rocks(36, big=30, gap=0.16, speed=3.2, angle=-85), later(3, zigzag([SHARD, LANCE], count=6, fire=STEADY)))),
     wave(gifts(8)),
-    wave(together(corkscrew(SHARD, count=12, speed=3.8, fire=STEADY), later(4, gears([REAPER, LANCE], fire=HEAVY)))),
+    wave(together(corkscrew(SHARD, count=12, speed=3.8, fire=STEADY), later(4, gears([TWIN, LANCE], fire=HEAVY)))),
     upgrades=8,
 )
 
@@ -39,6 +39,7 @@ LAST_DIVE = level(
     wave(together(pair(PLUNGE, REAPER, 5, speed=3.4, fire=STEADY), later(4, clover([LANCE, SHARD], fire=HEAVY)))),
     wave(rocks(48, big=40, gap=0.12, speed=3.6, angle=-70),
          gifts(8)),
+    wave(together(lances(DART, count=2), later(3, halo([POD, BLOOM], count=8, fire=STEADY)))),
     wave(together(mines(-1.8, 0, 1.8), later(3, grid(CHECKER, [REAPER, LANCE], dive("a", count=4), hunt("b", count=2), enter=RISE_IN, hold=FLUTTER, fire=FIERCE))), only_from="normal"),
     wave(together(zigzag(REAPER, count=5, speed=3.4, carries="power"), later(3, spearhead([LANCE, MORTAR], hp=1.4, fire=HEAVY)))),
     upgrades=9,
@@ -51,6 +52,7 @@ THE_GATE = level(
          together(stream(SWITCHBACK, SHARD, 14, speed=4, gap=0.22, fire=STEADY), later(4, mines(-1.4, 1.4)))),
     wave(rocks(52, big=45, gap=0.1, speed=3.6, angle=-90),
          gifts(9)),
+    wave(drag_ship(leftward=True)),
     wave(grid(CITADEL, [LANCE, FOUNDRY, REAPER], pounce("a", count=4), last_stand("c"), enter=CROSS_IN, hold=STILL, fire=FIERCE), only_from="normal"),
     wave(grid(HONEYCOMB, [REAPER, LANCE], hunt("b", count=3), last_stand("a", 0.5), enter=RISE_IN, hold=SHUFFLE, fire=FIERCE), only_from="hard"),
     wave(curtain(REAPER, count=2, gap=0.5, speed=2.2, carries="power"),

@@ -1,7 +1,7 @@
 """Zone 11, the Husk Reaches again. Zone 1's ground, now held by reapers and lances: the swarm has learnt to shoot back."""
 from levels import *
 
-MIX = Mix(passes=[HUSK, SHARD], seats=[REAPER, LANCE, FOUNDRY], fire=STEADY)
+MIX = Mix(passes=[HUSK, SHARD, SPITTER], seats=[REAPER, LANCE, FOUNDRY], fire=STEADY)
 
 
 def documents():

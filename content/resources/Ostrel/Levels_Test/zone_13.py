@@ -1,7 +1,7 @@
 """Zone 13, the Ice Field again. Zone 3's formations, with mortars at their heart and hunters in their seats."""
 from levels import *
 
-MIX = Mix(passes=[SHARD, HUSK], seats=[REAPER, LANCE, MORTAR], fire=STEADY)
+MIX = Mix(passes=[SHARD, HUSK], seats=[REAPER, TWIN, MORTAR], fire=STEADY)
 
 
 def documents():

@@ -1,7 +1,7 @@
 """Zone 15, the Moss Yards again. Zone 5's gunships, in pairs now, behind screens of lances."""
 from levels import *
 
-MIX = Mix(passes=[LANCE, HUSK], seats=[LANCE, MORTAR, FOUNDRY], fire=HEAVY)
+MIX = Mix(passes=[LANCE, HUSK, SPITTER], seats=[LANCE, MORTAR, FOUNDRY], fire=HEAVY)
 
 
 def documents():

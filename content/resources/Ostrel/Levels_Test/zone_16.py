@@ -1,7 +1,7 @@
 """Zone 16, the Rose Swarm again. Zone 6's crowds, led by reapers: every stream hunts and every hive fires."""
 from levels import *
 
-MIX = Mix(passes=[HUSK, REAPER], seats=[REAPER, SHARD, MORTAR], fire=HEAVY)
+MIX = Mix(passes=[HUSK, REAPER, POD], seats=[REAPER, SHARD, MORTAR], fire=HEAVY)
 
 
 def documents():

@@ -1,7 +1,7 @@
 """Zone 17, the Brass Vaults again. Zone 7's raiders, faster, and the golden enemy guarded by lances."""
 from levels import *
 
-MIX = Mix(passes=[SHARD, REAPER], seats=[LANCE, REAPER, MORTAR], fire=HEAVY)
+MIX = Mix(passes=[SHARD, REAPER, BLOOM], seats=[LANCE, REAPER, MORTAR], fire=HEAVY)
 
 
 def documents():

@@ -1,7 +1,7 @@
 """Zone 18, the Deep Sea again. Zone 8's depths: snakes of lances through the ship's ground, reapers above."""
 from levels import *
 
-MIX = Mix(passes=[LANCE, SHARD], seats=[REAPER, LANCE, MORTAR], fire=HEAVY, hp=1.1)
+MIX = Mix(passes=[LANCE, SHARD, BLOOM], seats=[REAPER, LANCE, MORTAR], fire=HEAVY, hp=1.1)
 
 
 def documents():

@@ -1,7 +1,7 @@
 """Zone 19, the Orchid Rift again. Zone 9's wounded formations, at the fiercest fire: nothing holds still for long."""
 from levels import *
 
-MIX = Mix(passes=[REAPER, LANCE], seats=[LANCE, REAPER, MORTAR], fire=FIERCE)
+MIX = Mix(passes=[REAPER, LANCE], seats=[LANCE, TWIN, MORTAR], fire=FIERCE)
 
 
 def documents():

@@ -1,7 +1,7 @@
 """Zone 20, the Teal Gate again. The last zone: every kind at once, at the fiercest fire, before the Drevalon itself."""
 from levels import *
 
-MIX = Mix(passes=[SHARD, LANCE, REAPER], seats=[REAPER, LANCE, MORTAR], fire=FIERCE)
+MIX = Mix(passes=[SHARD, LANCE, REAPER, SPITTER, POD], seats=[REAPER, LANCE, MORTAR], fire=FIERCE)
 
 
 def documents():
