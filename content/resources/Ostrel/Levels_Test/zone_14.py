@@ -1,7 +1,7 @@
 """Zone 14, the Violet Reach again. Zone 4's ambushes, flown by reapers that hunt as soon as they arrive."""
 from levels import *
 
-MIX = Mix(passes=[SHARD, REAPER, SPITTER], seats=[REAPER, LANCE, FOUNDRY], fire=HEAVY)
+MIX = Mix(passes=[SHARD, REAPER], seats=[REAPER, LANCE, FOUNDRY], fire=HEAVY)
 
 
 def documents():
