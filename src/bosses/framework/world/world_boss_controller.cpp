@@ -189,6 +189,10 @@ void WorldBossController::StopLastAction() {
 
 void WorldBossController::OnAnimationComplete(Ref<TrackEntry> entry) {
   BaseWorldBossController::OnAnimationComplete(entry);
+  // A finished end animation would hold its last pose over the idle below it.
+  bool ended = currentAction && currentAction->playAnimEndAttack &&
+               entry->name == bossAnimations.at(currentAction->animEndAttackIndex);
+  if (ended && entry->track != idleAnimLayer) skeletonAnimation->SetEmptyAnimation(entry->track, 0.3f);
   if (IsRacing() && currentAction && currentAction->playAnimPreAttack &&
       entry->name == bossAnimations.at(currentAction->animPreAttackIndex)) {
     preAttackCompleted = true;
