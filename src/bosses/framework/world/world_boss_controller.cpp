@@ -26,9 +26,6 @@ void WorldBossController::Validate(Validator& validator) const {
   validator.Require(!listWorldBossAction.empty(), "it needs an action, or its race never begins");
   for (const NormalAttackPhase& phase : listNormalAttackPhase) {
     validator.Require(phase.time > 0, "a phase of normal attacks needs a time");
-    for (const NormalAttackConfig& config : phase.normalAttackController) {
-      validator.Require(bool(config._bossShot), "a normal attack needs a _bossShot");
-    }
   }
   if (!skeletonAnimation || !skeletonAnimation->data) return;
   SkeletonCheck check{*skeletonAnimation->data, validator};
@@ -72,6 +69,10 @@ void WorldBossController::StartNormalAttackPhase(const NormalAttackPhase* phase)
   _currentNormalAttackTime = phase->time;
   for (const NormalAttackConfig& config : phase->normalAttackController) {
     Ref gun = config._bossShot;
+    if (!gun) {
+      Log::Error("{}: Init shot with null", Path());
+      continue;
+    }
     gun->_baseShot->onShotBullet = {gun, [this, &config] {
                                       config.OnShotBullet();
                                       bossSound->PlaySoundEfx(WorldBossSound::SoundKey::NormalShoot, /*isLoop=*/false);
@@ -85,7 +86,7 @@ void WorldBossController::StopCurrentNormalAttackPhase() {
   if (!std::exchange(isNormalAttack, false)) return;
   _currentNormalAttackTime = 0;
   for (const NormalAttackConfig& config : currentNormalAttackPhase->normalAttackController) {
-    config._bossShot->StopShotRoutine();
+    if (config._bossShot) config._bossShot->StopShotRoutine();
   }
 }
 

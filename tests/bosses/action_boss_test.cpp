@@ -1,0 +1,101 @@
+#include "bosses/boss_arena.h"
+#include "bosses/framework/actions/boss_type_a_controller.h"
+#include "bosses/framework/guns/boss_shot_controller.h"
+#include "enemies/guns/boss_custom_shoot.h"
+
+namespace {
+
+/// The plain boss's skeleton, on a boss that plays a list of actions. It arrives after 1 s and idles for 2 s.
+class ActionBossTest : public BossArena {
+ protected:
+  ActionBossTest() {
+    Content::Define("test/action_boss", R"({
+      "BossTypeAController": {"HP": 100, "score": 500, "centerPoint": "@centerPoint", "skeletonAnimation": "@",
+        "idleAnimation": "idle", "idleTime": 1, "appearPath": {"moveTime": 1, "path": [[0, 8], [0, 3]]},
+        "attackAnimations": ["swing", "loop"], "skeletonEvents": ["go", "stop"]},
+      "Skeleton": {"data": "test/skeleton"},
+      "children": {"centerPoint": {},
+        "Gun": {"extends": "templates/guns/aimed_fan"},
+        "Ring": {"extends": "templates/patterns/ring", "BossShotController": {"_shotConfig": {"_StartOnAwakeDelay": 0}}}}})");
+  }
+
+  void SummonActions(const std::string& actions) {
+    PlayUnharmed();
+    actionBoss =
+        Make(R"({"extends": "test/action_boss", "active": false, "BossTypeAController": {"listBossAction": [)" +
+             actions + "]}}")
+            ->Get<BossTypeAController>();
+    actionBoss->Init(nullptr, false, 0, false);
+    actionBoss->SetActive(true);
+    Step();
+  }
+
+  bool GunFires() const { return actionBoss->Find("Gun")->Get<BossCustomShoot>()->isShooting; }
+
+  Ref<BossTypeAController> actionBoss;
+};
+
+const std::string kSwing =
+    R"({"animAttackIndex": 0, "attackNumber": 0, "bossAttackController": [{"customShoot": "@Gun"}]})";
+const std::string kLoop = R"({"animAttackIndex": 1, "endAttackType": "Time", "attackTime": 0.5,
+                               "bossAttackController": [{"bossShot": "@Ring"}]})";
+
+TEST_F(ActionBossTest, TakesNoHitTillItHasArrivedAndThenTakesTurnsWithItsActions) {
+  SummonActions(kSwing + "," + kLoop);
+  actionBoss->TakeDamage(10, false);
+  Run(1.2s);
+  EXPECT_EQ(actionBoss->currentHP, actionBoss->HP);
+  actionBoss->TakeDamage(10, false);  // while it idles
+  EXPECT_EQ(actionBoss->currentHP, actionBoss->HP - 10);
+  EXPECT_FLOAT_EQ(level->gameScene->percentHealthBoss, 1);  // its bar stays full, as it always has
+
+  Run(2s);
+  EXPECT_TRUE(GunFires());
+  EXPECT_EQ(actionBoss->listBossAction[0].attackNumber, 1);  // an attack number of 0 counts as one
+  Run(1s);
+  EXPECT_FALSE(GunFires());
+
+  std::vector<int> order{actionBoss->CurrentActionIndex()};
+  for (int frame = 0; frame < 60 * 12; ++frame) {
+    Step();
+    if (actionBoss->CurrentActionIndex() != order.back()) order.push_back(actionBoss->CurrentActionIndex());
+  }
+  EXPECT_THAT(order, testing::ElementsAre(0, 1, 0, 1, 0, 1));
+}
+
+TEST_F(ActionBossTest, AnAttackCanWaitForOneEventOfItsAnimationAndEndAtAnother) {
+  SummonActions(R"({"animAttackIndex": 0, "useEventStartAttack": true, "eventStartAttackIndex": 0,
+                    "endAttackType": "EventEndAttack", "eventEndAttackIndex": 1, "bossAttackController": [{"customShoot": "@Gun"}]})");
+  ASSERT_TRUE(RunUntil([&] {
+    Ref swing = actionBoss->skeletonAnimation->Current(0);
+    return swing && swing->name == "swing";
+  }));
+  std::vector<bool> firing;  // a tenth of a second apart
+  for (int tenth = 0; tenth < 10; ++tenth) {
+    firing.push_back(GunFires());
+    Run(0.1s);
+  }
+  EXPECT_THAT(firing, testing::ElementsAre(false, false, false, true, true, true, true, false, false, false));
+}
+
+TEST_F(ActionBossTest, DyingMidAttackSilencesEveryGunAndEndsTheLevelInRealTime) {
+  SummonActions(R"({"animAttackIndex": 1, "endAttackType": "Time", "attackTime": 10,
+                    "bossAttackController": [{"customShoot": "@Gun"}, {"bossShot": "@Ring"}]})");
+  ASSERT_TRUE(RunUntil([&] { return GunFires() && CountOn("EnemyBullet") > 0; }));
+  actionBoss->TakeDamage(actionBoss->HP, false);
+  Step();
+  EXPECT_FALSE(GunFires());
+  EXPECT_EQ(CountActive<BossShotController>(), 0);
+  EXPECT_EQ(level->gameScene->score, 500);
+
+  Time::SetScale(0.1f);
+  Run(2.95s);
+  EXPECT_FALSE(actionBoss->IsActive());
+  EXPECT_EQ(CountOn("EnemyBullet"), 0);
+  Run(4.8s);
+  EXPECT_FALSE(level->HasWon());
+  Time::SetScale(1);
+  EXPECT_TRUE(RunUntil([&] { return level->HasWon(); }, 1s));
+}
+
+}  // namespace
