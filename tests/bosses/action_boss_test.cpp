@@ -10,6 +10,7 @@ class ActionBossTest : public BossArena {
  protected:
   ActionBossTest() {
     Content::Define("test/action_boss", R"({
+      "layer": "Enemy", "CircleCollider": {"radius": 1},
       "BossTypeAController": {"HP": 100, "score": 500, "centerPoint": "@centerPoint", "skeletonAnimation": "@",
         "idleAnimation": "idle", "idleTime": 1, "appearPath": {"moveTime": 1, "path": [[0, 8], [0, 3]]},
         "attackAnimations": ["swing", "loop"], "skeletonEvents": ["go", "stop"]},
@@ -96,6 +97,16 @@ TEST_F(ActionBossTest, DyingMidAttackSilencesEveryGunAndEndsTheLevelInRealTime) 
   EXPECT_FALSE(level->HasWon());
   Time::SetScale(1);
   EXPECT_TRUE(RunUntil([&] { return level->HasWon(); }, 1s));
+}
+
+TEST_F(ActionBossTest, ABombMidAttackClearsTheFireAndTheActionsGoOn) {
+  SummonActions(kSwing + "," + kLoop);
+  ASSERT_TRUE(RunUntil([&] { return actionBoss->CurrentActionIndex() == 1 && CountOn("EnemyBullet") > 0; }));
+  Tap("BombButton");
+  Run(0.5s);  // the bomb's wave runs out from the ship
+  EXPECT_EQ(CountOn("EnemyBullet"), 0);
+  EXPECT_LT(actionBoss->currentHP, actionBoss->HP);
+  EXPECT_TRUE(RunUntil([&] { return actionBoss->CurrentActionIndex() == 0 && GunFires(); }, 4s));
 }
 
 }  // namespace
