@@ -16,6 +16,13 @@ Ref<GameScene> Hud() { return GameplayController::Instance->gameScene; }
 
 }  // namespace
 
+void BaseWorldBossController::Validate(Validator& validator) const {
+  PathBossController::Validate(validator);
+  validator.Require(bossTime > 0, "a race needs a bossTime, or it never ends");
+  validator.Require(hpBarAmount > 0, "a race needs an hpBarAmount");
+  validator.Require(!runAwayPath.path.empty(), "a world boss needs a runAwayPath");
+}
+
 void BaseWorldBossController::OnFirstFrame() {
   PathBossController::OnFirstFrame();
   CallAction();

@@ -19,6 +19,7 @@ class BaseWorldBossController : public PathBossController {
   float BarLeft() const { return currentHpBarAmount; }
 
  protected:
+  void Validate(Validator& validator) const override;
   void OnFirstFrame() override;
   void OnUpdate() override;
   void GameEndWork() override;
