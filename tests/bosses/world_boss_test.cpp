@@ -3,6 +3,7 @@
 #include "bosses/framework/world/world_boss_controller.h"
 #include "enemies/guns/boss_custom_shoot.h"
 #include "level/hud/race_panel.h"
+#include "level/waves/wave_event.h"
 
 namespace {
 
@@ -131,6 +132,27 @@ TEST_F(WorldBossTest, TheTimeOutTakesEveryGunAwayAndTheBossFliesOffInGameTime) {
   Time::SetScale(1);
   EXPECT_TRUE(RunUntil([&] { return !boss->IsActive(); }, 1.5s));
   EXPECT_TRUE(RunUntil([&] { return level->HasWon(); }, 1s));
+}
+
+TEST_F(WorldBossTest, EachShippedRaceEndsItsWaveAndLeavesNothingFiring) {
+  PlayUnharmed();
+  for (int zone : {7, 8}) {
+    SCOPED_TRACE(fmt::format("Boss{}", zone));
+    Ref event =
+        Make(R"({"active": false, "WaveEvent": {"waveEvent": "CALLBOSSSTART", "bossType": "BIGBOSS", "BossZoneID": )" +
+             std::to_string(zone) + "}}")
+            ->Get<WaveEvent>();
+    event->PreLoad();
+    event->SetActive(true);
+    Ref boss = event->boss;
+    ASSERT_TRUE(RunUntil([&] { return boss->canTakeDamage; }));
+    int scoreBefore = level->gameScene->score;
+    boss->TakeDamage(1234.5f, false);
+    EXPECT_TRUE(RunUntil([&] { return !event; }, 60s));
+    EXPECT_FALSE(boss->IsActive());
+    EXPECT_EQ(level->gameScene->score, scoreBefore + 1234);
+    EXPECT_EQ(CountOn("EnemyBullet"), 0);
+  }
 }
 
 }  // namespace
