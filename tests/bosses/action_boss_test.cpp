@@ -109,4 +109,22 @@ TEST_F(ActionBossTest, ABombMidAttackClearsTheFireAndTheActionsGoOn) {
   EXPECT_TRUE(RunUntil([&] { return actionBoss->CurrentActionIndex() == 0 && GunFires(); }, 4s));
 }
 
+TEST_F(ActionBossTest, TheAnvilCitadelLeavesNothingHarmfulWheneverItDies) {
+  PlayUnharmed();
+  for (int action = 0; action < 5; ++action) {
+    for (auto moment : {0.5s, 1.5s, 3.4s}) {
+      SCOPED_TRACE(fmt::format("action {} at {} s", action, moment.count()));
+      actionBoss = Spawn("resources/Veldspur/Prefabs/Boss_new/Boss6")->Get<BossTypeAController>();
+      actionBoss->Init(nullptr, false, 0, false);
+      actionBoss->startActionIndex = action;
+      Step();  // it closes to damage at its first frame
+      ASSERT_TRUE(RunUntil([&] { return actionBoss->canTakeDamage; }));
+      Run(2s + moment);
+      actionBoss->TakeDamage(actionBoss->HP, false);
+      EXPECT_FALSE(RunUntil([] { return CountOn("EnemyBullet") + CountOn("EnemyBeam") + CountOn("Enemy") > 0; }, 2s));
+      actionBoss->Destroy();
+    }
+  }
+}
+
 }  // namespace

@@ -91,4 +91,5 @@ void PathBossController::Disarm() {
   skeletonAnimation->onEvent.Remove({this, &PathBossController::HandleEvent});
   onIdleEnd = nullptr;
   if (myBox) myBox->SetEnabled(false);
+  for (Ref limb : GetAllInChildren<Collider>()) limb->SetEnabled(false);  // nor do its limbs, on the way out
 }

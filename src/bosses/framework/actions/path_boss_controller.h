@@ -39,7 +39,7 @@ class PathBossController : public BaseBossController {
   virtual void HurtEffect();
   /// Hands the skeleton's completions and events to the two hooks below.
   void Listen();
-  /// Stops listening to the skeleton, forgets what the idle would do next, and takes no more hits on its trigger.
+  /// Stops listening to the skeleton, forgets what the idle would do next, and neither takes nor deals any more hits.
   void Disarm();
   void ShakeCamera(float seconds) const;
   virtual void OnAnimationComplete(Ref<TrackEntry> entry);
