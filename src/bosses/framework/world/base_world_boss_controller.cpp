@@ -78,10 +78,12 @@ void BaseWorldBossController::OnBossTimeEnd() {
 
 Tween BaseWorldBossController::RunAway(float shakeSeconds) {
   ShakeCamera(shakeSeconds);
-  return FlyPath(runAwayPath, /*eased=*/true, /*looped=*/false).OnComplete({this, [this] {
-                                                                              CallEndWave();
-                                                                              SetActive(false);
-                                                                            }});
+  return FlyPath(runAwayPath, /*eased=*/true, /*looped=*/false).OnComplete({this, &BaseWorldBossController::Leave});
+}
+
+void BaseWorldBossController::Leave() {
+  CallEndWave();
+  SetActive(false);
 }
 
 // Also when the level ends around it. The total counts once, whichever comes first.

@@ -39,6 +39,8 @@ class BaseWorldBossController : public PathBossController {
  private:
   void CallAction();
   Routine CrBossAppear();
+  /// Out of sight, the wave goes on.
+  void Leave();
 
   float _currentDelayUpdateTime = 0;  // seconds to the next showing of the time
   bool scoreStored_ = false;
