@@ -6,8 +6,8 @@
 COMPONENT(RacePanel, Component, timeText, damageText, bar, hurryTime, timeColor, hurryColor);
 
 void RacePanel::Open() {
+  if (std::exchange(racing_, true)) return;
   hide_.Stop();
-  if (IsActiveSelf()) return;
   SetActive(true);
   bar.Init();
   ShowDamage(0, 1);
@@ -26,7 +26,7 @@ void RacePanel::ShowDamage(float total, float barLeft) {
 }
 
 void RacePanel::End(int total) {
-  if (!IsActiveSelf()) return;
+  if (!std::exchange(racing_, false)) return;
   ShowDamage(static_cast<float>(total), 1);
   timeText->text = ToUpper(Localization::Get("s_HudTimeUp"));
   timeText->color = hurryColor;

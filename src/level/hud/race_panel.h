@@ -21,5 +21,6 @@ class RacePanel : public Component {
   void OnCreate() override { bar.Init(); }
   void Open();
 
+  bool racing_ = false;  // a new race starts a new bar
   Task hide_;
 };
