@@ -1,5 +1,6 @@
 #include "bosses/framework/actions/boss_type_a_controller.h"
 
+#include "bosses/framework/cracks/boss_crack_manager.h"
 #include "bosses/framework/states/base_boss_state.h"
 #include "core/patterns/simple_pool.h"
 #include "core/root/game_utils.h"
@@ -49,7 +50,7 @@ void BossTypeAController::TakeDamage(float dame, bool) {
   if (!canTakeDamage) return;
   currentHP -= dame;
   CheckItemDrop();
-  // TODO(bosses/framework): bossCrack->UpdateStatus(currentHP * 100 / HP)
+  if (bossCrack) bossCrack->UpdateStatus(currentHP * 100 / HP);
   Hurt();
   if (currentHP <= 0) OnBossDeathPublic();
 }
