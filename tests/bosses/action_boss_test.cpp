@@ -109,6 +109,19 @@ TEST_F(ActionBossTest, ABombMidAttackClearsTheFireAndTheActionsGoOn) {
   EXPECT_TRUE(RunUntil([&] { return actionBoss->CurrentActionIndex() == 0 && GunFires(); }, 4s));
 }
 
+TEST_F(ActionBossTest, TheAnvilCitadelCracksOnlyOnceItIsDownToHalf) {
+  PlayUnharmed();
+  actionBoss = Spawn("resources/Veldspur/Prefabs/Boss_new/Boss6")->Get<BossTypeAController>();
+  actionBoss->Init(nullptr, false, 0, false);
+  Step();
+  ASSERT_TRUE(RunUntil([&] { return actionBoss->canTakeDamage; }));
+  auto cracks = [&] { return std::ranges::count_if(actionBoss->Find("Cracks")->Children(), &Node::IsActiveSelf); };
+  actionBoss->TakeDamage(actionBoss->HP * 0.4f, false);
+  EXPECT_EQ(cracks(), 0);
+  actionBoss->TakeDamage(actionBoss->HP * 0.15f, false);
+  EXPECT_EQ(cracks(), 1);
+}
+
 TEST_F(ActionBossTest, TheAnvilCitadelLeavesNothingHarmfulWheneverItDies) {
   PlayUnharmed();
   for (int action = 0; action < 5; ++action) {
