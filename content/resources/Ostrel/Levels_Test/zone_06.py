@@ -58,8 +58,8 @@ THE_COURT = level(
     upgrades=9,
 )
 
-BOSS = level(boss(1, upgrades=6))  # TODO(bosses): Boss6 once it lands, as the last wave
+ANVIL_CITADEL = level(boss(6, upgrades=6))  # it ends the level when it falls
 
 
 def documents():
-    return zone(6, MULTITUDE, HIVES, CURTAINS, MINEFIELD, THE_COURT, BOSS)
+    return zone(6, MULTITUDE, HIVES, CURTAINS, MINEFIELD, THE_COURT, ANVIL_CITADEL)

@@ -63,8 +63,9 @@ DEEP_VAULT = level(
     upgrades=9,
 )
 
-BOSS = level(boss(1, upgrades=6))  # TODO(bosses): Boss7 once it lands, as a timed race
+# A race against the clock: the vault boss cannot be killed, only hurt as much as the time allows.
+WORLD_RACE = level(boss(7), wave(gifts(8)))
 
 
 def documents():
-    return zone(7, STRONGROOM, SWOOPERS, GOLD_RUSH, VAULT_GUARDS, DEEP_VAULT, BOSS)
+    return zone(7, STRONGROOM, SWOOPERS, GOLD_RUSH, VAULT_GUARDS, DEEP_VAULT, WORLD_RACE)

@@ -60,8 +60,9 @@ THE_TRENCH = level(
     upgrades=9,
 )
 
-BOSS = level(boss(1, upgrades=6))  # TODO(bosses): Boss8 once it lands, as a timed race
+# A race against the clock, as in zone 7, with its alerts.
+WORLD_RACE = level(boss(8), wave(gifts(8)))
 
 
 def documents():
-    return zone(8, SEA_SNAKES, UNDERTOWS, SNIPER_REEF, THE_CURRENT, THE_TRENCH, BOSS)
+    return zone(8, SEA_SNAKES, UNDERTOWS, SNIPER_REEF, THE_CURRENT, THE_TRENCH, WORLD_RACE)

@@ -18,5 +18,5 @@ def documents():
         # The queen's return.
         reprise(MIX, (halo, corkscrew, curtain), (hive, spearhead, raiders, battery), rocks(52, big=35, gap=0.11, speed=3.6, angle=-95)),
         # The zone's boss again, as strong as its place in the campaign makes it.
-        level(boss(1, upgrades=6)),  # TODO(bosses): Boss6 once it lands
+        level(boss(6, upgrades=6)),
     )

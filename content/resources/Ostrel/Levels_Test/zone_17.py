@@ -18,5 +18,5 @@ def documents():
         # The last vault.
         reprise(MIX, (clover, braid, comets), (crown, raiders, stairway, battery), golden(52, seconds=12, speed=3.4)),
         # The zone's boss again, as strong as its place in the campaign makes it.
-        level(boss(1, upgrades=6)),  # TODO(bosses): Boss7 once it lands
+        level(boss(7), wave(gifts(8))),
     )

@@ -18,5 +18,5 @@ def documents():
         # The trench again.
         reprise(MIX, (zigzag, clover, scissors), (honeycomb, spearhead, stairway, battery), rocks(54, big=40, gap=0.11, speed=3.6, angle=-100)),
         # The zone's boss again, as strong as its place in the campaign makes it.
-        level(boss(1, upgrades=6)),  # TODO(bosses): Boss8 once it lands
+        level(boss(8), wave(gifts(8))),
     )
