@@ -1,6 +1,7 @@
 #include "bosses/framework/base_boss_controller.h"
 
 #include "bosses/framework/boss_container.h"
+#include "bosses/framework/lasers/boss_lighting.h"
 #include "core/audio/music_manager.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
@@ -123,6 +124,7 @@ void BaseBossController::GameEndWork() {
   for (Ref gun : GetAllInChildren<BossCustomShoot>()) {
     if (gun->isShooting) gun->StopShoot();
   }
+  for (Ref laser : GetAllInChildren<BossLighting>()) laser->Kill();
   for (Ref pattern : GetAllInChildren<TrelBaseShot>()) {
     if (pattern->_Shooting) pattern->CancelShot();
   }
