@@ -33,6 +33,7 @@ void BossCircleBullet::DoScaleObject() {
 }
 
 void BossCircleBullet::OnUpdate() {
+  BaseBulletCustom::OnUpdate();  // one that a gun fired leaves off screen; the circle attack keeps its own
   if (!isEnabled) return;
   color = Lerp(color, Color(0, 0, 0, -0.1f), Time::Delta() * FadeOutTime);
   FadeColor();

@@ -3,7 +3,7 @@
 
 #include "enemies/bullets/base_bullet_custom.h"
 
-/// A ring that spins and pulses between 0.7 and full size. It is not culled off screen: what fires it ends it.
+/// A ring that spins and pulses between 0.7 and full size. Without `killWhenOut`, what fired it ends it.
 /// Set `isEnabled` and it fades out, and then comes back to its own colour.
 class BossCircleBullet : public BaseBulletCustom {
  public:
