@@ -7,7 +7,13 @@ namespace {
 
 class LaserBossTest : public BossArena {
  protected:
-  LaserBossTest() { PlayUnharmed(); }
+  LaserBossTest() {
+    PlayUnharmed();
+    Content::Define("test/obstacle", R"({"active": false, "layer": "Enemy",
+      "BossObstacle": {"durability": 15, "spawnAnim": "roar", "flyAnim": "idle", "prefabPtcDestroy": "templates/effects/enemy_destroy",
+                       "m_collider": "@", "skeletonAnimation": "@"},
+      "CircleCollider": {"radius": 0.3}, "Skeleton": {"data": "test/skeleton"}})");
+  }
 
   Ref<BossLighting> DropLaser(Vec2 at, const std::string& fields = "") {
     Ref node = Make(R"({"extends": "templates/bosses/lasers/drop_laser", "BossLighting": {)" + fields + "}}");
@@ -20,10 +26,6 @@ class LaserBossTest : public BossArena {
 
   /// A boss whose only attack brings in three obstacles.
   void SummonGuarded() {
-    Content::Define("test/obstacle", R"({"active": false, "layer": "Enemy",
-      "BossObstacle": {"durability": 15, "spawnAnim": "roar", "flyAnim": "idle", "prefabPtcDestroy": "templates/effects/enemy_destroy",
-                       "m_collider": "@", "skeletonAnimation": "@"},
-      "CircleCollider": {"radius": 0.3}, "Skeleton": {"data": "test/skeleton"}})");
     boss = Make(R"({"extends": "test/boss", "active": false,
       "BaseBossFSM": {"listActionAttackState": [{"class": "BossObstacleProtectState", "attackAnim": "loop", "attackTime": 2,
                                                  "listObstacle": ["@A", "@B", "@C"]}]},
@@ -142,7 +144,7 @@ TEST_F(LaserBossTest, TheLaserBossesLeaveNothingFiringWheneverTheyDie) {
     int attacks = static_cast<int>(
         Template::LoadResource("Veldspur/Prefabs/" + path)->Get<BaseBossFSM>()->listActionAttackState.size());
     for (int attack = 0; attack < attacks; ++attack) {
-      for (auto moment : {0.5s, 1.6s, 3s}) {
+      for (auto moment : {0.5s, 1.6s, 3.0s}) {
         SCOPED_TRACE(fmt::format("{}: attack {} at {} s", path, attack, moment.count()));
         boss = Spawn("resources/Veldspur/Prefabs/" + path)->Get<BaseBossFSM>();
         boss->Init(nullptr, false, 0, false);

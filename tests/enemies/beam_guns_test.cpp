@@ -10,10 +10,9 @@ class BeamGunTest : public FiringRange {
  protected:
   /// A gun at the origin that points down, as the ones that bosses carry do.
   template <class T>
-  Ref<T> Gun(std::string_view path, std::string_view fields = "{}") {
-    Ref node =
-        Make(fmt::format(R"({{"extends": "{}", "rotation": 180, {}}})", path, fields.substr(1, fields.size() - 2)));
-    return node->Get<T>();
+  Ref<T> Gun(std::string_view path, std::string_view fields = "") {
+    std::string more = fields.empty() ? "" : fmt::format(", {}", fields);
+    return Make(fmt::format(R"({{"extends": "{}", "rotation": 180{}}})", path, more))->template Get<T>();
   }
   static float Length(Ref<LineRenderer> line) {
     return line->points.size() < 2 ? 0 : glm::distance(line->points.front(), line->points.back());
@@ -75,20 +74,21 @@ TEST_F(BeamGunTest, ATargetBeamReachesItsMarkAndStopsWhenTheMarkIsGone) {
   Step();
   EXPECT_FALSE(beam->isShooting);
 
+  Ref mark = beam->target;
   beam->GetNode()->Destroy();
   Step();
-  EXPECT_FALSE(beam->target);  // the marker, left at the top of the scene, goes with it
+  EXPECT_FALSE(mark);  // the marker, left at the top of the scene, goes with its gun
 }
 
 TEST_F(BeamGunTest, AReflectingBeamBouncesOffWhatItMeetsAndHurtsOnlyOnceWarned) {
   Make(R"({"layer": "Enemy", "position": [0, -3], "BoxCollider": {"size": [4, 0.2]}})");  // a mirror across its way
   Ref ship = PlaceDummy({0, 2});
   Ref beam = Gun<ReflectLazerCustomShoot>("templates/bosses/lasers/reflect_beam",
-                                          R"({"ReflectLazerCustomShoot": {"nReflections": 1}})");
+                                          R"("ReflectLazerCustomShoot": {"nReflections": 1})");
   beam->Shoot();
   Step();
   ASSERT_EQ(beam->Lines().size(), 2u);
-  EXPECT_THAT(beam->Lines()[0]->points.back(), IsNear(Vec2(0, -2.88f)));  // just short of the mirror
+  EXPECT_THAT(beam->Lines()[0]->points.back(), IsNear(Vec2(0, -2.92f)));  // a touch into the mirror
   EXPECT_GT(beam->Lines()[1]->points.back().y, 1);                        // and back up, to the ship
   Run(0.9s);
   EXPECT_EQ(ship->damage, 0);

@@ -42,8 +42,10 @@ void LazerCustomShoot::Shoot() {
   OnGunShoot();
 }
 
+// It is done firing at once, though it takes half a second to shrink, so that a new shot in that time is not lost.
 void LazerCustomShoot::StopShoot() {
   BossCustomShoot::StopShoot();
+  isShooting = false;
   _collider->SetEnabled(false);
   TweenSize(startSize, {this, [this] { ResetLazer(); }});
 }
