@@ -138,6 +138,27 @@ TEST_F(LaserBossTest, TheProtectStateBringsItsObstaclesInAFifthOfASecondApart) {
   EXPECT_EQ(ObstaclesIn(), 1);
 }
 
+// A bomb spares the beams, so that an attack goes on through it; one that finishes the boss off stops them all.
+TEST_F(LaserBossTest, ABombMidLaserSparesTheBeamOrEndsItWithTheBoss) {
+  level->playerContainer->SetActive(true);
+  for (bool finishes : {false, true}) {
+    SCOPED_TRACE(finishes ? "finishing" : "sparing");
+    boss = Spawn("resources/Veldspur/Prefabs/Boss_new/Boss4")->Get<BaseBossFSM>();
+    boss->Init(nullptr, false, 0, false);
+    ASSERT_TRUE(RunUntil([&] { return IsIn(boss->idleState); }));
+    boss->CallActionAttack(0);  // the sweeping lasers
+    Run(2s);
+    ASSERT_EQ(CountOn("EnemyBeam"), 2);
+    if (finishes) boss->currentHP = 1;
+    Tap("BombButton");
+    Run(0.5s);
+    EXPECT_EQ(CountOn("EnemyBeam"), finishes ? 0 : 2);
+    EXPECT_EQ(boss->isDead, finishes);
+    boss->Destroy();
+    Run(3.5s);  // until the bomb is ready again
+  }
+}
+
 // Each of these bosses, killed at any moment of any of its attacks, leaves no beam, laser or bullet behind.
 TEST_F(LaserBossTest, TheLaserBossesLeaveNothingFiringWheneverTheyDie) {
   for (std::string path : {"Boss_new/Boss4", "Boss_new/Boss5", "Boss_new/MiniBoss2"}) {
