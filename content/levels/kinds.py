@@ -20,6 +20,9 @@ HUSK, SHARD, FOUNDRY = kind("husk"), kind("shard"), kind("foundry")
 REAPER, LANCE, MORTAR = kind("husk_reaper"), kind("shard_lance"), kind("foundry_mortar")
 GUNSHIPS = {FOUNDRY, MORTAR}
 
+# The bosses' minions.
+BASTION_DRONE, PRISM_MOTE = kind("bastion_drone"), kind("prism_mote")
+
 
 class Fire(NamedTuple):
     """Every `period` seconds, with a chance of `percent`, one enemy of a flight takes a shot."""

@@ -1,6 +1,7 @@
 #include "bosses/framework/base_boss_controller.h"
 
 #include "bosses/framework/boss_container.h"
+#include "bosses/framework/cracks/boss_crack_manager.h"
 #include "bosses/framework/lasers/boss_lighting.h"
 #include "bosses/framework/obstacles/boss_obstacles.h"
 #include "core/audio/music_manager.h"
@@ -18,7 +19,7 @@
 #include "player/control/input_manager.h"
 
 COMPONENT(BaseBossController, BaseEnemy, BossType, nameKey, centerPoint, canBossSpawnItem, SpawnItemValue,
-          SpawnChangeShipValue, SpawnItemMaxValue, ptcBlood);
+          SpawnChangeShipValue, SpawnItemMaxValue, ptcBlood, bossCrack);
 
 void BaseBossController::Validate(Validator& validator) const {
   BaseEnemy::Validate(validator);
@@ -37,7 +38,7 @@ void BaseBossController::Init(Ref<WaveEvent> callEvent, bool overrideInfor, floa
   HP = factor * ((overrideInfor ? BossHP : HP) * profile->ModeChoose()) *
        GameplayController::Instance->GetPercentRestLevel();
   currentHP = MaxHP = HP;
-  // TODO(bosses/framework): bossCrack->Init()
+  if (bossCrack) bossCrack->Init();
 }
 
 void BaseBossController::OnFirstFrame() {
@@ -90,7 +91,7 @@ void BaseBossController::LoseHitPoints(float dame) {
   currentHP -= dame;
   currentBloodDmgStep -= dame;
   CheckItemDrop();
-  // TODO(bosses/framework): bossCrack->UpdateStatus(currentHP * 100 / HP)
+  if (bossCrack) bossCrack->UpdateStatus(currentHP * 100 / HP);
   GameUtils::RaiseMessage(GameEvent::BossHPChange{currentHP / HP});
   if (currentHP <= 0) OnBossDeathPublic();
 }
