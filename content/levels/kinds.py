@@ -23,6 +23,11 @@ GUNSHIPS = {FOUNDRY, MORTAR}
 # The bosses' minions.
 BASTION_DRONE, PRISM_MOTE = kind("bastion_drone"), kind("prism_mote")
 
+# Special enemies: each attacks, takes hits, moves or dies in a way of its own.
+SPITTER, TWIN, BRUTE, POD = kind("husk_spitter"), kind("husk_twin"), kind("husk_brute"), kind("husk_pod")
+HOWITZER, HIVE = kind("foundry_howitzer"), kind("foundry_hive")
+PRISM, DART, BLOOM = kind("shard_prism"), kind("shard_dart"), kind("shard_bloom")
+
 
 class Fire(NamedTuple):
     """Every `period` seconds, with a chance of `percent`, one enemy of a flight takes a shot."""
