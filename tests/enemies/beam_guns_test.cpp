@@ -2,7 +2,7 @@
 #include "enemies/beams/beam_skeleton_custom_shoot.h"
 #include "enemies/beams/lazer_custom_shoot.h"
 #include "enemies/beams/reflect_lazer_custom_shoot.h"
-#include "firing_range.h"
+#include "enemy_range.h"
 
 namespace {
 
@@ -162,6 +162,37 @@ TEST_F(BeamGunTest, ASkeletonBeamWarnsWindsUpAndBurnsForItsTime) {
   cut->StopShoot();
   EXPECT_FALSE(cut->gojAlert->IsActiveSelf());
   EXPECT_FALSE(RunUntil([&] { return cut->attackCollider2D->IsEnabled(); }, 3s));
+}
+
+// A beam carrier told to fire marks its lanes for a second and then burns them for a second; shot down meanwhile, it
+// leaves nothing burning, and it comes back from its pool at rest.
+TEST_F(EnemyTest, TheBeamCarriersWarnBurnAndLeaveNothingWhenShotDown) {
+  for (std::string kind : {"foundry_searchlight", "shard_fork"}) {
+    SCOPED_TRACE(kind);
+    Ref enemy = Launch(kind, {0, 3});
+    Step();
+    auto lanes = [] { return std::ssize(Physics::OverlapCircle({0, 0}, 100, Layer("EnemyBeam"))); };
+    auto burning = [&] {
+      int on = 0;
+      for (Ref gun : enemy->GetAllInChildren<BeamSkeletonCustomShoot>()) on += gun->attackCollider2D->IsEnabled();
+      return on;
+    };
+    int guns = std::ssize(enemy->GetAllInChildren<BeamSkeletonCustomShoot>());
+    enemy->Shoot(nullptr);
+    Run(0.5s);
+    EXPECT_EQ(lanes(), guns);  // the warnings, which harm nothing
+    EXPECT_EQ(burning(), 0);
+    Run(1s);
+    EXPECT_EQ(burning(), guns);
+    enemy->TakeDamage(1000, false);
+    Step();
+    EXPECT_EQ(lanes(), 0);
+    ASSERT_EQ(Launch(kind, {0, 3}), enemy);
+    Step();
+    EXPECT_EQ(burning(), 0);
+    enemy->GetNode()->Destroy();
+    Step();
+  }
 }
 
 }  // namespace
