@@ -32,8 +32,6 @@ class BeamCustomShoot : public BossCustomShoot {
   /// Measures it and draws it, while it shoots.
   virtual void Raycast();
 
-  float MaxLength() const { return MaxBeamLength; }
-
   float originMaxBeamLength = 0;
   float beamLength = 0;
 

@@ -3,10 +3,7 @@
 COMPONENT(BossCircleBullet, BaseBulletCustom, FadeOutTime, DebugLoop, meshRenderer, CircleMeshTran, circleCol);
 COMPONENT(Boss6Bullet, BaseBulletCustom, bulletTrans, rotationSpeed);
 
-void BossCircleBullet::OnCreate() {
-  stageDimensions = Camera::View().max;
-  defaultColor = meshRenderer->color;
-}
+void BossCircleBullet::OnCreate() { defaultColor = meshRenderer->color; }
 
 void BossCircleBullet::OnEnable() {
   BaseBulletCustom::OnEnable();

@@ -26,7 +26,6 @@ class BossCircleBullet : public BaseBulletCustom {
   void OnDisable() override { circleCol->SetEnabled(false); }
   void OnEnable() override;
 
-  Vec2 stageDimensions{0};  // the top right of the view
   Color defaultColor{1}, color{1};
 };
 
