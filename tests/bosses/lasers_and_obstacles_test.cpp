@@ -2,6 +2,7 @@
 #include "bosses/framework/lasers/boss_lighting.h"
 #include "bosses/framework/obstacles/boss_obstacles.h"
 #include "enemies/guns/boss_custom_shoot.h"
+#include "level/effects/effect_container.h"
 
 namespace {
 
@@ -122,6 +123,37 @@ TEST_F(LaserBossTest, AnObstacleArrivesOnceSoaksUpHitsAndBreaks) {
   EXPECT_FALSE(obstacle->IsActiveSelf());
   obstacle->Spawn();
   EXPECT_EQ(obstacle->CurrentDurability(), 15);
+}
+
+TEST_F(LaserBossTest, APlainObstacleBreaksWithItsEffectButDriftsOffWithout) {
+  auto make = [&](Vec2 at) {
+    Ref node = Make(R"({"active": false, "layer": "Enemy", "CircleCollider": {"radius": 0.3},
+      "SimpleBossObstacle": {"durability": 10, "prefabPtcDestroy": "templates/effects/enemy_destroy", "m_renderer": "@"},
+      "SpriteRenderer": {"sprite": "art/boss_seer/mirror"}})");
+    node->SetPosition(at);
+    Ref obstacle = node->Get<SimpleBossObstacle>();
+    obstacle->Spawn();
+    Step();
+    return obstacle;
+  };
+  auto effects = [&] { return CountActive<EfxAutoPoolDespawn>(); };
+  Ref shot = make({0, 0});
+  int before = effects();
+  shot->TakeDamage(6, false);
+  EXPECT_TRUE(shot->IsActive());
+  shot->TakeDamage(6, false);
+  EXPECT_FALSE(shot->IsActive());
+  EXPECT_EQ(effects(), before + 1);
+  shot->TakeDamage(6, false);  // already broken: no second effect
+  EXPECT_EQ(effects(), before + 1);
+
+  Ref drifted = make({0, 0});
+  drifted->SetPosition(Vec2(0, -8));
+  Step();
+  EXPECT_FALSE(drifted->IsActive());
+  EXPECT_EQ(effects(), before + 1);
+  drifted->Spawn();
+  EXPECT_EQ(drifted->CurrentDurability(), 10);
 }
 
 TEST_F(LaserBossTest, TheProtectStateBringsItsObstaclesInAFifthOfASecondApart) {
