@@ -28,6 +28,9 @@ SPITTER, TWIN, BRUTE, POD = kind("husk_spitter"), kind("husk_twin"), kind("husk_
 HOWITZER, HIVE = kind("foundry_howitzer"), kind("foundry_hive")
 PRISM, DART, BLOOM = kind("shard_prism"), kind("shard_dart"), kind("shard_bloom")
 
+# Beam carriers: each warns with a lane, then burns it for a second.
+SEARCHLIGHT, FORK = kind("foundry_searchlight"), kind("shard_fork")
+
 
 class Fire(NamedTuple):
     """Every `period` seconds, with a chance of `percent`, one enemy of a flight takes a shot."""

@@ -25,9 +25,10 @@ class TimelineBossTest : public BossArena {
   }
 
   /// An object wave that calls it, as a level's does; the boss is attacking when this returns.
-  void CallWarden() {
+  void CallWarden(const std::string& boss = "test/warden") {
     call = Make(R"({"WaveEvent": {"waveEvent": "CALLOBJECT", "object2Call": "@Boss", "BossHP": 50},
-                    "children": {"Boss": {"extends": "test/warden", "active": false}}})")
+                    "children": {"Boss": {"extends": ")" +
+                boss + R"(", "active": false}}})")
                ->Get<WaveEvent>();
     warden = call->object2Call->Get<BossController>();
     ASSERT_TRUE(RunUntil([&] { return warden->CurrentShot(); }, 15s));
@@ -75,6 +76,28 @@ TEST_F(TimelineBossTest, PlaysItsStepsByTimeAndByTheEndReportsOfWhatTheyStarted)
 
   warden->EndCurrentShot(Type::nullvalue);
   EXPECT_EQ(warden->CurrentShot()->ShotCtrlIndex, 0) << "and then the timeline begins again";
+}
+
+TEST_F(TimelineBossTest, ItsLasersStepEndsWhenTheFirstLaserEndsItsShot) {
+  Content::Define("test/lazing_warden", R"({"extends": "resources/Veldspur/Prefabs/Boss_new/Boss9", "BossController": {
+    "BossLazes": ["@LazeA", "@LazeB"],
+    "timeline": [{"_BossShotType": "DropLazeShot", "_shotTime": 0,
+                  "laze": {"OverrideData": true, "ReadyTime": 1, "ShotLong": 1, "LoopValue": 2, "LoopDelay": 0.5}},
+                 {"_BossShotType": "DropBullet", "ShotCtrlIndex": 0, "_shotTime": 1}]},
+    "children": {"LazeA": {"extends": "templates/bosses/lasers/drop_laser", "active": false},
+                 "LazeB": {"extends": "templates/bosses/lasers/drop_laser", "active": false}}})");
+  PlayUnharmed();
+  CallWarden("test/lazing_warden");
+  ASSERT_EQ(StepType(), Type::DropLazeShot);
+  Run(4.4s);  // two beams of a second, each a second in the making, with half a second between
+  EXPECT_EQ(StepType(), Type::DropLazeShot);
+  EXPECT_TRUE(warden->BossLazes[1]->InShot());
+  Run(0.2s);
+  EXPECT_EQ(StepType(), Type::DropBullet);
+  EXPECT_FALSE(warden->BossLazes[1]->InShot());  // ended with the first
+
+  warden->TakeDamage(warden->HP, false);
+  for (Ref laser : warden->BossLazes) EXPECT_FALSE(laser->IsActiveSelf());
 }
 
 TEST_F(TimelineBossTest, DyingInAnyStepSilencesItAndItsWaveEndsOnceItsEnemiesAreGone) {

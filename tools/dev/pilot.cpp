@@ -78,11 +78,27 @@ void Pilot::Look() {
       auto last = before.find(collider.Pointer());
       Vec2 moved = last == before.end() ? Vec2(0) : bounds.Center() - last->second;
       if (glm::length(moved) > 1) moved = Vec2(0);  // it was reused somewhere else
-      glance.push_back({collider, collider->WorldShape(), bounds.Center(), moved / kFrame, kind});
+      glance.push_back(
+          {collider, collider->WorldShape(), bounds.Center(), moved / kFrame, kind, layer == Layer("EnemyBeam")});
     }
   }
+  LookAtBeamLines(view, glance);
   glances_.push_back(std::move(glance));
   if (glances_.size() > kReactionFrames + 1) glances_.pop_front();
+}
+
+void Pilot::LookAtBeamLines(const Bounds& view, Glance& glance) {
+  for (Ref line : Scene::FindAll<LineRenderer>()) {
+    if (line->GetLayer() != Layer("EnemyBeam") || !line->IsEnabled() || !line->WorldBounds().Overlaps(view)) continue;
+    for (size_t i = 1; i < line->points.size(); ++i) {
+      auto world = [&](Vec2 point) { return line->local ? Vec2(line->ToWorld(ToVec3(point))) : point; };
+      Vec2 from = world(line->points[i - 1]), to = world(line->points[i]);
+      if (glm::distance(from, to) < 0.01f) continue;
+      Vec2 side = Normalized(Vec2(from.y - to.y, to.x - from.x)) * (line->line.width / 2);
+      Shape band{.corners = 4, .points = {from - side, to - side, to + side, from + side}};
+      glance.push_back({nullptr, band, (from + to) / 2.f, Vec2(0), Sighting::Bullet, true});
+    }
+  }
 }
 
 Vec2 Pilot::Goal(Vec2 ship) const {
@@ -122,8 +138,7 @@ Vec2 Pilot::ChooseVelocity(const PlayerContainer& player) const {
       if (seen.kind != Sighting::Enemy && seen.kind != Sighting::Bullet) continue;
       float worst = 0;
       // In a beam's warning every move begins as badly, so only where it ends can tell them apart.
-      bool isInside =
-          seen.collider && seen.collider->GetLayer() == Layer("EnemyBeam") && Distance(seen.shape, ship) < kTouching;
+      bool isInside = seen.isBeam && Distance(seen.shape, ship) < kTouching;
       for (float time = isInside ? kMoveTime : kLookStep; time < kLookAhead; time += kLookStep) {
         float gap = Distance(seen.shape, shipAt(time) - seen.velocity * (time + kReactionFrames * kFrame));
         float closeness = InverseLerp(kComfortable, kTouching, gap);

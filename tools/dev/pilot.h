@@ -21,10 +21,13 @@ class Pilot {
     Shape shape;
     Vec2 position, velocity;
     enum Kind { Enemy, Bullet, Pickup, Coin } kind;
+    bool isBeam = false;
   };
   using Glance = std::vector<Sighting>;
 
   void Look();
+  /// The beams that a ray draws have no trigger of their own: the pilot sees their lines.
+  static void LookAtBeamLines(const Bounds& view, Glance& glance);
   Vec2 Goal(Vec2 ship) const;
   Vec2 ChooseVelocity(const PlayerContainer& player) const;
   void MoveFinger(Vec2 ship, Vec2 step);

@@ -2,6 +2,8 @@
 
 #include "bosses/framework/boss_container.h"
 #include "bosses/framework/cracks/boss_crack_manager.h"
+#include "bosses/framework/lasers/boss_lighting.h"
+#include "bosses/framework/obstacles/boss_obstacles.h"
 #include "core/audio/music_manager.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
@@ -124,6 +126,8 @@ void BaseBossController::GameEndWork() {
   for (Ref gun : GetAllInChildren<BossCustomShoot>()) {
     if (gun->isShooting) gun->StopShoot();
   }
+  for (Ref laser : GetAllInChildren<BossLighting>()) laser->Kill();
+  for (Ref obstacle : GetAllInChildren<BossObstacle>()) obstacle->Despawn();  // its shields go down with it
   for (Ref pattern : GetAllInChildren<TrelBaseShot>()) {
     if (pattern->_Shooting) pattern->CancelShot();
   }

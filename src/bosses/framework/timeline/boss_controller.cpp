@@ -18,9 +18,10 @@
 #include "player/control/input_manager.h"
 
 FIELDS(BossShotEdit, _BossShotType, ShotCtrlIndex, _shotTime, _overrideShotDetail, _BulletNum, _BulletSpeed, _WayNum,
-       _ShotDelay, _BulletReleaseTime, customAttackData, miniWays);
+       _ShotDelay, _BulletReleaseTime, customAttackData, miniWays, laze);
 COMPONENT(BossController, BaseEnemy, StartMoveWithFlip, startPath, attackPath, endPath, BossAnim, _BossShotCtrlPhase,
-          BossBody, BossLazeTween, CustomAttack, _DropPos, CrackManager, DeadTransforms, _isLastBoss, timeline);
+          BossBody, BossLazeTween, BossLazes, CustomAttack, _DropPos, CrackManager, DeadTransforms, _isLastBoss,
+          timeline);
 OPERATIONS(BossController, CallStartPath, CallAttackPath, CallEndPath, CallRunPath, PlayDeathEffect);
 
 using Type = BossShotEdit::BossShotType;
@@ -277,8 +278,17 @@ void BossController::SkipStep() {
 }
 
 void BossController::DropLaze() {
-  // TODO(bosses): fire BossLazes with the step's laze data, turn them with BossLazeTween, and wait for the first's end
-  SkipStep();
+  if (BossLazes.empty()) return SkipStep();
+  PlayAnimState(kSpecial);
+  for (Ref laser : BossLazes) {
+    laser->BossParent = nullptr;
+    laser->SetActive(true);
+    laser->SetData(_currentShot->laze);
+    laser->Shot();
+  }
+  BossLazes.front()->BossParent = {this, [this] { EndCurrentShot(Type::DropLazeShot); }};
+  if (_currentShot->laze.OverrideData && BossLazeTween)
+    BossLazeTween->duration = _currentShot->laze.AllLazeRotationTime;
 }
 
 void BossController::DropCustomAttack() {
@@ -302,7 +312,10 @@ void BossController::TakeDamage(float dame, bool) {
 }
 
 void BossController::StopSpecialAttacks() {
-  // TODO(bosses): kill and hide every laser of BossLazes
+  for (Ref laser : BossLazes) {
+    laser->Kill();
+    laser->SetActive(false);
+  }
   if (CustomAttack) CustomAttack->SetActive(false);
 }
 

@@ -5,6 +5,7 @@
 // it dropped are gone.
 #pragma once
 
+#include "bosses/framework/lasers/boss_lighting.h"
 #include "bosses/framework/timeline/custom_attacks.h"
 #include "enemies/base_enemy.h"
 
@@ -28,6 +29,7 @@ struct BossShotEdit {
   float _BulletReleaseTime = 6;
   CustomBossAttackInterface::CustomBossAttackData customAttackData;
   std::vector<Template> miniWays;  // the enemy groups of a `DropEnemies`
+  LazeShotData laze;               // the timing of a `DropLazeShot`
 };
 
 class BossController : public BaseEnemy {
@@ -38,8 +40,9 @@ class BossController : public BaseEnemy {
   std::string startPath = "start", attackPath = "attack", endPath = "end";
   Optional<Animator> BossAnim;  // poses by the integer "state": 0 moving, 1 shooting, 2 dropping, 3 lasers or custom
   std::vector<Ref<TrelShotCtrl>> _BossShotCtrlPhase;
-  Ref<Tinted> BossBody;  // flashes red when hit
-  Optional<BaseTweenPlayer> BossLazeTween;
+  Ref<Tinted> BossBody;                      // flashes red when hit
+  Optional<BaseTweenPlayer> BossLazeTween;   // turns the lasers
+  std::vector<Ref<BossLighting>> BossLazes;  // the first one's end ends a `DropLazeShot`
   Optional<CustomBossAttackInterface> CustomAttack;
   Optional<Node> _DropPos;
   Optional<BossCrackManager> CrackManager;  // cracks in the lower half of its hit points

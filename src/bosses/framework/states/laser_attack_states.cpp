@@ -1,0 +1,153 @@
+#include "bosses/framework/states/laser_attack_states.h"
+
+#include "bosses/framework/base_boss_fsm.h"
+#include "enemies/beams/beam_custom_shoot.h"
+
+RECORD(BossLightningBeamAttack, BaseBossAttackState, standOnAttack, attackTime, randomPos, listTargetBeam);
+RECORD(BossLazerAttack, BaseBossAttackState, totalAttackTime, delayLazer, delayMoveOnStartLazer, movePath,
+       lazerConfigs);
+RECORD(BossLazerAttackExtend, BossLazerAttack, listTrelAttackConfig);
+RECORD(BossMutilLaserAttack, BaseBossAttackState, lazer, lazerEffect, alertMid, timeTurnOffEffect);
+
+namespace {
+
+/// An attack's end: a clone waits to be told its next one.
+void EndAttack(Ref<BaseBossFSM> boss, float idleTime) {
+  if (boss->isClone) return boss->BossMoveIdle(nullptr, 0);
+  boss->BossMoveIdle({boss, [boss] { boss->CallActionAttack(); }}, idleTime);
+}
+
+}  // namespace
+
+void BossLightningBeamAttack::Validate(Validator& validator) const {
+  validator.Require(attackTime > 0, "attackTime must be above 0, or it never ends");
+  validator.Require(!listTargetBeam.empty(), "it needs a target beam");
+}
+
+void BossLightningBeamAttack::OnEnter() {
+  _currentAttackTime = attackTime;
+  if (standOnAttack && !bossController->isClone) KillTweens(bossController->GetNode());
+  Play(attackAnimLayer, attackAnim, /*loop=*/false, animSpeed);
+  StartAttack();
+}
+
+void BossLightningBeamAttack::StartAttack() {
+  for (Ref beam : listTargetBeam) beam->Shoot(randomPos.GetRandomPos(), nullptr);
+}
+
+void BossLightningBeamAttack::StopAttack() {
+  for (Ref beam : listTargetBeam) beam->StopShoot();
+}
+
+void BossLightningBeamAttack::OnUpdate() {
+  if (_currentAttackTime > 0 && (_currentAttackTime -= Time::Delta()) <= 0) EndState();
+}
+
+void BossLightningBeamAttack::EndState() { EndAttack(bossController, overideIdleTime); }
+
+void BossLightningBeamAttack::OnExit() {
+  BaseBossAttackState::OnExit();
+  StopAttack();
+}
+
+void BossLazerAttack::Validate(Validator& validator) const {
+  validator.Require(totalAttackTime > delayLazer, "totalAttackTime must outlast delayLazer, or no laser fires");
+  validator.Require(!lazerConfigs.empty(), "it needs a laser");
+}
+
+void BossLazerAttack::OnEnter() {
+  if (lazerConfigs.empty()) return;
+  currentAttackTime = totalAttackTime;
+  currentDelayLazer = delayLazer;
+  for (const auto& config : lazerConfigs) {
+    if (config.efxShooting) config.efxShooting->Play();
+  }
+  if (bossController->isClone) {
+    disposable = bossController->Start(CloneAttack());
+  } else {
+    KillTweens(bossController->GetNode());
+  }
+  Play(attackAnimLayer, attackAnim, /*loop=*/true, animSpeed);
+}
+
+Routine BossLazerAttack::CloneAttack() {
+  float delay = currentDelayLazer, total = currentAttackTime;
+  co_await Seconds(delay);
+  FireLazers();
+  co_await Seconds(total - delay);
+  bossController->BossMoveIdle(nullptr, 0);
+}
+
+void BossLazerAttack::FireLazers() const {
+  for (const auto& config : lazerConfigs) config.customShoot->Shoot();
+}
+
+void BossLazerAttack::OnUpdate() {
+  if (bossController->isClone) return;
+  if (currentDelayLazer > 0 && (currentDelayLazer -= Time::Delta()) <= 0) {
+    if (!movePath.path.empty()) bossController->Drift(movePath).Delay(delayMoveOnStartLazer);
+    FireLazers();
+  }
+  if ((currentAttackTime -= Time::Delta()) <= 0) EndAttack(bossController, overideIdleTime);
+}
+
+// The sweep goes on into the idle that follows; the next move takes its place.
+void BossLazerAttack::OnExit() {
+  BaseBossAttackState::OnExit();
+  disposable.Stop();
+  for (const auto& config : lazerConfigs) {
+    if (config.efxShooting) config.efxShooting->Stop();
+    config.customShoot->StopShoot();
+  }
+}
+
+void BossLazerAttackExtend::OnEnter() {
+  BossLazerAttack::OnEnter();
+  for (const auto& config : listTrelAttackConfig) config.Start(bossController);
+}
+
+void BossLazerAttackExtend::OnExit() {
+  BossLazerAttack::OnExit();
+  for (const auto& config : listTrelAttackConfig) config.Stop();
+}
+
+void BossMutilLaserAttack::Validate(Validator& validator) const {
+  validator.Require(!lazer.empty() && !lazerEffect.empty(), "it needs a laser and its effect");
+  validator.Require(!alertMid->IsActiveSelf(), "the warning starts hidden");
+  for (Ref node : lazer) validator.Require(!node->IsActiveSelf(), "the lasers start switched off");
+}
+
+void BossMutilLaserAttack::OnEnter() {
+  Play(attackAnimLayer, attackAnim, /*loop=*/true, animSpeed);
+  disposable = bossController->Start(Attack());
+}
+
+// The routine is the state's: leaving the state ends it, so that a laser never comes on for a boss that has moved on.
+Routine BossMutilLaserAttack::Attack() {
+  alertMid->SetActive(true);
+  lazerEffect[0]->SetActive(true);
+  co_await Seconds(1);
+
+  lazer[0]->SetActive(true);
+  alertMid->SetActive(false);
+  co_await Seconds(timeTurnOffEffect);
+
+  lazer[0]->SetActive(false);
+  lazerEffect[0]->SetActive(false);
+  co_await Seconds(1);
+
+  HideAll();
+  EndAttack(bossController, overideIdleTime);
+}
+
+void BossMutilLaserAttack::HideAll() const {
+  alertMid->SetActive(false);
+  for (Ref node : lazer) node->SetActive(false);
+  for (Ref node : lazerEffect) node->SetActive(false);
+}
+
+void BossMutilLaserAttack::OnExit() {
+  BaseBossAttackState::OnExit();
+  disposable.Stop();
+  HideAll();
+}
