@@ -7,8 +7,8 @@ points that stand for a kill in a shared fight.
 from levels import *
 
 LEVELS = 20
-# TODO(bosses): Boss4, Boss5 and MiniBoss2 once they land
-STATE_MACHINE_BOSSES = [{"zone": 1}, {"zone": 2}, {"zone": 1, "mini": True}, {"zone": 3}]
+STATE_MACHINE_BOSSES = [{"zone": 1}, {"zone": 2}, {"zone": 1, "mini": True}, {"zone": 3}, {"zone": 4},
+                        {"zone": 2, "mini": True}, {"zone": 5}]
 
 
 def hit_points(number):

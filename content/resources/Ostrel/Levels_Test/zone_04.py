@@ -61,8 +61,8 @@ SURROUNDED = level(
     upgrades=9,
 )
 
-BOSS = level(boss(1, upgrades=6))  # TODO(bosses): Boss4 once it lands
+FURNACE_KEEP = level(boss(4, upgrades=6))
 
 
 def documents():
-    return zone(4, UNDERTOW, FLANKERS, THE_HUNT, TURNABOUT, SURROUNDED, BOSS)
+    return zone(4, UNDERTOW, FLANKERS, THE_HUNT, TURNABOUT, SURROUNDED, FURNACE_KEEP)

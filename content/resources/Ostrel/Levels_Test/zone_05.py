@@ -28,7 +28,7 @@ THE_YARDS = level(
     wave(together(crests(HUSK, count=6, carries="upgrade"), later(3, battery([HUSK, FOUNDRY, SHARD], fire=STEADY)))),
     wave(together(corkscrew([SHARD, LANCE], fire=STEADY), later(4, sentries(HIVE, fire=SALVO)))),
     wave(golden(34)),
-    # TODO(bosses): MiniBoss2 once it lands, as a wave of its own here
+    wave(boss(2, mini=True)),
     wave(grid(CROWN, [LANCE, FOUNDRY], enter=LOOP_IN, hold=STILL, fire=HEAVY), only_from="hard"),
     wave(together(comets(SHARD, count=4, carries="power"), later(3, spearhead([REAPER, MORTAR], hp=1.4, fire=STEADY)))),
     upgrades=8,
@@ -59,8 +59,8 @@ FOUNDRY_HEART = level(
     upgrades=9,
 )
 
-BOSS = level(boss(1, upgrades=6))  # TODO(bosses): Boss5 once it lands
+GLASS_SEER = level(boss(5, upgrades=6))
 
 
 def documents():
-    return zone(5, FOUNDRY_LINE, MORTARS, THE_YARDS, CONVOYS, FOUNDRY_HEART, BOSS)
+    return zone(5, FOUNDRY_LINE, MORTARS, THE_YARDS, CONVOYS, FOUNDRY_HEART, GLASS_SEER)

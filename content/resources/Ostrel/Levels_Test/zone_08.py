@@ -14,7 +14,7 @@ SEA_SNAKES = level(
 
 # Plunges that turn back up.
 UNDERTOWS = level(
-    wave(together(pair(PLUNGE, SHARD, 6, speed=3.4, lag=0.8), later(3, sentries(LANCE, fire=STEADY)))),
+    wave(together(pair(PLUNGE, SHARD, 6, speed=3.4, lag=0.8), later(3, sentries(SEARCHLIGHT, fire=STEADY)))),
     wave(together(stream(SLASH, HUSK, 8, speed=3.6, gap=0.3), later(2, stream(mirror(SLASH), HUSK, 8, speed=3.6, gap=0.3)), later(4, halo(SHARD, fire=LIGHT)))),
     wave(rocks(34, big=30, gap=0.18, speed=3.2, angle=-90)),
     wave(laser_frame(seconds=20), only_from="normal"),
