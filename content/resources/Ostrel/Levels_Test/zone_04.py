@@ -61,7 +61,7 @@ SURROUNDED = level(
     upgrades=9,
 )
 
-FURNACE_KEEP = level(boss(4, upgrades=6))
+FURNACE_KEEP = level(boss(4, hp=700, upgrades=6))
 
 
 def documents():

@@ -28,7 +28,7 @@ THE_YARDS = level(
     wave(together(crests(HUSK, count=6, carries="upgrade"), later(3, battery([HUSK, FOUNDRY, SHARD], fire=STEADY)))),
     wave(together(corkscrew([SHARD, LANCE], fire=STEADY), later(4, sentries(HIVE, fire=SALVO)))),
     wave(golden(34)),
-    wave(boss(2, mini=True)),
+    wave(boss(2, mini=True, hp=250)),
     wave(grid(CROWN, [LANCE, FOUNDRY], enter=LOOP_IN, hold=STILL, fire=HEAVY), only_from="hard"),
     wave(together(comets(SHARD, count=4, carries="power"), later(3, spearhead([REAPER, MORTAR], hp=1.4, fire=STEADY)))),
     upgrades=8,
@@ -59,7 +59,7 @@ FOUNDRY_HEART = level(
     upgrades=9,
 )
 
-GLASS_SEER = level(boss(5, upgrades=6))
+GLASS_SEER = level(boss(5, hp=1000, upgrades=6))
 
 
 def documents():

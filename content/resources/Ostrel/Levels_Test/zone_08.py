@@ -14,10 +14,11 @@ SEA_SNAKES = level(
 
 # Plunges that turn back up.
 UNDERTOWS = level(
-    wave(together(pair(PLUNGE, SHARD, 6, speed=3.4, lag=0.8), later(3, sentries(SEARCHLIGHT, fire=STEADY)))),
+    wave(together(pair(PLUNGE, SHARD, 6, speed=3.4, lag=0.8), later(3, sentries(LANCE, fire=STEADY)))),
     wave(together(stream(SLASH, HUSK, 8, speed=3.6, gap=0.3), later(2, stream(mirror(SLASH), HUSK, 8, speed=3.6, gap=0.3)), later(4, halo(SHARD, fire=LIGHT)))),
     wave(rocks(34, big=30, gap=0.18, speed=3.2, angle=-90)),
     wave(laser_frame(seconds=20), only_from="normal"),
+    wave(together(sentries(SEARCHLIGHT, fire=STEADY), later(3, crests(SHARD, count=6))), only_from="normal"),
     wave(grid(ARCH, [LANCE, REAPER], pounce("a", count=3), enter=RISE_IN, hold=FLUTTER, fire=HEAVY), only_from="normal"),
     wave(together(pair(SNAKE, SHARD, 7, speed=3.6, carries="power"), later(3, phalanx([HUSK, LANCE], hp=1.4, fire=STEADY)))),
     upgrades=8,

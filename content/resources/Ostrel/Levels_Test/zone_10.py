@@ -36,10 +36,11 @@ GOLDEN_SWARM = level(
 # The deep (zone 8) and the wounded (zone 9).
 LAST_DIVE = level(
     wave(together(pair(SNAKE, SHARD, 7, speed=3.8, lag=0.5, carries="upgrade"), later(3, grid(DIAMOND, [LANCE, REAPER], last_stand("a", 0.6), enter=SIDE_IN, hold=BREATHE, fire=STEADY)))),
-    wave(together(pair(PLUNGE, REAPER, 5, speed=3.4, fire=STEADY), later(4, clover([FORK, SHARD], fire=HEAVY)))),
+    wave(together(pair(PLUNGE, REAPER, 5, speed=3.4, fire=STEADY), later(4, clover([LANCE, SHARD], fire=HEAVY)))),
     wave(rocks(48, big=40, gap=0.12, speed=3.6, angle=-70),
          gifts(8)),
     wave(together(lances(DART, count=2), later(3, halo([POD, BLOOM], count=8, fire=STEADY)))),
+    wave(weavers([FORK, SHARD], count=6, fire=STEADY), only_from="normal"),
     wave(together(mines(-1.8, 0, 1.8), later(3, grid(CHECKER, [REAPER, LANCE], dive("a", count=4), hunt("b", count=2), enter=RISE_IN, hold=FLUTTER, fire=FIERCE))), only_from="normal"),
     wave(together(zigzag(REAPER, count=5, speed=3.4, carries="power"), later(3, spearhead([LANCE, MORTAR], hp=1.4, fire=HEAVY)))),
     upgrades=9,

@@ -18,5 +18,5 @@ def documents():
         # Surrounded again.
         reprise(MIX, (ambush, crests, scissors), (raiders, convoy, stairway, battery), rocks(50, big=40, gap=0.12, speed=3.5, angle=-80)),
         # The zone's boss again, as strong as its place in the campaign makes it.
-        level(boss(4, upgrades=6)),
+        level(boss(4, hp=700, upgrades=6)),
     )

@@ -18,5 +18,5 @@ def documents():
         # The foundry's fire.
         reprise(MIX, (sentries, weavers, scissors), (citadel, stairway, honeycomb, battery), rocks(52, big=45, gap=0.11, speed=3.5, angle=-100)),
         # The zone's boss again, as strong as its place in the campaign makes it.
-        level(boss(5, upgrades=6)),
+        level(boss(5, hp=1000, upgrades=6)),
     )
