@@ -82,7 +82,11 @@ void TrelBaseShot::AutoReleaseBulletGameObject(Ref<TrelBullet> bullet) {
 }
 
 Ref<TrelBullet> TrelBaseShot::Fire(float speed, float angle, const Steering& steering) {
-  Ref bullet = GetBullet(Position(), Rotation());
+  return FireFrom(Position(), speed, angle, steering);
+}
+
+Ref<TrelBullet> TrelBaseShot::FireFrom(Vec3 position, float speed, float angle, const Steering& steering) {
+  Ref bullet = GetBullet(position, Rotation());
   ShotBullet(bullet, speed, angle, steering);
   AutoReleaseBulletGameObject(bullet);
   return bullet;
@@ -99,7 +103,11 @@ void TrelBaseShot::FinishedShot() {
 }
 
 Routine TrelTimedShot::Run() {
-  if (Problem() || _Shooting) co_return;
+  if (_Shooting) co_return;
+  if (const char* problem = Problem()) {
+    if (LogsProblem()) Log::Warning("{}: {}", Path(), problem);
+    co_return;
+  }
   _Shooting = true;
   co_await Pattern();
   FinishedShot();
