@@ -20,6 +20,12 @@ HUSK, SHARD, FOUNDRY = kind("husk"), kind("shard"), kind("foundry")
 REAPER, LANCE, MORTAR = kind("husk_reaper"), kind("shard_lance"), kind("foundry_mortar")
 GUNSHIPS = {FOUNDRY, MORTAR}
 
+# Enemies that fire the aimed, held and sweeping patterns and the special bullets.
+WIDOW, WRAITH, SPINNER = kind("husk_widow"), kind("husk_wraith"), kind("husk_spinner")
+HATCHLING = kind("hatchling")  # what an egg hatches
+SEEKER, SWEEPER, PRISM = kind("shard_seeker"), kind("shard_sweeper"), kind("shard_prism")
+BASTION, MINELAYER = kind("foundry_bastion"), kind("foundry_minelayer")
+
 
 class Fire(NamedTuple):
     """Every `period` seconds, with a chance of `percent`, one enemy of a flight takes a shot."""

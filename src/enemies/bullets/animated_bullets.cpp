@@ -17,6 +17,11 @@ COMPONENT(BubbleBall, Component, _view, stateFirst, stateSecond, baseBulletCusto
 
 namespace {
 
+/// A pod's or a bubble's launch, which is silent where there is no sound.
+void PlayShot(const Optional<AudioClip>& clip) {
+  if (Ref music = MusicManager::Instance(); clip && music) music->PlayOneShot(clip, MusicManager::SourceAudio::Shot);
+}
+
 void RequireAnimations(const Ref<Skeleton>& skeleton, std::initializer_list<const std::string*> names,
                        Validator& validator) {
   if (!skeleton || !skeleton->data) return;
@@ -188,7 +193,7 @@ Routine CockBullet::FireAtShip() {
   if (!PlayerContainer::Instance) co_return SimplePool::Despawn(baseBulletCustom);
   baseBulletCustom->startSpeed = bulletSpeed;
   baseBulletCustom->Shoot(Normalized(PlayerContainer::Instance->Position() - Position()));
-  if (audioShoot) MusicManager::Instance()->PlayOneShot(audioShoot, MusicManager::SourceAudio::Shot);
+  PlayShot(audioShoot);
 }
 
 void CockBullet::OnDisable() {
@@ -217,7 +222,7 @@ Routine BubbleBall::Drop() {
   co_await Seconds(4.6f);
   baseBulletCustom->startSpeed = 3;
   baseBulletCustom->Shoot({0, -1, 0});
-  if (audioShoot) MusicManager::Instance()->PlayOneShot(audioShoot, MusicManager::SourceAudio::Shot);
+  PlayShot(audioShoot);
 }
 
 void BubbleBall::OnDisable() {
