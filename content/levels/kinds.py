@@ -22,7 +22,6 @@ GUNSHIPS = {FOUNDRY, MORTAR}
 
 # Enemies that fire the aimed, held and sweeping patterns and the special bullets.
 WIDOW, WRAITH, SPINNER = kind("husk_widow"), kind("husk_wraith"), kind("husk_spinner")
-HATCHLING = kind("hatchling")  # what an egg hatches
 SEEKER, SWEEPER, REFRACTOR = kind("shard_seeker"), kind("shard_sweeper"), kind("shard_refractor")
 BASTION, MINELAYER = kind("foundry_bastion"), kind("foundry_minelayer")
 
