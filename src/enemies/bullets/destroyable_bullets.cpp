@@ -8,7 +8,7 @@
 
 COMPONENT(DestroyableBullet, Component, baseBullet, durability);
 COMPONENT(DestroyableBulletCustom, Component, baseBullet, durability);
-COMPONENT(PendrowBulletDrop, BaseBulletCustom, bullet, health, randomShoot);
+COMPONENT(PendrowBulletDrop, BaseBulletCustom, bullet, health);
 
 void BulletBurn::TakeDamageLava(float damage, float perSeconds, float timeEffect) {
   Component& self = Burning();

@@ -61,8 +61,6 @@ class PendrowBulletDrop : public BaseBulletCustom, public BulletBurn {
   TemplateOf<BaseBulletCustom> bullet;
   float health = 30;
   float currentHP = 0;
-  Vec3 originPos{0};
-  bool randomShoot = true;
 
   void TakeDamage(float dame, bool directDam) override;
 
