@@ -8,10 +8,9 @@
 
 class SpecialBulletTest : public FiringRange {
  protected:
-  /// A gun's bullet, fired from where it is.
+  /// A gun's bullet, fired as a gun fires it: in the frame in which it is taken from the pool.
   Ref<BaseBulletCustom> Fire(std::string_view path, Vec2 at, Vec3 direction = {0, -1, 0}) {
     Ref bullet = SimplePool::Spawn(Template::Load(path), Vec3(at, 0))->Get<BaseBulletCustom>();
-    Step();
     bullet->Shoot(direction);
     return bullet;
   }
@@ -156,4 +155,26 @@ TEST_F(SpecialBulletInLevelTest, APodHatchesAndFiresItselfAtTheShip) {
   Run(0.5s);
   Vec2 toShip = Normalized(Vec2(level->playerContainer->Position() - pod->Position()));
   EXPECT_THAT(Normalized(pod->m_rigidbody()->velocity), IsNear(toShip));
+}
+
+TEST_F(SpecialBulletTest, TimedBulletsShowFadeAndEndOnTheirOwnClocks) {
+  Ref late = Fire("templates/bullets/late_orb", {-1, 4})->Get<SpriteRenderer>();
+  Ref ball = Fire("templates/bullets/soccer", {1, 4})->Get<SpriteRenderer>();
+  Ref spark = SimplePool::Spawn(Template::Load("templates/bullets/flicker_spark"), Vec3(0, 2, 0));
+  Ref struck = SimplePool::Spawn(Template::Load("templates/bullets/flicker_spark"), Vec3(2, 0, 0));
+  Ref dummy = PlaceDummy({2, 0});
+  Run(0.3s);
+  EXPECT_FALSE(late->IsEnabled());  // still in its gun's muzzle
+  EXPECT_FALSE(struck->IsActive());
+  EXPECT_EQ(dummy->damage, 10);
+  Run(0.25s);
+  EXPECT_TRUE(late->IsEnabled());
+  Run(2.25s);
+  EXPECT_LT(ball->color.a, 1);  // it fades over its last half second, wherever it is
+  EXPECT_TRUE(ball->IsActive());
+  Run(0.3s);
+  EXPECT_FALSE(ball->IsActive());
+  EXPECT_TRUE(spark->IsActive());
+  Run(2.6s);
+  EXPECT_FALSE(spark->IsActive());  // ten flickers and a fade
 }
