@@ -178,3 +178,16 @@ TEST_F(SpecialBulletTest, TimedBulletsShowFadeAndEndOnTheirOwnClocks) {
   Run(2.6s);
   EXPECT_FALSE(spark->IsActive());  // ten flickers and a fade
 }
+
+// A bomb returns bullets to their pool at any moment, and the next gun takes them out again at once.
+TEST_F(SpecialBulletTest, ABulletTakenByABombForgetsWhatItWasAboutToDo) {
+  Ref spark = SimplePool::Spawn(Template::Load("templates/bullets/flicker_spark"), Vec3(0, 2, 0));
+  Ref web = SimplePool::Spawn(Template::Load("templates/bullets/web_ball"), Vec3(0, 3, 0));
+  ASSERT_TRUE(RunUntil([&] { return web->LocalScale().x < 0.5f; }, 3s));  // it has begun to burst
+  for (Ref bullet : {spark, web}) SimplePool::Despawn(bullet);
+  Run(0.3s);
+  EXPECT_TRUE(Bullets().empty());  // no web from the ball that was taken
+  EXPECT_EQ(SimplePool::Spawn(Template::Load("templates/bullets/flicker_spark"), Vec3(0, 2, 0)), spark->GetNode());
+  Run(4s);
+  EXPECT_TRUE(spark->IsActive());  // its first life's fade is over
+}

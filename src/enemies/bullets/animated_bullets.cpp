@@ -57,6 +57,7 @@ void TentacleBullet::SetState(AttackState state) {
   const Vec2& heights = boxSizeYTweenValue;
   switch (state) {
     case AttackState::Appear:
+      resizeTween.Kill();
       boxCollider2D->SetEnabled(false);
       SetHeight(heights.x);
       skeletonAnimation->SetAnimation(0, appear, false)->speed = animAppearSpeed;

@@ -17,6 +17,7 @@ COMPONENT(BatGhostBullet, Component, white, black);
 void BulletExplosionSpiderWeb::OnEnable() {
   orginScale = {0.6f, 0.6f, orginScale.z};
   BaseBullet::OnEnable();
+  KillTweens(GetNode());  // a shrink from its last life must not burst this one
   SetLocalScale(orginScale);
   delay_ = fixedDelayExplosionTime + Random::Range(0.f, randomDelayExplosionTime);
 }
@@ -29,6 +30,7 @@ void BulletExplosionSpiderWeb::OnUpdate() {
 
 // The web is fired whole inside the call, before the ball goes back to its pool.
 void BulletExplosionSpiderWeb::Burst() {
+  if (!IsActive()) return;  // a bomb took it while it shrank
   trelCircleShot->Shot();
   OnDeath();
 }
@@ -41,12 +43,13 @@ void BlueDestroy::OnEnable() {
       .AppendCallback({this, [this] { SimplePool::Despawn(this); }});
 }
 
+void BlueDestroy::OnDisable() { KillTweens(spriteRenderer); }
+
 void BlueDestroy::OnTriggerEnter(Ref<Collider> other) {
   if (!bulletEffectLayers.Contains(other->GetLayer()) || other->Tag() == ValueManager::TagManager::TAG_SHIELD) return;
   Ref victim = other->Get<IHeath>();
   if (!victim) return;
   victim->TakeDamage(10, false);
-  KillTweens(spriteRenderer);
   SimplePool::Despawn(this);
 }
 
@@ -81,6 +84,7 @@ void BulletScale::OnDisable() {
 }
 
 void TweetBulletRotation::OnEnable() {
+  KillTweens(GetNode());
   TweenTurn({0, 0, 360}, 8, Pose::LocalEuler).SetEase(Ease::Linear).OnComplete({this, [this] { SetActive(false); }});
 }
 

@@ -30,6 +30,8 @@ class BlueDestroy : public Component {
 
  private:
   void OnEnable() override;
+  /// Its fade would otherwise end it in its next life.
+  void OnDisable() override;
   void OnTriggerEnter(Ref<Collider> other) override;
 };
 
