@@ -167,6 +167,13 @@ def boss(zone, *, mini=False, hp=None, upgrades=0):
     return _event("CALLBOSSSTART", **fields)
 
 
+def timeline_boss(name, *, hp=300, seconds=1):
+    """A boss that flies by itself, called as an object: resources/Veldspur/Prefabs/Boss_new/`name`. It takes `hp`
+    times the difficulty, and ends its wave `seconds` after it has fled and the enemies that it dropped are gone."""
+    return _event("CALLOBJECT", object2Call="@Boss", BossHP=hp, timeToNextAction=seconds) | {
+        "children": {"Boss": {"extends": f"resources/Veldspur/Prefabs/Boss_new/{name}", "active": False}}}
+
+
 # Waves and levels
 
 def wave(*steps, only_from="easy"):

@@ -50,3 +50,8 @@ SENTRY = [(-2, 3.2), (0, 2.8), (2, 3.2), (0, 3.6)]
 # Raids start from a seat in a grid and come back to it.
 RAID = [(-2, 0.5), (-1.2, -2.6), (0.8, -2.6), (1.6, 0.5)]
 FEINT = [(-1.8, 0.8), (0, -0.4), (1.8, 0.8)]
+
+# A boss that flies by itself comes in by "start", circles by "attack" while it fights, and leaves by "end".
+START = [(0, 7.6), (0.6, 5.6), (-0.4, 4), (0, 2.9)]
+ATTACK = [(0, 2.9), (1.1, 3.2), (0, 3.5), (-1.1, 3.2), (0, 2.9)]
+END = [(0, 3.4), (1.6, 5), (3.9, 7.6)]

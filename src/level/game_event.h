@@ -59,6 +59,13 @@ struct OnGameEnd {
   int score = 0;
 };
 
+/// Shows a text in the middle of the level screen, or hides it.
+struct GameTextMessage {
+  bool Show = false;
+  std::string mess;
+  float hideTime = -1;  // seconds
+};
+
 struct TimeGamePlay {
   bool canCountTime = false;
 };

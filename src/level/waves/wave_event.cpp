@@ -2,6 +2,7 @@
 
 #include "bosses/framework/base_boss_controller.h"
 #include "bosses/framework/boss_container.h"
+#include "bosses/framework/timeline/boss_controller.h"
 #include "core/events/event_dispatcher.h"
 #include "core/root/game_utils.h"
 #include "data/pellwick_data_manager.h"
@@ -56,6 +57,10 @@ void WaveEvent::OnFirstFrame() {
       return Abandon("CALLENEMYDRAGSHIP calls nothing");
     case CALLOBJECT:
       if (!object2Call) return Abandon("Nothing 2 spawn");
+      // A boss that it calls fights until it says that its wave is over.
+      if (Ref timelineBoss = object2Call->Get<BossController>()) {
+        return timelineBoss->Init(this, timelineBoss->timeline, BossHP);
+      }
       object2Call->SetActive(true);
       return ManualKill();
     case CALLROCKATTACK:
@@ -74,6 +79,8 @@ void WaveEvent::Abandon(const std::string& reason) {
 
 void WaveEvent::Validate(Validator& validator) const {
   validator.Require(waveEvent != CALLBOSSSTART || BossTemplate(), "the zone has no such boss");
+  validator.Require(waveEvent != CALLBOSSSTART || !BossTemplate() || BossTemplate().Root()->Get<BaseBossController>(),
+                    "a boss that flies by itself is called by an object call");
   validator.Require(waveEvent != CALLENEMYDRAGSHIP, "CALLENEMYDRAGSHIP calls nothing");
   validator.Require(waveEvent != CALLOBJECT || (object2Call && !object2Call->IsActiveSelf()),
                     "an object call needs an inactive object2Call");
