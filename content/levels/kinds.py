@@ -20,6 +20,9 @@ HUSK, SHARD, FOUNDRY = kind("husk"), kind("shard"), kind("foundry")
 REAPER, LANCE, MORTAR = kind("husk_reaper"), kind("shard_lance"), kind("foundry_mortar")
 GUNSHIPS = {FOUNDRY, MORTAR}
 
+# The bosses' minions.
+BASTION_DRONE, PRISM_MOTE = kind("bastion_drone"), kind("prism_mote")
+
 # Enemies that fire the aimed, held and sweeping patterns and the special bullets.
 WIDOW, WRAITH, SPINNER = kind("husk_widow"), kind("husk_wraith"), kind("husk_spinner")
 SEEKER, SWEEPER, REFRACTOR = kind("shard_seeker"), kind("shard_sweeper"), kind("shard_refractor")

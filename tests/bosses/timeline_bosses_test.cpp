@@ -14,7 +14,7 @@ using Type = BossShotEdit::BossShotType;
 class TimelineBossTest : public BossArena {
  protected:
   TimelineBossTest() {
-    // The Prism Warden, with a short timeline: a volley, its blades, a drop, and a volley without a time limit.
+    // The Crystal Seraph, with a short timeline: a volley, its blades, a drop, and a volley without a time limit.
     Content::Define("test/drop", R"({"WaveContainManager": {}, "children": {"Pass": {"EnemyMoveController": {
       "enemieIdsOnWave": [2, 2], "speedMove": 2, "startMoveNodesData": {"pathArray": [[2, -6]]}}}}})");
     Content::Define("test/warden", R"({"extends": "resources/Veldspur/Prefabs/Boss_new/Boss9", "BossController": {

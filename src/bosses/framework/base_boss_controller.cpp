@@ -1,6 +1,7 @@
 #include "bosses/framework/base_boss_controller.h"
 
 #include "bosses/framework/boss_container.h"
+#include "bosses/framework/cracks/boss_crack_manager.h"
 #include "core/audio/music_manager.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
@@ -16,7 +17,7 @@
 #include "player/control/input_manager.h"
 
 COMPONENT(BaseBossController, BaseEnemy, BossType, nameKey, centerPoint, canBossSpawnItem, SpawnItemValue,
-          SpawnChangeShipValue, SpawnItemMaxValue, ptcBlood);
+          SpawnChangeShipValue, SpawnItemMaxValue, ptcBlood, bossCrack);
 
 void BaseBossController::Validate(Validator& validator) const {
   BaseEnemy::Validate(validator);
@@ -35,7 +36,7 @@ void BaseBossController::Init(Ref<WaveEvent> callEvent, bool overrideInfor, floa
   HP = factor * ((overrideInfor ? BossHP : HP) * profile->ModeChoose()) *
        GameplayController::Instance->GetPercentRestLevel();
   currentHP = MaxHP = HP;
-  // TODO(bosses/framework): bossCrack->Init()
+  if (bossCrack) bossCrack->Init();
 }
 
 void BaseBossController::OnFirstFrame() {
@@ -88,7 +89,7 @@ void BaseBossController::LoseHitPoints(float dame) {
   currentHP -= dame;
   currentBloodDmgStep -= dame;
   CheckItemDrop();
-  // TODO(bosses/framework): bossCrack->UpdateStatus(currentHP * 100 / HP)
+  if (bossCrack) bossCrack->UpdateStatus(currentHP * 100 / HP);
   GameUtils::RaiseMessage(GameEvent::BossHPChange{currentHP / HP});
   if (currentHP <= 0) OnBossDeathPublic();
 }

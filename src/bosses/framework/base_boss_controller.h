@@ -4,6 +4,8 @@
 #include "enemies/base_enemy.h"
 #include "level/waves/wave_event.h"
 
+class BossCrackManager;
+
 /// Every boss: its hit points, its arrival, the items that it drops as time goes by, and what its death settles.
 /// Its wave event makes it hidden, calls `Init` and shows it later. A subclass flies it in, opens it to damage and,
 /// once it has died, calls `CallEndWave`. Of the first-frame and update hooks of an ordinary enemy it runs neither.
@@ -19,6 +21,7 @@ class BaseBossController : public BaseEnemy {
   // Seconds between two chances of a drop; 0 for never.
   RandomValue SpawnItemValue, SpawnChangeShipValue, SpawnItemMaxValue;
   Optional<Particles> ptcBlood;  // bursts every 100 to 200 points of damage
+  Optional<BossCrackManager> bossCrack;
 
   bool isClone = false;  // it only mirrors the boss of the co-op room's owner
 

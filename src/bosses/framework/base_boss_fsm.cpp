@@ -1,5 +1,6 @@
 #include "bosses/framework/base_boss_fsm.h"
 
+#include "bosses/framework/states/boss_spawn_enemies_state.h"
 #include "level/waves/path_data.h"
 
 COMPONENT(BaseBossFSM, BaseBossController, delayEffectHurt, skeletonAnimation, allAnimations, startAttackStateIndex,
@@ -15,6 +16,15 @@ std::vector<Owned<BaseBossState>> BaseBossFSM::AllStates() const {
 
 void BaseBossFSM::Validate(Validator& validator) const {
   BaseBossController::Validate(validator);
+  // Each spawning state keeps its minions in its template's pool, where another would take them.
+  std::vector<Template> minions;
+  for (const auto& attack : listActionAttackState) {
+    if (const auto* spawner = dynamic_cast<const BossSpawnEnemiesState*>(attack.Pointer())) {
+      validator.Require(!std::ranges::count(minions, Template(spawner->prefabEnemy)),
+                        "two spawning states may not share a minion template");
+      minions.push_back(spawner->prefabEnemy);
+    }
+  }
   if (!skeletonAnimation || !skeletonAnimation->data) return;  // reported already
   SkeletonCheck check{*skeletonAnimation->data, validator};
   for (const std::string& name : allAnimations) check.Animation(name);

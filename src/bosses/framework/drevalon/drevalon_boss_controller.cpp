@@ -1,6 +1,7 @@
 #include "bosses/framework/drevalon/drevalon_boss_controller.h"
 
 #include "bosses/framework/boss_container.h"
+#include "bosses/framework/cracks/boss_crack_manager.h"
 #include "bosses/framework/drevalon/skeleton_tween.h"
 #include "core/audio/music_manager.h"
 #include "core/patterns/simple_pool.h"
@@ -67,7 +68,7 @@ void DrevalonBossController::Validate(Validator& validator) const {
 }
 
 void DrevalonBossController::OnFirstFrame() {
-  // TODO(bosses): initialise the crack manager
+  if (bossCrack) bossCrack->Init();
   Ref level = GameplayController::Instance;
   BossContainer::Instance->WarningObject->PlayWarning();
   MusicManager::Instance()->PlayOneShot(MusicDatabase::Instance()->Au_BossApear());

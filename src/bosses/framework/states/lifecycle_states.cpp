@@ -39,14 +39,15 @@ void BaseBossAppearState::OnAnimationComplete(Ref<TrackEntry> entry) {
   bossController->BossMoveIdle({this, &BaseBossAppearState::FirstAttack}, 0);
 }
 
+// A clone may be sent into its first attack before its own animation is over, and a boss that fights in phases into
+// its first transition.
+void BaseBossAppearState::OnExit() {
+  if (!bossController->canTakeDamage) bossController->BossReadyFight();
+}
+
 void BossAppearState::OnEnter() {
   if (bossController->isClone) PauseTweens(bossController);
   BaseBossAppearState::OnEnter();
-}
-
-// A clone may be sent into its first attack before its own animation is over.
-void BossAppearState::OnExit() {
-  if (bossController->isClone) bossController->BossReadyFight();
 }
 
 void BossAppearState::FirstAttack() { bossController->CallActionAttack(bossController->startAttackStateIndex); }

@@ -12,6 +12,8 @@ class BaseBossAppearState : public BaseBossState {
 
   void OnEnter() override;
   void OnAnimationComplete(Ref<TrackEntry> entry) override;
+  /// Opens it to damage, if it is left before its animation is over.
+  void OnExit() override;
   void CheckNames(const SkeletonCheck& check) const override { check.Animation(appearAnimation); }
 
  protected:
@@ -27,7 +29,6 @@ class BaseBossAppearState : public BaseBossState {
 class BossAppearState : public BaseBossAppearState {
  public:
   void OnEnter() override;
-  void OnExit() override;
 
  private:
   void FirstAttack() override;

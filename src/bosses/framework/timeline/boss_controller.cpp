@@ -1,6 +1,7 @@
 #include "bosses/framework/timeline/boss_controller.h"
 
 #include "bosses/framework/boss_container.h"
+#include "bosses/framework/cracks/boss_crack_manager.h"
 #include "core/audio/music_manager.h"
 #include "core/patterns/simple_pool.h"
 #include "core/root/game_controller.h"
@@ -19,7 +20,7 @@
 FIELDS(BossShotEdit, _BossShotType, ShotCtrlIndex, _shotTime, _overrideShotDetail, _BulletNum, _BulletSpeed, _WayNum,
        _ShotDelay, _BulletReleaseTime, customAttackData, miniWays);
 COMPONENT(BossController, BaseEnemy, StartMoveWithFlip, startPath, attackPath, endPath, BossAnim, _BossShotCtrlPhase,
-          BossBody, BossLazeTween, CustomAttack, _DropPos, DeadTransforms, _isLastBoss, timeline);
+          BossBody, BossLazeTween, CustomAttack, _DropPos, CrackManager, DeadTransforms, _isLastBoss, timeline);
 OPERATIONS(BossController, CallStartPath, CallAttackPath, CallEndPath, CallRunPath, PlayDeathEffect);
 
 using Type = BossShotEdit::BossShotType;
@@ -90,7 +91,7 @@ void BossController::Init(Ref<WaveEvent> waveEvent, std::vector<BossShotEdit> bo
   // An object call hands it over as a boss call does, and so it is ready to fight either way.
   using enum WaveEvent::WaveEventType;
   if (!waveEvent || waveEvent->waveEvent == CALLBOSSSTART || waveEvent->waveEvent == CALLOBJECT) {
-    // TODO(bosses): initialise the crack manager
+    if (CrackManager) CrackManager->Init();
     canTakeDamage = true;
     _inBossTakeDamEffect = false;
     KillTweens(BossBody);
@@ -309,7 +310,11 @@ void BossController::OnTakeDamDone() {
   _inBossTakeDamEffect = false;
   KillTweens(BossBody);
   BossBody->color = kWhite;
-  // TODO(bosses): show the next crack once the hit points are at or below 50 % and the crack manager's next step
+  if (!CrackManager) return;
+  float percent = currentHP / HP * 100;
+  if (percent <= 50 && percent <= 50 - CrackManager->crackStep * static_cast<float>(CrackManager->crackIndex)) {
+    CrackManager->ActiveCrack();
+  }
 }
 
 void BossController::DoneMoveAttack() {

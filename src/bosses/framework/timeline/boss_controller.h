@@ -8,6 +8,8 @@
 #include "bosses/framework/timeline/custom_attacks.h"
 #include "enemies/base_enemy.h"
 
+class BossCrackManager;
+
 class TrelShotCtrl;
 class WaveEvent;
 
@@ -40,6 +42,7 @@ class BossController : public BaseEnemy {
   Optional<BaseTweenPlayer> BossLazeTween;
   Optional<CustomBossAttackInterface> CustomAttack;
   Optional<Node> _DropPos;
+  Optional<BossCrackManager> CrackManager;  // cracks in the lower half of its hit points
   std::vector<Ref<Node>> DeadTransforms;  // fall off when it breaks up as the last boss
   bool _isLastBoss = false;
   std::vector<BossShotEdit> timeline;  // what its wave hands it in `Init`
