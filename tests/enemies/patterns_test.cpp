@@ -328,6 +328,17 @@ TEST_F(PatternTest, HeldBulletsStopWhereTheyAreToldAndGoOnWhenTheyAreToldTo) {
   for (Ref bullet : Bullets()) EXPECT_GT(bullet->Position().y, -0.1f);
   Run(0.6s);
   for (Ref bullet : Bullets()) EXPECT_LT(bullet->Position().y, -0.02f);
+  ClearField();
+
+  Pattern(
+      "TrelLinearRandomPosX",
+      R"("_BulletNum": 12, "_BetweenDelay": 0, "_BulletSpeed": 0.01, "offsetPos": [0.5, -1], "randomXPos": [-1, 1])")
+      ->Shot();
+  ASSERT_EQ(Bullets().size(), 12);
+  for (Ref bullet : Bullets()) {
+    EXPECT_THAT(bullet->Position().x, testing::AllOf(testing::Ge(-0.5f), testing::Le(1.5f)));
+    EXPECT_NEAR(bullet->Position().y, -1, 0.01f);
+  }
 }
 
 TEST_F(PatternTest, ATurningSpiralWindsTheOtherWayEachTimeAndAWebSwellsIntoARing) {

@@ -111,6 +111,14 @@ TEST_F(SpecialBulletTest, ABlockKeepsItsWearAndNowAndThenLetsABulletGo) {
   EXPECT_FALSE(block->IsActive());
 }
 
+TEST_F(SpecialBulletTest, APodWithNoShipToFireAtGoesBackToItsPool) {
+  Ref pod = Fire("templates/bullets/pod", {0, 2});
+  Run(1s);
+  EXPECT_TRUE(pod->IsActive());
+  Run(0.3s);
+  EXPECT_FALSE(pod->IsActive());
+}
+
 TEST_F(SpecialBulletTest, ABubbleDropsSomeSecondsAfterItHasSwollen) {
   Ref bubble = Fire("templates/bullets/bubble", {0, 2});
   Run(0.8s + 4.5s);
