@@ -66,7 +66,6 @@ class PendrowBulletDrop : public BaseBulletCustom, public BulletBurn {
 
  private:
   void OnCreate() override { currentHP = health; }
-  void OnDisable() override { KillTweens(GetNode()); }
   Component& Burning() override { return *this; }
   bool Standing() const override { return currentHP > 0; }
 };
