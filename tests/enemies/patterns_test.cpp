@@ -277,14 +277,22 @@ TEST_F(PatternTest, ASweepingBurstClosesOnItsTargetFromEachSideInTurn) {
   EXPECT_THAT(Headings(), ElementsAre(160, 161, 162, 163, 164));
 }
 
-TEST_F(PatternTest, ASweepOfNoBulletsIsRefused) {
-  Content::Define("cases/sweep",
-                  R"({"TrelMyWaveBullet": {"_BulletPrefab": "templates/bullets/orb", "_NumBulletBeforeTurn": 0}})");
-  Validator validator("cases/sweep");
-  Ref sweep = Template::Load("cases/sweep")->Get<TrelMyWaveBullet>();
-  validator.CheckObject(*sweep);
-  ExpectError("NumBulletBeforeTurn");
-  Spawn("cases/sweep")->Get<TrelBaseShot>()->Shot();
+// A sweep of no bullets would divide by nothing, and a bullet that never leaves the view would never end.
+TEST_F(PatternTest, TheContentCheckRefusesPatternsThatWouldBreakOrLeak) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {R"({"TrelMyWaveBullet": {"_BulletPrefab": "templates/bullets/orb", "_NumBulletBeforeTurn": 0}})",
+       "NumBulletBeforeTurn"},
+      {R"({"TrelLinearRandomTargetPos": {"_BulletPrefab": "templates/bullets/orb"}})", "stand still"},
+      {R"({"TrelDelayMoveShot": {"_BulletPrefab": "templates/bullets/orb"}})", "hold or start away"},
+      {R"({"TrelNwayShot": {"_BulletPrefab": "templates/bullets/bat_ghost"}})", "do not end off screen"}};
+  for (const auto& [json, error] : kCases) {
+    std::string path = fmt::format("cases/{}", error);
+    Content::Define(path, json);
+    Validator validator(path);
+    validator.CheckObject(*Template::Load(path)->Get<TrelBaseShot>());
+    ExpectError(error);
+  }
+  Spawn("cases/NumBulletBeforeTurn")->Get<TrelBaseShot>()->Shot();
   Run(0.5s);
   EXPECT_TRUE(Bullets().empty());
 }

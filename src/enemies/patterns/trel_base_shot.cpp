@@ -16,6 +16,10 @@ COMPONENT(TrelTimedShot, TrelBaseShot);
 void TrelBaseShot::Validate(Validator& validator) const {
   if (const char* problem = Problem()) validator.Require(false, problem);
   validator.Require(!_ChangeBulletSprite || _BulletSprite, "_ChangeBulletSprite needs _BulletSprite");
+  Ref look = _BulletPrefab ? _BulletPrefab->Get<BaseBullet>() : nullptr;
+  bool endsByItself = !look || look->KillWhenOut || look->AutoKillOnTime;
+  validator.Require(endsByItself || (_UseAutoRelease && _AutoReleaseTime >= 0),
+                    "its bullets do not end off screen, so they need _UseAutoRelease");
 }
 
 const char* TrelBaseShot::BulletProblem(bool restIsSet, const char* message) const {
