@@ -23,6 +23,11 @@ GUNSHIPS = {FOUNDRY, MORTAR}
 # The bosses' minions.
 BASTION_DRONE, PRISM_MOTE = kind("bastion_drone"), kind("prism_mote")
 
+# Special enemies: each attacks, takes hits, moves or dies in a way of its own.
+SPITTER, TWIN, BRUTE, POD = kind("husk_spitter"), kind("husk_twin"), kind("husk_brute"), kind("husk_pod")
+HOWITZER, HIVE = kind("foundry_howitzer"), kind("foundry_hive")
+PRISM, DART, BLOOM = kind("shard_prism"), kind("shard_dart"), kind("shard_bloom")
+
 # Enemies that fire the aimed, held and sweeping patterns and the special bullets.
 WIDOW, WRAITH, SPINNER = kind("husk_widow"), kind("husk_wraith"), kind("husk_spinner")
 SEEKER, SWEEPER, REFRACTOR = kind("shard_seeker"), kind("shard_sweeper"), kind("shard_refractor")

@@ -156,6 +156,27 @@ def call(*templates, seconds):
         "children": {"Called": {"active": False, "children": _named("Object", objects)}}}
 
 
+def urchins(*places, seconds=14):
+    """Crystal stars that hang at each (x, y) for so many seconds, and wound the ship that touches them."""
+    return call(*(("templates/enemies/shard_urchin", x, y) for x, y in places), seconds=seconds)
+
+
+def drag_ship(*, height=2.6, leftward=False, each_way=6):
+    """A hauler drags a captured ship across the field and back, `each_way` seconds a crossing. Shot down, it frees
+    the ship, which then fights beside the player for a while."""
+    ends = [[-3.8, height], [3.8, height]]
+    start, end = ends[::-1] if leftward else ends
+    step = call(("templates/enemies/drag_ship", 0, 0), seconds=2 * each_way + 1.5)
+    step["children"]["Called"]["children"]["Object1"]["EnemyDragShipController"] = {
+        "startPoint": start, "endPoint": end, "timeMove": each_way}
+    return step
+
+
+def laser_frame(x=0, y=1.6, *, seconds=30):
+    """Four corners strung on a laser, which spin and then lunge one by one at the ship for so many seconds."""
+    return call(("templates/enemies/laser_frame", x, y), seconds=seconds)
+
+
 def boss(zone, *, mini=False, hp=None, upgrades=0):
     """A zone's boss. It is a main wave, or the first step of one. Giving `hp` also switches slow motion off."""
     fields = {"BossZoneID": zone, "bossType": "MINIBOSS" if mini else "BIGBOSS", "delayShow": 1}

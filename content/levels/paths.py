@@ -51,6 +51,10 @@ SENTRY = [(-2, 3.2), (0, 2.8), (2, 3.2), (0, 3.6)]
 RAID = [(-2, 0.5), (-1.2, -2.6), (0.8, -2.6), (1.6, 0.5)]
 FEINT = [(-1.8, 0.8), (0, -0.4), (1.8, 0.8)]
 
+# Lances: a dart peeks in at the top, aims at the far end, and crosses the whole field in one dash.
+DART_LANE = [(0, 5.25), (0, -5.9)]
+DART_CROSS = [(-2.2, 5.25), (2.2, -5.9)]
+
 # A boss that flies by itself comes in by "start", circles by "attack" while it fights, and leaves by "end".
 START = [(0, 7.6), (0.6, 5.6), (-0.4, 4), (0, 2.9)]
 ATTACK = [(0, 2.9), (1.1, 3.2), (0, 3.5), (-1.1, 3.2), (0, 2.9)]

@@ -18,6 +18,8 @@ ambush = _piece(pair, RISE, count=4, speed=3.4)
 rain = _piece(abreast, DROP, lanes=5, count=2, gap=1.1, speed=2.2, sweep=0.35)
 arrowhead = _piece(abreast, DROP, lanes=5, spacing=0.7, wedge=0.25, speed=2.4)
 curtain = _piece(abreast, DROP, lanes=7, spacing=0.75, speed=1.5)  # no way round: shoot a hole in it
+lances = _piece(abreast, DART_LANE, lanes=4, spacing=1.3, sweep=0.7, speed=9)  # for darts: each warns, then dashes
+crossbows = _piece(pair, DART_CROSS, count=3, gap=1.2, lag=0.6, speed=8)
 
 # Patrols
 halo = _piece(stream, CROSS[:1], count=10, gap=0.4, patrol=ORBIT)

@@ -102,10 +102,13 @@ void BaseCharacter::PassViewStage() {
 }
 
 void BaseCharacter::SetValueHPBar(float hp) {
-  if (!hpBar) return;
-  hpBar->SetActive(true);
-  hpBarValue->SetLocalScale({MaxHP > 0 ? std::max(hp, 0.f) / MaxHP : 0, 1, 1});
-  for (Ref<SpriteRenderer> part : {hpBar, hpBarValue}) {
+  if (hpBar) ShowBar(hpBar, hpBarValue, MaxHP > 0 ? std::max(hp, 0.f) / MaxHP : 0);
+}
+
+void BaseCharacter::ShowBar(Ref<SpriteRenderer> bar, Ref<SpriteRenderer> fill, float share) {
+  bar->SetActive(true);
+  fill->SetLocalScale({share, 1, 1});
+  for (Ref<SpriteRenderer> part : {bar, fill}) {
     KillTweens(part);
     part->color = kWhite;
     part->TweenAlpha(0, 0.5f).Delay(0.8f);

@@ -67,6 +67,8 @@ class BaseCharacter : public Component, public IHeath {
   void TakeDamageMindBlow(float timeEffect) override;
   /// Shows the bar for a moment.
   virtual void SetValueHPBar(float hp);
+  /// Fills a bar to a share, shows it, and fades it out after 0.8 s.
+  static void ShowBar(Ref<SpriteRenderer> bar, Ref<SpriteRenderer> fill, float share);
   /// Runs at every hit that leaves no hit points, so an override guards itself against a second call.
   virtual void OnDeath();
   virtual void OnTriggerEnterAction(Ref<Collider> other) {}

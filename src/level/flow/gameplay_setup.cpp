@@ -70,6 +70,12 @@ void ForgetEndlessRun() {
 void GameplayController::Validate(Validator& validator) const {
   validator.Require(!enemys.empty() && enemys.size() == enemiesNormalDB.size(),
                     "every enemy kind needs a template and a record");
+  // A record's ID is its kind, which kills are counted by: its place in the list, from 1.
+  for (int kind = 1; kind <= std::ssize(enemiesNormalDB); ++kind) {
+    Ref<EnemyDatabase> record = enemiesNormalDB[kind - 1];
+    if (record)
+      validator.Require(record->ID == kind, fmt::format("enemiesNormalDB[{}] needs the ID {}", kind - 1, kind));
+  }
 }
 
 void GameplayController::OnCreate() {

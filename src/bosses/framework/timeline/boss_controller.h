@@ -43,7 +43,7 @@ class BossController : public BaseEnemy {
   Optional<CustomBossAttackInterface> CustomAttack;
   Optional<Node> _DropPos;
   Optional<BossCrackManager> CrackManager;  // cracks in the lower half of its hit points
-  std::vector<Ref<Node>> DeadTransforms;  // fall off when it breaks up as the last boss
+  std::vector<Ref<Node>> DeadTransforms;    // fall off when it breaks up as the last boss
   bool _isLastBoss = false;
   std::vector<BossShotEdit> timeline;  // what its wave hands it in `Init`
 

@@ -1,0 +1,12 @@
+#include "enemies/actors/enemy_database_test.h"
+
+#include "enemies/base_enemy.h"
+#include "enemies/enemy_database.h"
+
+COMPONENT(EnemyDatabaseTest, Component, _datas);
+
+void EnemyDatabaseTest::OnCreate() { _baseEnemy = Get<BaseEnemy>(); }
+
+void EnemyDatabaseTest::OnUpdate() {
+  if (Input::KeyWentDown("D") && !_datas.empty()) _baseEnemy->LoadData(Random::Pick(_datas), 1);
+}

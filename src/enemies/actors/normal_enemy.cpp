@@ -1,0 +1,3 @@
+#include "enemies/actors/normal_enemy.h"
+
+COMPONENT(NormalEnemy, BaseEnemy);
