@@ -32,6 +32,7 @@ PRISM, DART, BLOOM = kind("shard_prism"), kind("shard_dart"), kind("shard_bloom"
 WIDOW, WRAITH, SPINNER = kind("husk_widow"), kind("husk_wraith"), kind("husk_spinner")
 SEEKER, SWEEPER, REFRACTOR = kind("shard_seeker"), kind("shard_sweeper"), kind("shard_refractor")
 BASTION, MINELAYER = kind("foundry_bastion"), kind("foundry_minelayer")
+BROOD, KRAKEN, QUARRY, JUGGLER = kind("husk_brood"), kind("husk_kraken"), kind("foundry_quarry"), kind("shard_juggler")
 
 
 class Fire(NamedTuple):

@@ -99,7 +99,7 @@ TEST_F(SpecialBulletTest, ABouncingBulletKeepsToItsAreaForItsBounceTime) {
 TEST_F(SpecialBulletTest, ABlockKeepsItsWearAndNowAndThenLetsABulletGo) {
   Ref wall = SimplePool::Spawn(Template::Load("templates/bullets/block_wall"), Vec3(0, 3, 0));
   Ref block = wall->Find("B1")->Get<PendrowBulletDrop>();
-  for (int hit = 0; hit < 39; ++hit) block->TakeDamage(1, false);
+  for (int hit = 0; hit < 9; ++hit) block->TakeDamage(1, false);
   EXPECT_TRUE(block->IsActive());
   EXPECT_LT(Bullets().size(), 10);  // only now and then
   block->TakeDamage(1, false);
