@@ -4,6 +4,7 @@
 #include "enemies/bullets/destroyable_bullets.h"
 #include "enemies/bullets/steered_bullets.h"
 #include "firing_range.h"
+#include "level/characters/base_character.h"
 #include "level/flow/in_level.h"
 
 class SpecialBulletTest : public FiringRange {
@@ -198,4 +199,17 @@ TEST_F(SpecialBulletTest, ABulletTakenByABombForgetsWhatItWasAboutToDo) {
   EXPECT_EQ(SimplePool::Spawn(Template::Load("templates/bullets/flicker_spark"), Vec3(0, 2, 0)), spark->GetNode());
   Run(4s);
   EXPECT_TRUE(spark->IsActive());  // its first life's fade is over
+}
+
+TEST_F(SpecialBulletTest, AChasingEnemysBodyHoldsStillWhileItIsStunned) {
+  Ref drone = Fire("templates/enemies/foundry_chaser", {0, 3})->GetNode()->Get<ChaseBulletCustom>();
+  Step();
+  EXPECT_GT(glm::length(drone->m_rigidbody()->velocity), 1);
+  drone->enemyChase->isCanMove = false;
+  drone->Shoot({1, 0, 0});  // ignored
+  Step();
+  EXPECT_EQ(drone->m_rigidbody()->velocity, Vec2(0));
+  drone->enemyChase->isCanMove = true;
+  Step();
+  EXPECT_LT(drone->m_rigidbody()->velocity.y, -1);  // on as it was going
 }
