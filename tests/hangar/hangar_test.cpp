@@ -66,8 +66,10 @@ TEST_F(HangarTest, UpgradesPayAndAddTheGainsShownUpToTheRanksCap) {
 }
 
 TEST_F(HangarTest, TheTutorialPointsAtAnUpgradeThatCanBePaidAndThenAtTheWayBack) {
-  auto guides = [](std::string_view button) {
-    return ShopController::instance->Find(fmt::format("{}/Guide", button))->IsActive();
+  auto guides = [](std::string_view button) {  // each page's price buttons have a guide, the back button one of its own
+    Ref<Node> holder =
+        button == "Back" ? ShopController::instance->GetNode() : ShopController::instance->Find("ShipPage");
+    return holder->Find(fmt::format("{}/Guide", button))->IsActive();
   };
   Root().isOnNotify = true;
   Data::SetLevelUnlocked(3, 0);

@@ -89,6 +89,12 @@ void PrintNode(const Node& node, int depth) {
   for (const Node* child : node.ChildNodes()) PrintNode(*child, depth + 1);
 }
 
+void PrintFrames(Session& session, const Words&) {
+  Session::SlowestFrames slowest = session.TakeSlowestFrames();
+  fmt::print("slowest frame {:.3f} ms in {}; slowest scene change {:.3f} ms, into {}\n", slowest.steady, slowest.scene,
+             slowest.change, slowest.changeTo.empty() ? "none" : slowest.changeTo);
+}
+
 void PrintTree(Session&, const Words& words) {
   if (words.empty()) {
     for (const Node* root : Scene::Roots()) PrintNode(*root, 0);
@@ -130,6 +136,7 @@ const Command kCommands[] = {
     {"print texts", 0, 0, [](Session&, const Words&) { PrintLines(Inspect::VisibleTexts()); }},
     {"print buttons", 0, 0, [](Session&, const Words&) { PrintLines(Inspect::ReachableButtons()); }},
     {"print tree", 0, 1, PrintTree},
+    {"print frames", 0, 0, PrintFrames},
     {"screenshot", 1, 1, [](Session&, const Words& w) { Screen::SaveScreenshot(w[0]); }},
 };
 // clang-format on

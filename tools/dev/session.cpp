@@ -38,13 +38,23 @@ void Session::Step(int frames) {
     auto frameEnd = std::chrono::steady_clock::now() + std::chrono::duration<double>(Time::kFrame);
     if (options_.window) Window::PumpEvents(Window::Keys::All);
     if (pilot_ && !fingerTaken_) pilot_->Fly();
+    std::string scene = Scene::Name();
     auto start = std::chrono::steady_clock::now();
     Engine::Step();
     frameMilliseconds_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    NoteFrame(scene);
     if (options_.window) Screen::Present();
     // A server answers in real time, so simulated time must not run away from it.
     if (options_.window || Web::IsBusy()) std::this_thread::sleep_until(frameEnd);
     if (auto errors = Log::TakeErrors(); !errors.empty()) throw std::runtime_error(errors.front());
+  }
+}
+
+void Session::NoteFrame(const std::string& sceneBefore) {
+  if (Scene::Name() != sceneBefore) {
+    if (frameMilliseconds_ > slowest_.change) slowest_.change = frameMilliseconds_, slowest_.changeTo = Scene::Name();
+  } else if (frameMilliseconds_ > slowest_.steady) {
+    slowest_.steady = frameMilliseconds_, slowest_.scene = Scene::Name();
   }
 }
 

@@ -32,15 +32,23 @@ class Session {
   void SetPilot(bool on);
   /// What the last frame's logic took.
   double FrameMilliseconds() const { return frameMilliseconds_; }
+  /// The slowest frame since the last call, in one scene, and the slowest that went from one scene to another.
+  struct SlowestFrames {
+    double steady = 0, change = 0;  // milliseconds
+    std::string scene, changeTo;
+  };
+  SlowestFrames TakeSlowestFrames() { return std::exchange(slowest_, {}); }
 
  private:
   void TakeFingerFromPilot();
+  void NoteFrame(const std::string& sceneBefore);
 
   Options options_;
   std::string temporaryFolder_;
   std::optional<Pilot> pilot_;
   bool fingerTaken_ = false;
   double frameMilliseconds_ = 0;
+  SlowestFrames slowest_;
 };
 
 /// Runs a script; docs/testing.md lists the commands. Throws at the first line that fails, naming it.

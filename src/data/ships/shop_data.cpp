@@ -6,6 +6,7 @@
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
 #include "player/ship/main_character_controller.h"
+#include "player/supporters/supporters.h"
 
 FIELDS(DataBaseShip, IDShip, Name, Base_DMG, Base_AS, Base_BS, BaseSub_DMG, BaseSub_AS, BaseSub_BS, Group, numStar,
        typeSpeedAttack, describleShip, priceBaseCard, priceDiamodUnlock);
@@ -38,6 +39,9 @@ float StoredDamage(std::string_view prefix, int id, double base) {
 void InfinityItemData::Validate(Validator& validator) const {
   Localization::RequireKey(validator, itemDesc);
   Localization::RequireKey(validator, description);
+  validator.Require(!inGameplayPrefab || inGameplayPrefab.Root()->Get<MainCharacterController>() ||
+                        inGameplayPrefab.Root()->Get<ISupporter>(),
+                    "what it flies is neither a ship nor a supporter");
 }
 
 const DataBaseShip& InfinityItemData::Base() const {

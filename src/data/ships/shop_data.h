@@ -52,7 +52,7 @@ class InfinityItemData : public Asset {
   std::string valueMoney, valueMoneySale;
   int valueMoney_salePercent = 0;
   Ref<::UpgradeData> UpgradeData;
-  TemplateOf<MainCharacterController> inGameplayPrefab;  // what flies in a level
+  Template inGameplayPrefab;  // what flies in a level: a ship, or in the older shop a supporter
 
   int isBuy = 0;
   // For this run only.

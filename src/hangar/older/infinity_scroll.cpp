@@ -3,6 +3,7 @@
 #include "core/root/game_utils.h"
 #include "core/text/localization.h"
 #include "player/ship/main_character_controller.h"
+#include "player/supporters/supporters.h"
 
 COMPONENT(InfinityScroll, Component, shopInputData, itemUIPrefab, pos_left, pos_right, itemDistance, itemOffset,
           moveTime, easeMove, onSelectScale, onDisselectScale, UI_ButtonNext, UI_ButtonBack, UI_Text_infor,
@@ -25,9 +26,15 @@ void InfinityScroll::OnCreate() {
 }
 
 void InfinityScroll::OnFirstFrame() {
-  for (Ref ship : shopInputData->itemDatas) {
-    previewObjects.push_back(Instantiate(ship->inGameplayPrefab, {.parent = previewContain, .inactive = true}));
-    previewObjects.back()->isClone = true;
+  for (Ref item : shopInputData->itemDatas) {
+    Ref preview = Instantiate(item->inGameplayPrefab, {.parent = previewContain, .inactive = true});
+    if (Ref ship = preview->Get<MainCharacterController>()) ship->isClone = true;
+    if (Ref supporter = preview->Get<ISupporter>()) {
+      constexpr float kOutOfSight = -1000;  // world units
+      preview->SetLocalPosition(Vec2(kOutOfSight, 0));
+      supporter->Init(previewContain);
+    }
+    previewObjects.push_back(preview);
   }
   LoadMaxPowerAllItems();
   _preItem->SetLocalPosition(Slot(-1));
@@ -58,8 +65,14 @@ void InfinityScroll::LoadCachedData() {
   FillCurrentData(false);
 }
 
+Ref<MainCharacterController> InfinityScroll::CurrentPreview() const {
+  return previewObjects.at(currentIndex)->Get<MainCharacterController>();
+}
+
 void InfinityScroll::LoadMaxPowerAllItems() {
-  for (Ref ship : previewObjects) ship->SetWeapon(MainCharacterController::kTopLevel);
+  for (Ref preview : previewObjects) {
+    if (Ref ship = preview->Get<MainCharacterController>()) ship->SetWeapon(MainCharacterController::kTopLevel);
+  }
 }
 
 void InfinityScroll::Reload(bool reloadAgain) {
@@ -104,7 +117,7 @@ void InfinityScroll::UpdateScale() {
     card->TweenScale(card == _currentItem ? onSelectScale : onDisselectScale, moveTime);
     card->SetAlpha(card == _currentItem ? 1 : 0.5f);
   }
-  for (Ref preview : previewObjects) preview->SetActive(preview == CurrentPreview());
+  for (int i = 0; i < std::ssize(previewObjects); ++i) previewObjects[i]->SetActive(i == currentIndex);
   UI_Text_infor->text = Localization::Get(ship->itemDesc);
   GameUtils::RaiseMessage(GameEvent::OnItemShopSelectEvent{ship, this});
 }

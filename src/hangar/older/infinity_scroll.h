@@ -29,7 +29,7 @@ class InfinityScroll : public Component, public DragListener {
   float onSelectScale = 1, onDisselectScale = 1;
   Optional<Button> UI_ButtonNext, UI_ButtonBack;
   Ref<Text> UI_Text_infor;
-  Ref<Node> previewContain;  // holds the centred ship as it flies in a level
+  Ref<Node> previewContain;  // holds the centred ship as it flies in a level; a supporter flies in beside it
 
   bool isInited = false;
 
@@ -41,7 +41,8 @@ class InfinityScroll : public Component, public DragListener {
   void LoadMaxPowerAllItems();
 
   Ref<InfinityItemInterface> CurrentCard() const { return _currentItem; }
-  Ref<MainCharacterController> CurrentPreview() const { return previewObjects.at(currentIndex); }
+  /// None when the centred entry is no ship.
+  Ref<MainCharacterController> CurrentPreview() const;
 
  private:
   void Validate(Validator& validator) const override;
@@ -61,7 +62,7 @@ class InfinityScroll : public Component, public DragListener {
   void UpdateScale();
 
   Ref<InfinityItemInterface> _preItem, _currentItem, _nextItem, _cachedItem;
-  std::vector<Ref<MainCharacterController>> previewObjects;  // in the catalogue's order
+  std::vector<Ref<Node>> previewObjects;  // in the catalogue's order
   int currentIndex = 0;
   bool canMove = false;
   Vec2 dragStart_{0};

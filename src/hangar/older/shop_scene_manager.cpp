@@ -56,7 +56,7 @@ const UpgradeLevelData* ShopUpgradePanel::NextStep() const {
 void ShopUpgradePanel::Reload() {
   if (!itemData) return;
   int power = itemData->MaxPower();
-  preview_->SetWeapon(power - 1);
+  if (preview_) preview_->SetWeapon(power - 1);
   UI_Text_powerText->text = itemData->PowerString();
   UI_Image_itemShow->sprite = itemData->itemSprite;
   for (int i = 0; i < std::ssize(UI_image_UpgradeStars); ++i) {

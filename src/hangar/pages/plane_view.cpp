@@ -96,7 +96,7 @@ void PlaneView::ShowUpgrade() {
 void PlaneView::ShowLock() {
   bool isLocked = !plane_.IsUnLocked();
   // TODO(shop): a buy button for planes of a pack or with a money price, with its sale badge and VIP points
-  // TODO(shop): buyShipByDiamod_Btn, which unlocks such a ship for crystals once levelCanUnlockByDiamod is cleared
+  // TODO(rewards): buyShipByDiamod_Btn, which unlocks such a ship for crystals once levelCanUnlockByDiamod is cleared
   bool isForSale = isLocked && !plane_.IsComingSoon() && plane_.GetBuyType() == Plane::BuyType::COIN;
   buyShip_Btn->SetActive(isForSale);
   priceBuyShipCoin_Txt->text = StringPretty(plane_.Read([](auto& record) { return record.valueCoin; }));

@@ -28,7 +28,7 @@ void BaseShipContainer::setShot(bool canShot) {
 
 // Not from the pool: two entries with one template must not end up as one ship.
 Ref<MainCharacterController> BaseShipContainer::MakeShip(Ref<InfinityItemData> data, Ref<Node> parent) {
-  Ref ship = Instantiate(data->inGameplayPrefab, {.parent = parent, .inactive = true});
+  Ref ship = Instantiate(data->inGameplayPrefab, {.parent = parent, .inactive = true})->Get<MainCharacterController>();
   ship->Data = data;
   ship->ID = ship->ID_DataBase = data->ID;
   ship->MaxPower = data->MaxPower();

@@ -87,6 +87,25 @@ TEST_F(OlderShops, LastPowerStepCountsForTheMissionAndEndsTheOffer) {
   EXPECT_EQ(The<InfinityScroll>()->CurrentCard()->UI_textPower->text, "MAX");
 }
 
+// The stored tab brings the supporters forward; what they sell is kept apart from the ship of the same place.
+TEST_F(OlderShops, SupporterCarouselKeepsItsOwnPlaceAndSales) {
+  Boot("OlderScreens");
+  DataManager::Cache_BuyTab.Set(1);
+  Store::SetInt("IScrollShopSupport", 2);
+  Ref supporters = Content::Load<ShopData>("data/older/supporters/catalogue");
+  Ref supporter = supporters->FindShip(2);
+  Coin.Set(supporter->valueCoin);
+  Open("ShowShipShop");
+  EXPECT_TRUE(Shows("Mine Layer"));
+  EXPECT_TRUE(Shows(std::to_string(supporter->valueCoin)));
+
+  TapAndWait("Buy");
+  EXPECT_TRUE(supporter->checkBuy());
+  EXPECT_FALSE(Ship(2)->checkBuy());
+  EXPECT_EQ(Coin.Get(), 0);
+  EXPECT_TRUE(Shows("UPGRADE"));
+}
+
 TEST_F(OlderShops, RemovedShipIsRefundedOnce) {
   Store::SetInt("GuardianShopPlayerKEYBUY_InfinityItemData", 1);
   Boot("OlderScreens");
