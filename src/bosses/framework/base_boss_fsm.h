@@ -39,6 +39,8 @@ class BaseBossFSM : public BaseBossController {
 
   /// Wanders through the points in a new order, in place of the last such move.
   Tween Drift(MovePath& path);
+  /// Turns it red, and then white again.
+  static Tween FlashRed(Ref<Skeleton> skeleton);
   /// For a death state's `onEnter`: plays the animation, and nothing collides with the wreck any more.
   void FallApart(std::string animation);
 
@@ -53,9 +55,6 @@ class BaseBossFSM : public BaseBossController {
   void HurtEffect();
   /// After each flash, for a boss with more than one skeleton.
   virtual void HurtEffect2() {}
-  /// Turns it red, and then white again.
-  static Tween FlashRed(Ref<Skeleton> skeleton);
-
   Tween hurtTweener;
 
  private:

@@ -16,6 +16,7 @@
 #include "level/flow/gameplay_controller.h"
 #include "level/hud/boss_bar.h"
 #include "level/hud/game_play_view.h"
+#include "level/hud/race_panel.h"
 #include "level/hud/respawn_panel.h"
 #include "level/hud/warning_panel.h"
 #include "level/pickups/item_game_manager.h"
@@ -29,10 +30,10 @@
 #include "player/ship/main_character_controller.h"
 #include "player/ship/player_container.h"
 
-COMPONENT(GameScene, BaseScenes, view, shieldIcon, Panel_BossInfor, warningPanel, mainTextController, Text_NumberWave,
-          Text_Wave, textsShowupPrefab, textShow_weapon, textShow_BigScore, Panel_Shadown, Panel_Top, pauseBtn,
-          Panel_Pause, textCoolDownRePlay, Panel_Choise_Respawn, victoryView, loseView, loseEnlessView, waveSound,
-          tickSound);
+COMPONENT(GameScene, BaseScenes, view, shieldIcon, Panel_BossInfor, Panel_Race, warningPanel, mainTextController,
+          Text_NumberWave, Text_Wave, textsShowupPrefab, textShow_weapon, textShow_BigScore, Panel_Shadown, Panel_Top,
+          pauseBtn, Panel_Pause, textCoolDownRePlay, Panel_Choise_Respawn, victoryView, loseView, loseEnlessView,
+          waveSound, tickSound);
 OPERATIONS(GameScene, ActivePausePanel, OnResumeButtonClick, BackFromGame, NextLevel, RestartLevel,
            OnUpgradePlayerButtonEvent, Replay);
 
@@ -93,7 +94,10 @@ void GameScene::ResetSkill() {
   GameplayController::Instance->itemGameManager->canSpawnChangeWeapon = true;
 }
 
-void GameScene::ResetUI() { Panel_BossInfor->SetActive(false); }
+void GameScene::ResetUI() {
+  Panel_BossInfor->SetActive(false);
+  Panel_Race->SetActive(false);
+}
 
 void GameScene::SetBossName(const std::string& key) {
   Panel_BossInfor->bossName->text = ToUpper(Localization::Get(key));
@@ -103,6 +107,12 @@ void GameScene::HandleBossHPMessage(const GameEvent::BossHPChange& message) {
   percentHealthBoss = Clamp01(message.BossHP);
   Panel_BossInfor->Show(message.BossHP);
 }
+
+void GameScene::SetTime(float timer) { Panel_Race->ShowTime(timer); }
+
+void GameScene::ShowRaceDamage(float total, float barLeft) { Panel_Race->ShowDamage(total, barLeft); }
+
+void GameScene::EndRace(int total) { Panel_Race->End(total); }
 
 void GameScene::ShowMainText(const std::string& text, float timeHide) {
   if (GameController::instance->isTestLevel) return;

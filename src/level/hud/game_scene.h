@@ -9,6 +9,7 @@ class GamePlayView;
 class InfinityItemData;
 class MainTextController;
 class PanelEndlessMode;
+class RacePanel;
 class RespawnPanel;
 class TextShowUpController;
 class UILoseView;
@@ -21,6 +22,7 @@ class GameScene : public BaseScenes {
   Ref<GamePlayView> view;
   Ref<Node> shieldIcon;  // its first child is the picture that pulses
   Ref<BossBar> Panel_BossInfor;
+  Ref<RacePanel> Panel_Race;  // of a world boss
   Ref<WarningPanel> warningPanel;
   Ref<MainTextController> mainTextController;  // the wave banner
   Ref<WorldText> Text_NumberWave, Text_Wave;
@@ -47,6 +49,10 @@ class GameScene : public BaseScenes {
   void ResetUI();
   /// What the boss bar is headed with: a text key.
   void SetBossName(const std::string& key);
+  /// The race against a world boss: its time left, in seconds, and the damage dealt, with the bar from 0 to 1.
+  void SetTime(float timer);
+  void ShowRaceDamage(float total, float barLeft);
+  void EndRace(int total);
   void ShowMainText(const std::string& text, float timeHide);
   void ShowShadown(Color colorTarget, float time);
   void ActiveNewShipPanel(Ref<InfinityItemData> shipData);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "bosses/framework/base_boss_controller.h"
+#include "level/waves/path_data.h"
+
+/// What the bosses without a state machine share: they fly in along a path, play their appear animation, idle along
+/// another path for a while and flash red when hit. Their subclasses say what comes between the idles.
+class PathBossController : public BaseBossController {
+ public:
+  friend class ActionPlayer;
+
+  float delayEffectHurt = 0.3f;  // least seconds between two flashes
+  Ref<Skeleton> skeletonAnimation;
+  bool playAnimAppear = false;  // after the appear path
+  std::string appearAnimation, idleAnimation;
+  bool shakeCam = true;   // at the arrival, and at the end of the fight
+  MovePath appearPath;    // from off screen to the fighting place
+  MovePath idlePath;      // flown while idling
+  int idleAnimLayer = 0;  // the track of the appear and idle animations
+
+  /// Idles for `time` seconds along `idlePath`, and then does `then`.
+  void BossMoveIdle(float time, Action then);
+
+ protected:
+  void OnFirstFrame() override;
+  void OnUpdate() override;
+  void Validate(Validator& validator) const override;
+
+  /// Shakes the camera, places the boss at the start of its appear path and flies it, then does `then`.
+  void FlyIn(Action then);
+  /// Plays the appear animation, if there is one, and waits for it.
+  Routine PlayAppearAnimation();
+  /// A path tween from where the boss is; the newest becomes `moveTweener`.
+  Tween FlyPath(const MovePath& path, bool eased, bool looped);
+  /// Lowers the idle countdown, and does what comes after it when it runs out. Gives whether it ran out.
+  bool CountDownIdle();
+  /// A flash, unless one came less than `delayEffectHurt` ago.
+  void Hurt();
+  virtual void HurtEffect();
+  /// Hands the skeleton's completions and events to the two hooks below.
+  void Listen();
+  /// Stops listening to the skeleton, forgets what the idle would do next, and neither takes nor deals any more hits.
+  void Disarm();
+  void ShakeCamera(float seconds) const;
+  virtual void OnAnimationComplete(Ref<TrackEntry> entry);
+  virtual void HandleEvent(Ref<TrackEntry> entry, const std::string& event) {}
+
+  Tween moveTweener, hurtTweener;
+  bool appearCompleted = false;
+  float currentIdleTime = 0;  // seconds
+  Action onIdleEnd;
+  float _currentDelayEffectHurt = 0;
+  Ref<Collider> myBox;
+};
