@@ -31,6 +31,12 @@ PRISM, DART, BLOOM = kind("shard_prism"), kind("shard_dart"), kind("shard_bloom"
 # Beam carriers: each warns with a lane, then burns it for a second.
 SEARCHLIGHT, FORK = kind("foundry_searchlight"), kind("shard_fork")
 
+# Enemies that fire the aimed, held and sweeping patterns and the special bullets.
+WIDOW, WRAITH, SPINNER = kind("husk_widow"), kind("husk_wraith"), kind("husk_spinner")
+SEEKER, SWEEPER, REFRACTOR = kind("shard_seeker"), kind("shard_sweeper"), kind("shard_refractor")
+BASTION, MINELAYER = kind("foundry_bastion"), kind("foundry_minelayer")
+BROOD, KRAKEN, QUARRY, JUGGLER = kind("husk_brood"), kind("husk_kraken"), kind("foundry_quarry"), kind("shard_juggler")
+
 
 class Fire(NamedTuple):
     """Every `period` seconds, with a chance of `percent`, one enemy of a flight takes a shot."""

@@ -1,6 +1,8 @@
 #include <bitset>
 
+#include "core/patterns/simple_pool.h"
 #include "enemies/guns/fan_gun.h"
+#include "enemies/patterns/shots/custom_shots.h"
 #include "enemies/patterns/trel_shot_ctrl.h"
 #include "firing_range.h"
 
@@ -164,9 +166,15 @@ TEST_F(PatternTest, EveryGunAndPatternOfTheLibraryLeavesAWayThrough) {
   using Row = std::bitset<kCells>;
   Ref target = Node::Create("Target");
   target->SetPosition(Vec2(0, kRow));
+  target->SetTag("Player");  // what the aimed patterns look for
 
   std::vector<std::string> library = Content::List("templates/patterns");
   std::ranges::copy(Content::List("templates/guns"), std::back_inserter(library));
+  // What these fire needs a level: eggs hatch into enemies, pods fire themselves at the ship, and a wall's blocks
+  // are struck like enemies. The gap in a wall is its missing block.
+  std::erase_if(library, [](const std::string& path) {
+    return path.ends_with("egg_layer") || path.ends_with("pods") || path.ends_with("block_wall");
+  });
   ASSERT_FALSE(library.empty());
   for (const std::string& path : library) {
     Ref weapon = Spawn(path, {0, 2});
@@ -198,4 +206,161 @@ TEST_F(PatternTest, EveryGunAndPatternOfTheLibraryLeavesAWayThrough) {
     weapon->Destroy();
     ClearField();
   }
+}
+
+TEST_F(PatternTest, AimedPatternsTurnToTheirTargetOrFireNothing) {
+  Ref target = Node::Create("Ship");
+  target->SetTag("Player");
+  struct Case {
+    const char *type, *fields;
+    Vec2 at;
+    std::vector<int> angles;
+  };
+  const Case cases[] = {
+      {"TrelNwayLockOnShot", R"("_BulletNum": 3, "_WayNum": 3)", {0, -3}, {180, 190, 170}},
+      {"TrelNwayLockOnShot", R"("_BulletNum": 1, "_WayNum": 1)", {3, 0}, {270}},
+      {"TrelHoleCircleLockOnShot", R"("_BulletNum": 4, "_HoleSize": 10)", {-2, 0}, {0, 180, 270}},
+      {"TrelSpreadNwayLockOnShot", R"("_BulletNum": 1, "_WayNum": 1)", {-1, 1}, {45}},
+      {"TrelNwayLockOnShot",
+       R"("_BulletNum": 1, "_TargetIsPlayerContain": false, "_SetTargetFromTag": false)",
+       {0, -3},
+       {}},
+      {"TrelHomingShot", R"("_BulletNum": 1, "_TargetTagName": "Nobody")", {0, -3}, {0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", c.type, c.fields));
+    target->SetPosition(c.at);
+    Pattern(c.type, c.fields)->Shot();
+    Step();
+    EXPECT_THAT(Headings(), ElementsAreArray(c.angles));
+    ClearField();
+  }
+}
+
+TEST_F(PatternTest, AnAimingStreamFollowsItsTargetAndHomingBulletsTurnToIt) {
+  Ref target = Node::Create("Ship");
+  target->SetTag("Player");
+  target->SetPosition(Vec2(0, -3));
+  Pattern("TrelLinearLockOnShot", R"("_BulletNum": 2, "_BetweenDelay": 0.5, "_BulletSpeed": 0.01, "_Aiming": true)")
+      ->Shot();
+  Step();
+  target->SetPosition(Vec2(3, 0));
+  Run(0.6s);
+  EXPECT_THAT(Headings(), ElementsAre(180, 270));
+
+  ClearField();
+  target->SetPosition(Vec2(3, 3));
+  Pattern("TrelHomingShot", R"("_BulletNum": 1, "_BulletSpeed": 0.01, "_HomingAngleSpeed": 90)")->Shot();
+  Step();
+  target->SetPosition(Vec2(3, -3));
+  Run(1s);
+  EXPECT_NEAR(Bullets().at(0)->Angle(), 315 - 90, 3);
+}
+
+// A burst starts 20 degrees to one side of the aim and closes on it by a degree a bullet; the next starts on the
+// other side.
+TEST_F(PatternTest, ASweepingBurstClosesOnItsTargetFromEachSideInTurn) {
+  Ref target = Node::Create("Ship");
+  target->SetTag("Player");
+  target->SetPosition(Vec2(0, -3));
+  Ref sweep = Pattern("TrelMyWaveBullet", R"("_BulletNum": 1, "_NumBulletPerShot": 5, "_DelayOnShot": 0)")
+                  ->GetNode()
+                  ->Get<TrelMyWaveBullet>();
+  sweep->_num = 4;  // so that the whole burst closes
+  sweep->Shot();
+  Step();
+  EXPECT_THAT(Headings(), ElementsAre(200, 199, 198, 197, 196));
+  ClearField();
+  sweep->_num = 14;
+  sweep->Shot();
+  Step();
+  EXPECT_THAT(Headings(), ElementsAre(160, 161, 162, 163, 164));
+}
+
+// A sweep of no bullets would divide by nothing, and a bullet that never leaves the view would never end.
+TEST_F(PatternTest, TheContentCheckRefusesPatternsThatWouldBreakOrLeak) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {R"({"TrelMyWaveBullet": {"_BulletPrefab": "templates/bullets/orb", "_NumBulletBeforeTurn": 0}})",
+       "NumBulletBeforeTurn"},
+      {R"({"TrelLinearRandomTargetPos": {"_BulletPrefab": "templates/bullets/orb"}})", "stand still"},
+      {R"({"TrelDelayMoveShot": {"_BulletPrefab": "templates/bullets/orb"}})", "hold or start away"},
+      {R"({"TrelNwayShot": {"_BulletPrefab": "templates/bullets/bat_ghost"}})", "do not end off screen"}};
+  for (const auto& [json, error] : kCases) {
+    std::string path = fmt::format("cases/{}", error);
+    Content::Define(path, json);
+    Validator validator(path);
+    validator.CheckObject(*Template::Load(path)->Get<TrelBaseShot>());
+    ExpectError(error);
+  }
+  Spawn("cases/NumBulletBeforeTurn")->Get<TrelBaseShot>()->Shot();
+  Run(0.5s);
+  EXPECT_TRUE(Bullets().empty());
+}
+
+TEST_F(PatternTest, AChargedShotThatLosesItsChargeFiresAgainNextTime) {
+  Node::Create("Ship")->SetTag("Player");
+  Ref shot = Pattern("TrelMyWaveLazeBullet", R"("_BulletNum": 2, "_BulletDelay": 0, "bullet_timeScale": 0.5)");
+  for (int round = 0; round < 2; ++round) {
+    shot->Shot();
+    Step();
+    ASSERT_EQ(Bullets().size(), 1);
+    SimplePool::Despawn(Bullets().at(0));  // as a bomb does
+    Run(0.6s);
+    EXPECT_FALSE(shot->_Shooting);
+    EXPECT_TRUE(Bullets().empty());
+  }
+  shot->Shot();
+  Run(0.6s);
+  EXPECT_EQ(Bullets().size(), 2);  // the first is launched and the second charges
+  Ref charging = shot->GetNode()->Get<TrelMyWaveLazeBullet>()->bullet;
+  ASSERT_TRUE(charging && charging->IsActive());
+  shot->SetActive(false);
+  EXPECT_FALSE(charging->IsActive());
+}
+
+TEST_F(PatternTest, HeldBulletsStopWhereTheyAreToldAndGoOnWhenTheyAreToldTo) {
+  Pattern("TrelLinearRandomTargetPos",
+          R"("_BulletNum": 1, "_BulletSpeed": 2, "rangeRandomPosX": [0, 0], "rangeRandomPosY": [-4, -4])")
+      ->Shot();
+  Run(1s);
+  EXPECT_NEAR(Bullets().at(0)->Position().y, -2, 0.05f);
+  Run(2s);
+  EXPECT_NEAR(Bullets().at(0)->Position().y, -4, 0.05f);
+  ClearField();
+
+  Pattern(
+      "TrelDelayMoveShot",
+      R"("_BulletNum": 3, "_BetweenDelay": 0, "_BulletSpeed": 1, "fixedDelayMoveTime": 2, "randomDelayMoveTime": 0.5)")
+      ->Shot();
+  Run(1.95s);
+  for (Ref bullet : Bullets()) EXPECT_GT(bullet->Position().y, -0.1f);
+  Run(0.6s);
+  for (Ref bullet : Bullets()) EXPECT_LT(bullet->Position().y, -0.02f);
+  ClearField();
+
+  Pattern(
+      "TrelLinearRandomPosX",
+      R"("_BulletNum": 12, "_BetweenDelay": 0, "_BulletSpeed": 0.01, "offsetPos": [0.5, -1], "randomXPos": [-1, 1])")
+      ->Shot();
+  ASSERT_EQ(Bullets().size(), 12);
+  for (Ref bullet : Bullets()) {
+    EXPECT_THAT(bullet->Position().x, testing::AllOf(testing::Ge(-0.5f), testing::Le(1.5f)));
+    EXPECT_NEAR(bullet->Position().y, -1, 0.01f);
+  }
+}
+
+TEST_F(PatternTest, ATurningSpiralWindsTheOtherWayEachTimeAndAWebSwellsIntoARing) {
+  Ref spiral = Pattern("TrelSprirapMutilShotEvent", R"("_BulletNum": 2, "_SpiralWayNum": 1, "_BetweenDelay": 0)");
+  for (int shot = 0; shot < 2; ++shot) {
+    spiral->Shot();
+    Run(0.1s);
+  }
+  EXPECT_THAT(Headings(), ElementsAre(180, 185, 180, 175));
+  ClearField();
+
+  Pattern("SpiderWebBullet", R"("_BulletNum": 4)")->Shot();
+  EXPECT_TRUE(Bullets().empty());  // too small to touch anything yet
+  Run(0.4s);
+  EXPECT_THAT(Headings(), ElementsAre(0, 90, 180, 270));
+  EXPECT_NEAR(Bullets().at(0)->LocalScale().x, 0.6f, 1e-3f);
 }

@@ -16,6 +16,10 @@ COMPONENT(TrelTimedShot, TrelBaseShot);
 void TrelBaseShot::Validate(Validator& validator) const {
   if (const char* problem = Problem()) validator.Require(false, problem);
   validator.Require(!_ChangeBulletSprite || _BulletSprite, "_ChangeBulletSprite needs _BulletSprite");
+  Ref look = _BulletPrefab ? _BulletPrefab->Get<BaseBullet>() : nullptr;
+  bool endsByItself = !look || look->KillWhenOut || look->AutoKillOnTime;
+  validator.Require(endsByItself || (_UseAutoRelease && _AutoReleaseTime >= 0),
+                    "its bullets do not end off screen, so they need _UseAutoRelease");
 }
 
 const char* TrelBaseShot::BulletProblem(bool restIsSet, const char* message) const {
@@ -82,7 +86,11 @@ void TrelBaseShot::AutoReleaseBulletGameObject(Ref<TrelBullet> bullet) {
 }
 
 Ref<TrelBullet> TrelBaseShot::Fire(float speed, float angle, const Steering& steering) {
-  Ref bullet = GetBullet(Position(), Rotation());
+  return FireFrom(Position(), speed, angle, steering);
+}
+
+Ref<TrelBullet> TrelBaseShot::FireFrom(Vec3 position, float speed, float angle, const Steering& steering) {
+  Ref bullet = GetBullet(position, Rotation());
   ShotBullet(bullet, speed, angle, steering);
   AutoReleaseBulletGameObject(bullet);
   return bullet;
@@ -99,7 +107,11 @@ void TrelBaseShot::FinishedShot() {
 }
 
 Routine TrelTimedShot::Run() {
-  if (Problem() || _Shooting) co_return;
+  if (_Shooting) co_return;
+  if (const char* problem = Problem()) {
+    if (LogsProblem()) Log::Warning("{}: {}", Path(), problem);
+    co_return;
+  }
   _Shooting = true;
   co_await Pattern();
   FinishedShot();

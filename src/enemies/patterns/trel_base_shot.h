@@ -68,8 +68,12 @@ class TrelBaseShot : public Component {
   const char* BulletProblem(bool restIsSet = true,
                             const char* message = "Cannot shot because BulletNum or BulletSpeed is not set.") const;
   const char* PrefabProblem() const;
+  /// Whether a refused shot says why in the log; the others refuse in silence.
+  virtual bool LogsProblem() const { return false; }
   /// Takes a bullet where the shot is, launches it and starts its auto release. None when there is no bullet.
   Ref<TrelBullet> Fire(float speed, float angle, const Steering& steering = {});
+  /// The same from elsewhere.
+  Ref<TrelBullet> FireFrom(Vec3 position, float speed, float angle, const Steering& steering = {});
   AXIS AxisMove();
 
  private:

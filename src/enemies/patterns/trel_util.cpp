@@ -11,7 +11,10 @@ float TrelUtil::GetShiftedAngle(int wayIndex, float baseAngle, float betweenAngl
 
 float TrelUtil::GetAngleFromTwoPosition(Ref<SceneObject> from, Ref<SceneObject> to, AXIS axis) {
   if (!from || !to) return 0;
-  Vec3 way = to->Position() - from->Position();
+  return AngleAlong(to->Position() - from->Position(), axis);
+}
+
+float TrelUtil::AngleAlong(Vec3 way, AXIS axis) {
   return -Repeat(std::atan2(way.x, axis == AXIS::X_AND_Y ? way.y : way.z) * kRadToDeg, 360);
 }
 

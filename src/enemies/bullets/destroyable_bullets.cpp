@@ -1,0 +1,57 @@
+#include "enemies/bullets/destroyable_bullets.h"
+
+#include "core/helpers/helper.h"
+#include "core/patterns/simple_pool.h"
+#include "enemies/bullets/base_bullet.h"
+#include "enemies/bullets/bullet_container.h"
+#include "level/effects/effect_controller.h"
+
+COMPONENT(DestroyableBullet, Component, baseBullet, durability);
+COMPONENT(DestroyableBulletCustom, Component, baseBullet, durability);
+COMPONENT(PendrowBulletDrop, BaseBulletCustom, bullet, health);
+
+void BulletBurn::TakeDamageLava(float damage, float perSeconds, float timeEffect) {
+  Component& self = Burning();
+  totalTimeLava += timeEffect;
+  if (!lavaEffectObj) lavaEffectObj = EffectController::SpawnLavaEffect();
+  lavaEffectObj->SetParent(self.GetNode());
+  lavaEffectObj->SetLocalPosition(Vec3(0));
+  lavaEffectObj->SetActive(true);
+  if (!self.IsActive() || !Standing()) return;
+  self.Start(Burn(damage, perSeconds, timeEffect));
+}
+
+// Each tick takes a whole burn off the total, so that the flames go out once the last burn has stopped.
+Routine BulletBurn::Burn(float damage, float perSeconds, float timeEffect) {
+  float sinceTick = 0;
+  Component& self = Burning();
+  auto tick = [this, &sinceTick, damage, perSeconds, timeEffect] {
+    if ((sinceTick += Time::Delta()) < perSeconds) return;
+    sinceTick = 0;
+    TakeDamage(damage, false);
+    totalTimeLava -= timeEffect;
+  };
+  auto stop = [this] {
+    if (totalTimeLava > 0) return;
+    totalTimeLava = 0;
+    lavaEffectObj->SetActive(false);
+  };
+  co_await Helper::StartThread({&self, tick}, timeEffect, {&self, stop});
+}
+
+void DestroyableBullet::TakeDamage(float dame, bool) {
+  if (currentDurability <= 0) return;
+  if ((currentDurability -= dame) <= 0) baseBullet->OnDeath();
+}
+
+void DestroyableBulletCustom::TakeDamage(float dame, bool) {
+  if (currentDurability <= 0) return;
+  if ((currentDurability -= dame) <= 0) baseBullet->Despawn(false);
+}
+
+void PendrowBulletDrop::TakeDamage(float dame, bool) {
+  if ((currentHP -= dame) <= 0) SetActive(false);
+  if (Random::Range(0, 30) != 3) return;
+  Ref dropped = BulletContainer::Spawn(bullet, Position());
+  dropped->TweenAxis(Pose::Position, Axis::Y, -8, 3);
+}

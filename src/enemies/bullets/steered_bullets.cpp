@@ -1,0 +1,136 @@
+#include "enemies/bullets/steered_bullets.h"
+
+#include "enemies/patterns/trel_util.h"
+#include "level/characters/base_character.h"
+#include "player/ship/player_container.h"
+
+FIELDS(FixedArea, rangePosX, rangePosY);
+COMPONENT(ChaseBulletCustom, BaseBulletCustom, turnSpeed, tfRotate, lookAtDirectMove, delayChase, chaseTime,
+          straightMoveOnChaseEnd, moveDirection, tartget, enemyChase);
+COMPONENT(BulletBounceInArea, BaseBulletCustom, bounceTime, fixedArea);
+COMPONENT(SoccerBullet, BaseBulletCustom, sprRenderer, cullTime, fadeoutTime);
+COMPONENT(RandomRotateBullet, BaseBulletCustom, minTorque, maxTorque);
+COMPONENT(BulletEnableByTime, BaseBulletCustom, spriteRendere);
+COMPONENT(PendrowBullet, BaseBulletCustom, pendrowObj);
+COMPONENT(PendrowController, BaseBulletCustom, child);
+
+// A chasing enemy's body differs a little from one enemy to the next, so that a pack spreads out.
+void ChaseBulletCustom::OnFirstFrame() {
+  if (enemyChase) {
+    turnSpeed = Random::Range(turnSpeed - 50, turnSpeed + 50);
+    startSpeed = Random::Range(startSpeed - 0.5f, startSpeed + 0.5f);
+  }
+  if (!tartget && PlayerContainer::Instance) tartget = PlayerContainer::Instance->GetNode();
+}
+
+bool ChaseBulletCustom::MayMove() const { return !enemyChase || enemyChase->isCanMove; }
+
+void ChaseBulletCustom::Shoot(Vec3 direct) {
+  if (!MayMove()) return;
+  BaseBulletCustom::Shoot(direct);
+  moveDirection = direct;
+  heading_ = TrelUtil::AngleAlong(direct, AXIS::X_AND_Y);
+  currentDelay_ = delayChase;
+  currentChase_ = chaseTime;
+}
+
+void ChaseBulletCustom::OnUpdate() {
+  BaseBulletCustom::OnUpdate();
+  if (!IsActive()) return;
+  Chase();
+  if (IsActive()) Move();
+}
+
+void ChaseBulletCustom::Chase() {
+  if (currentDelay_ > 0) {
+    currentDelay_ -= Time::Delta();
+    return;
+  }
+  if (!tartget) return;
+  if (currentChase_ > 0) {
+    if ((currentChase_ -= Time::Delta()) <= 0 && !straightMoveOnChaseEnd) return Despawn(false);
+  } else if (straightMoveOnChaseEnd) {
+    return;
+  }
+  float wanted = TrelUtil::AngleAlong(tartget->Position() - Position(), AXIS::X_AND_Y);
+  heading_ = MoveTowardsAngle(heading_, wanted, turnSpeed * Time::Delta());
+  if (lookAtDirectMove) (tfRotate ? Ref<SceneObject>(tfRotate) : Ref<SceneObject>(this))->SetAngle(heading_);
+  moveDirection = RotationZ(heading_) * Vec3(0, 1, 0);
+}
+
+void ChaseBulletCustom::Move() { m_rigidbody()->velocity = MayMove() ? Vec2(moveDirection) * startSpeed : Vec2(0); }
+
+void BulletBounceInArea::Shoot(Vec3 direct) {
+  BaseBulletCustom::Shoot(direct);
+  currentBounceTime_ = bounceTime;
+}
+
+void BulletBounceInArea::OnUpdate() {
+  BaseBulletCustom::OnUpdate();
+  if ((currentBounceTime_ -= Time::Delta()) <= 0) return;
+  Vec2& velocity = m_rigidbody()->velocity;
+  Vec3 at = Position();
+  const FixedArea& area = fixedArea;
+  if ((velocity.x > 0 && at.x >= area.rangePosX.y) || (velocity.x < 0 && at.x <= area.rangePosX.x)) {
+    velocity.x = -velocity.x;
+  } else if ((velocity.y > 0 && at.y > area.rangePosY.y) || (velocity.y < 0 && at.y <= area.rangePosY.x)) {
+    velocity.y = -velocity.y;
+  }
+}
+
+void SoccerBullet::Shoot(Vec3 direct) {
+  BaseBulletCustom::Shoot(direct);
+  currentCullTime = cullTime;
+  isFadeOut = false;
+  tweenerFadeOut.Kill();
+  sprRenderer->SetAlpha(1);
+}
+
+void SoccerBullet::OnUpdate() {
+  BaseBulletCustom::OnUpdate();
+  if (!IsActive()) return;
+  currentCullTime -= Time::Delta();
+  if (currentCullTime <= fadeoutTime && !std::exchange(isFadeOut, true)) {
+    tweenerFadeOut = sprRenderer->TweenAlpha(0, fadeoutTime);
+  }
+  if (currentCullTime <= 0) Despawn(true);
+}
+
+// Only its look turns; its flight keeps the gun's direction.
+void RandomRotateBullet::Shoot(Vec3 direct) {
+  BaseBulletCustom::Shoot(direct);
+  SetAngle(static_cast<float>(Random::Range(0, 360)));
+  m_rigidbody()->spin = 0;  // a reused one would otherwise spin faster each time
+  m_rigidbody()->AddTorque(Random::Range(minTorque, maxTorque));
+}
+
+void BulletEnableByTime::OnEnable() {
+  BaseBulletCustom::OnEnable();
+  spriteRendere->SetEnabled(false);
+  pending_ = After(Seconds(0.45f), {this, [this] { spriteRendere->SetEnabled(true); }});
+}
+
+void BulletEnableByTime::OnDisable() {
+  pending_.Stop();
+  spriteRendere->SetEnabled(false);
+}
+
+void PendrowBullet::Validate(Validator& validator) const {
+  BaseBulletCustom::Validate(validator);
+  validator.Require(!pendrowObj.empty(), "a block needs at least one shape in pendrowObj");
+}
+
+void PendrowBullet::OnEnable() {
+  BaseBulletCustom::OnEnable();
+  random_ = Random::Pick(pendrowObj);
+  random_->SetActive(true);
+}
+
+void PendrowBullet::OnDisable() {
+  for (Ref shape : pendrowObj) shape->SetActive(false);
+}
+
+void PendrowController::OnEnable() {
+  BaseBulletCustom::OnEnable();
+  for (Ref block : child) block->SetActive(true);
+}
