@@ -28,8 +28,11 @@ void RemoteRecord::Apply(const std::string& text) {
 }
 
 float ConfigHPLevel::ValueAt(const std::vector<float>& values, int level, float least, float most, float neutral) {
-  bool usable = level >= 0 && level < std::ssize(values) && values[level] >= least && values[level] <= most;
-  return usable ? values[level] : neutral;
+  if (level < 0 || level >= std::ssize(values)) {
+    Log::Info("not config");
+    return neutral;
+  }
+  return values[level] >= least && values[level] <= most ? values[level] : neutral;
 }
 
 bool CappingRecord::Allows(int shownToday, DateTime lastShown) const {

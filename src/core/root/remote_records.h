@@ -9,7 +9,8 @@ class RemoteRecord : public Asset {
   void Apply(const std::string& json);
 };
 
-/// The campaign's difficulty, by level index. Beyond an array's end, or out of range, a value has no effect.
+/// The campaign's difficulty, by level index. Beyond an array's end ("not config" in the log), or out of range, a value
+/// has no effect.
 class ConfigHPLevel : public RemoteRecord {
  public:
   std::vector<float> enemyHealthFactors, bulletSpeed, shootPercent;
