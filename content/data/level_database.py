@@ -1,6 +1,9 @@
-"""The campaign in the order played. A zone has six levels and a background of its own; its boss gets the next one."""
+"""The campaign in the order played. A zone has six levels and a background of its own; its boss gets the next one.
 
-ZONES = 1
+There are fewer pictures than zones, so a zone's tint (in the backdrop's template) tells zones apart that share one.
+"""
+
+ZONES = 20
 BACKGROUNDS = 9
 
 

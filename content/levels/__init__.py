@@ -4,4 +4,5 @@ from .formations import *
 from .kinds import *
 from .nodes import *
 from .paths import *
+from .reprise import *
 from .waves import *

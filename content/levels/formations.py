@@ -81,6 +81,34 @@ a . a . b . b
  a . . . b
 """
 
+SPEAR = """
+. . . b . . .
+. . a . a . .
+. a . b . a .
+a . . a . . a
+"""
+
+STAIRS = """
+a . . . . . .
+. a . . . . .
+. . a . . . b
+. . . a . b .
+. . . . b . .
+"""
+
+CROWN = """
+a . a . a . a
+. b . b . b .
+     .
+a a a a a a a
+"""
+
+HONEYCOMB = """
+ a b a b a
+a . a . a .
+ b a b a b
+"""
+
 # With room for large kinds as `b`.
 ESCORT = """
     b
@@ -103,4 +131,12 @@ b . . b . . b
  c c . . c c
       .
 a a a a a a a
+"""
+
+CITADEL = """
+b . . . . . b
+      c
+a . a . a . a
+      .
+ a a . . a a
 """

@@ -48,6 +48,32 @@ for index in 0 1 2 3 4 5; do
   for difficulty in 1 2 3; do expect win 2 2 30-600 $index --invulnerable --difficulty $difficulty; done
 done
 expect win 1 1 30-150 0 --invulnerable --mode boss
+
+# The ship, and its level, that a player has by each zone (from 1) when the rewards of the zones before have been
+# spent on the strongest ship on offer and its upgrades.
+fitting=(- "0 0" "0 5" "0 7" "3 7" "3 9" "4 9" "4 10" "4 11" "7 12" "7 13"
+  "4 16" "9 14" "9 16" "9 17" "9 18" "10 17" "10 19" "10 19" "10 19" "10 20")
+ship_for() { read -r ship level <<<"${fitting[$1]}" && echo "--ship $ship --ship-level $level"; }
+# Plays each line of standard input, "INDEX FLAGS...", with --invulnerable and three at a time; each must win and
+# log no error.
+wins() {
+  local lost
+  lost=$(xargs -P3 -L1 bash -c 'line=$("$0" level "$@" --invulnerable) && [[ $line == *\"win\"* ]] || echo "  $* $line"' "$tool")
+  if [ -z "$lost" ]; then echo "ok      $1"; else printf 'FAILED  %s\n%s\n' "$1" "$lost" && failed=1; fi
+}
+# Zones 2 to 20, each level on one difficulty in turn but the long boss fights on Easy (zone 1's boss meets all
+# three above), and every level of boss mode with the ship that unlocks it.
+wins "the campaign on every difficulty" < <(
+  for index in $(seq 6 119); do
+    echo "$index --difficulty $((index % 6 == 5 ? 1 : index % 3 + 1)) $(ship_for $((index / 6 + 1)))"
+  done)
+wins "boss mode" < <(for index in $(seq 0 19); do echo "$index --mode boss $(ship_for $((index + 2 > 20 ? 20 : index + 2)))"; done)
+# The pilot wins most tries of a zone's first and fifth levels on Easy, with the ship that the zone before paid for.
+for zone in 2 5 8 11 14 17 20; do
+  for place in 0 4; do
+    expect win 3 5 40-150 $(((zone - 1) * 6 + place)) $(ship_for "$zone")
+  done
+done
 # Every ship, new and at its top level, with wingmen and its supporter.
 for ship in $(seq 0 10); do
   for level in 0 49; do

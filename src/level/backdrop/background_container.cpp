@@ -1,6 +1,6 @@
 #include "level/backdrop/background_container.h"
 
-COMPONENT(BackgroundContainer, Component, sBG, planet);
+COMPONENT(BackgroundContainer, Component, sBG, planet, zoneTints);
 
 namespace {
 
@@ -16,4 +16,9 @@ void BackgroundContainer::ActiveOneBackground(int index) {
   if (index > kLastBackground) index = Random::Range(0, kLastBackground);
   ShowPicture(sBG, "bg", index);
   ShowPicture(planet, "planet", index);
+}
+
+void BackgroundContainer::TintForZone(int zone) {
+  if (zoneTints.empty() || zone < 1) return;
+  sBG->color = zoneTints[(zone - 1) % zoneTints.size()];
 }

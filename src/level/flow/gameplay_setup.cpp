@@ -259,6 +259,7 @@ void GameplayController::LoadBackground() {
   const Level* row = dbController->GetLevelData(levelIndex);
   if (gameMode == GameMode::MISSION && SpawnLevel && row) index = row->backgroundID;
   backgroundController->ActiveOneBackground(gameMode == GameMode::ENDLESS ? 0 : index);
+  if (gameMode == GameMode::MISSION && SpawnLevel && row) backgroundController->TintForZone(row->zoneIndex);
 }
 
 void GameplayController::OnFirstFrame() {

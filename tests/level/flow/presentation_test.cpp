@@ -3,6 +3,7 @@
 #include "level/backdrop/cameras.h"
 #include "level/backdrop/scenery.h"
 #include "level/flow/in_level.h"
+#include "level/flow/level_database.h"
 #include "level/flow/level_test_controller.h"
 #include "level/hud/boss_bar.h"
 #include "level/hud/warning_panel.h"
@@ -83,6 +84,22 @@ TEST_F(Backdrop, ShowsEachOfNinePicturesAndNeverScrollsOutOfView) {
   std::vector rocks = Scene::FindAll<DecorMove>();
   Step();
   EXPECT_GE(std::ranges::count_if(rocks, [](Ref<DecorMove> rock) { return rock->_renderer->IsVisible(); }), 5);
+}
+
+TEST_F(Backdrop, NoTwoZonesOfTheCampaignLookAlike) {
+  Ref backdrop = Spawn("templates/level/backdrop")->Get<BackgroundContainer>();
+  std::set<std::tuple<std::string, float, float, float>> looks;
+  int zones = 0;
+  for (const Level& level : Content::Load<LevelDatabase>("data/level_database")->listLevel) {
+    if (!level.LevelName.ends_with("-1")) continue;
+    ++zones;
+    backdrop->ActiveOneBackground(level.backgroundID);
+    backdrop->TintForZone(level.zoneIndex);
+    Color tint = backdrop->sBG->color;
+    looks.emplace(backdrop->sBG->sprite->Name(), tint.r, tint.g, tint.b);
+  }
+  EXPECT_EQ(zones, 20);
+  EXPECT_EQ(looks.size(), 20u);
 }
 
 TEST_F(Backdrop, ALandBringsItsOwnDecorations) {

@@ -1,8 +1,27 @@
-"""Boss mode: one boss a level, met at full weapon power and without slow motion."""
+"""Boss mode: one boss a level, met at full weapon power and without slow motion.
+
+A partner can join any of these fights, and only the bosses that run on the state machine can be mirrored on the
+partner's side, so boss mode meets only those. Each comes round again stronger, but always short of the 999999 hit
+points that stand for a kill in a shared fight.
+"""
 from levels import *
 
-HIT_POINTS = [2000]  # by zone
+LEVELS = 20
+STATE_MACHINE_BOSSES = [{"zone": 1}, {"zone": 2}, {"zone": 1, "mini": True}, {"zone": 3}, {"zone": 4},
+                        {"zone": 2, "mini": True}, {"zone": 5}]
+
+
+def hit_points(number):
+    """Level `number`'s boss, from 1. Each step of the ladder asks for a zone more of the campaign, and the boss keeps
+    pace with the ship that the zone pays for."""
+    return round(2000 * (1 + 0.3 * (number - 1)))
 
 
 def documents():
-    return {f"Boss_{number}": level(boss(number, hp=hp)) for number, hp in enumerate(HIT_POINTS, 1)}
+    bosses = STATE_MACHINE_BOSSES
+    # In play the boss's hit points grow by the level's factor (under 2.3 for the first twenty) and by Hard's 3.
+    strongest = hit_points(LEVELS) * 2.3 * 3
+    if strongest >= 999999:
+        raise ValueError(f"boss mode's last boss may reach {strongest:.0f} hit points, which reads as a kill")
+    return {f"Boss_{number}": level(boss(**bosses[(number - 1) % len(bosses)], hp=hit_points(number)))
+            for number in range(1, LEVELS + 1)}

@@ -1,0 +1,22 @@
+"""Zone 11, the Husk Reaches again. Zone 1's ground, now held by reapers and lances: the swarm has learnt to shoot back."""
+from levels import *
+
+MIX = Mix(passes=[HUSK, SHARD, SPITTER], seats=[REAPER, LANCE, FOUNDRY], fire=STEADY)
+
+
+def documents():
+    return zone(
+        11,
+        # Pincers and a phalanx.
+        reprise(MIX, (pincer, braid, rain), (phalanx, hawks, hive, battery), rocks(36, big=30, gap=0.18, speed=3)),
+        # Fountains and wheels.
+        reprise(MIX, (fountain, crests, arrowhead), (roundabout, spearhead, gears, citadel), golden(40)),
+        # Halos round a convoy.
+        reprise(MIX, (halo, scissors, zigzag), (convoy, honeycomb, raiders, battery), rocks(40, big=35, gap=0.16, speed=3, angle=-80)),
+        # Ambushes under a crown.
+        reprise(MIX, (ambush, corkscrew, comets), (crown, hawks, stairway, citadel), golden(44, speed=2.6)),
+        # Every pass of zone 1.
+        reprise(MIX, (braid, weavers, scissors), (hive, raiders, roundabout, battery), rocks(44, big=40, gap=0.14, speed=3.2, angle=-100)),
+        # The zone's boss again, as strong as its place in the campaign makes it.
+        level(boss(1, upgrades=6)),
+    )

@@ -1,0 +1,22 @@
+"""Zone 13, the Ice Field again. Zone 3's formations, with mortars at their heart and hunters in their seats."""
+from levels import *
+
+MIX = Mix(passes=[SHARD, HUSK], seats=[REAPER, TWIN, MORTAR], fire=STEADY)
+
+
+def documents():
+    return zone(
+        13,
+        # Wheels within wheels.
+        reprise(MIX, (halo, braid, rain), (roundabout, gears, honeycomb, citadel), rocks(38, big=30, gap=0.16, speed=3)),
+        # Swaps and raids.
+        reprise(MIX, (crests, pincer, zigzag), (raiders, phalanx, stairway, battery), golden(42)),
+        # The crown and its raiders.
+        reprise(MIX, (weavers, scissors, comets), (crown, hive, raiders, citadel), rocks(42, big=35, gap=0.15, speed=3.2, angle=-95)),
+        # Two rings at once.
+        reprise(MIX, (corkscrew, fountain, arrowhead), (gears, spearhead, roundabout, battery), golden(46, speed=2.6)),
+        # The frozen citadel.
+        reprise(MIX, (clover, braid, scissors), (honeycomb, stairway, crown, citadel), rocks(48, big=40, gap=0.12, speed=3.4, angle=-110)),
+        # The zone's boss again, as strong as its place in the campaign makes it.
+        level(boss(3, hp=800, upgrades=6)),
+    )

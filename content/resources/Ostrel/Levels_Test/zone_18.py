@@ -1,0 +1,22 @@
+"""Zone 18, the Deep Sea again. Zone 8's depths: snakes of lances through the ship's ground, reapers above."""
+from levels import *
+
+MIX = Mix(passes=[LANCE, SHARD, BLOOM], seats=[REAPER, LANCE, MORTAR], fire=HEAVY, hp=1.1)
+
+
+def documents():
+    return zone(
+        18,
+        # Sea snakes.
+        reprise(MIX, (zigzag, crests, rain), (spearhead, hive, raiders, battery), rocks(46, big=35, gap=0.13, speed=3.4)),
+        # Undertow.
+        reprise(MIX, (ambush, zigzag, comets), (hawks, roundabout, honeycomb, citadel), golden(48, speed=3)),
+        # The reef.
+        reprise(MIX, (comets, weavers, arrowhead), (raiders, crown, gears, battery), rocks(50, big=40, gap=0.12, speed=3.5, angle=-60)),
+        # The current.
+        reprise(MIX, (scissors, corkscrew, zigzag), (stairway, phalanx, hive, citadel), golden(50, speed=3.2)),
+        # The trench again.
+        reprise(MIX, (zigzag, clover, scissors), (honeycomb, spearhead, stairway, battery), rocks(54, big=40, gap=0.11, speed=3.6, angle=-100)),
+        # The zone's boss again, as strong as its place in the campaign makes it.
+        level(boss(8), wave(gifts(8))),
+    )

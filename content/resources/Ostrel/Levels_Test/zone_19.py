@@ -1,0 +1,22 @@
+"""Zone 19, the Orchid Rift again. Zone 9's wounded formations, at the fiercest fire: nothing holds still for long."""
+from levels import *
+
+MIX = Mix(passes=[REAPER, LANCE], seats=[LANCE, TWIN, MORTAR], fire=FIERCE)
+
+
+def documents():
+    return zone(
+        19,
+        # Wounded hunters.
+        reprise(MIX, (crests, ambush, rain), (honeycomb, hawks, hive, citadel), rocks(48, big=40, gap=0.12, speed=3.4, angle=-80)),
+        # Pairs that hunt.
+        reprise(MIX, (weavers, zigzag, comets), (gears, spearhead, raiders, battery), golden(50, speed=3.2)),
+        # Standing firm.
+        reprise(MIX, (sentries, pincer, arrowhead), (convoy, crown, stairway, citadel), rocks(52, big=40, gap=0.11, speed=3.5, angle=-115)),
+        # The rift.
+        reprise(MIX, (ambush, corkscrew, zigzag), (roundabout, honeycomb, gears, battery), golden(52, speed=3.4)),
+        # The rift's heart.
+        reprise(MIX, (clover, scissors, pincer), (citadel, raiders, roundabout, battery), rocks(56, big=45, gap=0.1, speed=3.6, angle=-75)),
+        # The zone's boss again, as strong as its place in the campaign makes it.
+        level(boss(1, upgrades=6)),  # TODO(bosses): the Crystal Seraph, once the lightning ships can aim at it
+    )

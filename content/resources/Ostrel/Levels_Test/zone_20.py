@@ -1,0 +1,22 @@
+"""Zone 20, the Teal Gate again. The last zone: every kind at once, at the fiercest fire, before the Drevalon itself."""
+from levels import *
+
+MIX = Mix(passes=[SHARD, LANCE, REAPER, SPITTER, POD], seats=[REAPER, LANCE, MORTAR], fire=FIERCE)
+
+
+def documents():
+    return zone(
+        20,
+        # Every pass at once.
+        reprise(MIX, (comets, ambush, rain), (spearhead, honeycomb, gears, citadel), rocks(52, big=40, gap=0.11, speed=3.5)),
+        # The gate's wheels.
+        reprise(MIX, (corkscrew, crests, zigzag), (roundabout, raiders, hive, battery), golden(54, speed=3.4)),
+        # Pinned at the gate.
+        reprise(MIX, (sentries, scissors, arrowhead), (stairway, crown, honeycomb, citadel), rocks(56, big=45, gap=0.1, speed=3.6, angle=-95)),
+        # The last swarm.
+        reprise(MIX, (halo, weavers, curtain), (hive, hawks, raiders, battery), golden(56, seconds=12, speed=3.6)),
+        # The gate itself.
+        reprise(MIX, (clover, fountain, scissors), (citadel, spearhead, stairway, battery), rocks(60, big=45, gap=0.1, speed=3.8, angle=-85)),
+        # The zone's boss again, as strong as its place in the campaign makes it.
+        level(boss(10, hp=600, upgrades=6)),
+    )
