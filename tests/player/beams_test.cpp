@@ -154,6 +154,11 @@ TEST_F(BeamsTest, LightningPrefersEnemiesThenRocksThenABoss) {
   EXPECT_THAT(Strike({rock, boss}), ElementsAre(1, 0));
   rock->SetActive(false);
   EXPECT_THAT(Strike({boss}), ElementsAre(1));
+
+  // A boss that flies by itself has no centre point, and is struck where it stands.
+  boss->Find("centerPoint")->Destroy();
+  Step();
+  EXPECT_THAT(Strike({boss}), ElementsAre(1));
 }
 
 TEST_F(BeamsTest, ACopysLightningStartsFromTheCopy) {

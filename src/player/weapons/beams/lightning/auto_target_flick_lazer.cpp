@@ -133,7 +133,9 @@ AutoTargetFlickLazer2::Aim AutoTargetFlickLazer2::FindBosses() const {
     bool isWhole = boss->Tag() == TAG_ENEMYBOSS;
     for (Ref part : isWhole ? Nodes{boss} : ActiveChildren(boss)) {
       if (part->Tag() != TAG_ENEMYBOSS || !IsAhead(part->Position(), 0)) continue;
-      if (Ref target = isWhole ? boss->Find("centerPoint") : part) aim.listTarget.push_back(target);
+      // A boss without a centre point is aimed at where it stands.
+      Ref<Node> center = isWhole ? boss->Find("centerPoint") : nullptr;
+      aim.listTarget.push_back(!isWhole ? part : center ? center : boss);
     }
   }
   aim.beats = static_cast<int>(aim.listTarget.size());
