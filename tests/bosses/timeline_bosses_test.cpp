@@ -251,7 +251,7 @@ TEST_F(HandChainTest, ThrowsThreeArmsInTurnThatReachForWhereTheShipWas) {
   ASSERT_EQ(Arms().size(), 1u);
   Ref first = Arms()[0];
   EXPECT_THAT(first->Position(), IsNear(Vec2(-1.5f, 3))) << "the first arm comes from the left";
-  EXPECT_EQ(first->bodyParts.size(), 5u);
+  EXPECT_EQ(first->bodyParts.size(), 8u);
   Vec3 aim = Ship()->Position();
   Ref tip = first->bodyParts[0];
   float start = glm::distance(Vec2(tip->Position()), Vec2(aim));
