@@ -3,15 +3,24 @@
 COMPONENT(BaseBox, Component, mainPanel, backObj, isAnim, isStack);
 OPERATIONS(BaseBox, OnClickCloseButton);
 COMPONENT(ShrinkingBox, BaseBox);
+COMPONENT(PopupsMadeAhead, Component, paths);
 
 namespace {
-constexpr float kAnimationTime = 0.5f;  // real seconds
-}
 
-Ref<Node> ShowPopupNode(const std::string& path) {
+constexpr float kAnimationTime = 0.5f;  // real seconds
+
+/// The popup of this scene at `path`, made now if it is not yet.
+Ref<Node>& MadePopup(const std::string& path) {
   static std::map<std::string, Ref<Node>> popups;
   Ref<Node>& popup = popups[path];
   if (!popup) popup = Instantiate(Template::LoadResource(path), {.inactive = true});
+  return popup;
+}
+
+}  // namespace
+
+Ref<Node> ShowPopupNode(const std::string& path) {
+  Ref<Node>& popup = MadePopup(path);
   if (Ref box = popup->Get<BaseBox>()) box->ShowAfresh();
   popup->SetActive(true);
   return popup;
@@ -75,4 +84,8 @@ void ShrinkingBox::ActionDoOff() {
   KillTweens(mainPanel->GetNode());
   mainPanel->SetLocalScale(1);
   mainPanel->TweenScale(0, kAnimationTime).SetEase(Ease::InBack).RealTime().OnComplete({this, &ShrinkingBox::OnShrunk});
+}
+
+void PopupsMadeAhead::OnFirstFrame() {
+  for (const std::string& path : paths) MadePopup(path);
 }

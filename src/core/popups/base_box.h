@@ -50,6 +50,16 @@ class ShrinkingBox : public BaseBox {
 /// Shows the popup at a resource path. It is made on first use in a scene, and kept until the scene ends.
 Ref<Node> ShowPopupNode(const std::string& path);
 
+/// Makes a scene's large popups, hidden, as the scene starts, so that the tap that first opens one does not wait
+/// for it to be built.
+class PopupsMadeAhead : public Component {
+ public:
+  std::vector<std::string> paths;  // resource paths
+
+ private:
+  void OnFirstFrame() override;
+};
+
 template <class T>
 Ref<T> ShowPopup(const std::string& path) {
   return ShowPopupNode(path)->Get<T>();
