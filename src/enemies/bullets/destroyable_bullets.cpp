@@ -6,8 +6,9 @@
 #include "enemies/bullets/bullet_container.h"
 #include "level/effects/effect_controller.h"
 
-COMPONENT(DestroyableBullet, Component, baseBullet, durability);
-COMPONENT(DestroyableBulletCustom, Component, baseBullet, durability);
+COMPONENT(DurableBullet, Component, durability);
+COMPONENT(DestroyableBullet, DurableBullet, baseBullet);
+COMPONENT(DestroyableBulletCustom, DurableBullet, baseBullet);
 COMPONENT(PendrowBulletDrop, BaseBulletCustom, bullet, health);
 
 void BulletBurn::TakeDamageLava(float damage, float perSeconds, float timeEffect) {
@@ -39,15 +40,14 @@ Routine BulletBurn::Burn(float damage, float perSeconds, float timeEffect) {
   co_await Helper::StartThread({&self, tick}, timeEffect, {&self, stop});
 }
 
-void DestroyableBullet::TakeDamage(float dame, bool) {
+void DurableBullet::TakeDamage(float dame, bool) {
   if (currentDurability <= 0) return;
-  if ((currentDurability -= dame) <= 0) baseBullet->OnDeath();
+  if ((currentDurability -= dame) <= 0) Break();
 }
 
-void DestroyableBulletCustom::TakeDamage(float dame, bool) {
-  if (currentDurability <= 0) return;
-  if ((currentDurability -= dame) <= 0) baseBullet->Despawn(false);
-}
+void DestroyableBullet::Break() { baseBullet->OnDeath(); }
+
+void DestroyableBulletCustom::Break() { baseBullet->Despawn(false); }
 
 void PendrowBulletDrop::TakeDamage(float dame, bool) {
   if ((currentHP -= dame) <= 0) SetActive(false);

@@ -24,14 +24,16 @@ class BulletBurn : public IHeath {
   Routine Burn(float damage, float perSeconds, float timeEffect);
 };
 
-/// Gives a pattern's bullet a durability.
-class DestroyableBullet : public Component, public BulletBurn {
+/// A bullet's durability: hits wear it down, and the last one breaks the bullet.
+class DurableBullet : public Component, public BulletBurn {
  public:
-  Ref<BaseBullet> baseBullet;
   float durability = 3;
   float currentDurability = 0;
 
   void TakeDamage(float dame, bool directDam) override;
+
+ protected:
+  virtual void Break() {}
 
  private:
   void OnEnable() override { currentDurability = durability; }
@@ -39,19 +41,24 @@ class DestroyableBullet : public Component, public BulletBurn {
   bool Standing() const override { return currentDurability > 0; }
 };
 
-/// Gives a gun's bullet a durability.
-class DestroyableBulletCustom : public Component, public BulletBurn {
+/// Gives a pattern's bullet a durability.
+class DestroyableBullet : public DurableBullet {
  public:
-  Ref<BaseBulletCustom> baseBullet;
-  float durability = 20;
-  float currentDurability = 0;
-
-  void TakeDamage(float dame, bool directDam) override;
+  Ref<BaseBullet> baseBullet;
 
  private:
-  void OnEnable() override { currentDurability = durability; }
-  Component& Burning() override { return *this; }
-  bool Standing() const override { return currentDurability > 0; }
+  void Break() override;
+};
+
+/// Gives a gun's bullet a durability.
+class DestroyableBulletCustom : public DurableBullet {
+ public:
+  Ref<BaseBulletCustom> baseBullet;
+
+  DestroyableBulletCustom() { durability = 20; }
+
+ private:
+  void Break() override;
 };
 
 /// A falling block that can be shot away, and now and then lets a bullet go as it is hit.

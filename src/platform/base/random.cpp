@@ -23,3 +23,9 @@ Vec2 Random::InsideUnitCircle() {
   float radius = std::sqrt(Range(0.f, 1.f));
   return Rotated({radius, 0}, Range(0.f, 360.f));
 }
+
+int Random::IndexBesides(int count, int last) {
+  int pick = Range(0, count);
+  if (pick == last) pick = pick + 1 < count ? pick + 1 : 0;
+  return pick;
+}

@@ -14,6 +14,8 @@ int Range(int min, int top);
 /// Between the two, both included, in either order.
 float Range(float a, float b);
 Vec2 InsideUnitCircle();
+/// An index below `count` other than `last`, where there are two or more: a draw of `last` takes the next one.
+int IndexBesides(int count, int last);
 
 /// Any one item of a list. Throws if it is empty.
 template <class List>

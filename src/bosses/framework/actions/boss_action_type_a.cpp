@@ -35,10 +35,7 @@ void ActionPlayer::Begin(int startActionIndex) {
 }
 
 void ActionPlayer::StartRandomAction() {
-  int count = static_cast<int>(actions_.size());
-  int pick = Random::Range(0, count);
-  if (pick == currentActionIndex) pick = pick + 1 < count ? pick + 1 : 0;
-  StartAction(pick);
+  StartAction(Random::IndexBesides(static_cast<int>(actions_.size()), currentActionIndex));
 }
 
 void ActionPlayer::StartAction(int actionIndex) {

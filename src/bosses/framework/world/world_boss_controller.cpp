@@ -91,10 +91,7 @@ void WorldBossController::StopCurrentNormalAttackPhase() {
 }
 
 void WorldBossController::StartRandomAction() {
-  int count = static_cast<int>(listWorldBossAction.size());
-  int pick = Random::Range(0, count);
-  if (pick == currentActionIndex) pick = pick + 1 < count ? pick + 1 : 0;
-  StartAction(pick);
+  StartAction(Random::IndexBesides(static_cast<int>(listWorldBossAction.size()), currentActionIndex));
 }
 
 void WorldBossController::StartAction(int actionIndex) {
