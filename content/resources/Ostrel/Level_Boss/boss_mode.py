@@ -10,6 +10,25 @@ LEVELS = 20
 STATE_MACHINE_BOSSES = [{"zone": 1}, {"zone": 2}, {"zone": 1, "mini": True}, {"zone": 3}, {"zone": 4},
                         {"zone": 2, "mini": True}, {"zone": 5}]
 
+# From level 9 on, boss mode meets the roster's bosses, each in a level of its own. A level with none here takes the
+# next of the bosses above.
+ROSTER = {
+    9: None,
+    10: None,
+    11: None,
+    12: None,
+
+    13: None,
+    14: None,
+    15: None,
+    16: None,
+    17: None,
+
+    18: None,
+    19: None,
+    20: None,
+}
+
 
 def hit_points(number):
     """Level `number`'s boss, from 1. Each step of the ladder asks for a zone more of the campaign, and the boss keeps
@@ -23,5 +42,6 @@ def documents():
     strongest = hit_points(LEVELS) * 2.3 * 3
     if strongest >= 999999:
         raise ValueError(f"boss mode's last boss may reach {strongest:.0f} hit points, which reads as a kill")
-    return {f"Boss_{number}": level(boss(**bosses[(number - 1) % len(bosses)], hp=hit_points(number)))
+    return {f"Boss_{number}": level(boss(**(ROSTER.get(number) or bosses[(number - 1) % len(bosses)]),
+                                         hp=hit_points(number)))
             for number in range(1, LEVELS + 1)}
