@@ -150,6 +150,14 @@ inline constexpr ShuffledOrder kChestWingmanOrder{"lenghtMSData", "IndexMSChest"
 /// Those of four stars or more.
 std::vector<int> GetIDShipsPremium();
 int RandomShipPremium();
+/// Each entry of a chest that draws a ship or a wingman has a cursor of its own over the shared order.
+std::string IndexRandomShipChestKey(int IDReward, TypeChest typeChest);
+std::string IndexRandomMSChestKey(int IDReward, TypeChest typeChest);
+int GetIndexRandomShipChest(int IDReward, TypeChest typeChest);
+void SetIndexRandomShipChest(int IDReward, TypeChest typeChest, int value);
+int GetIndexRandomMSChest(int IDReward, TypeChest typeChest);
+void SetIndexRandomMSChest(int IDReward, TypeChest typeChest, int value);
+inline constexpr StoredInt IndexRandomSupperChest{StringHelper::INDEX_RANDOM_SUPPER_CHEST};
 
 // Levels, by index from 0. All play is on the track of `HardValue`.
 inline constexpr int HardValue = 0;

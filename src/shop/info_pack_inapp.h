@@ -4,8 +4,6 @@
 #include "data/select_item_type.h"
 #include "data/ships/rent_ship_data.h"
 
-ENUM(TypeChest, Box, Normal, Universe, Epic, Legend);
-
 struct ComboPackItem {
   Ref<SelectItemType> items;
   int IDPlane = 0;

@@ -13,6 +13,7 @@
 #include "level/flow/level_test_controller.h"
 #include "menus/home/tut_controller.h"
 #include "platform/run/window.h"
+#include "rewards/chests/chest_controller.h"
 #include "rewards/energy/energy_controller.h"
 #include "rewards/vip/vip_controller.h"
 #include "services/ads_controller.h"
@@ -21,10 +22,10 @@
 #include "services/tarvel_remote_config.h"
 
 COMPONENT(GameController, Component, musicController, musicDataBase, userProfile, dataContants, adsController,
-          enegryTimeController, energyController, vipController, loadingTimeOut, fackeLoading, effectItemController,
-          tutController, isTestLevel, colorRank, configHP, configEndGameShowLevel, configEndGameShowRate,
-          configDifficultyCalibration, configDifficultyCalibrationSegmentUser, configAdsRewardPack, configPlayWithItem,
-          configBonusCoinEndGame, configInterEndGame);
+          enegryTimeController, energyController, vipController, chestController, loadingTimeOut, fackeLoading,
+          effectItemController, tutController, isTestLevel, colorRank, configHP, configEndGameShowLevel,
+          configEndGameShowRate, configDifficultyCalibration, configDifficultyCalibrationSegmentUser,
+          configAdsRewardPack, configPlayWithItem, configBonusCoinEndGame, configInterEndGame);
 
 namespace {
 
@@ -62,7 +63,7 @@ void GameController::Init() {
   adsController->Init();
   enegryTimeController->Init();
 
-  // TODO(rewards): start the chests
+  chestController->Init();
   // TODO(shop): start the sale slots, the shop and the sale policy
   InitPosScreen();
   // TODO(shop): start the limited offers

@@ -5,6 +5,7 @@
 #include "data/store/stored.h"
 
 class AdsController;
+class ChestController;
 class DataContants;
 class EffectItemController;
 class EnergyController;
@@ -42,6 +43,7 @@ class GameController : public Component {
   Ref<EnergyTimeController> enegryTimeController;
   Ref<EnergyController> energyController;
   Ref<VipController> vipController;
+  Ref<ChestController> chestController;
   Ref<LoadingTimeOut> loadingTimeOut;
   Ref<FakeLoading> fackeLoading;
 
@@ -51,7 +53,7 @@ class GameController : public Component {
 
   // TODO(shop): packController, saleManagerController, slotSaleSceneController, shopGameController and OpenShop
   // TODO(shop): questIapController, dailytIapController and segmentUserController
-  // TODO(rewards): chestController and iapController
+  // TODO(rewards): iapController
   // TODO(coop): coopController
 
   bool isTestLevel = false;      // the root then starts at once, inside a level scene
