@@ -49,6 +49,21 @@ TEST_F(Map, ShowsTheFirstElevenNodesAndJumpsToALaterOne) {
   EXPECT_TRUE(CanTap("Level120"));
 }
 
+TEST_F(Map, ATapChoosesTheLevelAtOnceAndPopsTheNodeBeforeTheBoxOpens) {
+  Enter(3);
+  Ref node = Scene::FindNamed("Level3");
+  EXPECT_THAT(node->LocalScale(), IsNear(Vec3(0.75f, 0.75f, 1)));
+  Tap("Level3");
+  EXPECT_EQ(GameUtils::currentLevel, 2);
+  EXPECT_EQ(GameUtils::currentLevelName, "3");
+  float peak = 0;
+  for (int frame = 0; frame < 20; ++frame, Step()) peak = std::max(peak, node->LocalScale().x);
+  EXPECT_NEAR(peak, 0.9f, 0.01);
+  Run(0.1s);
+  EXPECT_THAT(node->LocalScale(), IsNear(Vec3(0.75f, 0.75f, 1)));
+  EXPECT_TRUE(CanTap("Start")) << "the box opens once the pop is over";
+}
+
 TEST_F(Map, OpensNoBoxForALockedLevelOrOneThatDoesNotExist) {
   Enter(1);
   TapAndWait("Level3");
@@ -171,12 +186,17 @@ TEST_F(Map, BossModeNeedsItsCampaignLevelAndATicket) {
   Enter(0);
   BossFightBox::Setup()->OnClickBossFight();
   Run(1s);
+  auto padlock = [] { return Scene::FindNamed("Boss1")->Find("Padlock")->IsActive(); };
+  EXPECT_TRUE(padlock());
   TapAndWait("Boss1");
   EXPECT_FALSE(CanTap("Solo"));
+  EXPECT_THAT(Inspect::VisibleTexts(), Contains("Clear level 6 of the campaign first."));
 
   Enter(6);
+  EXPECT_FALSE(padlock());
   Data::CountPlayBossFight.Set(0);
   TapAndWait("Boss1");
+  EXPECT_THAT(Inspect::VisibleTexts(), Contains("King Crab")) << "the box names the boss as the text table does";
   TapAndWait("Solo");
   TapAndWait("Yes");
   EXPECT_EQ(Scene::Name(), "Choose");

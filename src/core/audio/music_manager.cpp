@@ -38,6 +38,12 @@ void MusicManager::SetMasterVolume(float decibels) { MASTER_KEY.Set(masterGroup-
 void MusicManager::SetMusicVolume(float decibels) { MUSIC_KEY.Set(musicGroup->decibels = decibels); }
 void MusicManager::SetSoundVolume(float decibels) { SOUND_KEY.Set(soundGroup->decibels = decibels); }
 
+void MusicManager::ApplyVolumes() {
+  SetMasterVolume(MasterVolume());
+  SetMusicVolume(MusicVolume());
+  SetSoundVolume(SoundVolume());
+}
+
 Ref<AudioSource> MusicManager::SourceOf(SourceAudio source) const {
   return std::array{musicSource, effectSource, shotSource, coinSource}.at(static_cast<size_t>(source));
 }
@@ -70,7 +76,10 @@ void MusicManager::RandomizeSfx(const std::vector<Ref<AudioClip>>& clips) {
   PlaySingle(Random::Pick(clips));
 }
 
-void MusicManager::PlayMusic(Ref<AudioClip> clip) { Restart(musicSource, clip, delayTime); }
+void MusicManager::PlayMusic(Ref<AudioClip> clip) {
+  ApplyVolumes();
+  Restart(musicSource, clip, delayTime);
+}
 
 void MusicManager::StopAllMusic() {
   for (Ref source : {musicSource, effectSource, shotSource, coinSource, shotLazeSource}) source->Stop();

@@ -26,6 +26,8 @@ class MusicManager : public Component {
   void SetMasterVolume(float decibels);
   void SetMusicVolume(float decibels);
   void SetSoundVolume(float decibels);
+  /// Sets all three again as they stand, which also stores them.
+  void ApplyVolumes();
 
   /// Over what the source is playing; but a coin cuts the last one off, so that they never pile up.
   void PlayOneShot(Ref<AudioClip> clip, SourceAudio source = SourceAudio::Effect);

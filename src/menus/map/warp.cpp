@@ -12,14 +12,13 @@
 #include "menus/map/pre_level/select_item_box.h"
 
 COMPONENT(Warp, Component, levelText, mainImage, lockSprite, currentSprite, unlockedSprite, lockIcon, shipIcon,
-          starsContent, stars, levelDatabase);
+          starsContent, stars, levelDatabase, timeScale);
 OPERATIONS(Warp, OnClickWarp);
 COMPONENT(ChangeBossUISprite, Component, modeGame, level, mainImage);
 
 namespace {
 
 constexpr int kZone = PellwickDataManager::NUM_LEVEL_IN_ZONE;
-constexpr float kPopTime = 0.125f;  // seconds each way
 
 const InfoModeBoss& BossLevel(int level) {
   return GameController::instance->dataContants->dataLevelModeBoss->listLevelBoss.at(level);
@@ -51,6 +50,8 @@ void Warp::InitWarpLevel(int level, bool isBossMode) {
   Ref ship = root->dataContants->dataShips->FindShip(static_cast<int>(root->GetTypeShip(BossLevel(level).ssReq)));
   shipIcon->sprite = ship->itemSprite;
   if (isLocked) shipIcon->color = {0.2f, 0.23f, 0.36f, 1};
+  // Reached, but the campaign must go further first: its tap says how far.
+  if (Unlocked(false) < BossLevel(level).levelReq) lockIcon->SetActive(true);
 }
 
 std::string Warp::LevelName() const {
@@ -69,20 +70,22 @@ std::string Warp::Obstacle() const {
 
 void Warp::OnClickWarp() {
   if (level_ > Unlocked(isBossMode_)) return;
+  GameUtils::currentLevel = level_;
+  GameUtils::currentLevelName = LevelName();
   SetActive(true);  // the map may open one that is far off the screen
   Start(ScaleMainImage());
 }
 
 Routine Warp::ScaleMainImage() {
   KillTweens(GetNode());
-  SetLocalScale(1);
-  TweenScale(1.2f, kPopTime).SetEase(Ease::Linear).Loops(2, Loop::Yoyo);
-  co_await Seconds(kPopTime);
+  SetLocalScale(kRestScale);
+  TweenScale(kPopScale, timeScale).SetEase(Ease::Linear).Loops(2, Loop::Yoyo);
+  co_await Seconds(timeScale);
   if (std::string obstacle = Obstacle(); !obstacle.empty()) {
     ChooseLevelController::instance->Notify(obstacle);
     co_return;
   }
-  co_await Seconds(kPopTime);
+  co_await Seconds(timeScale);
   SelectItemBox::Setup(LevelName(), level_);
 }
 

@@ -52,15 +52,25 @@ TEST_F(Hud, TheWarningLastsAsLongAsItSaysEvenWhenPlayedAgain) {
 
 TEST_F(Hud, WavesFromBelowAreAnnouncedOnTheEdgeThatTheyEnterBy) {
   PlayEmptySky();
-  const std::pair<Vec2, std::optional<Vec2>> cases[] = {{{1, -6}, Vec2(1, -4.6f)},
-                                                        {{-4, -2}, Vec2(-2.4125f, -2)},
-                                                        {{4, -6}, Vec2(2.4125f, -4.6f)},
-                                                        {{4, 0}, std::nullopt}};
-  for (auto [entry, expected] : cases) {
+  struct Case {
+    Vec2 entry;
+    std::optional<Vec2> sign;
+    float angle;
+    Vec2 art;
+  };
+  const Case cases[] = {{{1, -6}, Vec2(1, -5), 90, {1, -4.6f}},
+                        {{-4, -2}, Vec2(-2.8125f, -2), 0, {-2.4125f, -2}},
+                        {{4, -6}, Vec2(2.8125f, -6), 0, {2.4125f, -4.6f}},
+                        {{4, 0}, std::nullopt, 0, {}}};
+  for (const auto& [entry, expected, angle, art] : cases) {
     level->OnWaveSpawnEvent(entry);
-    Ref sign = Scene::FindNamed("Sign");
-    ASSERT_EQ(bool(sign), expected.has_value());
-    if (sign) EXPECT_THAT(sign->Position(), IsNear(*expected));
+    Ref picture = Scene::FindNamed("Sign");
+    ASSERT_EQ(bool(picture), expected.has_value());
+    if (!picture) continue;
+    EXPECT_THAT(picture->Parent()->Position(), IsNear(*expected));
+    EXPECT_NEAR(picture->Parent()->Angle(), angle, 0.01);
+    EXPECT_THAT(picture->Position(), IsNear(art)) << "the picture stays whole on screen";
+    EXPECT_NEAR(DeltaAngle(0, picture->Angle()), 0, 0.01) << "and upright";
     Run(2s);
   }
 }
