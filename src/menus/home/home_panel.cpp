@@ -12,11 +12,12 @@
 #include "level/game_event.h"
 #include "menus/home/tut_controller.h"
 #include "menus/home_messages.h"
+#include "rewards/chests/chest_main_menu.h"
 
 COMPONENT(HomePanel, BaseSubPanel, notifShop, effectTargetUpgrade_Tut, effectTargetPlay_Tut, shipImage, shipName,
           shipLevel, nextLevelName, shipLevelBar, levels);
 OPERATIONS(HomePanel, OnClickTapToPlay, OnClickShop, OnClickEndlessMode, OnClickQuest, OnClickSetting,
-           OnClickDailyLogin);
+           OnClickDailyLogin, OnClickShowChestMainMenu);
 
 namespace {
 
@@ -104,3 +105,8 @@ void HomePanel::OnClickEndlessMode() {
 void HomePanel::OnClickQuest() { GameUtils::RaiseMessage(HomeMessages::QuestMessage()); }
 void HomePanel::OnClickSetting() { GameUtils::RaiseMessage(HomeMessages::SettingsMessage()); }
 void HomePanel::OnClickDailyLogin() { GameUtils::RaiseMessage(HomeMessages::DailyLoginMessage()); }
+
+void HomePanel::OnClickShowChestMainMenu() {
+  // TODO(shop): open the shop on its Chest tab, in place of the chests' own popup
+  ChestMainMenu::Setup()->Show(false);
+}

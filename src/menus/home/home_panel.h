@@ -32,6 +32,7 @@ class HomePanel : public BaseSubPanel {
   void OnClickQuest();
   void OnClickSetting();
   void OnClickDailyLogin();
+  void OnClickShowChestMainMenu();
 
  private:
   void ShowShip();
