@@ -13,7 +13,7 @@ STATE_MACHINE_BOSSES = [{"zone": 1}, {"zone": 2}, {"zone": 1, "mini": True}, {"z
 # From level 9 on, boss mode meets the roster's bosses, each in a level of its own. A level with none here takes the
 # next of the bosses above.
 ROSTER = {
-    9: None,
+    9: {"zone": 15},
     10: None,
     11: None,
     12: None,
