@@ -62,7 +62,7 @@ class Promotion : public RootTest {
     if (canvas_) canvas_->Destroy();
     Step();
     canvas_ = Make(R"({"Canvas": {}, "children": {"Panel": {"extends": "templates/promotion/panel"}}})");
-    panel_ = canvas_->GetInChildren<MoreGamePanel>();
+    panel_ = canvas_->GetInChildren<MoreGamePanel>(Among::All);
     RunUntil([] { return WebIsIdle() && Settled(); }, 30s);
     return panel_;
   }

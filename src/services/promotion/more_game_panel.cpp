@@ -7,6 +7,7 @@ COMPONENT(MoreGamePanel, Component, listGames, type, txtTitle);
 void MoreGamePanel::OnCreate() {
   for (Ref<AppInfoItem> tile : listGames) tile->SetActive(false);
   txtTitle->SetActive(false);
+  SetActive(false);                              // until it has tiles to show, so that it takes no room in a layout
   type = TypeMoreGamePanel::EndGame_SceneLevel;  // so every panel reports itself, as the server has always been told
   if (data) return HandleData();
   std::string url = Promotion::ListUrl();
@@ -41,6 +42,7 @@ void MoreGamePanel::HandleData() {
     if (PackageUtils::CheckInstalled(apps[i].PackageName)) apps.erase(apps.begin() + static_cast<ptrdiff_t>(i));
   }
   txtTitle->SetActive(!apps.empty());
+  if (!apps.empty()) SetActive(true);
   for (Ref<AppInfoItem> tile : listGames) {
     if (apps.empty()) break;
     auto pick = apps.begin() + Random::Range(0, static_cast<int>(apps.size()));

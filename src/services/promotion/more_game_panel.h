@@ -3,7 +3,7 @@
 #include "services/promotion/app_info_item.h"
 
 /// Tiles of our other apps, chosen at random from the promotion server's list, which is asked for once a run.
-/// With no promotion host the panel shows nothing and asks nothing.
+/// With no promotion host the panel shows nothing and asks nothing. It is hidden until it has something to show.
 class MoreGamePanel : public Component {
  public:
   std::vector<Ref<AppInfoItem>> listGames;
