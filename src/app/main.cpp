@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
       .add_option("--coop-server", options.coopServers,
                   "Play together through this server or cluster (default: one on this machine)")
       ->type_name("nats://HOST:PORT[,...]");
+  flags.add_option("--promo-host", options.promoHost, "The server of the panel of other games")->type_name("URL");
 
   try {
     flags.parse(argc, argv);

@@ -3,6 +3,7 @@
 #include "core/root/game_controller.h"
 #include "data/config.h"
 #include "platform/online/reports.h"
+#include "platform/online/social.h"
 #include "rewards/vip/vip_controller.h"
 #include "services/tarvel_remote_config.h"
 
@@ -28,15 +29,13 @@ void InitializeAnalytics() {
   TarvelRemoteConfig::FetchData();
 }
 
-std::string LevelKey(int level, const char* outcome) { return fmt::format("level_{}_{}", level + 1, outcome); }
-std::string PredictKey(int level, const char* outcome) { return fmt::format("predict_{}_{}", level, outcome); }
-
 }  // namespace
 
 namespace Analytics {
 
 void Init() {
   if (std::exchange(started, true)) return;
+  Social::Init();
   After(NextFrame(), {WholeRun(), &InitializeAnalytics});
   Attribution::Start(Config::Get().IDInapp);
 }
@@ -55,24 +54,43 @@ void LogSegmentUser(const std::string& typeSegment, float sessions, float totalP
   Send("SegmentUser", {{"TypeSegment", typeSegment}, {"SessionUser", sessions}, {"TotaltimePlayUser", totalPlayTime}});
 }
 
-// TODO(services): these four also tell the social network, through LogAppEvent
-void LogGamePlay(const std::string& level) { Send("level_play_" + level); }
-void LogPlayLevel(ModePlay difficulty) { Send("play_mission_" + ToLower(NameOf(difficulty))); }
+void LogGamePlay(const std::string& level) {
+  if (!analyticsInitialized) return;
+  Send(LEVEL_PLAY + level);
+  LogAppEvent(LEVEL_PLAY);
+}
+
+void LogPlayLevel(ModePlay difficulty) {
+  if (!analyticsInitialized) return;
+  std::string name = "play_mission_" + ToLower(NameOf(difficulty));
+  Send(name);
+  LogAppEvent(name);
+}
 
 void LogEndGameWin(int level) {
-  if (!Store::Has(LevelKey(level, "win"))) {
-    Store::SetInt(LevelKey(level, "win"), 1);
-    int losses = std::max(0, Store::GetInt(LevelKey(level, "lose")));
-    Send(fmt::format("winrate_{}", level + 1), {{"winrate", 1 / (losses + 1.0)}});
+  int number = level + 1;
+  LogAppEvent(fmt::format("{}{}", LEVEL_WIN, number));
+  if (std::string won = fmt::format(keyWin, number); !Store::Has(won)) {
+    Store::SetInt(won, 1);
+    LogWinRate(number, 1 / (std::max(0, Store::GetInt(fmt::format(keyLose, number))) + 1.0));
   }
-  Store::SetInt(PredictKey(level, "win"), 1);
-  Send(fmt::format("level_win_{}", level + 1));
+  if (std::string won = fmt::format(predictkeyWin, level); !Store::Has(won)) Store::SetInt(won, 1);
+  Send(fmt::format("{}{}", LEVEL_WIN, number));
 }
 
 void LogEndGameLose(int level) {
-  if (!Store::Has(LevelKey(level, "win"))) AddToStored(LevelKey(level, "lose"), 1);
-  if (!Store::Has(PredictKey(level, "win"))) AddToStored(PredictKey(level, "lose"), 1);
-  Send(fmt::format("level_lose_{}", level + 1));
+  int number = level + 1;
+  LogAppEvent(fmt::format("{}{}", LEVEL_LOSE, number));
+  if (!Store::Has(fmt::format(keyWin, number))) AddToStored(fmt::format(keyLose, number), 1);
+  if (!Store::Has(fmt::format(predictkeyWin, level))) AddToStored(fmt::format(predictkeyLose, level), 1);
+  Send(fmt::format("{}{}", LEVEL_LOSE, number));
+}
+
+void LogWinRate(int level, double winrate) { Send(fmt::format("{}{}", WIN_RATE, level), {{"winrate", winrate}}); }
+
+void LogAppEvent(const std::string& eventName, std::optional<float> value,
+                 const OrderedMap<std::string, Json>& parameters) {
+  if (Social::IsInitialized()) Social::LogAppEvent(eventName, value, parameters);
 }
 
 void LogCurrentLevel(int hardMode, int level, bool isPass) {

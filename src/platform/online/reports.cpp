@@ -12,18 +12,24 @@ namespace {
 
 void Append(const char* kind, const std::string& name, const char* field, const Json& value) {
   Json line;
-  line.Edit("time") = Clock::Now().Format("yyyy-MM-ddTHH:mm:ss");
   line.Edit(kind) = name;
   line.Edit(field) = value;
-  std::string file = DataFiles::PathOf("analytics.jsonl");
-  std::error_code error;
-  if (std::filesystem::file_size(file, error) >= Reports::kMostBytes && !error) {
-    std::filesystem::rename(file, DataFiles::PathOf("analytics.old.jsonl"), error);
-  }
-  std::ofstream(file, std::ios::app) << line.ToString() << '\n';
+  Reports::AppendLine("analytics", line);
 }
 
 }  // namespace
+
+void Reports::AppendLine(const std::string& log, const Json& entry) {
+  Json line;
+  line.Edit("time") = Clock::Now().Format("yyyy-MM-ddTHH:mm:ss");
+  for (const auto& [key, value] : entry.Members()) line.Edit(key) = value;
+  std::string file = DataFiles::PathOf(log + ".jsonl");
+  std::error_code error;
+  if (std::filesystem::file_size(file, error) >= kMostBytes && !error) {
+    std::filesystem::rename(file, DataFiles::PathOf(log + ".old.jsonl"), error);
+  }
+  std::ofstream(file, std::ios::app) << line.ToString() << '\n';
+}
 
 void Reports::Event(const std::string& name, const Json& parameters) {
   Append("event", name, "parameters", parameters);

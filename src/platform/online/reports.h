@@ -11,6 +11,8 @@ namespace Reports {
 inline constexpr size_t kMostBytes = 1 << 20;
 
 void Event(const std::string& name, const Json& parameters = Json::NewMap());
+/// To `<log>.jsonl`, with the time, capped in the same way.
+void AppendLine(const std::string& log, const Json& entry);
 void UserProperty(const std::string& name, const std::string& value);
 
 }  // namespace Reports

@@ -193,6 +193,11 @@ Texture* Texture::OfFile(const std::string& file) {
   return &texture;
 }
 
+void Texture::Release() {
+  if (renderer && uploaded && uploadedFor == opening) SDL_DestroyTexture(uploaded);
+  uploaded = nullptr;
+}
+
 void Screen::OpenWindow(glm::ivec2 size) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("there is no display");
   // With no display SDL falls back on a driver that shows nothing, and the game would seem to hang.

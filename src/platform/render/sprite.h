@@ -20,6 +20,8 @@ class Sprite : public Asset {
   Bounds Area() const { return {PixelArea().min / kPixelsPerUnit, PixelArea().max / kPixelsPerUnit}; }
   bool IsSliced() const { return border.min + border.max != Vec2(0); }
   Texture* GetTexture() const { return texture_; }
+  /// For pixels made while the game runs.
+  void UseTexture(Texture* texture) { texture_ = texture; }
 
  private:
   void OnLoad() override;

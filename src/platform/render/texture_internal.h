@@ -17,4 +17,7 @@ struct Texture {
   SDL_Rect changed{};                         // of the canvas, since it was last sent
   SDL_Texture* uploaded = nullptr;
   int uploadedFor = 0;  // which opening of the screen `uploaded` belongs to
+
+  /// Frees what the graphics card holds of a texture that is going.
+  void Release();
 };
