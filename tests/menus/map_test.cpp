@@ -12,6 +12,7 @@
 #include "menus/map/try_ship.h"
 #include "player/ship/main_character_controller.h"
 #include "player/ship/player_container.h"
+#include "rewards/wheel/wheel_prizes.h"
 #include "support/root_test.h"
 
 namespace {
@@ -164,6 +165,22 @@ TEST_F(Map, APaidEndlessRunIsChargedOnceAndNeedsARealTicket) {
   TapAndWait("StartPaid");
   EXPECT_EQ(Scene::Name(), "Level");
   EXPECT_EQ(Count(ItemType::Diamod), 10);
+}
+
+TEST_F(Map, TheVideosPrizeGoesIntoTheLevelWithoutItsButtonShowingIt) {
+  Enter(1);
+  SetCount(ItemType::Bomb, 0);
+  TapAndWait("Level1");
+  Content::Load<WheelPrizeMainMenuDatabase>("data/pre_level/prizes")->itemSlotList = {
+      {.additionItem = ItemType::Bomb, .valueResult = 1}};
+  WatchVideo("RandomItem");
+  TapAndWait("CloseNotice");
+  EXPECT_EQ(Count(ItemType::Bomb), 1);
+  Ref bomb = Scene::FindNamed("Bomb");
+  EXPECT_FALSE(bomb->Find("Chosen")->IsActive()) << "the button still offers it";
+  Tap("Start");
+  EXPECT_EQ(Count(ItemType::Bomb), 0);
+  EXPECT_TRUE(SelectItemType::HasFlag(Context::CurrentSelectItem, ItemType::Bomb));
 }
 
 TEST_F(Map, TheVideoIsPacedAndCappedAndLeavesTheBackKeyFree) {
