@@ -38,16 +38,22 @@ class RosterArena : public BossArena {
       for (Duration moment : moments) {
         for (Ending ending : {Ending::Killed, Ending::Bombed, Ending::ShipDies}) {
           SCOPED_TRACE(fmt::format("attack {} at {} s, {}", attack, moment.count(), static_cast<int>(ending)));
+          if (ending == Ending::ShipDies) PlayUnharmed();  // with a life to lose, whatever hunted the ship before
           Call(number);
           boss->CallActionAttack(attack);
           Run(moment);
           if (ending == Ending::Bombed) level->KillAllEnemyBullet();
           if (ending == Ending::ShipDies) {
             level->playerContainer->SetActive(true);
-            DieAndWaitForChoice();
+            EXPECT_TRUE(
+                RunUntil([&] { return (Ship()->IsActive() && Ship()->canTakeDamage) || Shows("RespawnPanel"); }));
+            if (!Shows("RespawnPanel")) Ship()->TakeDamage(100, false);  // unless what hunts it came first
+            EXPECT_TRUE(RunUntil([] { return Shows("RespawnPanel"); }));
+            Run(0.3s);
             Tap("RespawnCrystals");
-            EXPECT_TRUE(RunUntil([&] { return Ship()->IsActive() && Ship()->canTakeDamage; }));
-            level->playerContainer->SetActive(false);  // out of the way again
+            // Back, and out of the way again while its shield is up, before anything that hunts it comes round.
+            EXPECT_TRUE(RunUntil([&] { return Ship()->IsActive(); }));
+            level->playerContainer->SetActive(false);
           }
           if (ending != Ending::Killed) {
             EXPECT_TRUE(RunUntil([&] { return !IsAttacking(attack); }, 30s)) << "the attack never ended";
