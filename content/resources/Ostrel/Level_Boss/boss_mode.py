@@ -25,7 +25,7 @@ ROSTER = {
     17: None,
 
     18: {"zone": 27},
-    19: None,
+    19: {"zone": 28},
     20: None,
 }
 

@@ -2,7 +2,7 @@
 
 #include "bosses/framework/base_boss_fsm.h"
 #include "bosses/roster/boss27/boss27_skill_objects.h"
-#include "core/audio/music_manager.h"
+#include "bosses/roster/shot_sound.h"
 #include "core/patterns/simple_pool.h"
 #include "core/root/game_utils.h"
 #include "enemies/base_enemy.h"
@@ -17,14 +17,6 @@ RECORD(Boss27AttackState2, BaseBoss27AttackState, listCustomAttackConfigA, audio
 RECORD(Boss27AttackState4, BaseBoss27AttackStateA, skeletonAttack, listBoneFollow);
 RECORD(Boss27AttackState6, BaseBoss27AttackState, numberEnemy, prefabEnemy, enemyMultiHP, enemyMoveSpeed, delayPerSpawn,
        listPath, audioEnemySpawn);
-
-namespace {
-
-void PlayShot(const Optional<AudioClip>& clip) {
-  if (clip) MusicManager::Instance()->PlayOneShot(clip, MusicManager::SourceAudio::Shot);
-}
-
-}  // namespace
 
 // Every attack
 
