@@ -18,6 +18,9 @@ class RosterArena : public BossArena {
     ASSERT_TRUE(RunUntil([&] { return IsIn(boss->idleState); }, 20s));
   }
 
+  /// What the player would shoot down for the fight to go on, such as the enemies of an attack that waits for them.
+  virtual void ShootDown() {}
+
   bool Firing() const {
     int firing = CountOn("EnemyBullet") + CountOn("EnemyBeam");
     if (!boss) return firing > 0;
@@ -56,9 +59,16 @@ class RosterArena : public BossArena {
             level->playerContainer->SetActive(false);
           }
           if (ending != Ending::Killed) {
-            EXPECT_TRUE(RunUntil([&] { return !IsAttacking(attack); }, 30s)) << "the attack never ended";
+            EXPECT_TRUE(RunUntil(
+                [&] {
+                  ShootDown();
+                  return !IsAttacking(attack);
+                },
+                30s))
+                << "the attack never ended";
             EXPECT_TRUE(RunUntil([&] { return !IsIn(boss->idleState); }, 10s)) << "no attack came next";
           }
+          boss->canTakeDamage = true;  // even behind a shield, as if the blow had come just before it
           boss->TakeDamage(boss->HP * 10, false);
           EXPECT_FALSE(RunUntil([&] { return Firing(); }, 3s)) << "something fires after its death";
           EXPECT_TRUE(RunUntil([&] { return !call; }, 5s)) << "its wave never ended";
