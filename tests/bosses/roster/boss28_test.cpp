@@ -7,10 +7,6 @@ namespace {
 class Boss28Test : public RosterArena {
  protected:
   Ref<Boss28> Carrier() const { return boss.As<Boss28>(); }
-  template <class State>
-  State& Attack(int index) const {
-    return dynamic_cast<State&>(*boss->listActionAttackState.at(index).Pointer());
-  }
   int Entered() const {
     for (int i = 0; i < std::ssize(boss->listActionAttackState); ++i) {
       if (IsAttacking(i)) return i;
@@ -38,7 +34,7 @@ TEST_F(Boss28Test, PlaysItsSequencesThroughAndGrowsFiercerWithItsAttacks) {
     carrier->CallActionAttack();
     EXPECT_EQ(Entered(), step.attack);
     EXPECT_EQ(carrier->hardValue, step.level) << "after " << carrier->numberAttack << " attacks";
-    EXPECT_EQ(Attack<Boss28AttackState>(step.attack).hardValue, before) << "it sees the level of those before it";
+    EXPECT_EQ(StateAt<Boss28AttackState>(step.attack).hardValue, before) << "it sees the level of those before it";
     before = step.level;
   }
 }
@@ -48,7 +44,7 @@ TEST_F(Boss28Test, PlaysItsSequencesThroughAndGrowsFiercerWithItsAttacks) {
 TEST_F(Boss28Test, TheOrbsDischargeAtChasersZeroFourAndEight) {
   PlayUnharmed();
   Call(28);
-  auto& orbs = Attack<Boss28AttackPhase4>(3);
+  auto& orbs = StateAt<Boss28AttackPhase4>(3);
   for (auto& row : orbs.difficultBoss) row.numberEnemy = 12;
   orbs.numberLazeBall = 3;
   boss->CallActionAttack(3);

@@ -9,10 +9,6 @@ namespace {
 class Boss29Test : public RosterArena {
  protected:
   Ref<Boss29Script> Hierarch() const { return boss.As<Boss29Script>(); }
-  template <class State>
-  State& Attack(int index) const {
-    return dynamic_cast<State&>(*boss->listActionAttackState.at(index).Pointer());
-  }
   // Its split ends only once its clones are shot down.
   void ShootDown() override {
     for (Ref clone : Scene::FindAll<Enemy29_2>()) {
@@ -42,7 +38,7 @@ TEST_F(Boss29Test, ItsModeRisesAtTheSecondAndThirdThresholds) {
 TEST_F(Boss29Test, TheArmStrikesAndComesBackToItsShoulder) {
   PlayUnharmed();
   Call(29);
-  auto& arm = Attack<Boss29_Skill3>(3);
+  auto& arm = StateAt<Boss29_Skill3>(3);
   Ref hand = arm.objHand;
   hand->atkCount = 2;
   boss->CallActionAttack(3);
@@ -59,7 +55,7 @@ TEST_F(Boss29Test, TheArmStrikesAndComesBackToItsShoulder) {
 TEST_F(Boss29Test, AThirdStreamNeverHangsOnASideWithOneLane) {
   PlayUnharmed();
   Call(29);
-  auto& streams = Attack<Boss29_Skill1>(1);
+  auto& streams = StateAt<Boss29_Skill1>(1);
   streams.pathLeft.resize(1);
   streams.pathRight.resize(1);
   Enrage();
@@ -108,9 +104,9 @@ TEST_F(Boss29Test, SkillsLeftEarlyLeaveNeitherAShieldNorAGunBehind) {
   EXPECT_FALSE(boss->canTakeDamage);
   boss->CallActionAttack(1);
   EXPECT_TRUE(boss->canTakeDamage);
-  for (Ref emitter : Attack<Boss29_Skill4>(4).lstTerlShoot) EXPECT_FALSE(emitter->IsActive());
+  for (Ref emitter : StateAt<Boss29_Skill4>(4).lstTerlShoot) EXPECT_FALSE(emitter->IsActive());
 
-  auto& guns = Attack<Boss29_Skill5>(5);
+  auto& guns = StateAt<Boss29_Skill5>(5);
   boss->CallActionAttack(5);
   Run(0.6s);
   boss->CallActionAttack(1);

@@ -18,6 +18,12 @@ class RosterArena : public BossArena {
     ASSERT_TRUE(RunUntil([&] { return IsIn(boss->idleState); }, 20s));
   }
 
+  /// Attack `index` of the boss, as the state class that it is.
+  template <class State>
+  State& StateAt(int index) const {
+    return dynamic_cast<State&>(*boss->listActionAttackState.at(index).Pointer());
+  }
+
   /// What the player would shoot down for the fight to go on, such as the enemies of an attack that waits for them.
   virtual void ShootDown() {}
 

@@ -95,7 +95,7 @@ void Boss27AttackState1::Validate(Validator& validator) const {
 
 void Boss27AttackState1::StartAttack() {
   Play(attackAnimLayer, attackAnim, /*loop=*/true, animSpeed);
-  for (const auto& gun : listCustomAttackConfigA) gun.Start(this);
+  WithGuns::StartAttack();
   attack_ = bossController->Start(Strike());
 }
 
@@ -105,10 +105,6 @@ Routine Boss27AttackState1::Strike() {
     skillObjectController->Attack(Random::Pick(listSkillObject));
     PlayShot(audioAttack);
   }
-}
-
-void Boss27AttackState1::StopAttack() {
-  for (const auto& gun : listCustomAttackConfigA) gun.Stop();
 }
 
 // 2: guns while two skill objects attack
@@ -121,13 +117,13 @@ void Boss27AttackState2::Validate(Validator& validator) const {
 void Boss27AttackState2::StartAttack() {
   for (int skill : {3, 9}) skillObjectController->SetAnimState(listSkillObject.at(skill), /*attack=*/true);
   Play(attackAnimLayer, attackAnim, /*loop=*/true, animSpeed);
-  for (const auto& gun : listCustomAttackConfigA) gun.Start(this);
+  WithGuns::StartAttack();
   PlayShot(audioBegin);
 }
 
 void Boss27AttackState2::StopAttack() {
   for (int skill : {3, 9}) skillObjectController->SetAnimState(listSkillObject.at(skill), /*attack=*/false);
-  for (const auto& gun : listCustomAttackConfigA) gun.Stop();
+  WithGuns::StopAttack();
 }
 
 // 4: riding the attack skeleton

@@ -86,6 +86,12 @@ void Boss28RunningState::OnExit() {
   isStateRunning = false;
 }
 
+void Boss28RunningState::Begin(Routine attack) {
+  isStateRunning = true;
+  disposable.Stop();
+  disposable = bossController->Start(std::move(attack));
+}
+
 Routine Boss28RunningState::FrameWait(float seconds) const {
   while (seconds > 0 && isStateRunning) {
     co_await NextFrame();

@@ -63,6 +63,8 @@ class Boss28RunningState : public Boss28AttackState {
   void OnExit() override;
 
  protected:
+  /// Marks it running and starts its routine, in place of any that an earlier entry left.
+  void Begin(Routine attack);
   /// Counts the time down a frame at a time, and stops counting once the state has been left.
   Routine FrameWait(float seconds) const;
 };

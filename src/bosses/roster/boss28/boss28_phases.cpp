@@ -50,12 +50,10 @@ void Boss28AttackPhase1::CheckNames(const SkeletonCheck& check) const {
 }
 
 void Boss28AttackPhase1::OnEnter() {
-  isStateRunning = true;
   KillTweens(bossController->GetNode());
   Play(attackAnimLayer, attackAnim, /*loop=*/false, animSpeed);
   LookUpDifficulty(&numberEnemy);
-  disposable.Stop();
-  disposable = bossController->Start(Attack());
+  Begin(Attack());
 }
 
 Routine Boss28AttackPhase1::Attack() {
@@ -90,12 +88,10 @@ void Boss28AttackPhase2::Validate(Validator& validator) const {
 }
 
 void Boss28AttackPhase2::OnEnter() {
-  isStateRunning = true;
   KillTweens(bossController->GetNode());
   Play(attackAnimLayer, attackAnim, /*loop=*/false, animSpeed);
   LookUpDifficulty();
-  disposable.Stop();
-  disposable = bossController->Start(Attack());
+  Begin(Attack());
 }
 
 Routine Boss28AttackPhase2::Attack() {
@@ -141,10 +137,8 @@ bool Boss28AttackPhase3::IsClearAllEnemy() const {
 void Boss28AttackPhase3::OnEnter() {
   KillTweens(bossController->GetNode());
   Play(attackAnimLayer, animSecond, /*loop=*/false);
-  isStateRunning = true;
   LookUpDifficulty();
-  disposable.Stop();
-  disposable = bossController->Start(Attack());
+  Begin(Attack());
 }
 
 Routine Boss28AttackPhase3::Attack() {
@@ -207,8 +201,7 @@ void Boss28AttackPhase4::OnEnter() {
   timeAnim += static_cast<float>(LookUpDifficulty(&numberEnemy));
   Play(attackAnimLayer, attackAnim, /*loop=*/false, animSpeed);
   BossSkeleton()->AddEmptyAnimation(attackAnimLayer, endAttackAnimMix, timeAnim);
-  disposable.Stop();
-  disposable = bossController->Start(Attack());
+  Begin(Attack());
 }
 
 // With 12 chasers and 3 discharges the guns go off at chasers 0, 4 and 8.
@@ -270,13 +263,11 @@ void Boss28AttackPhase5::OnInit(Ref<BaseBossFSM> controller) {
 }
 
 void Boss28AttackPhase5::OnEnter() {
-  isStateRunning = true;
   Play(attackAnimLayer, attackAnim, /*loop=*/false, animSpeed);
   LookUpDifficulty();
   TypeSquad squad = Random::Range(0, 3) < 2 ? TypeSquad::Rectangle : TypeSquad::Trapezoid;
   Vec3 start(posStart_Rectangle.x, bossController->Position().y - posYFromBoss, 0);
-  disposable.Stop();
-  disposable = bossController->Start(Attack(squad, start));
+  Begin(Attack(squad, start));
 }
 
 // The members take their places whether or not the state is left meanwhile, but not after the boss's fall.
