@@ -85,6 +85,28 @@ TEST_F(Respawns, EveryModeShowsWhatItChargesAndTheFourthDeathLoses) {
   }
 }
 
+TEST_F(Respawns, TheHeartCountsTheRespawnsLeftHoweverTheyArePaid) {
+  profile->AddDiamod(1000, "");
+  profile->AddCoin(10000, "");
+  for (std::string_view button : {"RespawnCrystals", "RespawnCoins"}) {
+    SCOPED_TRACE(button);
+    PlayEmptySky();
+    for (std::string_view left : {"3/3", "2/3", "1/3"}) {
+      DieAndWaitForChoice();
+      EXPECT_EQ(level->gameScene->Panel_Choise_Respawn->textTurnRetryWithHeight->text, left);
+      Tap(button);
+    }
+    Leave();
+  }
+  PlayEmptySky();
+  DieAndWaitForChoice();
+  Tap("RespawnVideo");
+  Run(20s);
+  Tap("CloseAd");
+  DieAndWaitForChoice();
+  EXPECT_EQ(level->gameScene->Panel_Choise_Respawn->textTurnRetryWithHeight->text, "3/3");  // the video took it back
+}
+
 TEST_F(Respawns, TheFirstLevelAsksNothingAndTheSecondIsFree) {
   Store::SetInt("LEVEL_UNLOCKED", 0);
   PlayEmptySky(GameMode::MISSION, 0);
