@@ -192,6 +192,16 @@ TEST_F(Endless, ARunLeftAliveContinuesAndALostOneDoesNot) {
   EXPECT_EQ(Data::endless_lastPower.Get(), 0);
 }
 
+TEST_F(Endless, TheCoinCounterShowsWhatTheRunWillPay) {
+  PellwickDataManager::endless_lastCoin.Set(30);
+  PellwickDataManager::Endless_reset = false;
+  Play(GameMode::ENDLESS, 0, false);
+  for (int kill = 0; kill < 5; ++kill) GameUtils::RaiseMessage(GameEvent::OnAEnemyDead{.ID = 1, .score = 10});
+  level->bonusCoin = 2.4f;
+  Step();
+  EXPECT_EQ(view->UI_text_Coin->text, "37");  // carried over, picked up, and a coin for each kill
+}
+
 TEST(EndlessLevelsTest, GoesThroughTheZonesWithNoRepeatAndThenStaysLate) {
   EndlessLevels levels;
   std::vector<int> dealt(400);
