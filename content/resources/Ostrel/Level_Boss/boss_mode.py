@@ -16,7 +16,7 @@ ROSTER = {
     9: {"zone": 15},
     10: None,
     11: None,
-    12: None,
+    12: {"zone": 19},
 
     13: None,
     14: None,
