@@ -14,7 +14,7 @@ STATE_MACHINE_BOSSES = [{"zone": 1}, {"zone": 2}, {"zone": 1, "mini": True}, {"z
 # next of the bosses above.
 ROSTER = {
     9: {"zone": 15},
-    10: None,
+    10: {"zone": 17},
     11: None,
     12: {"zone": 19},
 
