@@ -15,7 +15,7 @@ STATE_MACHINE_BOSSES = [{"zone": 1}, {"zone": 2}, {"zone": 1, "mini": True}, {"z
 ROSTER = {
     9: {"zone": 15},
     10: {"zone": 17},
-    11: None,
+    11: {"zone": 18},
     12: {"zone": 19},
 
     13: None,
