@@ -18,7 +18,7 @@ ROSTER = {
     11: None,
     12: None,
 
-    13: None,
+    13: {"zone": 22},
     14: None,
     15: None,
     16: None,
