@@ -19,7 +19,7 @@ ROSTER = {
     12: None,
 
     13: {"zone": 22},
-    14: None,
+    14: {"zone": 23},
     15: None,
     16: None,
     17: None,
