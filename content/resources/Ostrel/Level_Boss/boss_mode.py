@@ -24,7 +24,7 @@ ROSTER = {
     16: None,
     17: None,
 
-    18: None,
+    18: {"zone": 27},
     19: None,
     20: None,
 }
