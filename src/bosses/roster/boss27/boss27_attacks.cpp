@@ -2,7 +2,7 @@
 
 #include "bosses/framework/base_boss_fsm.h"
 #include "bosses/roster/boss27/boss27_skill_objects.h"
-#include "bosses/roster/shot_sound.h"
+#include "bosses/roster/roster_parts.h"
 #include "core/patterns/simple_pool.h"
 #include "core/root/game_utils.h"
 #include "enemies/base_enemy.h"
@@ -103,7 +103,7 @@ Routine Boss27AttackState1::Strike() {
   for (;;) {
     co_await Seconds(1);
     skillObjectController->Attack(Random::Pick(listSkillObject));
-    PlayShot(audioAttack);
+    roster::PlayShot(audioAttack);
   }
 }
 
@@ -118,7 +118,7 @@ void Boss27AttackState2::StartAttack() {
   for (int skill : {3, 9}) skillObjectController->SetAnimState(listSkillObject.at(skill), /*attack=*/true);
   Play(attackAnimLayer, attackAnim, /*loop=*/true, animSpeed);
   WithGuns::StartAttack();
-  PlayShot(audioBegin);
+  roster::PlayShot(audioBegin);
 }
 
 void Boss27AttackState2::StopAttack() {
@@ -243,7 +243,7 @@ void Boss27AttackState6::LaunchOne(Ref<BaseEnemy> escort, bool flip) {
   escort->MultiHP(true, enemyMultiHP);
   escort->speedMove = enemyMoveSpeed;
   escort->MoveByPath(Random::Pick(listPath), {escort, [](Ref<BaseEnemy> done) { done->OnDeath(); }}, flip);
-  PlayShot(audioEnemySpawn);
+  roster::PlayShot(audioEnemySpawn);
 }
 
 Routine Boss27AttackState6::Fire() {

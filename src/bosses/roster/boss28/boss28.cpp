@@ -1,6 +1,6 @@
 #include "bosses/roster/boss28/boss28.h"
 
-#include "bosses/roster/shot_sound.h"
+#include "bosses/roster/roster_parts.h"
 #include "enemies/base_enemy.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/waves/enemies_contain.h"

@@ -3,7 +3,7 @@
 #include "bosses/framework/base_boss_fsm.h"
 #include "bosses/framework/cracks/boss_crack_manager.h"
 #include "bosses/roster/boss28/boss28_enemies.h"
-#include "bosses/roster/shot_sound.h"
+#include "bosses/roster/roster_parts.h"
 #include "core/patterns/simple_pool.h"
 #include "core/root/game_utils.h"
 #include "enemies/bullets/base_bullet_custom.h"
@@ -65,7 +65,7 @@ Routine Boss28AttackPhase1::Attack() {
   for (int released = 0; released < numberEnemy; ++released) {
     co_await FrameWait(0.25f);
     if (!isStateRunning) co_return;
-    PlayShot(audioEnemySpawn);
+    roster::PlayShot(audioEnemySpawn);
     Ref chaser = SimplePool::Spawn(enemy, Random::Pick(posSpawnEnemy));
     SetUpEnemy(chaser);
     chaser->Chase(Random::Range(150, 200));
@@ -107,7 +107,7 @@ Routine Boss28AttackPhase2::Attack() {
     }
     Roam(gunner, posBoundX, posBoundY, speedEnemy);
   }
-  PlayShot(audioEnemySpawn);
+  roster::PlayShot(audioEnemySpawn);
   co_await FrameWait(2);
   if (!isStateRunning) co_return;
   BossSkeleton()->AddEmptyAnimation(attackAnimLayer, endAttackAnimMix);
@@ -154,7 +154,7 @@ Routine Boss28AttackPhase3::Dive() {
   co_await FrameWait(1.5f);
   if (!isStateRunning) co_return;
   Ref<BaseBossFSM> boss = bossController;
-  PlayShot(audioBossMoveDown);
+  roster::PlayShot(audioBossMoveDown);
   co_await boss->TweenAxis(Pose::Position, Axis::Y, moveAttack.pos, moveAttack.moveTime)
       .SetEase(moveAttack.ease)
       .Finished();
@@ -169,7 +169,7 @@ Routine Boss28AttackPhase3::Dive() {
 }
 
 Routine Boss28AttackPhase3::Squad() {
-  PlayShot(audioEnemySpawn);
+  roster::PlayShot(audioEnemySpawn);
   co_await FrameWait(0.04f);
   if (!isStateRunning) co_return;
   for (int i = 0; i < numberEnemy; ++i) {
@@ -227,7 +227,7 @@ Routine Boss28AttackPhase4::Attack() {
 }
 
 void Boss28AttackPhase4::Release() {
-  PlayShot(audioEnemySpawn);
+  roster::PlayShot(audioEnemySpawn);
   Ref chaser = SimplePool::Spawn(enemyPrefab, posSpawn);
   SetUpEnemy(chaser);
   chaser->Chase(Random::Range(150, 200));
@@ -246,7 +246,7 @@ void Boss28AttackPhase4::Discharge(int gun) {
                                           shooter->Shoot();
                                           shooter->OnGunShoot = nullptr;
                                           shooter->StopShoot();
-                                          PlayShot(audioShoot);
+                                          roster::PlayShot(audioShoot);
                                         }});
 }
 
@@ -287,7 +287,7 @@ Routine Boss28AttackPhase5::Attack(TypeSquad squad, Vec3 start) {
   int placed = 0;
   for (Vec3 cell : cells) {
     if (!enemy || bossController->isDead) break;
-    if (++placed % 5 == 1) PlayShot(audioEnemySpawn);
+    if (++placed % 5 == 1) roster::PlayShot(audioEnemySpawn);
     Place(cell);
     co_await Seconds(0.05f);
   }
@@ -356,7 +356,7 @@ Routine Boss28AttackPhase6::Attack() {
   boss->MoveToPos(Vec3(0, boss->LocalPosition().y, 0), animSpeed, Ease::Linear, {});
   co_await Seconds(1);
   for (int bars = 0; bars < numberLaze && !boss->isDead; ++bars) {
-    PlayShot(audioLaze);
+    roster::PlayShot(audioLaze);
     Ref bar = SimplePool::Spawn(laze, posStart, RotationZ(90));
     bar->Attack(size[temp], posX[temp], enemyMultiHP);
     co_await Seconds(delaySpawnLaze);

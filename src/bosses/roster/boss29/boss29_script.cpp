@@ -1,6 +1,6 @@
 #include "bosses/roster/boss29/boss29_script.h"
 
-#include "bosses/roster/shot_sound.h"
+#include "bosses/roster/roster_parts.h"
 #include "enemies/patterns/shots/lock_on_shots.h"
 #include "enemies/patterns/trel_util.h"
 #include "level/waves/enemies_contain.h"
@@ -107,7 +107,7 @@ Routine Boss29_3HandMovement::Strikes() {
     isWaitShoot = true;
     Strike(/*isLong=*/x % 2 == 0);
     co_await Seconds(0.3f);
-    PlayShot(audioHand);
+    roster::PlayShot(audioHand);
     co_await Until([this] { return !isWaitShoot; });
   }
   targetMovement->TweenTurn(Vec3(0, 0, -90), 0.2f, Pose::LocalEuler);
@@ -146,7 +146,7 @@ Routine Boss29_3HandMovement::AfterLong() {
     } else {
       trelShotHigh1->_CenterAngle += centerAngleShotHigh;
     }
-    PlayShot(audioLongShoot);
+    roster::PlayShot(audioLongShoot);
     trelShotHigh1->Shot();
   }
   co_await Seconds(0.7f);
@@ -157,7 +157,7 @@ Routine Boss29_3HandMovement::AfterShort() {
   handAnim->SetAnimation(0, "4", /*loop=*/false);
   TrelUtil::LookAt2D(targetMovement, Vec2(ShipPosition()));
   co_await Seconds(0.3f);
-  PlayShot(audioShortShoot);
+  roster::PlayShot(audioShortShoot);
   trelShotLow->Shot();
   co_await Seconds(1.5f);
   co_await Return();

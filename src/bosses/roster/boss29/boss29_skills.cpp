@@ -3,7 +3,7 @@
 #include "bosses/framework/base_boss_fsm.h"
 #include "bosses/roster/boss29/boss29_objects.h"
 #include "bosses/roster/boss29/boss29_script.h"
-#include "bosses/roster/shot_sound.h"
+#include "bosses/roster/roster_parts.h"
 #include "core/helpers/zelk.h"
 #include "core/patterns/simple_pool.h"
 #include "enemies/bullets/bullet_container.h"
@@ -132,7 +132,7 @@ Routine Boss29_Skill1::Streams() {
       if (!lane) continue;
       BulletContainer::Spawn(bullet, pos)->Get<Bullet29_1>()->Move(*lane, speedBullet);
     }
-    PlayShot(audioShoot);
+    roster::PlayShot(audioShoot);
     co_await Seconds(timeBetweenShot);
   }
 }
