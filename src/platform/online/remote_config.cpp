@@ -59,6 +59,12 @@ DateTime RemoteConfig::LastFetchTime() { return fetchTime; }
 
 void RemoteConfig::Activate() { active = fetched; }
 
+std::vector<std::string> RemoteConfig::Keys() {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : active.Members()) keys.push_back(key);
+  return keys;
+}
+
 std::optional<std::string> RemoteConfig::TextOf(std::string_view key) {
   return active[key].IsNull() ? std::nullopt : std::optional(active[key].AsText());
 }

@@ -22,5 +22,7 @@ void Activate();
 
 /// A text as it stands; anything else as JSON.
 std::optional<std::string> TextOf(std::string_view key);
+/// Of the document that is read.
+std::vector<std::string> Keys();
 
 }  // namespace RemoteConfig
