@@ -39,6 +39,10 @@ int main(int argc, char** argv) {
   flags.add_option("--size", size, "The window's size")->type_name("WxH");
   flags.add_option("--remote-config", options.remoteConfigUrl, "Fetch the game's tuning from here")->type_name("URL");
   flags.add_option("--content-host", options.contentHost, "The server for news and promotions")->type_name("URL");
+  flags
+      .add_option("--coop-server", options.coopServers,
+                  "Play together through this server or cluster (default: one on this machine)")
+      ->type_name("nats://HOST:PORT[,...]");
   flags.add_option("--promo-host", options.promoHost, "The server of the panel of other games")->type_name("URL");
 
   try {

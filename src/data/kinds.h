@@ -20,6 +20,7 @@ ENUM(GameMode, MISSION, ENDLESS, ONLINE, BOSS_MODE);
 /// Play goes no higher than S.
 ENUM(Rank, D, C, B, A, S, SS, SSS, X, XX);
 ENUM(TypePlane, Ship, MiniShip, ShipAll, MiniShipAll);
+ENUM(TypeChest, Box, Normal, Universe, Epic, Legend);
 ENUM(TypeShip, SS_Serpent, SS_Relentless, SS_RedCactus, SS_Pally, SS_Warrior, SS_Dragon, SS_Trident, SS_Blossom,
      SS_StarFury, SS_Imperial, SS_Lightning);
 // clang-format on

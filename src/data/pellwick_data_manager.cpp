@@ -155,6 +155,25 @@ std::vector<int> GetIDShipsPremium() {
 }
 int RandomShipPremium() { return kPremiumShipOrder.Draw(GetIDShipsPremium(), StringHelper::INDEX_RANDOM_SHIP_PREMIUM); }
 
+std::string IndexRandomShipChestKey(int IDReward, TypeChest typeChest) {
+  return fmt::format("{}{}{}", StringHelper::INDEX_RANDOM_SHIP_CHEST, NameOf(typeChest), IDReward);
+}
+std::string IndexRandomMSChestKey(int IDReward, TypeChest typeChest) {
+  return fmt::format("{}{}{}", StringHelper::INDEX_RANDOM_MINISHIP_CHEST, NameOf(typeChest), IDReward);
+}
+int GetIndexRandomShipChest(int IDReward, TypeChest typeChest) {
+  return Store::GetInt(IndexRandomShipChestKey(IDReward, typeChest));
+}
+void SetIndexRandomShipChest(int IDReward, TypeChest typeChest, int value) {
+  Store::SetInt(IndexRandomShipChestKey(IDReward, typeChest), value);
+}
+int GetIndexRandomMSChest(int IDReward, TypeChest typeChest) {
+  return Store::GetInt(IndexRandomMSChestKey(IDReward, typeChest));
+}
+void SetIndexRandomMSChest(int IDReward, TypeChest typeChest, int value) {
+  Store::SetInt(IndexRandomMSChestKey(IDReward, typeChest), value);
+}
+
 int GetDirectLevelUnlocked(int hardValue) { return LevelIn((hardValue == 0 ? kUnlocked : kUnlockedHard).key); }
 int GetLevelUnlocked(int hardValue) {
   return std::min(GetDirectLevelUnlocked(hardValue), GetDirectLevelUnlocked(0) - (hardValue != 0));
@@ -211,6 +230,8 @@ bool IsContryRick() {
   constexpr std::string_view kLanguages[] = {"French", "English", "Japanese", "Korean", "German", "Arabic"};
   return std::ranges::count(kLanguages, Device::Language());
 }
+
+std::optional<DateTime> PremiumStart() { return kPremiumStart.Find(); }
 
 bool HasPrenium() {
   std::optional<DateTime> start = kPremiumStart.Find();

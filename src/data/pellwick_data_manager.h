@@ -64,6 +64,8 @@ inline constexpr StoredDate TimeBuyEnegry{StringHelper::TIME_BUY_ENEGRY, StoredD
 // Gifts, and items with no limit for a while.
 inline constexpr StoredInt SpinCount{"REWARD_SPIN_COUNT", 1};
 inline constexpr StoredInt WatchVideoSpinCount{"WATCH_VIDEO_SPIN_COUNT", 1};
+inline constexpr StoredFlag TouchSpinAfterWatchVideo{"TOUCH_SPIN_AFTER_WATCH_VIDEO",
+                                                     true};  // false: a video spin waits
 inline constexpr StoredDate GetLastRewardGift{"LAST_REWARD_GIFT", StoredDate::Packed, -REWARD_TIME};
 inline constexpr StoredDate GetLastInappRewardGift{"LAST_INAPP_REWARD_GIFT", StoredDate::Packed, -REWARD_TIME};
 inline constexpr StoredFlag GetRewardGift{"GET_REWARD_GIFT", true};
@@ -150,6 +152,14 @@ inline constexpr ShuffledOrder kChestWingmanOrder{"lenghtMSData", "IndexMSChest"
 /// Those of four stars or more.
 std::vector<int> GetIDShipsPremium();
 int RandomShipPremium();
+/// Each entry of a chest that draws a ship or a wingman has a cursor of its own over the shared order.
+std::string IndexRandomShipChestKey(int IDReward, TypeChest typeChest);
+std::string IndexRandomMSChestKey(int IDReward, TypeChest typeChest);
+int GetIndexRandomShipChest(int IDReward, TypeChest typeChest);
+void SetIndexRandomShipChest(int IDReward, TypeChest typeChest, int value);
+int GetIndexRandomMSChest(int IDReward, TypeChest typeChest);
+void SetIndexRandomMSChest(int IDReward, TypeChest typeChest, int value);
+inline constexpr StoredInt IndexRandomSupperChest{StringHelper::INDEX_RANDOM_SUPPER_CHEST};
 
 // Levels, by index from 0. All play is on the track of `HardValue`.
 inline constexpr int HardValue = 0;
@@ -215,6 +225,8 @@ bool IsContryRick();
 
 // Premium lasts 30 days from the midnight before it was set.
 bool HasPrenium();
+/// The midnight that premium was last set on, if it was.
+std::optional<DateTime> PremiumStart();
 void SetHasPrenium(bool has);
 bool IsHasClaimDiamodDailyPremium();
 void SetTimeClaimedDiamodPrenium(DateTime time);

@@ -64,6 +64,19 @@ TEST_F(BossTest, DiesOnceStaysDeadAndEndsTheLevelInRealTime) {
   EXPECT_TRUE(RunUntil([&] { return level->HasWon(); }));
 }
 
+TEST_F(BossTest, AHitOrADeathBeforeItsFirstFrameIsHarmless) {
+  PlayUnharmed();
+  for (bool dies : {false, true}) {
+    boss = Make(R"({"extends": "test/boss", "active": false, "BaseBossFSM": {"canTakeDamage": true}})")
+               ->Get<BaseBossFSM>();
+    boss->Init(nullptr, false, 0, false);
+    boss->SetActive(true);
+    boss->TakeDamage(dies ? boss->HP : 1, false);
+    Run(3s);
+    EXPECT_EQ(IsIn(boss->deathState), dies);
+  }
+}
+
 TEST_F(BossTest, AnAttackThatGoesIdleAtOnceKeepsItsFollowUp) {
   PlayUnharmed();
   Summon(Attacks(R"({"class": "BossPhaseShoot", "attackAnim": "swing", "isAttackByAnimEvent": true,

@@ -4,6 +4,7 @@
 #include "core/helpers/zelk.h"
 #include "core/patterns/simple_pool.h"
 #include "core/text/localization.h"
+#include "core/timing/counter_regen.h"
 #include "core/timing/time_manager.h"
 #include "platform/audio/audio_device.h"
 #include "support/root_test.h"
@@ -101,6 +102,37 @@ TEST_F(Core, WeeksAndMonthsEndWhereThePlayerExpects) {
   EXPECT_EQ(TimeManager::GetLastDayOfMonth({2024, 12, 1}), DateTime(2024, 12, 31));
   EXPECT_EQ(TimeManager::ShowTime(3725), "01:02:05");
   EXPECT_EQ(TimeManager::ShowTime(90000), "1 DAY 1 h");
+}
+
+TEST_F(Core, ACountdownTextFallsEveryFrameAndIsRewrittenOnceASecondOrOnceAnHour) {
+  Boot();
+  Ref text = Node::Create("Countdown")->Add<Text>();
+  for (float start : {100.f, 7 * 86400.f}) {
+    float remaining = start, timer = 0;
+    TimeManager::ShowTimeTextOptimal(remaining, timer, text);
+    EXPECT_FLOAT_EQ(remaining, start - Time::RealDelta()) << "it is lowered at every call";
+    for (int frame = 1; frame < 61 * 60; ++frame) TimeManager::ShowTimeTextOptimal(remaining, timer, text);
+    EXPECT_NEAR(remaining, start - 61, 0.1) << start;
+    EXPECT_EQ(text->text, "00:00:39") << "with a day or more to go, not yet rewritten";
+  }
+}
+
+TEST_F(Core, ARegeneratingCounterWaitsInGameTimeAndCountsTheRestOnReturn) {
+  Boot();
+  std::vector<std::pair<int, bool>> done;
+  Ref counter = Node::Create("Counter")->Add<CounterRegen>();
+  counter->InitCounter("TEST_COUNTER", TimeSpan::FromSeconds(10),
+                       {WholeRun(), [&](int amount, bool inGame) { done.emplace_back(amount, inGame); }});
+  Run(10.5s);
+  EXPECT_THAT(done, ElementsAre(std::pair(1, true)));
+  Time::SetScale(0);
+  Run(25s);
+  EXPECT_EQ(done.size(), 1) << "a stopped game stops its wait";
+  Time::SetScale(1);
+  Engine::SetPaused(true);
+  Engine::SetPaused(false);
+  Run(0.1s);
+  EXPECT_THAT(done, ElementsAre(std::pair(1, true), std::pair(2, false))) << "the return counts what passed";
 }
 
 TEST_F(Core, AnUnknownStoredLanguageFallsBackOnTheFirst) {

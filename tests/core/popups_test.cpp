@@ -110,6 +110,14 @@ TEST_F(Popups, EmptyLinksHideTheirButtons) {
   EXPECT_THAT(Inspect::ReachableButtons(), ElementsAre("Close", "Music", "Sound", "Language", "Follow", "Point"));
 }
 
+TEST_F(Popups, OpeningTheSettingsStoresAllThreeVolumes) {
+  const char* keys[] = {"MASTER_KEY", "MUSIC_KEY", "SOUND_KEY"};
+  for (const char* key : keys) ASSERT_FALSE(Store::Has(key)) << key;
+  Context::SettingBox();
+  Step();
+  for (const char* key : keys) EXPECT_EQ(Store::GetFloat(key, 1), 0) << key;
+}
+
 TEST_F(Popups, NoTextIsCutOffOrShownAsItsKeyInAnyLanguage) {
   Localization::Testlanguage();
   for (std::string language : {"English", "Japanese", "Korean"}) {

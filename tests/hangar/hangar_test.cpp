@@ -143,6 +143,10 @@ TEST_F(HangarTest, EvolutionRefusesWhatIsShortAndSpendsOwnCardsFirstAndOnce) {
   kCactus.AddOwnCards(3);
   Show(kCactus);
   Press("OpenCards");
+  const EvelutionInfo &now = kCactus.RankInfo(), &next = kCactus.NextRankInfo();
+  EXPECT_TRUE(Reads(fmt::format("+ {}", next.levelMaxInRank - now.levelMaxInRank))) << "the cap rises by so many";
+  EXPECT_TRUE(Reads(fmt::format("{} + {}", kCactus.MaxPowerAt(now.levelMaxInRank),
+                                kCactus.MaxPowerAt(next.levelMaxInRank) - kCactus.MaxPowerAt(now.levelMaxInRank))));
   expectRefusal("Get this ship first");
   kCactus.UnLock();
   expectRefusal("enough cards");

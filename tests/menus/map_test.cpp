@@ -12,6 +12,7 @@
 #include "menus/map/try_ship.h"
 #include "player/ship/main_character_controller.h"
 #include "player/ship/player_container.h"
+#include "rewards/wheel/wheel_prizes.h"
 #include "support/root_test.h"
 
 namespace {
@@ -47,6 +48,21 @@ TEST_F(Map, ShowsTheFirstElevenNodesAndJumpsToALaterOne) {
   for (int level = 1; level <= 11; ++level) EXPECT_TRUE(CanTap(fmt::format("Level{}", level))) << level;
   Enter(500);
   EXPECT_TRUE(CanTap("Level120"));
+}
+
+TEST_F(Map, ATapChoosesTheLevelAtOnceAndPopsTheNodeBeforeTheBoxOpens) {
+  Enter(3);
+  Ref node = Scene::FindNamed("Level3");
+  EXPECT_THAT(node->LocalScale(), IsNear(Vec3(0.75f, 0.75f, 1)));
+  Tap("Level3");
+  EXPECT_EQ(GameUtils::currentLevel, 2);
+  EXPECT_EQ(GameUtils::currentLevelName, "3");
+  float peak = 0;
+  for (int frame = 0; frame < 20; ++frame, Step()) peak = std::max(peak, node->LocalScale().x);
+  EXPECT_NEAR(peak, 0.9f, 0.01);
+  Run(0.1s);
+  EXPECT_THAT(node->LocalScale(), IsNear(Vec3(0.75f, 0.75f, 1)));
+  EXPECT_TRUE(CanTap("Start")) << "the box opens once the pop is over";
 }
 
 TEST_F(Map, OpensNoBoxForALockedLevelOrOneThatDoesNotExist) {
@@ -151,6 +167,22 @@ TEST_F(Map, APaidEndlessRunIsChargedOnceAndNeedsARealTicket) {
   EXPECT_EQ(Count(ItemType::Diamod), 10);
 }
 
+TEST_F(Map, TheVideosPrizeGoesIntoTheLevelWithoutItsButtonShowingIt) {
+  Enter(1);
+  SetCount(ItemType::Bomb, 0);
+  TapAndWait("Level1");
+  Content::Load<WheelPrizeMainMenuDatabase>("data/pre_level/prizes")->itemSlotList = {
+      {.additionItem = ItemType::Bomb, .valueResult = 1}};
+  WatchVideo("RandomItem");
+  TapAndWait("CloseNotice");
+  EXPECT_EQ(Count(ItemType::Bomb), 1);
+  Ref bomb = Scene::FindNamed("Bomb");
+  EXPECT_FALSE(bomb->Find("Chosen")->IsActive()) << "the button still offers it";
+  Tap("Start");
+  EXPECT_EQ(Count(ItemType::Bomb), 0);
+  EXPECT_TRUE(SelectItemType::HasFlag(Context::CurrentSelectItem, ItemType::Bomb));
+}
+
 TEST_F(Map, TheVideoIsPacedAndCappedAndLeavesTheBackKeyFree) {
   Enter(0);
   Root().configPlayWithItem->config_time = {600, 2};
@@ -171,12 +203,23 @@ TEST_F(Map, BossModeNeedsItsCampaignLevelAndATicket) {
   Enter(0);
   BossFightBox::Setup()->OnClickBossFight();
   Run(1s);
+  auto padlock = [] { return Scene::FindNamed("Boss1")->Find("Padlock")->IsActive(); };
+  // Until the campaign gets there the node looks as locked as those beyond it: a padlock, a dark boss, a grey ship.
+  auto dark = [](std::string_view name) { return Scene::FindNamed(name)->Get<Image>()->color.g < 0.3f; };
+  EXPECT_TRUE(padlock());
+  EXPECT_TRUE(dark("Portrait1"));
+  EXPECT_TRUE(dark("Boss1/Slot/RequiredShip"));
   TapAndWait("Boss1");
   EXPECT_FALSE(CanTap("Solo"));
+  EXPECT_THAT(Inspect::VisibleTexts(), Contains("Clear level 6 of the campaign first."));
 
   Enter(6);
+  EXPECT_FALSE(padlock());
+  EXPECT_FALSE(dark("Portrait1"));
+  EXPECT_FALSE(dark("Boss1/Slot/RequiredShip"));
   Data::CountPlayBossFight.Set(0);
   TapAndWait("Boss1");
+  EXPECT_THAT(Inspect::VisibleTexts(), Contains("King Crab")) << "the box names the boss as the text table does";
   TapAndWait("Solo");
   TapAndWait("Yes");
   EXPECT_EQ(Scene::Name(), "Choose");

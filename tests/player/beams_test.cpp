@@ -103,7 +103,9 @@ TEST_F(BeamsTest, TheSubLaserHurtsFromTheStartOfItsChargeAndThenRests) {
   Ref target = Target({0, 0});
   auto cannon = WeaponOf<SubLazeCannon>("lance", 0.34f);
   cannon.lazerProps.resize(1);
+  cannon.angle = 30;
   cannon.InitWeapon(ship->GetNode(), false);
+  EXPECT_NEAR(DeltaAngle(0, Beams().at(0)->Angle()), 0, 0.01) << "its angle turns no beam";
   Run(1s);
   EXPECT_EQ(Lost(target), 0) << "the ship holds its fire";
   OpenFire();

@@ -56,16 +56,19 @@ TEST_F(WeaponsTest, EveryPowerLevelHurtsAWideTargetMoreThanTheOneBefore) {
   }
 }
 
-TEST_F(WeaponsTest, TheSerpentsFanIsEvenAndSharesTheDamageButACopysIsHarmless) {
+TEST_F(WeaponsTest, TheSerpentsFanOpensLeftThenRightAndSharesTheDamageButACopysIsHarmless) {
   SerpentCanon canon;
-  canon.projectilePrefab = TemplateOf<BaseProjectileBehaviour>(Template::Load("templates/player/bolt"));
   canon.angleBullet = 2;
   const std::pair<std::vector<int>, bool> volleys[] = {
-      {{-3, -1, 1, 3}, false},
-      {{-2, 0, 2}, true},
-      {{-90, -14, -12, -10, -8, -6, -4, -2, 0, 2, 4, 6, 8, 10, 12, 14, 90}, false}};
+      {{1, 3, -1, -3}, false},
+      {{0, 2, -2}, true},
+      {{90, -90, 0, 2, 4, 6, 8, 10, 12, 14, -2, -4, -6, -8, -10, -12, -14}, false}};
   for (const auto& [angles, isClone] : volleys) {
     canon.amountBullet = static_cast<int>(angles.size());
+    // A bolt of its own for each volley, so that the scene lists them new and in the order fired.
+    std::string bolt = fmt::format("test/bolt_{}", angles.size());
+    Content::Define(bolt, R"({"extends": "templates/player/bolt"})");
+    canon.projectilePrefab = TemplateOf<BaseProjectileBehaviour>(Template::Load(bolt));
     Step();
     EXPECT_TRUE(canon.Shoot(ship->ShootPoint(), isClone));
     EXPECT_FALSE(canon.Shoot(ship->ShootPoint(), isClone));
@@ -75,7 +78,7 @@ TEST_F(WeaponsTest, TheSerpentsFanIsEvenAndSharesTheDamageButACopysIsHarmless) {
       EXPECT_FLOAT_EQ(bolt->Damage, isClone ? 0 : ship->MainDamage() / angles.size());
       SimplePool::Despawn(bolt);
     }
-    EXPECT_THAT(fired, testing::UnorderedElementsAreArray(angles));
+    EXPECT_EQ(fired, angles);
   }
 }
 

@@ -8,6 +8,8 @@
 #include "player/wingmen/mini_ship_container.h"
 #include "player/wingmen/mini_ships.h"
 #include "player/wingmen/skills/bonus_skills.h"
+#include "player/wingmen/skills/volley_skills.h"
+#include "player/wingmen/volleys/rain_waves.h"
 #include "ship_test.h"
 
 namespace {
@@ -62,6 +64,32 @@ class WingmenTest : public ShipTest {
 
   Ref<MiniShipContainer> squad;
 };
+
+TEST_F(WingmenTest, EachVolleyStartsFromItsOwnFiguresWhereATemplateLeavesThemOut) {
+  Ref node = Node::Create("Volleys");
+  auto damage = [&]<class Skill>(std::type_identity<Skill>) {
+    Ref skill = node->Add<Skill>();
+    return std::pair{skill->baseDamage, skill->percentDPS};
+  };
+  using Figures = std::pair<float, float>;
+  EXPECT_EQ(damage(std::type_identity<InfernoSkillMS>()), Figures(10, 150));
+  EXPECT_EQ(damage(std::type_identity<ElectronPiercedSkillMS>()), Figures(15, 110));
+  EXPECT_EQ(damage(std::type_identity<PlasmaWaves>()), Figures(40, 500));
+  EXPECT_EQ(damage(std::type_identity<MassiveMissileSkillMS>()), Figures(3, 10));
+  EXPECT_EQ(damage(std::type_identity<LightingBallSkillMS>()), Figures(3, 150));
+  EXPECT_EQ(damage(std::type_identity<GoldWingSkillMS>()), Figures(15, 20));
+  EXPECT_EQ(damage(std::type_identity<FallenKnightSkillMS>()), Figures(5, 15));
+  auto rain = [&]<class Wave>(std::type_identity<Wave>) {
+    Ref wave = node->Add<Wave>();
+    return std::tuple{wave->numPosSpawn, wave->amountBullet, wave->timerShootEnd};
+  };
+  using Rain = std::tuple<int, int, float>;
+  EXPECT_EQ(rain(std::type_identity<MassiveMissileWave>()), Rain(25, 50, 4));
+  EXPECT_EQ(rain(std::type_identity<LightingBallWave>()), Rain(14, 7, 3.5f));
+  EXPECT_EQ(rain(std::type_identity<WingWave>()), Rain(16, 21, 3.5f));
+  EXPECT_EQ(node->Add<MiniShip7>()->ID, 1);
+  EXPECT_EQ(node->Add<MiniShip4>()->rangerLaser, 5);
+}
 
 TEST_F(WingmenTest, EachFightsAtTheLowestAndHighestRankAndLeavesNothingBehind) {
   for (Rank rank : {Rank::D, Rank::S}) {

@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
   CLI::Option* scene = flags.add_option("--scene", options.scene, "The first scene")->capture_default_str();
   flags.add_option("--remote-config", options.engine.remoteConfigUrl);
   flags.add_option("--content-host", options.engine.contentHost);
+  flags.add_option("--coop-server", options.engine.coopServers, "Default: one on this machine");
   flags.add_option("--promo-host", options.engine.promoHost);
   flags.add_flag("--window", options.window, "Show it, in real time, and pass on every key");
   flags.add_flag("--verbose", verbose, "Print the game's ordinary log lines too");

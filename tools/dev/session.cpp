@@ -5,6 +5,7 @@
 
 #include "core/developer/developer_tools.h"
 #include "platform/audio/audio_device.h"
+#include "platform/online/rooms.h"
 #include "platform/online/web.h"
 #include "platform/render/screen.h"
 #include "platform/run/window.h"
@@ -44,8 +45,8 @@ void Session::Step(int frames) {
     frameMilliseconds_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     NoteFrame(scene);
     if (options_.window) Screen::Present();
-    // A server answers in real time, so simulated time must not run away from it.
-    if (options_.window || Web::IsBusy()) std::this_thread::sleep_until(frameEnd);
+    // A server answers in real time, and a partner plays in it, so simulated time must not run away from them.
+    if (options_.window || Web::IsBusy() || !Rooms::IsIdle()) std::this_thread::sleep_until(frameEnd);
     if (auto errors = Log::TakeErrors(); !errors.empty()) throw std::runtime_error(errors.front());
   }
 }

@@ -53,9 +53,12 @@ def campaign():
 
 def boss_mode():
     places = [(150 if level % 2 else -150, FIRST_NODE + 30 + level * BOSS_STEP) for level in range(ZONES)]
-    return level_map({f"Boss{level + 1}": {"extends": "templates/map/boss_mode_node", "position": [x, y]} for level, (x, y) in enumerate(places)},
-                     {f"Portrait{level + 1}": portrait(level, level, "BOSS_MODE", x, y + 116, 0.55) for level, (x, y) in enumerate(places)},
-                     shownAtStart=3, isBossMode=True)
+    map = level_map({f"Boss{level + 1}": {"extends": "templates/map/boss_mode_node", "position": [x, y]} for level, (x, y) in enumerate(places)},
+                    {f"Portrait{level + 1}": portrait(level, level, "BOSS_MODE", x, y + 116, 0.55) for level, (x, y) in enumerate(places)},
+                    shownAtStart=3, isBossMode=True)
+    # Each node shows the ship that its boss is flown with, and the marker's ship would cover the boss.
+    map["children"]["@Ship"] = {"active": False}
+    return map
 
 
 def documents():

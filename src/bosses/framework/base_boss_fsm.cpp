@@ -39,8 +39,12 @@ void BaseBossFSM::OnFirstFrame() {
   BaseBossController::OnFirstFrame();
   skeletonAnimation->onComplete.Add({this, &BaseBossFSM::OnAnimationComplete});
   skeletonAnimation->onEvent.Add({this, &BaseBossFSM::HandleSkeletonEvent});
-  InitState();
   ChangeState(appearState);
+}
+
+// A boss may be hit, killed or sent to attack before its first frame.
+void BaseBossFSM::PrepareStates() {
+  if (!std::exchange(statesPrepared_, true)) InitState();
 }
 
 void BaseBossFSM::InitState() {
@@ -62,7 +66,9 @@ void BaseBossFSM::HandleSkeletonEvent(Ref<TrackEntry> entry, const std::string& 
 }
 
 void BaseBossFSM::ChangeState(const Owned<BaseBossState>& state) {
-  if (!isDead) fsm.ChangeState(state.Pointer());
+  if (isDead) return;
+  PrepareStates();
+  fsm.ChangeState(state.Pointer());
 }
 
 void BaseBossFSM::BossMoveIdle(Action action, float time) {
@@ -119,6 +125,7 @@ Tween BaseBossFSM::FlashRed(Ref<Skeleton> skeleton) {
 
 void BaseBossFSM::OnBossDeath() {
   isDead = true;  // already, so that the state that is left cannot go to another
+  PrepareStates();
   fsm.ChangeState(deathState.Pointer());
   BaseBossController::OnBossDeath();
 }

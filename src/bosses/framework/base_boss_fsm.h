@@ -62,12 +62,14 @@ class BaseBossFSM : public BaseBossController {
   std::vector<Owned<BaseBossState>> AllStates() const;
   void OnAnimationComplete(Ref<TrackEntry> entry);
   void HandleSkeletonEvent(Ref<TrackEntry> entry, const std::string& event);
+  void PrepareStates();
 
   FSMManager fsm;
   Action onIdleEnd;
   Tween drift_;
   float _currentDelayEffectHurt = 0;
   int actionCount = 0, nextFixedActionIndex = 0;
+  bool statesPrepared_ = false;
 };
 
 /// The boss of a seasonal event.

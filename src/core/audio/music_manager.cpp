@@ -7,7 +7,8 @@ COMPONENT(MusicManager, Component, masterGroup, musicGroup, soundGroup, musicSou
 COMPONENT(MusicDatabase, Component, BackgroundMusicBoss, BackgroundMusicMenu, BackgroundMusicsNormal, Au_NormalEnemies,
           Au_GoldEnemies, Aus_BossApear, Aus_ShipStartGameReady, Aus_ShipEndGameVictory, Aus_couwndown, Au_finalWin,
           Au_finalLose, Au_endGameLose, Au_coinCollect, Au_shipBomb, Au_TimeOut, Au_RockKill, Boss_Shot, Boss_explosion,
-          Boss_run, Player_flyAway, Au_Item_ChangeShip, Au_Item_POW, Au_Reward, Au_Wheel, Au_Fail);
+          Boss_run, Player_flyAway, Au_Item_ChangeShip, Au_Item_POW, Au_Reward, Au_Wheel, Au_Fail, ZoneMusics,
+          ZoneBossMusics);
 COMPONENT(PlayOnAwake, Component, audioClip);
 
 namespace {
@@ -37,6 +38,12 @@ void MusicManager::Init() {
 void MusicManager::SetMasterVolume(float decibels) { MASTER_KEY.Set(masterGroup->decibels = decibels); }
 void MusicManager::SetMusicVolume(float decibels) { MUSIC_KEY.Set(musicGroup->decibels = decibels); }
 void MusicManager::SetSoundVolume(float decibels) { SOUND_KEY.Set(soundGroup->decibels = decibels); }
+
+void MusicManager::ApplyVolumes() {
+  SetMasterVolume(MasterVolume());
+  SetMusicVolume(MusicVolume());
+  SetSoundVolume(SoundVolume());
+}
 
 Ref<AudioSource> MusicManager::SourceOf(SourceAudio source) const {
   return std::array{musicSource, effectSource, shotSource, coinSource}.at(static_cast<size_t>(source));
@@ -70,7 +77,10 @@ void MusicManager::RandomizeSfx(const std::vector<Ref<AudioClip>>& clips) {
   PlaySingle(Random::Pick(clips));
 }
 
-void MusicManager::PlayMusic(Ref<AudioClip> clip) { Restart(musicSource, clip, delayTime); }
+void MusicManager::PlayMusic(Ref<AudioClip> clip) {
+  ApplyVolumes();
+  Restart(musicSource, clip, delayTime);
+}
 
 void MusicManager::StopAllMusic() {
   for (Ref source : {musicSource, effectSource, shotSource, coinSource, shotLazeSource}) source->Stop();
@@ -78,6 +88,12 @@ void MusicManager::StopAllMusic() {
 
 Ref<MusicDatabase> MusicDatabase::Instance() {
   return GameController::instance ? GameController::instance->musicDataBase : nullptr;
+}
+
+Ref<AudioClip> MusicDatabase::LevelMusic(int zone, int zones, bool boss) const {
+  const Clips& tracks = boss ? ZoneBossMusics : ZoneMusics;
+  if (zone < 1 || zone > zones || tracks.empty()) return boss ? BackgroundMusicBoss : BackgroundMusicNormal();
+  return tracks[(zone - 1) * tracks.size() / zones];
 }
 
 void MusicDatabase::Validate(Validator& validator) const {

@@ -43,6 +43,21 @@ std::vector<T>& DisruptiveList(std::vector<T>& list) {
   return list;
 }
 
+/// Draws a number from 0 to `total`, both included, and walks the list with the running sum of the weights: the
+/// first item whose weight takes the sum past the draw, or -1 when none does.
+template <class List, class Weight>
+int PickByWeight(const List& list, Weight weightOf, float total) {
+  float draw = Random::Range(0.f, total), sum = 0;
+  int index = 0;
+  for (const auto& item : list) {
+    float weight = weightOf(item);
+    if (draw < sum + weight) return index;
+    sum += weight;
+    ++index;
+  }
+  return -1;
+}
+
 /// `compare` is negative when its first argument comes first. Not stable.
 template <class T, class Compare>
 std::vector<T>& SelectionSortList(std::vector<T>& list, Compare compare) {

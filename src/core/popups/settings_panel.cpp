@@ -32,6 +32,7 @@ void SwitchLanguagePanel::OnStart() {
 
 void SettingsPanel::OnCreate() {
   Ref music = MusicManager::Instance();
+  music->ApplyVolumes();
   (Context::inputType() == InputType::Point ? pointToggle : followToggle)->SetOn(true);
   musicToggle->SetOn(music->MusicVolume() != MusicManager::MAX_VALUE);
   soundToggle->SetOn(music->SoundVolume() != MusicManager::MAX_VALUE);

@@ -17,10 +17,15 @@ class CounterRegen : public Component {
   TimeSpan DeltaTimeSpan() const { return nextTime_ - Clock::Now(); }
 
  private:
-  void OnUpdate() override;
+  void OnApplicationPause(bool paused) override;
+  /// Counts what passed while it was not running, then waits out each period in game time.
+  Routine Count();
+  void CatchUp();
+  void Restart();
 
   std::string stringNextKey_;
   TimeSpan defaultSpan_;
   DateTime nextTime_;
   DelegateOnDoneCount onDone_;
+  Task counting_;
 };

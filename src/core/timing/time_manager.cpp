@@ -10,9 +10,11 @@ std::string TimeManager::ShowTime(int64_t remainingTime) {
 }
 
 void TimeManager::ShowTimeTextOptimal(float& remainingTime, float& timer, Ref<Text> textShow) {
+  // Taken from where it stood at the last text, which a float holds at a week's seconds where a frame's step is lost.
+  float atLastText = remainingTime + timer;
   timer += Time::RealDelta();
-  // Taken off in whole steps: at a week's seconds, a float is too coarse to lose a frame at a time.
-  if (timer < (remainingTime - timer > 86400 ? 3600 : 1)) return;
-  remainingTime -= std::exchange(timer, 0);
+  remainingTime = atLastText - timer;
+  if (timer < (remainingTime > 86400 ? 3600 : 1)) return;
+  timer = 0;
   textShow->text = ShowTime(SaturatedInt(remainingTime));
 }

@@ -1,7 +1,10 @@
 #include "hangar/popups/craft_scene.h"
 
+#include "core/popups/confirm_box.h"
+#include "core/root/context.h"
 #include "core/text/localization.h"
 #include "hangar/shop_controller.h"
+#include "rewards/chests/chest_main_menu.h"
 
 COMPONENT(CraftScene, CardBox, title_Txt, notEnuoghCard_Obj);
 
@@ -13,8 +16,12 @@ void CraftScene::Draw() {
 }
 
 void CraftScene::Confirm() {
-  // TODO(rewards): its button reads "s_GoToShop" and opens the chests
-  if (!HasEnoughCards()) return ShowNotEnoughCards("s_YouDontHaveEnoughCardCraft");
+  if (!HasEnoughCards()) {
+    Context::ConfirmNotEnought()->AddMessageYes("", Localization::Get("s_YouDontHaveEnoughCardCraft"),
+                                                {this, [] { ChestMainMenu::Setup()->Show(false); }},
+                                                Localization::Get("s_GoToShop"));
+    return;
+  }
   Answer({this, &CraftScene::Craft});
 }
 

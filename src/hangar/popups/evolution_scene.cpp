@@ -11,7 +11,16 @@ COMPONENT(EvolutionSceneController, CardBox, rank_Txt, nextRank_Txt, maxLevelNex
           timeLife_Txt, luck_Txt, iconPlaneCardAll, numCardPlane_Txt, numCardPlaneAll_Txt, priceEvol_Txt);
 
 namespace {
+
 UserProfile& Wallet() { return *GameController::instance->userProfile; }
+
+/// What a figure is at this rank's cap, and in green what the next rank adds to it, to the hundredth.
+std::string RankRow(double value, double next) {
+  double gain = std::nearbyint(std::abs(next - value) * 100) / 100;
+  return StringHelper::StringPretty(value) +
+         StringHelper::StringColor(" + " + StringHelper::StringPretty(gain), "green");
+}
+
 }  // namespace
 
 void EvolutionSceneController::Init() {
@@ -24,16 +33,16 @@ void EvolutionSceneController::Draw() {
   int cap = now.levelMaxInRank, nextCap = next.levelMaxInRank;
   rank_Txt->text = RankText(now.rank);
   nextRank_Txt->text = RankText(next.rank);
-  maxLevelNextRank_Txt->text = WithGain(cap + 1, nextCap + 1);
-  damage_Txt->text = WithGain(plane.DamageAt(cap), plane.DamageAt(nextCap));
+  maxLevelNextRank_Txt->text = "+ " + std::to_string(nextCap - cap);
+  damage_Txt->text = RankRow(plane.DamageAt(cap), plane.DamageAt(nextCap));
   maxPower_Txt->Parent()->SetActive(plane.IsShip());
   timeLife_Txt->Parent()->SetActive(!plane.IsShip());
   luck_Txt->Parent()->SetActive(!plane.IsShip());
   if (plane.IsShip()) {
-    maxPower_Txt->text = WithGain(plane.MaxPowerAt(cap), plane.MaxPowerAt(nextCap));
+    maxPower_Txt->text = RankRow(plane.MaxPowerAt(cap), plane.MaxPowerAt(nextCap));
   } else {
-    timeLife_Txt->text = WithGain(plane.TimeLifeAt(cap), plane.TimeLifeAt(nextCap));
-    luck_Txt->text = WithGain(plane.LuckAt(cap), plane.LuckAt(nextCap));
+    timeLife_Txt->text = RankRow(plane.TimeLifeAt(cap), plane.TimeLifeAt(nextCap));
+    luck_Txt->text = RankRow(plane.LuckAt(cap), plane.LuckAt(nextCap));
   }
 
   cardBar->Show(plane.OwnCards(), plane.AllCards(), now.numCardEvelution);

@@ -139,8 +139,13 @@ void GameplayController::SpawnAlert(Vec2 spawnPos) {
   Vec2 edge = sceneSize / 2.f;
   bool fromBelow = std::abs(spawnPos.x) <= edge.x && spawnPos.y <= -edge.y;
   Vec2 at = fromBelow ? Vec2(spawnPos.x, -edge.y) : Vec2(spawnPos.x > 0 ? edge.x : -edge.x, spawnPos.y);
-  constexpr float kSignRadius = 0.4f;  // all of it stays on screen
-  SimplePool::Spawn(warningSignPrefab, ToVec3(glm::clamp(at, kSignRadius - edge, edge - kSignRadius)));
+  Ref sign = SimplePool::Spawn(warningSignPrefab, ToVec3(at), RotationZ(fromBelow ? 90 : 0));
+  // Its picture stays upright and whole on screen, whichever edge the sign stands on.
+  constexpr float kSignRadius = 0.4f;
+  for (Ref art : sign->Children()) {
+    art->SetPosition(glm::clamp(at, kSignRadius - edge, edge - kSignRadius));
+    art->SetAngle(0);
+  }
 }
 
 void GameplayController::OnPlayerDeadth() {

@@ -12,14 +12,13 @@
 #include "menus/map/pre_level/select_item_box.h"
 
 COMPONENT(Warp, Component, levelText, mainImage, lockSprite, currentSprite, unlockedSprite, lockIcon, shipIcon,
-          starsContent, stars, levelDatabase);
+          starsContent, stars, levelDatabase, timeScale);
 OPERATIONS(Warp, OnClickWarp);
 COMPONENT(ChangeBossUISprite, Component, modeGame, level, mainImage);
 
 namespace {
 
 constexpr int kZone = PellwickDataManager::NUM_LEVEL_IN_ZONE;
-constexpr float kPopTime = 0.125f;  // seconds each way
 
 const InfoModeBoss& BossLevel(int level) {
   return GameController::instance->dataContants->dataLevelModeBoss->listLevelBoss.at(level);
@@ -32,15 +31,19 @@ int Warp::Unlocked(bool isBossMode) {
   return isBossMode ? profile->GetLevelUnlockedModeBoss() : profile->GetLevelUnlocked(PellwickDataManager::HardValue);
 }
 
+bool Warp::LooksOpen(int level, bool isBossMode) {
+  return level <= Unlocked(isBossMode) && (!isBossMode || Unlocked(false) >= BossLevel(level).levelReq);
+}
+
 void Warp::InitWarpLevel(int level, bool isBossMode) {
   level_ = level;
   isBossMode_ = isBossMode;
   int unlocked = Unlocked(isBossMode);
-  bool isLocked = level > unlocked;
-  mainImage->sprite = isLocked ? lockSprite : level == unlocked ? currentSprite : unlockedSprite;
-  lockIcon->SetActive(isLocked);
+  bool looksLocked = !LooksOpen(level, isBossMode);
+  mainImage->sprite = looksLocked ? lockSprite : level == unlocked ? currentSprite : unlockedSprite;
+  lockIcon->SetActive(looksLocked);
   levelText->text = std::to_string(level + 1);
-  if (isLocked) levelText->color = {0.72f, 0.77f, 0.9f, 1};
+  if (looksLocked) levelText->color = {0.72f, 0.77f, 0.9f, 1};
 
   Ref root = GameController::instance;
   if (starsContent) starsContent->SetActive(level < unlocked);
@@ -50,7 +53,7 @@ void Warp::InitWarpLevel(int level, bool isBossMode) {
   if (!shipIcon) return;
   Ref ship = root->dataContants->dataShips->FindShip(static_cast<int>(root->GetTypeShip(BossLevel(level).ssReq)));
   shipIcon->sprite = ship->itemSprite;
-  if (isLocked) shipIcon->color = {0.2f, 0.23f, 0.36f, 1};
+  if (looksLocked) shipIcon->color = {0.2f, 0.23f, 0.36f, 1};
 }
 
 std::string Warp::LevelName() const {
@@ -69,23 +72,25 @@ std::string Warp::Obstacle() const {
 
 void Warp::OnClickWarp() {
   if (level_ > Unlocked(isBossMode_)) return;
+  GameUtils::currentLevel = level_;
+  GameUtils::currentLevelName = LevelName();
   SetActive(true);  // the map may open one that is far off the screen
   Start(ScaleMainImage());
 }
 
 Routine Warp::ScaleMainImage() {
   KillTweens(GetNode());
-  SetLocalScale(1);
-  TweenScale(1.2f, kPopTime).SetEase(Ease::Linear).Loops(2, Loop::Yoyo);
-  co_await Seconds(kPopTime);
+  SetLocalScale(kRestScale);
+  TweenScale(kPopScale, timeScale).SetEase(Ease::Linear).Loops(2, Loop::Yoyo);
+  co_await Seconds(timeScale);
   if (std::string obstacle = Obstacle(); !obstacle.empty()) {
     ChooseLevelController::instance->Notify(obstacle);
     co_return;
   }
-  co_await Seconds(kPopTime);
+  co_await Seconds(timeScale);
   SelectItemBox::Setup(LevelName(), level_);
 }
 
 void ChangeBossUISprite::OnEnable() {
-  if (Warp::Unlocked(modeGame == GameMode::BOSS_MODE) < level) mainImage->color = {0.02f, 0.02f, 0.07f, 1};
+  if (!Warp::LooksOpen(level, modeGame == GameMode::BOSS_MODE)) mainImage->color = {0.02f, 0.02f, 0.07f, 1};
 }

@@ -15,15 +15,22 @@ class Warp : public Component {
   Optional<Node> starsContent;
   std::vector<Ref<Node>> stars;  // one for each difficulty cleared
   Ref<LevelDatabase> levelDatabase;
+  float timeScale = 0.125f;  // seconds of each half of the pop that a tap gives
+
+  // A node rests at this scale, which its template keeps; a tap pops it to the other and back.
+  static constexpr float kRestScale = 0.75f, kPopScale = 0.9f;
 
   /// The highest level open on either map.
   static int Unlocked(bool isBossMode);
+  /// A boss-mode level also waits for the campaign to reach the level that it asks for; until then it looks locked,
+  /// though a tap on it still says how far the campaign must go.
+  static bool LooksOpen(int level, bool isBossMode);
 
   void InitWarpLevel(int level, bool isBossMode);
   void OnClickWarp();
 
  private:
-  void OnDisable() override { SetLocalScale(1); }
+  void OnDisable() override { SetLocalScale(kRestScale); }
   Routine ScaleMainImage();
   /// Why the level cannot be played although it has been reached, or nothing.
   std::string Obstacle() const;

@@ -6,6 +6,7 @@
 #include "platform/content/asset.h"
 #include "platform/input/input.h"
 #include "platform/online/messages.h"
+#include "platform/online/rooms.h"
 #include "platform/online/web.h"
 #include "platform/physics/physics.h"
 #include "platform/render/screen.h"
@@ -33,10 +34,12 @@ void Engine::Open(const EngineOptions& chosen) {
   Store::Open(options.dataFolder);
   Random::Seed(options.seed);
   Notifications::Start();
+  Rooms::SetServers(options.coopServers);
 }
 
 void Engine::Close() {
   SetPaused(true);
+  Rooms::Close();
   Lifecycle::DestroyScene(/*all=*/true);
   Task::StopAll();
   Store::Close();
@@ -59,6 +62,7 @@ void Engine::Step() {
   Lifecycle::RunStarts();
   Lifecycle::SwapSceneIfAsked();
   Web::Deliver();
+  Rooms::Deliver();
 
   RunFixedSteps();
   if (Time::Delta() > 0) Physics::FindContacts();

@@ -22,7 +22,7 @@ class BaseMiniShip : public Component {
   Ref<AudioClip> arriveSound, shotSound;
   std::vector<Ref<SkillMSActiveInPlayer>> skillsActiveInPlayer;
 
-  int ID = 0;
+  int ID = 1;  // its record's, once enlisted
   Ref<MiniShipModelData> data;
   bool isClone = false;             // a copy of the partner's, which is only for show
   Ref<BaseShipContainer> followed;  // the player's or the partner's

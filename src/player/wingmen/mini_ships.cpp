@@ -6,7 +6,7 @@
 COMPONENT(MiniShip1, BaseMiniShip, normalAttack, percentTakeDamage, timeCoolDownLava);
 COMPONENT(MiniShip2, BaseMiniShip);
 COMPONENT(MiniShip3, BaseMiniShip, normalAttack, percentTakeDamage, timeCoolDownMindBlow, gunBarrel);
-COMPONENT(MiniShip4, BaseMiniShip, normalAttack, percentTakeDamage, percentDameLaser);
+COMPONENT(MiniShip4, BaseMiniShip, normalAttack, percentTakeDamage, percentDameLaser, rangerLaser);
 COMPONENT(MiniShip5, BaseMiniShip, normalAttack, CoinValue, timeCoolDownGolden);
 COMPONENT(MiniShip6, BaseMiniShip, fallenController, fallenWave, speedBullet, totalTimeSpawn, timeFollowFallen,
           timeCoolDownGolden);

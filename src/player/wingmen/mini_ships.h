@@ -44,6 +44,7 @@ class MiniShip4 : public BaseMiniShip {
  public:
   Ref<ChainLightingWave> normalAttack;
   float percentTakeDamage = 80, percentDameLaser = 50;
+  float rangerLaser = 5;  // kept with its record; how far a chain leaps is the chain's own `rangeLaser`
 
  private:
   void Fire() override;

@@ -5,6 +5,7 @@
 #include "data/user_profile.h"
 #include "level/pickups/drop_chest_in_game_controller.h"
 #include "level/views/ui_victory_view.h"
+#include "rewards/chests/chest_controller.h"
 
 COMPONENT(RewardLevelElement, RewardCell, iconReward_Img, valueReward_Txt, cardShipObj, rentShipObj, rewardDoneObj,
           unReceived, openRewardBtn, objEffectOpen, timeScaleBox);
@@ -50,7 +51,9 @@ Routine RewardLevelElement::OpenBox() {
   co_await RealSeconds(1.5f);
   co_await Rattle();
   Sparkle();
-  // TODO(rewards): draw with ChestController::OpenBox, and Init this cell with the prize as Received
+  RewardChestInfo prize = GameController::instance->chestController->OpenBox();
+  KillTweens(iconReward_Img->GetNode());
+  Init(prize.typeReward, prize.valueReturn, State::Received, prize.IDPlane);
 }
 
 Routine RewardLevelElement::OpenVideoChest() {
@@ -73,5 +76,6 @@ Routine RewardLevelElement::BoxEndlessActive() {
   for (float scale : {1.125f, 0.75f})
     co_await iconReward_Img->TweenScale(scale, timeScaleBox).SetEase(Ease::Linear).Finished();
   Sparkle();
-  // TODO(rewards): draw with ChestController::OpenBox, and Init this cell with the prize
+  RewardChestInfo prize = GameController::instance->chestController->OpenBox();
+  Init(prize.typeReward, prize.valueReturn, State::Offered, prize.IDPlane);
 }

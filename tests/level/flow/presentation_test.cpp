@@ -1,3 +1,4 @@
+#include "core/audio/music_manager.h"
 #include "core/root/context.h"
 #include "level/backdrop/background_container.h"
 #include "level/backdrop/cameras.h"
@@ -52,16 +53,44 @@ TEST_F(Hud, TheWarningLastsAsLongAsItSaysEvenWhenPlayedAgain) {
 
 TEST_F(Hud, WavesFromBelowAreAnnouncedOnTheEdgeThatTheyEnterBy) {
   PlayEmptySky();
-  const std::pair<Vec2, std::optional<Vec2>> cases[] = {{{1, -6}, Vec2(1, -4.6f)},
-                                                        {{-4, -2}, Vec2(-2.4125f, -2)},
-                                                        {{4, -6}, Vec2(2.4125f, -4.6f)},
-                                                        {{4, 0}, std::nullopt}};
-  for (auto [entry, expected] : cases) {
+  struct Case {
+    Vec2 entry;
+    std::optional<Vec2> sign;
+    float angle;
+    Vec2 art;
+  };
+  const Case cases[] = {{{1, -6}, Vec2(1, -5), 90, {1, -4.6f}},
+                        {{-4, -2}, Vec2(-2.8125f, -2), 0, {-2.4125f, -2}},
+                        {{4, -6}, Vec2(2.8125f, -6), 0, {2.4125f, -4.6f}},
+                        {{4, 0}, std::nullopt, 0, {}}};
+  for (const auto& [entry, expected, angle, art] : cases) {
     level->OnWaveSpawnEvent(entry);
-    Ref sign = Scene::FindNamed("Sign");
-    ASSERT_EQ(bool(sign), expected.has_value());
-    if (sign) EXPECT_THAT(sign->Position(), IsNear(*expected));
+    Ref picture = Scene::FindNamed("Sign");
+    ASSERT_EQ(bool(picture), expected.has_value());
+    if (!picture) continue;
+    EXPECT_THAT(picture->Parent()->Position(), IsNear(*expected));
+    EXPECT_NEAR(picture->Parent()->Angle(), angle, 0.01);
+    EXPECT_THAT(picture->Position(), IsNear(art)) << "the picture stays whole on screen";
+    EXPECT_NEAR(DeltaAngle(0, picture->Angle()), 0, 0.01) << "and upright";
     Run(2s);
+  }
+}
+
+TEST_F(Hud, EachGroupOfZonesAndItsBossHaveTracksOfTheirOwn) {
+  const std::vector<std::tuple<GameMode, int, std::string>> cases = {
+      {GameMode::MISSION, 0, "level"},        {GameMode::MISSION, 29, "boss"},
+      {GameMode::MISSION, 30, "level_drift"}, {GameMode::MISSION, 59, "boss_coil"},
+      {GameMode::MISSION, 70, "level_ember"}, {GameMode::MISSION, 89, "boss_forge"},
+      {GameMode::MISSION, 119, "boss_light"}, {GameMode::MISSION, 114, "level_reach"},
+      {GameMode::ENDLESS, 0, "boss"},  // an endless run starts before it has a level
+  };
+  for (const auto& [mode, index, track] : cases) {
+    SCOPED_TRACE(index);
+    PlayEmptySky(mode, index);
+    Ref<AudioClip> playing = MusicManager::Instance()->musicSource->clip;
+    ASSERT_TRUE(playing);
+    EXPECT_EQ(playing->Name(), track);
+    Leave();
   }
 }
 

@@ -17,6 +17,6 @@ def documents():
         reprise(MIX, (ambush, corkscrew, comets), (crown, hawks, stairway, citadel), golden(44, speed=2.6)),
         # Every pass of zone 1.
         reprise(MIX, (braid, weavers, scissors), (hive, raiders, roundabout, battery), rocks(44, big=40, gap=0.14, speed=3.2, angle=-100)),
-        # The zone's boss again, as strong as its place in the campaign makes it.
-        level(boss(1, upgrades=6)),
+        # The Bone Harrow fences the field in.
+        level(boss(15, hp=1100, upgrades=6)),
     )

@@ -36,6 +36,8 @@ void BaseBossState::HoldStill(bool still) const {
 }
 
 void BaseBossState::GoIdle(float seconds) const {
+  // A clone idles for as long as its idle state says, until the partner's boss sends its next attack.
+  if (bossController->isClone) return bossController->BossMoveIdle(nullptr, 0);
   bossController->BossMoveIdle({bossController, [boss = bossController] { boss->CallActionAttack(); }}, seconds);
 }
 

@@ -32,7 +32,7 @@ class BaseBossState : public BaseState {
   void FadeOut(int track, float mix) const;
   /// Pauses or resumes the boss's moves.
   void HoldStill(bool still) const;
-  /// Idles, for the idle state's own time if 0, and then attacks again.
+  /// Idles, for the idle state's own time if 0, and then attacks again; a clone only idles.
   void GoIdle(float seconds) const;
 
   Task disposable;  // for a subclass's timer or routine

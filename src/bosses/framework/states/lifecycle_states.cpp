@@ -67,10 +67,13 @@ void BossIdleState::OnEnter() {
   }
   currentIdleTime = bossController->currentIdleTime > 0 ? bossController->currentIdleTime : idleTime;
   currentIdleTime += Random::Range(randomIdleTime.x, randomIdleTime.y);
+  disposable = bossController->Start(Idle());
 }
 
-void BossIdleState::OnUpdate() {
-  if (currentIdleTime > 0 && (currentIdleTime -= Time::Delta()) <= 0) bossController->OnMoveIdleEnd();
+Routine BossIdleState::Idle() {
+  if (currentIdleTime <= 0) co_return;  // the content check refuses it: it would idle for ever
+  co_await Seconds(currentIdleTime);
+  bossController->OnMoveIdleEnd();
 }
 
 void BossDeathState::OnEnter() {

@@ -48,11 +48,13 @@ class BossIdleState : public BaseBossState {
   MovePath movePath;
 
   void OnEnter() override;
-  void OnUpdate() override;
+  void OnExit() override { disposable.Stop(); }
   void Validate(Validator& validator) const override;
   void CheckNames(const SkeletonCheck& check) const override { check.Animation(idleAnimation); }
 
  private:
+  Routine Idle();
+
   float currentIdleTime = 0;
 };
 

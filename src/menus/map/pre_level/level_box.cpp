@@ -54,7 +54,7 @@ void LevelBox::OnStart() {
   bossPicture->SetActive(hasBoss);
   swarmPicture->SetActive(!hasBoss);
   const std::string& name = GameUtils::currentLevelName;
-  levelText->text = IsBossMode() ? ToUpper(GetNameBossLocallization(Profile().LevelChoose))
+  levelText->text = IsBossMode() ? GetNameBossLocallization(Profile().LevelChoose)
                     : hasBoss    ? name
                                  : Localization::Format("s_Stage_Uper", name);
   IsBossMode() ? ShowBossMode() : ShowMission();

@@ -92,8 +92,11 @@ void SelectItemBox::RemoveItemAction(Ref<SelectItemType> item) {
 }
 
 void SelectItemBox::TakePrize(ItemType kind) {
+  // It goes into the level with the start, and its button is left as it was.
+  auto isPrize = [kind](Ref<SelectItemType> item) { return item->itemType == kind; };
+  if (kind == ItemType::Energy || std::ranges::any_of(itemList_, isPrize)) return;
   for (Ref button : selectItemList_) {
-    if (button->Item()->itemType == kind) button->Equip();
+    if (isPrize(button->Item())) return itemList_.push_back(button->Item());
   }
 }
 

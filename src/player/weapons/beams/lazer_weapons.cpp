@@ -39,11 +39,11 @@ void SubLazeCannon::Validate(Validator& validator) const {
   SubLightingCannon::Validate(validator);
   validator.Require(!lazerPrefab || lazerPrefab.Root()->Get<LazerLightningSub>(),
                     "its beam must be a LazerLightningSub");
-  validator.Require(angle == 0, "its beams all point the ship's way");
 }
 
 void SubLazeCannon::SetUpBeam(BaseLazerBehaviour& beam, int index) const {
   SubLightingCannon::SetUpBeam(beam, index);
+  beam.SetLocalRotation(RotationZ(0));  // its beams all point the ship's way, whatever `angle` holds
   Ref laser = beam.Get<LazerLightningSub>();
   laser->isPiercing = true;
   laser->timeShoot = timeShoot;

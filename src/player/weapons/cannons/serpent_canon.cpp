@@ -19,7 +19,10 @@ void SerpentCanon::FireVolley(Ref<Node> owner, bool isClone) {
     fire(-90);
     fan -= 2;
   }
-  for (int i = 0; i < fan; ++i) fire((i - (fan - 1) / 2.f) * angleBullet);
+  // The left half from the centre outwards, then the right half the same way.
+  float first = fan % 2 ? 0 : 0.5f;
+  for (int i = 0; i < (fan + 1) / 2; ++i) fire((first + i) * angleBullet);
+  for (int i = 0; i < fan / 2; ++i) fire(-(1 - first + i) * angleBullet);
 }
 
 float SerpentCanon::BulletDamage(const MainCharacterController& ship) const { return ship.MainDamage() / amountBullet; }

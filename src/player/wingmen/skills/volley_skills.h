@@ -24,6 +24,11 @@ class VolleySkillMS : public SkillMSActiveInPlayer {
     return table.at(RankIndex());
   }
   static void RequireRanks(Validator& validator, size_t entries);
+  /// Each kind's own starting figures.
+  void SetDamage(float base, float percent) {
+    baseDamage = base;
+    percentDPS = percent;
+  }
 
  private:
   size_t RankIndex() const;
@@ -46,6 +51,7 @@ class BeamSkillMS : public VolleySkillMS {
 
 class InfernoSkillMS : public BeamSkillMS {
  public:
+  InfernoSkillMS() { SetDamage(10, 150); }
   Ref<LaserWave> passiveLaser;
   std::vector<float> arrTimeLifeLaser;  // seconds
 
@@ -57,6 +63,7 @@ class InfernoSkillMS : public BeamSkillMS {
 
 class ElectronPiercedSkillMS : public BeamSkillMS {
  public:
+  ElectronPiercedSkillMS() { SetDamage(15, 110); }
   Ref<ElectronPiercedWave> passiveElectronPierced;
   float timeLifeElectronPierced = 4;  // seconds
 
@@ -68,6 +75,7 @@ class ElectronPiercedSkillMS : public BeamSkillMS {
 /// A wave across the screen. A boss takes `baseDamage` twice over.
 class PlasmaWaves : public VolleySkillMS {
  public:
+  PlasmaWaves() { SetDamage(40, 500); }
   Ref<PlasmaWave> plasmaWave;
   float speedBullet = 5;
   std::vector<float> arrPercentDame;  // of an ordinary enemy's full hit points
@@ -87,12 +95,22 @@ class RainSkillMS : public VolleySkillMS {
   void Apply() override;
 };
 
-class MassiveMissileSkillMS : public RainSkillMS {};
-class LightingBallSkillMS : public RainSkillMS {};
-class GoldWingSkillMS : public RainSkillMS {};
+class MassiveMissileSkillMS : public RainSkillMS {
+ public:
+  MassiveMissileSkillMS() { SetDamage(3, 10); }
+};
+class LightingBallSkillMS : public RainSkillMS {
+ public:
+  LightingBallSkillMS() { SetDamage(3, 150); }
+};
+class GoldWingSkillMS : public RainSkillMS {
+ public:
+  GoldWingSkillMS() { SetDamage(15, 20); }
+};
 
 class FallenKnightSkillMS : public VolleySkillMS {
  public:
+  FallenKnightSkillMS() { SetDamage(5, 15); }
   Ref<FallenWave> fallenWave;
   float speedBullet = 5;
   float totalTimeSpawn = 3, timeFollowFallen = 3.5f;  // seconds

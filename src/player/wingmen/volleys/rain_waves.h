@@ -17,16 +17,30 @@ class RainWave : public BaseWave {
   void Validate(Validator& validator) const override;
   /// The share of the screen's width, about its middle, that it rises from.
   virtual float Spread() const { return 1; }
+  /// Each kind's own starting figures.
+  void SetVolley(int points, int bullets, float seconds) {
+    numPosSpawn = points;
+    amountBullet = bullets;
+    timerShootEnd = seconds;
+  }
 
  private:
   Routine Rain(float damage);
 };
 
 class MassiveMissileWave : public RainWave {
+ public:
+  MassiveMissileWave() { SetVolley(25, 50, 4); }
+
+ private:
   bool Fits(Ref<Node> bullet) const override;
 };
 
 class LightingBallWave : public RainWave {
+ public:
+  LightingBallWave() { SetVolley(14, 7, 3.5f); }
+
+ private:
   void Validate(Validator& validator) const override;
   bool Fits(Ref<Node> bullet) const override;
   float Spread() const override { return 0.5f; }

@@ -1,0 +1,883 @@
+#include "platform/online/rooms.h"
+
+#include <nats/nats.h>
+#include <signal.h>
+#include <spawn.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <set>
+#include <thread>
+
+#include "platform/core.h"
+#include "platform/run/window.h"
+
+// A room is a record in a key-value bucket, claimed by compare-and-set. Its kept calls and property changes are one
+// subject of a stream, which a joiner reads from the start; heartbeats, positions and passing calls are plain
+// messages of another subject.
+namespace {
+
+using nlohmann::json;
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+constexpr const char* kBucket = "drevalon_rooms";
+constexpr const char* kStream = "DREVALON_ROOMS";
+constexpr int kLocalPort = 4297;
+constexpr auto kBeat = std::chrono::milliseconds(400);
+constexpr size_t kMostPending = 4000;  // events waiting for the main thread; a flood beyond is dropped
+constexpr size_t kMostMessage = 16 * 1024;
+constexpr size_t kMostText = 256, kMostList = 64;
+
+std::string Subject(const std::string& room, const char* part) {
+  return fmt::format("drevalon.room.{}.{}", room, part);
+}
+
+double WallSeconds() {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+std::string RandomHex(int bytes) {
+  std::random_device device;
+  std::string text;
+  for (int i = 0; i < bytes; ++i) text += fmt::format("{:02x}", device() & 0xff);
+  return text;
+}
+
+json Encode(const Rooms::Value& value) {
+  return std::visit(
+      [](const auto& held) -> json {
+        using T = std::decay_t<decltype(held)>;
+        if constexpr (std::is_same_v<T, bool>) return {"b", held};
+        if constexpr (std::is_same_v<T, int32_t>) return {"i", held};
+        if constexpr (std::is_same_v<T, float>) return {"f", std::isfinite(held) ? json(held) : json()};
+        if constexpr (std::is_same_v<T, double>) return {"d", std::isfinite(held) ? json(held) : json()};
+        if constexpr (std::is_same_v<T, std::string>) return {"s", held};
+        if constexpr (std::is_same_v<T, std::vector<int32_t>>) return {"ai", held};
+      },
+      value);
+}
+
+/// Nothing for a value of a shape that no game sends.
+std::optional<Rooms::Value> Decode(const json& pair) {
+  if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string()) return {};
+  const std::string tag = pair[0];
+  const json& value = pair[1];
+  auto isInt = [](const json& v) {
+    return v.is_number_integer() && v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX;
+  };
+  if (tag == "b" && value.is_boolean()) return value.get<bool>();
+  if (tag == "i" && isInt(value)) return value.get<int32_t>();
+  if (tag == "f" && value.is_number() && std::isfinite(value.get<double>()) && std::abs(value.get<double>()) < 3e38) {
+    return value.get<float>();
+  }
+  if (tag == "d" && value.is_number() && std::isfinite(value.get<double>())) return value.get<double>();
+  if (tag == "s" && value.is_string() && value.get_ref<const std::string&>().size() <= kMostText) {
+    return value.get<std::string>();
+  }
+  if (tag == "ai" && value.is_array() && value.size() <= kMostList && std::ranges::all_of(value, isInt)) {
+    return value.get<std::vector<int32_t>>();
+  }
+  return {};
+}
+
+json EncodeTable(const Rooms::Table& table) {
+  json object = json::object();
+  for (const auto& [key, value] : table) object[key] = Encode(value);
+  return object;
+}
+
+/// Drops what it cannot read; gives false if anything was dropped.
+bool DecodeTable(const json& object, Rooms::Table& table) {
+  if (!object.is_object() || object.size() > kMostList) return false;
+  bool whole = true;
+  for (const auto& [key, pair] : object.items()) {
+    std::optional<Rooms::Value> value = key.size() <= kMostText ? Decode(pair) : std::nullopt;
+    value ? void(table[key] = *value) : void(whole = false);
+  }
+  return whole;
+}
+
+/// Logs each kind of bad message once a run.
+void Refuse(const std::string& what) {
+  static std::mutex mutex;
+  static std::set<std::string> told;
+  std::lock_guard lock(mutex);
+  if (told.insert(what).second) Log::Warning("co-op: ignored {}", what);
+}
+
+struct Record {
+  Rooms::Table properties;
+  std::vector<std::string> players;
+  int maxPlayers = 2, ttlMs = 3000;
+  bool open = true;
+  double seen = 0;  // wall seconds of the master's last refresh
+
+  json ToJson() const {
+    return {{"props", EncodeTable(properties)},
+            {"players", players},
+            {"max", maxPlayers},
+            {"ttl", ttlMs},
+            {"open", open},
+            {"seen", seen}};
+  }
+  static std::optional<Record> From(const void* data, int length) {
+    json object = json::parse(static_cast<const char*>(data), static_cast<const char*>(data) + length, nullptr, false);
+    Record record;
+    if (!object.is_object() || !object["players"].is_array() || !object["max"].is_number_integer() ||
+        !object["ttl"].is_number_integer() || !object["open"].is_boolean() || !object["seen"].is_number()) {
+      return {};
+    }
+    for (const json& player : object["players"]) {
+      if (player.is_string()) record.players.push_back(player);
+    }
+    DecodeTable(object["props"], record.properties);
+    record.maxPlayers = object["max"];
+    record.ttlMs = object["ttl"];
+    record.open = object["open"];
+    record.seen = object["seen"];
+    return record;
+  }
+};
+
+struct Member {
+  std::string userId;
+  Rooms::Table properties;
+  Clock::time_point lastBeat;
+};
+
+/// What the threads of the link share. Everything below is guarded by `mutex`.
+struct Link {
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::deque<std::function<void()>> jobs;  // run by the worker, in order
+  std::vector<std::function<void()>> events;
+  bool stopping = false, droppedEvents = false;
+
+  std::string servers, userId = RandomHex(8);
+  natsConnection* connection = nullptr;
+  jsCtx* jetStream = nullptr;
+  kvStore* bucket = nullptr;
+  bool connected = false, leaving = false, linkDown = false;
+  int busy = 0;  // jobs not yet done
+
+  std::string room;             // empty outside a room
+  std::vector<Member> members;  // in the order of the room's record; the local player is among them
+  Rooms::Table localProperties;
+  int maxPlayers = 2, ttlMs = 3000;
+  bool wantOpen = true;
+  natsSubscription *live = nullptr, *kept = nullptr, *time = nullptr;
+  Clock::time_point nextRefresh, nextBeat;
+  std::atomic<double> timeOffset = 0;
+  int lastViewId = 0;
+};
+
+Link state;
+std::vector<Rooms::Listener> listeners;
+std::thread worker;
+bool usesLocalServer = false;
+
+template <class F>
+void Post(F&& event) {
+  if (state.events.size() >= kMostPending) {
+    if (!std::exchange(state.droppedEvents, true)) Log::Warning("co-op: a flood of messages was cut short");
+    return;
+  }
+  state.events.push_back(std::forward<F>(event));
+}
+
+template <class Field, class... Args>
+void Tell(Field field, Args... args) {
+  for (const Rooms::Listener& listener : std::vector(listeners)) (listener.*field)(args...);
+}
+
+Member* FindMember(const std::string& userId) {
+  auto found = std::ranges::find(state.members, userId, &Member::userId);
+  return found == state.members.end() ? nullptr : &*found;
+}
+
+bool IsMaster() { return !state.members.empty() && state.members.front().userId == state.userId; }
+
+Rooms::Player PlayerOf(const Member& member) {
+  return {.userId = member.userId,
+          .isLocal = member.userId == state.userId,
+          .isMaster = !state.members.empty() && state.members.front().userId == member.userId,
+          .properties = member.properties};
+}
+
+void Publish(const std::string& subject, const json& message, bool keep) {
+  if (!state.connection || !state.connected) return;
+  std::string text = message.dump();
+  if (keep && state.jetStream) {
+    js_PublishAsync(state.jetStream, subject.c_str(), text.data(), static_cast<int>(text.size()), nullptr);
+  } else {
+    natsConnection_Publish(state.connection, subject.c_str(), text.data(), static_cast<int>(text.size()));
+  }
+}
+
+json Message(const char* kind, json more = json::object()) {
+  more.update(json{{"room", state.room}, {"from", state.userId}, {"kind", kind}});
+  return more;
+}
+
+// --- What arrives, on the client's threads.
+
+void OnRoomMessage(natsConnection*, natsSubscription*, natsMsg* message, void*) {
+  std::unique_ptr<natsMsg, decltype(&natsMsg_Destroy)> owned(message, &natsMsg_Destroy);
+  if (static_cast<size_t>(natsMsg_GetDataLength(message)) > kMostMessage) return Refuse("an oversized message");
+  const char* data = natsMsg_GetData(message);
+  json object = json::parse(data, data + natsMsg_GetDataLength(message), nullptr, false);
+  if (!object.is_object() || !object["room"].is_string() || !object["from"].is_string() ||
+      !object["kind"].is_string()) {
+    return Refuse("a message that is not one of the game's");
+  }
+  std::lock_guard lock(state.mutex);
+  if (object["room"] != state.room) return Refuse("a message for another room");
+  const std::string from = object["from"], kind = object["kind"];
+  Member* member = FindMember(from);
+  if (kind == "hello" || kind == "beat") {
+    if (member) member->lastBeat = Clock::now();
+    if (!member) state.nextRefresh = Clock::now();  // look for it in the room's record
+    return;
+  }
+  if (!member) return Refuse("a message from a player who is not in the room");
+  if (kind == "bye") {
+    member->lastBeat = Clock::time_point();
+    return;
+  }
+  if (kind == "props") {
+    Rooms::Table sent;
+    if (!DecodeTable(object["props"], sent)) Refuse("a property of a kind that the game never sends");
+    for (const auto& [key, value] : sent) member->properties[key] = value;
+    Post([player = PlayerOf(*member), sent] { Tell(&Rooms::Listener::onPlayerProperties, player, sent); });
+    return;
+  }
+  if (from == state.userId) return;  // calls and streams go to the others
+  if (kind == "call" && object["name"].is_string() && object["args"].is_array() && object["args"].size() <= kMostList) {
+    std::vector<Rooms::Value> arguments;
+    for (const json& pair : object["args"]) {
+      std::optional<Rooms::Value> value = Decode(pair);
+      if (!value) return Refuse("a call with an argument of a kind that the game never sends");
+      arguments.push_back(*value);
+    }
+    Post([player = PlayerOf(*member), name = object["name"].get<std::string>(), arguments] {
+      Tell(&Rooms::Listener::onCall, player, name, arguments);
+    });
+    return;
+  }
+  if (kind == "stream" && object["view"].is_number_integer() && object["x"].is_number() && object["y"].is_number()) {
+    Vec2 position(object["x"].get<float>(), object["y"].get<float>());
+    if (!std::isfinite(position.x) || !std::isfinite(position.y)) return Refuse("a position that is not a number");
+    Post([view = object["view"].get<int>(), position] { Tell(&Rooms::Listener::onStream, view, position); });
+    return;
+  }
+  Refuse("a message of an unknown kind");
+}
+
+void OnTimeAsked(natsConnection* connection, natsSubscription*, natsMsg* message, void*) {
+  std::unique_ptr<natsMsg, decltype(&natsMsg_Destroy)> owned(message, &natsMsg_Destroy);
+  const char* reply = natsMsg_GetReply(message);
+  bool isMaster;
+  {
+    std::lock_guard lock(state.mutex);
+    isMaster = IsMaster();
+  }
+  if (!isMaster || !reply) return;
+  std::string now = fmt::format("{:.6f}", WallSeconds() + state.timeOffset.load());
+  natsConnection_PublishString(connection, reply, now.c_str());
+}
+
+void OnLinkDown(natsConnection*, void*) {
+  std::lock_guard lock(state.mutex);
+  state.linkDown = true;
+}
+
+void OnLinkBack(natsConnection*, void*) {
+  std::lock_guard lock(state.mutex);
+  state.linkDown = false;
+  for (Member& member : state.members) member.lastBeat = Clock::now();  // we heard nothing while away
+}
+
+void OnLinkClosed(natsConnection*, void*) {
+  std::lock_guard lock(state.mutex);
+  if (state.leaving || !state.connected) return;
+  state.connected = false;
+  state.jobs.push_back([] {});  // wake the worker to tidy up
+  state.wake.notify_all();
+}
+
+// --- The worker's jobs. Each takes the lock only around the shared state, never around a request.
+
+/// What the lock gave up, to be destroyed once it is let go: the client's threads may be waiting for it.
+struct Leftovers {
+  std::vector<natsSubscription*> subscriptions;
+  kvStore* bucket = nullptr;
+  jsCtx* jetStream = nullptr;
+  natsConnection* connection = nullptr;
+
+  Leftovers() = default;
+  Leftovers(Leftovers&& other) noexcept { std::swap(*this, other); }
+  Leftovers& operator=(Leftovers&& other) noexcept {
+    std::swap(subscriptions, other.subscriptions);
+    std::swap(bucket, other.bucket);
+    std::swap(jetStream, other.jetStream);
+    std::swap(connection, other.connection);
+    return *this;
+  }
+  ~Leftovers() {
+    for (natsSubscription* subscription : subscriptions) natsSubscription_Destroy(subscription);
+    if (bucket) kvStore_Destroy(bucket);
+    if (jetStream) jsCtx_Destroy(jetStream);
+    if (connection) natsConnection_Destroy(connection);
+  }
+};
+
+Leftovers ForgetRoom() {
+  Leftovers leftovers;
+  for (natsSubscription** subscription : {&state.live, &state.kept, &state.time}) {
+    if (*subscription) leftovers.subscriptions.push_back(std::exchange(*subscription, nullptr));
+  }
+  state.room.clear();
+  state.members.clear();
+  return leftovers;
+}
+
+Leftovers CloseConnection() {
+  Leftovers leftovers = ForgetRoom();
+  leftovers.bucket = std::exchange(state.bucket, nullptr);
+  leftovers.jetStream = std::exchange(state.jetStream, nullptr);
+  leftovers.connection = std::exchange(state.connection, nullptr);
+  return leftovers;
+}
+
+fs::path LocalFolder() { return fs::path(Device::DefaultDataFolder()) / "coop-server"; }
+
+bool StartLocalServer() {
+  fs::path folder = LocalFolder();
+  std::error_code ignored;
+  fs::create_directories(folder / "games", ignored);
+  std::vector<std::string> command = {"nats-server",
+                                      "-a",
+                                      "127.0.0.1",
+                                      "-p",
+                                      std::to_string(kLocalPort),
+                                      "-js",
+                                      "-sd",
+                                      (folder / "data").string(),
+                                      "-P",
+                                      (folder / "server.pid").string(),
+                                      "-l",
+                                      (folder / "server.log").string()};
+  std::vector<char*> words;
+  for (std::string& word : command) words.push_back(word.data());
+  words.push_back(nullptr);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);  // it outlives the game that started it
+  pid_t child = 0;
+  bool started = posix_spawnp(&child, words[0], nullptr, &attributes, words.data(), environ) == 0;
+  posix_spawnattr_destroy(&attributes);
+  if (!started) Log::Warning("co-op: cannot start nats-server");
+  return started;
+}
+
+/// The games that use the local server each leave a file named by their process; the last one out stops it.
+void NoteLocalUser(bool using_) {
+  fs::path games = LocalFolder() / "games";
+  std::error_code ignored;
+  fs::create_directories(games, ignored);
+  fs::path mine = games / std::to_string(getpid());
+  if (using_) return void(std::ofstream(mine) << "");
+  fs::remove(mine, ignored);
+  for (const fs::directory_entry& entry : fs::directory_iterator(games, ignored)) {
+    std::optional<int> pid = ParseInt(entry.path().filename().string());
+    if (pid && *pid > 0 && kill(*pid, 0) == 0) return;  // another game still plays
+    fs::remove(entry.path(), ignored);
+  }
+  std::ifstream file(LocalFolder() / "server.pid");
+  int server = 0;
+  if (!(file >> server) || server <= 0) return;
+  std::ifstream name(fmt::format("/proc/{}/comm", server));
+  std::string command;
+  if (std::getline(name, command) && command == "nats-server") kill(server, SIGTERM);
+}
+
+natsStatus Open(natsConnection** connection) {
+  natsOptions* options = nullptr;
+  natsOptions_Create(&options);
+  std::vector<std::string> urls = Split(state.servers.empty() ? Rooms::LocalServer() : state.servers, ',');
+  std::vector<const char*> names;
+  for (const std::string& url : urls) names.push_back(url.c_str());
+  natsOptions_SetServers(options, names.data(), static_cast<int>(names.size()));
+  natsOptions_SetName(options, "drevalon");
+  natsOptions_SetTimeout(options, 1000);
+  natsOptions_SetPingInterval(options, 1000);
+  natsOptions_SetMaxPingsOut(options, 2);
+  natsOptions_SetMaxReconnect(options, 8);
+  natsOptions_SetReconnectWait(options, 250);
+  natsOptions_SetDisconnectedCB(options, &OnLinkDown, nullptr);
+  natsOptions_SetReconnectedCB(options, &OnLinkBack, nullptr);
+  natsOptions_SetClosedCB(options, &OnLinkClosed, nullptr);
+  natsStatus status = natsConnection_Connect(connection, options);
+  natsOptions_Destroy(options);
+  return status;
+}
+
+/// Replicated over three servers where there are three, or kept on the one.
+template <class Make>
+bool MakeReplicated(Make make) {
+  return make(3) == NATS_OK || make(1) == NATS_OK;
+}
+
+void DoConnect() {
+  natsConnection* connection = nullptr;
+  natsStatus status = Open(&connection);
+  if (status != NATS_OK && state.servers.empty()) {
+    if (StartLocalServer()) {
+      for (int i = 0; i < 30 && status != NATS_OK; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        status = Open(&connection);
+      }
+    }
+  }
+  jsCtx* jetStream = nullptr;
+  kvStore* bucket = nullptr;
+  if (status == NATS_OK) {
+    if (state.servers.empty() && !usesLocalServer) NoteLocalUser(usesLocalServer = true);
+    natsConnection_JetStream(&jetStream, connection, nullptr);
+    bool ready = js_KeyValue(&bucket, jetStream, kBucket) == NATS_OK || MakeReplicated([&](int replicas) {
+                   kvConfig config;
+                   kvConfig_Init(&config);
+                   config.Bucket = kBucket;
+                   config.History = 1;
+                   config.TTL = int64_t(600) * 1'000'000'000;  // a room nobody refreshes goes in ten minutes
+                   config.Replicas = replicas;
+                   return js_CreateKeyValue(&bucket, jetStream, &config);
+                 });
+    jsStreamInfo* info = nullptr;
+    ready = ready && (js_GetStreamInfo(&info, jetStream, kStream, nullptr, nullptr) == NATS_OK ||
+                      MakeReplicated([&](int replicas) {
+                        jsStreamConfig config;
+                        jsStreamConfig_Init(&config);
+                        const char* subjects[] = {"drevalon.room.*.kept"};
+                        config.Name = kStream;
+                        config.Subjects = subjects;
+                        config.SubjectsLen = 1;
+                        config.MaxAge = int64_t(3600) * 1'000'000'000;
+                        config.Storage = js_FileStorage;
+                        config.Replicas = replicas;
+                        return js_AddStream(&info, jetStream, &config, nullptr, nullptr);
+                      }));
+    if (info) jsStreamInfo_Destroy(info);
+    if (!ready) {
+      Log::Warning("co-op: the server has no room store (is JetStream on?)");
+      status = NATS_ERR;
+    }
+  }
+  std::lock_guard lock(state.mutex);
+  if (status != NATS_OK) {
+    if (bucket) kvStore_Destroy(bucket);
+    if (jetStream) jsCtx_Destroy(jetStream);
+    if (connection) natsConnection_Destroy(connection);
+    Log::Info("co-op: no server answers ({})", natsStatus_GetText(status));
+    return Post([] { Tell(&Rooms::Listener::onDisconnected, Rooms::Cause::ClientTimeout); });
+  }
+  state.connection = connection;
+  state.jetStream = jetStream;
+  state.bucket = bucket;
+  state.connected = true;
+  state.leaving = false;
+  state.linkDown = false;
+  Post([] { Tell(&Rooms::Listener::onConnected); });
+}
+
+std::string RoomKey(const std::string& room) { return "room_" + room; }
+
+bool Subscribe(const std::string& room) {
+  jsSubOptions options;
+  jsSubOptions_Init(&options);
+  options.Ordered = true;  // from the start, in order, and carried on across a reconnection
+  options.Config.DeliverPolicy = js_DeliverAll;
+  natsSubscription *live = nullptr, *kept = nullptr, *time = nullptr;
+  bool done = natsConnection_Subscribe(&live, state.connection, Subject(room, "live").c_str(), &OnRoomMessage,
+                                       nullptr) == NATS_OK &&
+              natsConnection_Subscribe(&time, state.connection, Subject(room, "time").c_str(), &OnTimeAsked, nullptr) ==
+                  NATS_OK &&
+              js_Subscribe(&kept, state.jetStream, Subject(room, "kept").c_str(), &OnRoomMessage, nullptr, nullptr,
+                           &options, nullptr) == NATS_OK;
+  std::lock_guard lock(state.mutex);
+  state.live = live;
+  state.kept = kept;
+  state.time = time;
+  return done;
+}
+
+void EnterRoom(const std::string& room, const Record& record) {
+  {
+    std::lock_guard lock(state.mutex);
+    state.room = room;
+    state.maxPlayers = record.maxPlayers;
+    state.ttlMs = record.ttlMs;
+    state.wantOpen = record.open;
+    state.members.clear();
+    for (const std::string& userId : record.players) {
+      state.members.push_back({.userId = userId, .lastBeat = Clock::now()});
+    }
+    state.nextRefresh = Clock::now();
+  }
+  if (!Subscribe(room)) Log::Warning("co-op: cannot follow the room's messages");
+  std::lock_guard lock(state.mutex);
+  Publish(Subject(room, "live"), Message("hello"), false);
+  Publish(Subject(room, "kept"), Message("props", {{"props", EncodeTable(state.localProperties)}}), true);
+}
+
+/// Asks the master for its clock a few times, and keeps the answer with the shortest round trip.
+void SetClockFromMaster(const std::string& room) {
+  double bestTrip = INFINITY, offset = 0;
+  for (int i = 0; i < 5; ++i) {
+    natsMsg* reply = nullptr;
+    double asked = WallSeconds();
+    if (natsConnection_RequestString(&reply, state.connection, Subject(room, "time").c_str(), "?", 1000) != NATS_OK) {
+      continue;
+    }
+    double answered = WallSeconds();
+    std::optional<double> masterTime = ParseNumber(std::string(natsMsg_GetData(reply), natsMsg_GetDataLength(reply)));
+    natsMsg_Destroy(reply);
+    if (masterTime && answered - asked < bestTrip) {
+      bestTrip = answered - asked;
+      offset = *masterTime + bestTrip / 2 - answered;
+    }
+  }
+  if (std::isfinite(bestTrip)) state.timeOffset = offset;
+}
+
+void DoJoinRandom(Rooms::Table wanted) {
+  kvKeysList keys{};
+  if (kvStore_Keys(&keys, state.bucket, nullptr) == NATS_OK) {
+    for (int i = 0; i < keys.Count; ++i) {
+      std::string key = keys.Keys[i];
+      for (int attempt = 0; attempt < 3; ++attempt) {
+        kvEntry* entry = nullptr;
+        if (kvStore_Get(&entry, state.bucket, key.c_str()) != NATS_OK) break;
+        std::optional<Record> record = Record::From(kvEntry_Value(entry), kvEntry_ValueLen(entry));
+        uint64_t revision = kvEntry_Revision(entry);
+        kvEntry_Destroy(entry);
+        bool fits = record && record->open && static_cast<int>(record->players.size()) < record->maxPlayers &&
+                    !record->players.empty() && WallSeconds() - record->seen < record->ttlMs / 1000.0 &&
+                    std::ranges::all_of(
+                        wanted,
+                        [&](const auto& pair) {
+                          auto found = record->properties.find(pair.first);
+                          return found != record->properties.end() && found->second == pair.second;
+                        });
+        if (!fits) break;
+        record->players.push_back(state.userId);
+        std::string text = record->ToJson().dump();
+        if (kvStore_Update(nullptr, state.bucket, key.c_str(), text.data(), static_cast<int>(text.size()), revision) !=
+            NATS_OK) {
+          continue;  // someone else changed it first: look again
+        }
+        kvKeysList_Destroy(&keys);
+        std::string room = key.substr(RoomKey("").size());
+        EnterRoom(room, *record);
+        SetClockFromMaster(room);
+        std::lock_guard lock(state.mutex);
+        return Post([] { Tell(&Rooms::Listener::onJoinedRoom); });
+      }
+    }
+    kvKeysList_Destroy(&keys);
+  }
+  std::lock_guard lock(state.mutex);
+  Post([] { Tell(&Rooms::Listener::onJoinRandomFailed); });
+}
+
+void DoCreate(Rooms::RoomOptions options) {
+  std::string room = RandomHex(16);  // cannot be guessed
+  Record record{.properties = options.properties,
+                .players = {state.userId},
+                .maxPlayers = options.maxPlayers,
+                .ttlMs = options.playerTtlMs,
+                .seen = WallSeconds()};
+  std::string text = record.ToJson().dump();
+  if (kvStore_Create(nullptr, state.bucket, RoomKey(room).c_str(), text.data(), static_cast<int>(text.size())) !=
+      NATS_OK) {
+    std::lock_guard lock(state.mutex);
+    return Post([] { Tell(&Rooms::Listener::onJoinRandomFailed); });
+  }
+  state.timeOffset = 0;
+  EnterRoom(room, record);
+  std::lock_guard lock(state.mutex);
+  Post([] {
+    Tell(&Rooms::Listener::onCreatedRoom);
+    Tell(&Rooms::Listener::onJoinedRoom);
+  });
+}
+
+/// Changes the room's record by compare-and-set; false if it is gone.
+template <class Change>
+bool EditRecord(const std::string& room, Change change) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    kvEntry* entry = nullptr;
+    if (kvStore_Get(&entry, state.bucket, RoomKey(room).c_str()) != NATS_OK) return false;
+    std::optional<Record> record = Record::From(kvEntry_Value(entry), kvEntry_ValueLen(entry));
+    uint64_t revision = kvEntry_Revision(entry);
+    kvEntry_Destroy(entry);
+    if (!record) return false;
+    change(*record);
+    natsStatus status;
+    if (record->players.empty()) {
+      status = kvStore_Delete(state.bucket, RoomKey(room).c_str());
+    } else {
+      std::string text = record->ToJson().dump();
+      status = kvStore_Update(nullptr, state.bucket, RoomKey(room).c_str(), text.data(), static_cast<int>(text.size()),
+                              revision);
+    }
+    if (status == NATS_OK) return true;
+  }
+  return false;
+}
+
+void DoLeave(bool tell) {
+  std::string room;
+  {
+    std::lock_guard lock(state.mutex);
+    room = state.room;
+    if (room.empty()) return;
+    Publish(Subject(room, "live"), Message("bye"), false);
+  }
+  if (Rooms::IsConnected()) {
+    EditRecord(room, [](Record& record) { std::erase(record.players, state.userId); });
+    natsConnection_FlushTimeout(state.connection, 500);
+  }
+  Leftovers leftovers;
+  std::lock_guard lock(state.mutex);
+  leftovers = ForgetRoom();
+  if (tell) Post([] { Tell(&Rooms::Listener::onLeftRoom); });
+}
+
+void DoDisconnect() {
+  DoLeave(true);
+  Leftovers leftovers;
+  std::lock_guard lock(state.mutex);
+  bool wasConnected = state.connection != nullptr;
+  state.leaving = true;
+  state.connected = false;
+  leftovers = CloseConnection();
+  if (wasConnected) Post([] { Tell(&Rooms::Listener::onDisconnected, Rooms::Cause::Requested); });
+}
+
+/// The master keeps the record fresh and learns of those who joined; everyone drops those who went silent.
+void Tend() {
+  std::string room;
+  std::vector<std::string> gone;
+  bool refresh = false, open = true;
+  Leftovers leftovers;
+  {
+    std::lock_guard lock(state.mutex);
+    if (!state.connected && state.connection) {  // the link was lost for good
+      bool inRoom = !state.room.empty();
+      leftovers = CloseConnection();
+      if (inRoom) Log::Info("co-op: the link to the server was lost");
+      return Post([] { Tell(&Rooms::Listener::onDisconnected, Rooms::Cause::ClientTimeout); });
+    }
+    room = state.room;
+    if (room.empty() || state.linkDown) return;
+    Clock::time_point now = Clock::now();
+    if (now >= state.nextBeat) {
+      Publish(Subject(room, "live"), Message("beat"), false);
+      state.nextBeat = now + kBeat;
+    }
+    for (const Member& member : state.members) {
+      if (member.userId != state.userId && now - member.lastBeat > std::chrono::milliseconds(state.ttlMs)) {
+        gone.push_back(member.userId);
+      }
+    }
+    for (const std::string& userId : gone) {
+      Member* member = FindMember(userId);
+      Post([player = PlayerOf(*member)] { Tell(&Rooms::Listener::onPlayerLeft, player); });
+      std::erase_if(state.members, [&](const Member& each) { return each.userId == userId; });
+    }
+    refresh = IsMaster() && now >= state.nextRefresh;
+    if (refresh) state.nextRefresh = now + std::chrono::milliseconds(250);
+    open = state.wantOpen;
+  }
+  if (!refresh) return;
+  std::vector<std::string> listed;
+  bool kept = EditRecord(room, [&](Record& record) {
+    std::erase_if(record.players,
+                  [&](const std::string& userId) { return std::ranges::find(gone, userId) != gone.end(); });
+    record.open = open;
+    record.seen = WallSeconds();
+    listed = record.players;
+  });
+  if (!kept) return;
+  std::lock_guard lock(state.mutex);
+  if (state.room != room) return;
+  for (const std::string& userId : listed) {
+    if (FindMember(userId)) continue;
+    state.members.push_back({.userId = userId, .lastBeat = Clock::now()});
+    Post([player = PlayerOf(state.members.back())] { Tell(&Rooms::Listener::onPlayerEntered, player); });
+  }
+}
+
+void Work() {
+  std::unique_lock lock(state.mutex);
+  while (!state.stopping || !state.jobs.empty()) {
+    state.wake.wait_for(lock, std::chrono::milliseconds(50), [] { return state.stopping || !state.jobs.empty(); });
+    while (!state.jobs.empty()) {
+      std::function<void()> job = std::move(state.jobs.front());
+      state.jobs.pop_front();
+      lock.unlock();
+      job();
+      lock.lock();
+      --state.busy;
+    }
+    lock.unlock();
+    Tend();
+    lock.lock();
+  }
+}
+
+void Queue(std::function<void()> job) {
+  std::lock_guard lock(state.mutex);
+  if (!worker.joinable()) worker = std::thread(&Work);
+  ++state.busy;
+  state.jobs.push_back(std::move(job));
+  state.wake.notify_all();
+}
+
+}  // namespace
+
+void Rooms::Listen(Listener listener) {
+  std::erase_if(listeners, [](const Listener& each) {
+    return !each.onConnected && !each.onJoinRandomFailed && !each.onCreatedRoom && !each.onJoinedRoom &&
+           !each.onLeftRoom && !each.onPlayerEntered && !each.onPlayerLeft && !each.onDisconnected &&
+           !each.onPlayerProperties && !each.onCall && !each.onStream;
+  });
+  listeners.push_back(std::move(listener));
+}
+
+void Rooms::SetServers(const std::string& servers) {
+  std::lock_guard lock(state.mutex);
+  state.servers = servers;
+}
+
+const std::string& Rooms::LocalServer() {
+  static const std::string url = fmt::format("nats://127.0.0.1:{}", kLocalPort);
+  return url;
+}
+
+void Rooms::Connect() { Queue(&DoConnect); }
+
+void Rooms::Disconnect() { Queue(&DoDisconnect); }
+
+bool Rooms::IsConnected() {
+  std::lock_guard lock(state.mutex);
+  return state.connected;
+}
+
+bool Rooms::InRoom() {
+  std::lock_guard lock(state.mutex);
+  return !state.room.empty();
+}
+
+bool Rooms::IsIdle() {
+  std::lock_guard lock(state.mutex);
+  return state.busy == 0 && state.events.empty() && !state.connection;
+}
+
+void Rooms::JoinRandom(const Table& properties) {
+  Queue([properties] {
+    if (state.connected) DoJoinRandom(properties);
+  });
+}
+
+void Rooms::CreateRoom(const RoomOptions& options) {
+  Queue([options] {
+    if (state.connected) DoCreate(options);
+  });
+}
+
+void Rooms::SetRoomOpen(bool open) {
+  std::lock_guard lock(state.mutex);
+  state.wantOpen = open;
+  state.nextRefresh = Clock::now();
+}
+
+std::vector<Rooms::Player> Rooms::PlayersInRoom() {
+  std::lock_guard lock(state.mutex);
+  std::vector<Player> players;
+  for (const Member& member : state.members) {
+    players.insert(member.userId == state.userId ? players.begin() : players.end(), PlayerOf(member));
+  }
+  return players;
+}
+
+const std::string& Rooms::UserId() { return state.userId; }
+
+void Rooms::SetLocalProperties(const Table& properties) {
+  std::lock_guard lock(state.mutex);
+  state.localProperties = properties;
+  if (!state.room.empty()) {
+    Publish(Subject(state.room, "kept"), Message("props", {{"props", EncodeTable(properties)}}), true);
+  }
+}
+
+void Rooms::Call(const std::string& name, const std::vector<Value>& arguments, bool keep) {
+  std::lock_guard lock(state.mutex);
+  if (state.room.empty()) return;
+  json encoded = json::array();
+  for (const Value& argument : arguments) encoded.push_back(Encode(argument));
+  Publish(Subject(state.room, keep ? "kept" : "live"), Message("call", {{"name", name}, {"args", encoded}}), keep);
+}
+
+int Rooms::AllocateViewId() {
+  std::lock_guard lock(state.mutex);
+  // Ids of different players differ by the player's place in the room.
+  int place = static_cast<int>(std::ranges::find(state.members, state.userId, &Member::userId) - state.members.begin());
+  return (place + 1) * 1000 + ++state.lastViewId % 1000;
+}
+
+void Rooms::WriteStream(int viewId, Vec2 position) {
+  std::lock_guard lock(state.mutex);
+  if (state.room.empty()) return;
+  Publish(Subject(state.room, "live"), Message("stream", {{"view", viewId}, {"x", position.x}, {"y", position.y}}),
+          false);
+}
+
+double Rooms::NetworkTime() { return WallSeconds() + state.timeOffset.load(); }
+
+void Rooms::Deliver() {
+  std::vector<std::function<void()>> events;
+  {
+    std::lock_guard lock(state.mutex);
+    if (state.events.empty()) return;
+    events.swap(state.events);
+    state.droppedEvents = false;
+  }
+  for (const auto& event : events) event();
+}
+
+void Rooms::Close() {
+  if (!worker.joinable()) return;
+  Queue(&DoDisconnect);
+  {
+    std::lock_guard lock(state.mutex);
+    state.stopping = true;
+    state.wake.notify_all();
+  }
+  worker.join();
+  worker = {};
+  std::lock_guard lock(state.mutex);
+  state.events.clear();
+  state.stopping = false;
+  if (std::exchange(usesLocalServer, false)) NoteLocalUser(false);
+}

@@ -1,0 +1,137 @@
+#include "platform/online/rooms.h"
+
+#include <thread>
+
+#include "support/message_server.h"
+
+namespace {
+
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::Pair;
+
+/// What the game heard, in order, as short lines.
+class RoomsTest : public EngineTest {
+ protected:
+  RoomsTest() {
+    Rooms::SetServers(servers.Urls());
+    Rooms::Listen({.onConnected = {WholeRun(), [this] { heard.push_back("connected"); }},
+                   .onJoinRandomFailed = {WholeRun(), [this] { heard.push_back("join failed"); }},
+                   .onCreatedRoom = {WholeRun(), [this] { heard.push_back("created"); }},
+                   .onJoinedRoom = {WholeRun(), [this] { heard.push_back("joined"); }},
+                   .onLeftRoom = {WholeRun(), [this] { heard.push_back("left room"); }},
+                   .onPlayerEntered = {WholeRun(), [this](const Rooms::Player& p) { heard.push_back("+" + p.userId); }},
+                   .onPlayerLeft = {WholeRun(), [this](const Rooms::Player& p) { heard.push_back("-" + p.userId); }},
+                   .onDisconnected = {WholeRun(),
+                                      [this](Rooms::Cause cause) {
+                                        heard.push_back(cause == Rooms::Cause::Requested ? "disconnected" : "dropped");
+                                      }},
+                   .onPlayerProperties = {WholeRun(),
+                                          [this](const Rooms::Player& player, const Rooms::Table& sent) {
+                                            if (!player.isLocal) properties.push_back(sent);
+                                          }},
+                   .onCall = {WholeRun(), [this](const Rooms::Player&, const std::string& name,
+                                                 const std::vector<Rooms::Value>& arguments) {
+                                calls.push_back({name, arguments});
+                              }}});
+  }
+  /// Frames in real time, which the servers need.
+  bool Until(const std::function<bool()>& condition, Duration limit = 10s) {
+    return RunUntil(
+        [&] {
+          std::this_thread::sleep_for(2ms);
+          return condition();
+        },
+        limit * 8);  // each frame also sleeps
+  }
+  bool Heard(const std::string& line) { return std::ranges::find(heard, line) != heard.end(); }
+  void OpenRoomWithPeer() {
+    Rooms::Connect();
+    ASSERT_TRUE(Until([&] { return Heard("connected"); }));
+    Rooms::CreateRoom({.properties = {{"Room", std::string("4")}, {"Type", std::string("COOP")}}});
+    ASSERT_TRUE(Until([&] { return Heard("joined"); }));
+    ASSERT_TRUE(peer.JoinOpenRoom());
+    ASSERT_TRUE(Until([&] { return Heard("+peer"); }));
+  }
+
+  MessageServers servers;
+  RawPeer peer{servers.Urls()};
+  std::vector<std::string> heard;
+  std::vector<Rooms::Table> properties;
+  std::vector<std::pair<std::string, std::vector<Rooms::Value>>> calls;
+};
+
+TEST_F(RoomsTest, APlayerJoinsTalksAndIsToldApartFromARequestedLeave) {
+  OpenRoomWithPeer();
+  EXPECT_THAT(heard, ElementsAre("connected", "created", "joined", "+peer"));
+  EXPECT_EQ(Rooms::PlayersInRoom().size(), 2u);
+  EXPECT_TRUE(Rooms::PlayersInRoom()[0].isLocal && Rooms::PlayersInRoom()[0].isMaster);
+
+  peer.Send("props", {{"props", {{"Status", {"i", 2}}, {"TimeStart", {"d", 12.5}}, {"ListMiniShip", {"ai", {0, 3}}}}}},
+            true);
+  peer.Send("call", {{"name", "RPC_UpdateDameBoss"}, {"args", json::array({json::array({"f", 40.5})})}}, true);
+  ASSERT_TRUE(Until([&] { return !properties.empty() && !calls.empty(); }));
+  EXPECT_THAT(properties[0], ElementsAre(Pair("ListMiniShip", Rooms::Value(std::vector<int32_t>{0, 3})),
+                                         Pair("Status", Rooms::Value(2)), Pair("TimeStart", Rooms::Value(12.5))));
+  EXPECT_EQ(calls[0].first, "RPC_UpdateDameBoss");
+  EXPECT_THAT(calls[0].second, ElementsAre(Rooms::Value(40.5f)));
+
+  Rooms::Call("PRC_CallActionBoss", {int32_t(3)}, /*keep=*/true);
+  Rooms::Call("RPC_ConnectLoop", {}, /*keep=*/false);
+  std::vector<nlohmann::json> sent;  // the two may come in separate deliveries
+  ASSERT_TRUE(Until([&] {
+    std::ranges::move(peer.Take("call"), std::back_inserter(sent));
+    return sent.size() == 2;
+  }));
+
+  // A peer that goes silent is gone after the player time-to-live; asking to leave is told apart from a drop.
+  ASSERT_TRUE(Until([&] { return Heard("-peer"); }, 6s));
+  Rooms::Disconnect();
+  ASSERT_TRUE(Until([&] { return Heard("disconnected"); }));
+  EXPECT_THAT(std::vector(heard.end() - 3, heard.end()), ElementsAre("-peer", "left room", "disconnected"));
+  EXPECT_FALSE(Rooms::IsConnected());
+}
+
+TEST_F(RoomsTest, OnlyAMatchingOpenRoomIsJoined) {
+  Rooms::Connect();
+  ASSERT_TRUE(Until([&] { return Heard("connected"); }));
+  Rooms::JoinRandom({{"Room", std::string("4")}});
+  ASSERT_TRUE(Until([&] { return Heard("join failed"); }));
+  Rooms::CreateRoom({.properties = {{"Room", std::string("4")}}});
+  ASSERT_TRUE(Until([&] { return Heard("joined"); }));
+  ASSERT_TRUE(peer.JoinOpenRoom());
+  EXPECT_FALSE(RawPeer(servers.Urls()).JoinOpenRoom()) << "a room of two is full";
+}
+
+TEST_F(RoomsTest, ALostServerIsADropWithNoLeave) {
+  OpenRoomWithPeer();
+  servers.Stop(0);
+  ASSERT_TRUE(Until([&] { return Heard("dropped"); }, 20s));
+  EXPECT_FALSE(Heard("left room"));
+  EXPECT_FALSE(Rooms::InRoom());
+}
+
+TEST_F(RoomsTest, WhatAPeerCannotSendIsIgnored) {
+  OpenRoomWithPeer();
+  peer.SendRaw("not json");
+  peer.SendRaw("[1, 2]", true);
+  peer.Send("call", {{"name", "RPC_UpdateDameBoss"}, {"args", {{"f", nullptr}}}});  // NaN comes as null
+  peer.Send("call", {{"name", "RPC_UpdateDameBoss"}, {"args", {{"i", 1e12}}}});     // out of range
+  peer.Send("call", {{"name", "RPC_OnPlayerDead"}, {"args", json::array()}}, false, "elsewhere");
+  json stranger = {{"room", peer.Room()},
+                   {"from", "stranger"},
+                   {"kind", "call"},
+                   {"name", "RPC_OnPlayerDead"},
+                   {"args", json::array()}};
+  peer.SendRaw(stranger.dump());
+  peer.Send("props", {{"props", {{"Status", {"i", "2"}}, {"ShipPower", {"i", 7}}}}}, true);
+  for (int i = 0; i < 20000; ++i) peer.Send("call", {{"name", "RPC_ConnectLoop"}, {"args", json::array()}});
+  peer.Send("call", {{"name", "RPC_OnPlayerRespawn"}, {"args", json::array()}});
+  ASSERT_TRUE(Until([&] { return !properties.empty(); }));
+  EXPECT_THAT(properties[0], ElementsAre(Pair("ShipPower", Rooms::Value(7)))) << "the bad key alone is dropped";
+  Run(1s);
+  EXPECT_TRUE(std::ranges::none_of(
+      calls, [](const auto& call) { return call.first != "RPC_ConnectLoop" && call.first != "RPC_OnPlayerRespawn"; }));
+}
+
+}  // namespace

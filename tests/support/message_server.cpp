@@ -1,0 +1,195 @@
+#include "support/message_server.h"
+
+#include <fmt/format.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+int FreePort() {
+  int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  socklen_t size = sizeof address;
+  auto* name = reinterpret_cast<sockaddr*>(&address);
+  bind(probe, name, size);
+  getsockname(probe, name, &size);
+  close(probe);
+  return ntohs(address.sin_port);
+}
+
+bool Answers(const std::string& url, bool needsStore) {
+  natsConnection* connection = nullptr;
+  if (natsConnection_ConnectTo(&connection, url.c_str()) != NATS_OK) return false;
+  bool ready = true;
+  if (needsStore) {
+    jsCtx* jetStream = nullptr;
+    jsAccountInfo* info = nullptr;
+    natsConnection_JetStream(&jetStream, connection, nullptr);
+    ready = js_GetAccountInfo(&info, jetStream, nullptr, nullptr) == NATS_OK;
+    if (info) jsAccountInfo_Destroy(info);
+    jsCtx_Destroy(jetStream);
+  }
+  natsConnection_Destroy(connection);
+  return ready;
+}
+
+}  // namespace
+
+MessageServers::MessageServers(int count) {
+  folder_ = std::filesystem::temp_directory_path() / "drevalon-servers-XXXXXX";
+  if (!mkdtemp(folder_.data())) throw std::runtime_error("cannot make a temporary folder");
+  servers_.resize(count);
+  for (Server& server : servers_) server = {.port = FreePort(), .clusterPort = FreePort()};
+  for (int i = 0; i < count; ++i) {
+    std::vector<std::string> words = {"nats-server",
+                                      "-a",
+                                      "127.0.0.1",
+                                      "-p",
+                                      std::to_string(servers_[i].port),
+                                      "-js",
+                                      "-sd",
+                                      fmt::format("{}/{}", folder_, i),
+                                      "-l",
+                                      fmt::format("{}/{}.log", folder_, i),
+                                      "--server_name",
+                                      fmt::format("s{}", i)};
+    if (count > 1) {
+      std::string routes;
+      for (const Server& other : servers_) {
+        routes += fmt::format("{}nats://127.0.0.1:{}", routes.empty() ? "" : ",", other.clusterPort);
+      }
+      words.insert(words.end(), {"--cluster_name", "drevalon", "--cluster",
+                                 fmt::format("nats://127.0.0.1:{}", servers_[i].clusterPort), "--routes", routes});
+    }
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    if (posix_spawnp(&servers_[i].pid, "nats-server", nullptr, nullptr, arguments.data(), environ) != 0) {
+      throw std::runtime_error("cannot start nats-server");
+    }
+  }
+  WaitUntilReady();
+}
+
+MessageServers::~MessageServers() {
+  for (int i = 0; i < static_cast<int>(servers_.size()); ++i) Stop(i);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}
+
+std::string MessageServers::Url(int index) const { return fmt::format("nats://127.0.0.1:{}", servers_.at(index).port); }
+
+std::string MessageServers::Urls() const {
+  std::string urls;
+  for (int i = 0; i < static_cast<int>(servers_.size()); ++i) urls += (i ? "," : "") + Url(i);
+  return urls;
+}
+
+void MessageServers::Stop(int index) {
+  Server& server = servers_.at(index);
+  if (server.pid <= 0) return;
+  kill(server.pid, SIGKILL);
+  waitpid(server.pid, nullptr, 0);
+  server.pid = 0;
+}
+
+void MessageServers::WaitUntilReady() const {
+  auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  for (int i = 0; i < static_cast<int>(servers_.size()); ++i) {
+    if (servers_[i].pid <= 0) continue;
+    while (!Answers(Url(i), /*needsStore=*/true)) {
+      if (std::chrono::steady_clock::now() > limit) throw std::runtime_error("the message servers never came up");
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  }
+}
+
+RawPeer::RawPeer(const std::string& urls) {
+  natsOptions* options = nullptr;
+  natsOptions_Create(&options);
+  natsOptions_SetURL(options, urls.c_str());
+  if (natsConnection_Connect(&connection_, options) != NATS_OK) throw std::runtime_error("the peer cannot connect");
+  natsOptions_Destroy(options);
+  natsConnection_JetStream(&jetStream_, connection_, nullptr);
+}
+
+RawPeer::~RawPeer() {
+  for (natsSubscription* subscription : {live_, kept_}) {
+    if (subscription) natsSubscription_Destroy(subscription);
+  }
+  jsCtx_Destroy(jetStream_);
+  natsConnection_Destroy(connection_);
+}
+
+bool RawPeer::JoinOpenRoom() {
+  kvStore* bucket = nullptr;
+  if (js_KeyValue(&bucket, jetStream_, "drevalon_rooms") != NATS_OK) return false;
+  kvKeysList keys{};
+  bool joined = false;
+  if (kvStore_Keys(&keys, bucket, nullptr) == NATS_OK) {
+    for (int i = 0; i < keys.Count && !joined; ++i) {
+      kvEntry* entry = nullptr;
+      if (kvStore_Get(&entry, bucket, keys.Keys[i]) != NATS_OK) continue;
+      auto record = nlohmann::json::parse(kvEntry_ValueString(entry));
+      if (record["open"] == true && record["players"].size() < record["max"]) {
+        record["players"].push_back(userId_);
+        std::string text = record.dump();
+        joined = kvStore_Update(nullptr, bucket, keys.Keys[i], text.data(), static_cast<int>(text.size()),
+                                kvEntry_Revision(entry)) == NATS_OK;
+        if (joined) room_ = std::string(keys.Keys[i]).substr(5);
+      }
+      kvEntry_Destroy(entry);
+    }
+    kvKeysList_Destroy(&keys);
+  }
+  kvStore_Destroy(bucket);
+  if (!joined) return false;
+  std::string prefix = "drevalon.room." + room_;
+  natsConnection_Subscribe(&live_, connection_, (prefix + ".live").c_str(), &OnMessage, this);
+  js_Subscribe(&kept_, jetStream_, (prefix + ".kept").c_str(), &OnMessage, this, nullptr, nullptr, nullptr);
+  Send("hello", nlohmann::json::object());
+  return true;
+}
+
+void RawPeer::Send(const std::string& kind, nlohmann::json fields, bool keep, std::string room) {
+  fields.update(nlohmann::json{{"room", room.empty() ? room_ : room}, {"from", userId_}, {"kind", kind}});
+  SendRaw(fields.dump(), keep);
+}
+
+void RawPeer::SendRaw(const std::string& text, bool keep) {
+  std::string subject = "drevalon.room." + room_ + (keep ? ".kept" : ".live");
+  if (keep) {
+    js_Publish(nullptr, jetStream_, subject.c_str(), text.data(), static_cast<int>(text.size()), nullptr, nullptr);
+  } else {
+    natsConnection_Publish(connection_, subject.c_str(), text.data(), static_cast<int>(text.size()));
+  }
+}
+
+std::vector<nlohmann::json> RawPeer::Take(const std::string& kind) {
+  std::lock_guard lock(mutex_);
+  std::vector<nlohmann::json> taken;
+  std::erase_if(heard_, [&](const nlohmann::json& message) {
+    bool match = message.value("kind", "") == kind;
+    if (match) taken.push_back(message);
+    return match;
+  });
+  return taken;
+}
+
+void RawPeer::OnMessage(natsConnection*, natsSubscription*, natsMsg* message, void* self) {
+  auto& peer = *static_cast<RawPeer*>(self);
+  auto json = nlohmann::json::parse(natsMsg_GetData(message), natsMsg_GetData(message) + natsMsg_GetDataLength(message),
+                                    nullptr, false);
+  natsMsg_Destroy(message);
+  std::lock_guard lock(peer.mutex_);
+  if (json.is_object() && json.value("from", "") != peer.userId_) peer.heard_.push_back(json);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <nats/nats.h>
+
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+/// Real message servers on free loopback ports, with their data in a temporary folder: one, or a cluster of them.
+/// Stopped and removed with the object.
+class MessageServers {
+ public:
+  explicit MessageServers(int count = 1);
+  ~MessageServers();
+
+  /// All of them, separated by commas, or one.
+  std::string Urls() const;
+  std::string Url(int index) const;
+  void Stop(int index);
+  /// Until every server answers and, in a cluster, the room store has a leader.
+  void WaitUntilReady() const;
+
+ private:
+  struct Server {
+    int port = 0, clusterPort = 0;
+    pid_t pid = 0;
+  };
+  std::string folder_;
+  std::vector<Server> servers_;
+};
+
+/// A player of the game's rooms that is written by the test: it joins the game's room as the second player, and then
+/// says whatever it is told to, well formed or not.
+class RawPeer {
+ public:
+  explicit RawPeer(const std::string& urls);
+  ~RawPeer();
+
+  /// The first room in the store, joined by compare-and-set. False if there is none with a free seat.
+  bool JoinOpenRoom();
+  const std::string& Room() const { return room_; }
+  const std::string& UserId() const { return userId_; }
+  /// A message of the game's form from this peer, with these fields added; `keep` sends it through the stream.
+  void Send(const std::string& kind, nlohmann::json fields, bool keep = false, std::string room = "");
+  /// Anything at all, on the room's subject.
+  void SendRaw(const std::string& text, bool keep = false);
+  void Beat() { Send("beat", nlohmann::json::object()); }
+  /// The messages that the room's players sent since the last call, of this kind, by anyone but this peer.
+  std::vector<nlohmann::json> Take(const std::string& kind);
+
+ private:
+  static void OnMessage(natsConnection*, natsSubscription*, natsMsg* message, void* self);
+
+  natsConnection* connection_ = nullptr;
+  jsCtx* jetStream_ = nullptr;
+  natsSubscription *live_ = nullptr, *kept_ = nullptr;
+  std::string room_, userId_ = "peer";
+  std::mutex mutex_;
+  std::vector<nlohmann::json> heard_;
+};
