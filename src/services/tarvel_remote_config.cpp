@@ -6,14 +6,16 @@
 
 namespace {
 
-void FetchComplete(bool succeeded) {
-  Log::Info("{}", succeeded ? "Fetch completed successfully!" : "Fetch encountered an error.");
-  if (!succeeded) return Log::Info("Fetch failed for unknown reason");
+void FetchComplete(FetchStatus status) {
+  bool failed = status == FetchStatus::Failure;
+  Log::Info("{}", failed ? "Fetch encountered an error." : "Fetch completed successfully!");
+  if (failed) return Log::Info("Fetch failed for unknown reason");
+  if (status == FetchStatus::Pending) return Log::Info("Latest Fetch call still pending.");
   RemoteConfig::Activate();
   TarvelRemoteConfig::ReloadRemoteKeys();
   After(NextFrame(), {WholeRun(), [] { GameUtils::RaiseMessage(ReloadConfig()); }});
   if (GameController::instance) GameController::instance->InitRemoteConfigValues();
-  Log::Info("Remote data loaded and ready (last fetch time {}).", RemoteConfig::LastFetchTime().ToString());
+  Log::Info("Remote data loaded and ready (last fetch time {0}).", RemoteConfig::LastFetchTime().ToString());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ constexpr char kCacheFile[] = "remote_config.json";
 
 Json fetched, active;
 DateTime fetchTime;
+bool underWay = false;
 
 bool TakeCached(const std::string& url, TimeSpan expiry) {
   Json cache = Json::Parse(DataFiles::Read(kCacheFile, 4 << 20).value_or("")).value_or(Json());
@@ -42,17 +43,26 @@ bool TakeAnswer(const std::string& url, const WebAnswer& answer) {
 
 }  // namespace
 
-void RemoteConfig::Fetch(TimeSpan cacheExpiry, Callback<bool> onDone) {
+void RemoteConfig::Fetch(TimeSpan cacheExpiry, Callback<FetchStatus> onDone) {
   const std::string& url = Engine::Options().remoteConfigUrl;
-  if (url.empty()) {
+  FetchStatus status = FetchStatus::Success;
+  if (underWay) {
+    status = FetchStatus::Pending;
+  } else if (url.empty()) {
     fetched = Content::Load<RemoteDocument>("data/remote_config")->values;
     fetchTime = Clock::Now();
   } else if (!TakeCached(url, cacheExpiry)) {
-    Web::Get(url, {onDone.Owner(), [=](const WebAnswer& answer) { onDone(TakeAnswer(url, answer)); }},
+    underWay = true;
+    Web::Get(url,
+             {onDone.Owner(),
+              [=](const WebAnswer& answer) {
+                underWay = false;
+                onDone(TakeAnswer(url, answer) ? FetchStatus::Success : FetchStatus::Failure);
+              }},
              {.bytes = 256 << 10});
     return;
   }
-  After(NextFrame(), {onDone.Owner(), [=] { onDone(true); }});
+  After(NextFrame(), {onDone.Owner(), [=] { onDone(status); }});
 }
 
 DateTime RemoteConfig::LastFetchTime() { return fetchTime; }
