@@ -2,6 +2,7 @@
 
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
+#include "core/text/localization.h"
 #include "data/data_manager.h"
 #include "platform/online/social.h"
 #include "services/social/friends.h"
@@ -113,17 +114,16 @@ void MirelSocial::InviteFriendsSecond() {
 /// The first time reads the friends; each later time asks the next batch of them.
 void MirelSocial::Invite(bool second) {
   if (friends.empty()) {
-    return Social::Query(kInvitableFriends, {},
-                         {WholeRun(), [this, second](const SocialAnswer& answer) {
-                            if (!answer.Succeeded()) {
-                              if (second) {
-                                Context::Confirm()->AddMessage(
-                                    "The social network could not list your friends: " + answer.error, "Info");
-                              }
-                              return;
-                            }
-                            friends = SocialFriends::Read(answer.raw);
-                          }});
+    return Social::Query(kInvitableFriends, {}, {WholeRun(), [this, second](const SocialAnswer& answer) {
+                                                   if (!answer.Succeeded()) {
+                                                     // Only the second form says so.
+                                                     if (second)
+                                                       Context::Confirm()->AddMessage(
+                                                           Localization::Get("s_SocialFriendsError"), "Info");
+                                                     return Log::Info("no friends to invite: {}", answer.error);
+                                                   }
+                                                   friends = SocialFriends::Read(answer.raw);
+                                                 }});
   }
   SocialRequest request{.message = "Come and play Drevalon with me",
                         .title = "Invite your friends from the social network",

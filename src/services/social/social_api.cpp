@@ -51,11 +51,12 @@ void SocialAPI::ShareFeed() {
 void SocialAPI::InviteFriends() {
   if (!Social::IsLoggedIn()) return;
   if (friends.empty()) {
-    return Social::Query("/" + apiVersion + "/me/invitable_friends", {},
-                         {WholeRun(), [this](const SocialAnswer& answer) {
-                            if (!answer.Succeeded()) return Report(SocialAction::InviteFriend, ActionState::Error);
-                            friends = SocialFriends::Read(answer.raw);
-                          }});
+    return Social::Query("/v2.0/me/invitable_friends", {}, {WholeRun(), [this](const SocialAnswer& answer) {
+                                                              if (!answer.Succeeded())
+                                                                return Report(SocialAction::InviteFriend,
+                                                                              ActionState::Error);
+                                                              friends = SocialFriends::Read(answer.raw);
+                                                            }});
   }
   SocialRequest request{.message = inviteFriend_message,
                         .title = inviteFriend_title,
