@@ -6,6 +6,7 @@
 #include "core/text/localization.h"
 #include "data/data_contants.h"
 #include "shop/inapp_controller.h"
+#include "shop/inapp_panel.h"
 #include "shop/pack_controller.h"
 
 COMPONENT(TabViewShop, Component, typeTab, button, selectImg, iconTab);
@@ -168,7 +169,7 @@ void ChoiseTabShopBox::Init() {
   // TODO(shop): vipDetail->Init
   // TODO(rewards): videoTab->Init
   InitState(TypeTabShop::SaleTab);
-  // TODO(shop): inappPanel->Init
+  if (inappPanel) inappPanel->Init();
 }
 
 void ChoiseTabShopBox::OnStart() {
@@ -185,18 +186,16 @@ void ChoiseTabShopBox::InitState(TypeTabShop typeTabOpen) {
 }
 
 void ChoiseTabShopBox::ShowTab(TypeTabShop typeTab) {
-  for (Ref page : {inappPanel, saleTab}) {
-    if (page) page->SetActive(false);
-  }
+  if (inappPanel) inappPanel->SetActive(false);
+  if (saleTab) saleTab->SetActive(false);
   currentTab = typeTab;
   // A row that this tab does not take must not come back with its old tab's data on a reload.
   for (Ref row : poolList) row->dataElement = nullptr;
   for (Ref row : parentElements->Children()) row->SetActive(false);
-  Vec3 at = parentElements->LocalPosition();
-  parentElements->SetLocalPosition({at.x, 0, at.z});
+  if (Ref scroll = parentElements->Parent()->Get<ScrollView>()) scroll->SetScrolled(0);
 
   using enum TypeTabShop;
-  if (typeTab == Crystal && inappPanel) inappPanel->SetActive(true);
+  if (typeTab == Crystal && inappPanel) inappPanel->Show();
   if (typeTab == SaleTab && saleTab) saleTab->SetActive(true);
   // TODO(rewards): Chest shows the chest menu (ChestMainMenu::Show(0)), VideoTab the video offers
   if (typeTab != Crystal && typeTab != SaleTab && typeTab != Chest && typeTab != VideoTab) {

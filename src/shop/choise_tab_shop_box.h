@@ -5,6 +5,7 @@
 #include "shop/shop_game_controller.h"
 
 class ChoiseTabShopBox;
+class InappPanel;
 
 /// One tab button of the shop.
 class TabViewShop : public Component {
@@ -65,7 +66,8 @@ class ChoiseTabShopBox : public ShrinkingBox {
 
   std::vector<Ref<TabViewShop>> tabShops;
   // TODO(shop): vipDetail, the VIP strip, and dailyDearController, the daily deal's pack
-  Optional<Node> inappPanel, saleTab;  // the pages of the tabs Crystal and SaleTab
+  Optional<InappPanel> inappPanel;  // the Crystal tab
+  Optional<Node> saleTab;
   // TODO(rewards): chestTab, the chest menu (ChestMainMenu::Show(0)), and videoTab, the video offers (VideoTab::Init)
   TypeTabShop tabStartOpen = TypeTabShop::SaleTab;
   Ref<Node> parentElements;

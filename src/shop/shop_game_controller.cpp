@@ -9,6 +9,7 @@
 #include "rewards/popups/reward_list_boxes.h"
 #include "shop/choise_tab_shop_box.h"
 #include "shop/inapp_controller.h"
+#include "shop/inapp_panel.h"
 
 FIELDS(ShopGameElementData, inappID, isBestSeller, isShowPackPopup, typePack, isPackIAP, namePack, typeTab, typeLife,
        typeBuy, numMaxBuy, icon, iconScroll, describle, isSale, percentSale, timeLife, dayOfWeekLife,
@@ -170,8 +171,10 @@ void ShopGameController::GiftFirstVisit() {
 }
 
 void ShopGameController::ShowCrystalPanel(Ref<BaseBox> reopen) {
-  // TODO(shop): the crystal panel InappPanel, with `reopen` shown again as it hides
-  static_cast<void>(reopen);
+  Ref panel = InappPanel::Setup();
+  if (reopen && panel->backObj) {
+    panel->backObj->delegateOnThisPopUpHide = {reopen, [reopen] { reopen->Show(); }};
+  }
 }
 
 void ShopGameController::Validate(Validator& validator) const {
