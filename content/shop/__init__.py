@@ -156,13 +156,26 @@ CONTROLLERS = {
 
 
 def row(id, name, tab, life="Infinity", most=0, pack="None", popup=True, icon="offer", **more):
+    banner = {"iconScroll": f"art/icons/{icon}"} if tab == "SaleTab" else {}
     return {"inappID": id, "namePack": name, "typeTab": tab, "typeLife": life, "numMaxBuy": most, "typePack": pack,
-            "isShowPackPopup": popup, "icon": f"art/icons/{icon}", **more}
+            "isShowPackPopup": popup, "icon": f"art/icons/{icon}", **banner, **more}
 
 
 def bought(*ids, isbought=False):
     return {"typeCondition": "BoughtProduct",
             "conditionCheckBoughtProduct": {"inappID": list(ids), "isbought": isbought}}
+
+
+LIMITED_LIFE = 86400  # seconds: the one lifetime of the limited offers
+
+
+def limited_open(n):
+    return {"typeCondition": "LimitedCanShow", "conditionIsLimitedCanShow": {"IDLimited": n}}
+
+
+def limited_running(n):
+    return {"typeCondition": "LimitedOverTimeLife",
+            "conditionIsLimitedOverTimeLife": {"IDLimited": n, "timeLife": LIMITED_LIFE, "isOver": False}}
 
 
 TABS = {
@@ -199,5 +212,16 @@ TABS = {
         row("supplypack2", "s_PackSupply2", "DailyDeal", "Daily", 1, "SupplyPack3", icon="supply_chest"),
         row("supplypack3", "s_PackSupply3", "DailyDeal", "Daily", 1, "SupplyPack4", icon="supply_chest"),
     ],
-    "SaleTab": [],
+    # The list's first child is its header, not a row.
+    "SaleTab": [
+        *[row(f"limitedoffer{n}", f"s_SaleLimited{n}", "SaleTab", "TimeLife", 1, f"LimitedOffer{n}", icon="offer",
+              typeBuy="OneTime", timeLife=LIMITED_LIFE, isBestSeller=n == 1,
+              conditionShow=[limited_open(n), limited_running(n)]) for n in (1, 2, 3)],
+        row("starterpack1", "s_PackStarter", "SaleTab", "OneTime", 1, "StarterPack", icon="offer", typeBuy="OneTime",
+            conditionShow=[bought("starterpack1")]),
+        row("coin3", "s_SaleCoins", "SaleTab", "Weekly", 1, popup=False, icon="coins", typeBuy="Weekly",
+            isSale=True, percentSale=1.5),
+        row("supplypack3", "s_PackSupply3", "SaleTab", "DayOfWeek", 1, "SupplyPack4", icon="supply_chest",
+            typeBuy="Infinity", conditionShow=[{"typeCondition": "DayOfWeek", "conditionDayOfWeek": {"day": 6}}]),
+    ],
 }

@@ -6,6 +6,7 @@
 
 class ChoiseTabShopBox;
 class InappPanel;
+class SaleTab;
 
 /// One tab button of the shop.
 class TabViewShop : public Component {
@@ -67,8 +68,8 @@ class ChoiseTabShopBox : public ShrinkingBox {
   std::vector<Ref<TabViewShop>> tabShops;
   // TODO(shop): vipDetail, the VIP strip, and dailyDearController, the daily deal's pack
   Optional<InappPanel> inappPanel;  // the Crystal tab
-  Optional<Node> saleTab;
-  // TODO(rewards): chestTab, the chest menu (ChestMainMenu::Show(0)), and videoTab, the video offers (VideoTab::Init)
+  Optional<SaleTab> saleTab;
+  // The Chest tab opens the chest menu over the shop. TODO(rewards): videoTab, the video offers (VideoTab::Init)
   TypeTabShop tabStartOpen = TypeTabShop::SaleTab;
   Ref<Node> parentElements;
   TemplateOf<ShopTabElement> elementPrefab;

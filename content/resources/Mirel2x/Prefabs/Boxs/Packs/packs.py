@@ -23,7 +23,10 @@ def extras(pack, popup_class):
         return {"timeCoolDownText": "@Timer", "typePack": pack}, {"Timer": line()}
     if popup_class.startswith("LimitedOffer"):
         return ({"number": int(pack[-1]), "timeCoolDownText": "@Timer", "namePackTxt": "@Title/Label"},
-                {"Timer": line(), "@Title": {"children": {"Label": {"UILocalize": None}}}})
+                {"Timer": line(), "@Title": {"children": {"Label": {"UILocalize": None}}},
+                 "@Buy": {"children": {"Label": {"position": [24, 0]}, "Currency": {
+                     "extends": "templates/ui/picture", "position": [-70, 0],
+                     "Image": {"sprite": "art/icons/crystal", "size": [52, 52]}}}}})
     if popup_class == "RapidEvolutionPackView":
         return ({"namePlaneTxt": "@PlaneName", "rankCurrentTxt": "@Ranks/From", "rankNextTxt": "@Ranks/To",
                  "iconPlane": "@PlaneIcon", "contentPool": None, "rewardPrefab": None},
