@@ -5,6 +5,8 @@
 #include "shop/shop_game_controller.h"
 
 class ChoiseTabShopBox;
+class InappPanel;
+class SaleTab;
 
 /// One tab button of the shop.
 class TabViewShop : public Component {
@@ -65,8 +67,9 @@ class ChoiseTabShopBox : public ShrinkingBox {
 
   std::vector<Ref<TabViewShop>> tabShops;
   // TODO(shop): vipDetail, the VIP strip, and dailyDearController, the daily deal's pack
-  Optional<Node> inappPanel, saleTab;  // the pages of the tabs Crystal and SaleTab
-  // TODO(rewards): chestTab, the chest menu (ChestMainMenu::Show(0)), and videoTab, the video offers (VideoTab::Init)
+  Optional<InappPanel> inappPanel;  // the Crystal tab
+  Optional<SaleTab> saleTab;
+  // The Chest tab opens the chest menu over the shop. TODO(rewards): videoTab, the video offers (VideoTab::Init)
   TypeTabShop tabStartOpen = TypeTabShop::SaleTab;
   Ref<Node> parentElements;
   TemplateOf<ShopTabElement> elementPrefab;

@@ -4,6 +4,7 @@
 #include "rewards/chests/info_reward_chest_box.h"
 #include "rewards/chests/view_show_reward_chest.h"
 #include "rewards/vip/vip_controller.h"
+#include "shop/choise_tab_shop_box.h"
 #include "support/root_test.h"
 
 using enum ItemType;
@@ -116,13 +117,15 @@ TEST_F(ChestViews, TheMenuChargesTheDiscountedPriceAndSendsThoseShortOfCrystalsA
   Run(0.6s);
 
   Wallet().AddValueItem(Diamod, 500 - Wallet().GetValueItem(Diamod), "");
+  UserProfile::IsFirstTimeOpenShop.Set(true);  // so that the shop brings no gift of crystals
   int opened = 0;
   EventDispatcher::RegisterListener(EventID::OPENED_CHEST_REWARD, {menu, [&](const std::any&) { ++opened; }});
   menu->OpenChestLegend();
   EXPECT_EQ(Wallet().GetValueItem(Diamod), 500);
   EXPECT_EQ(opened, 0);
   Run(0.6s);
-  PressBack();  // the notice of too few crystals
+  EXPECT_TRUE(ChoiseTabShopBox::instance && ChoiseTabShopBox::instance->currentTab == TypeTabShop::Crystal);
+  PressBack();  // the shop, on its crystals
   Run(0.6s);
   menu->OpenChestEpic();
   EXPECT_EQ(Wallet().GetValueItem(Diamod), 288);

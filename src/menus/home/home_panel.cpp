@@ -141,7 +141,4 @@ void HomePanel::OnClickOpenBox() {
   WheelMainMenuController::Setup()->Init();
 }
 
-void HomePanel::OnClickShowChestMainMenu() {
-  // TODO(shop): open the shop on its Chest tab, in place of the chests' own popup
-  ChestMainMenu::Setup()->Show(false);
-}
+void HomePanel::OnClickShowChestMainMenu() { Root().OpenShop(TypeTabShop::Chest); }

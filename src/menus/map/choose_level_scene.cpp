@@ -15,6 +15,7 @@
 #include "menus/map/pre_level/select_item_box.h"
 #include "menus/map/try_ship.h"
 #include "rewards/energy/energy_controller.h"
+#include "shop/inapp_panel.h"
 
 COMPONENT(ChooseLevelController, BaseScenes, levelPanel, chooseLevelScene, objNotify, txtNotify);
 COMPONENT(ChooseLevelScene, Component, tryShipPanel, topPanel, homeButton, botObj, effectBackToHome);
@@ -90,7 +91,7 @@ void ChooseLevelScene::Init() {
   GameUtils::AddHandler<HomeMessages::HomeMessage>(
       {this, [] { Context::LoadLevelAsyn(GameUtils::SceneName::HOME_SCENE); }});
   GameUtils::AddHandler<HomeMessages::ReadyPlayGameMessage>({this, &ChooseLevelScene::HandleReadyGameMessage});
-  // TODO(shop): InappMessage shows the in-app panel
+  GameUtils::AddHandler<HomeMessages::InappMessage>({this, [] { InappPanel::Setup(); }});
 
   botObj->SetActive(!IsGuided());
   homeButton->SetActive(!IsGuided());

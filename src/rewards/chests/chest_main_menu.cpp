@@ -53,9 +53,7 @@ void ChestMainMenu::Show(bool) {
 void ChestMainMenu::PayAndOpen(TypeChest typeChest) {
   int price = ChestController::PriceOf(typeChest);
   if (Wallet().GetValueItem(ItemType::Diamod) < price) {
-    // TODO(shop): open the shop on its Crystal tab (GameController::OpenShop), in place of the notice
-    ConfirmBox::Notice("s_Information", "s_TooFewCrystals");
-    return;
+    return GameController::instance->OpenShop(TypeTabShop::Crystal);
   }
   Wallet().AddValueItem(ItemType::Diamod, -price, SpendingOf(typeChest));
   OpenChestHandle(typeChest == TypeChest::Legend ? TypeOpenChest::Legend
