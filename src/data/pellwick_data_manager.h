@@ -225,6 +225,8 @@ bool IsContryRick();
 
 // Premium lasts 30 days from the midnight before it was set.
 bool HasPrenium();
+/// The midnight that premium was last set on, if it was.
+std::optional<DateTime> PremiumStart();
 void SetHasPrenium(bool has);
 bool IsHasClaimDiamodDailyPremium();
 void SetTimeClaimedDiamodPrenium(DateTime time);
