@@ -1,5 +1,8 @@
 #include "shop/choise_tab_shop_box.h"
 
+#include "rewards/chests/chest_main_menu.h"
+#include "rewards/videos/video_tab.h"
+
 #include "core/constants/string_helper.h"
 #include "core/events/event_dispatcher.h"
 #include "core/root/game_controller.h"
@@ -12,7 +15,8 @@ COMPONENT(TabViewShop, Component, typeTab, button, selectImg, iconTab);
 COMPONENT(ShopTabElement, Component, namePackTxt, decribleTxt, priceInappTxt, iconTypeBuy, priceNotInappTxt, iconPack,
           saleObj, saleValueTxt, purchasedObj, purchasedDetailTxt, lifeLeftObj, lifeLeftText, buyButton, buyNowButton,
           vipObj, vipPointText, noifiObj, collectBtn, bgPack_Img, bgTopPack_Img, bestSellerObj, nameTextItems);
-COMPONENT(ChoiseTabShopBox, ShrinkingBox, tabShops, inappPanel, saleTab, parentElements, elementPrefab);
+COMPONENT(ChoiseTabShopBox, ShrinkingBox, tabShops, inappPanel, saleTab, chestTab, videoTab, parentElements,
+          elementPrefab);
 COMPONENT(ShopTabHome, ChoiseTabShopBox);
 
 namespace {
@@ -166,7 +170,7 @@ void ChoiseTabShopBox::Init() {
   for (Ref tab : tabShops) tab->Init(this);
   isInited = true;
   // TODO(shop): vipDetail->Init
-  // TODO(rewards): videoTab->Init
+  if (videoTab) videoTab->Init();
   InitState(TypeTabShop::SaleTab);
   // TODO(shop): inappPanel->Init
 }
@@ -188,6 +192,8 @@ void ChoiseTabShopBox::ShowTab(TypeTabShop typeTab) {
   for (Ref page : {inappPanel, saleTab}) {
     if (page) page->SetActive(false);
   }
+  if (chestTab) chestTab->SetActive(false);
+  if (videoTab) videoTab->SetActive(false);
   currentTab = typeTab;
   // A row that this tab does not take must not come back with its old tab's data on a reload.
   for (Ref row : poolList) row->dataElement = nullptr;
@@ -198,7 +204,11 @@ void ChoiseTabShopBox::ShowTab(TypeTabShop typeTab) {
   using enum TypeTabShop;
   if (typeTab == Crystal && inappPanel) inappPanel->SetActive(true);
   if (typeTab == SaleTab && saleTab) saleTab->SetActive(true);
-  // TODO(rewards): Chest shows the chest menu (ChestMainMenu::Show(0)), VideoTab the video offers
+  if (typeTab == Chest && chestTab) {
+    chestTab->SetActive(true);
+    chestTab->Show(false);
+  }
+  if (typeTab == VideoTab && videoTab) videoTab->SetActive(true);
   if (typeTab != Crystal && typeTab != SaleTab && typeTab != Chest && typeTab != VideoTab) {
     Ref data = GameController::instance->shopGameController->GetDataTabShop(typeTab);
     if (!data) return;

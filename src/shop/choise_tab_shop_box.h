@@ -4,7 +4,9 @@
 #include "core/popups/base_box.h"
 #include "shop/shop_game_controller.h"
 
+class ChestMainMenu;
 class ChoiseTabShopBox;
+class VideoTab;
 
 /// One tab button of the shop.
 class TabViewShop : public Component {
@@ -66,7 +68,8 @@ class ChoiseTabShopBox : public ShrinkingBox {
   std::vector<Ref<TabViewShop>> tabShops;
   // TODO(shop): vipDetail, the VIP strip, and dailyDearController, the daily deal's pack
   Optional<Node> inappPanel, saleTab;  // the pages of the tabs Crystal and SaleTab
-  // TODO(rewards): chestTab, the chest menu (ChestMainMenu::Show(0)), and videoTab, the video offers (VideoTab::Init)
+  Optional<ChestMainMenu> chestTab;    // the page of the tab Chest
+  Optional<VideoTab> videoTab;         // the page of the tab VideoTab
   TypeTabShop tabStartOpen = TypeTabShop::SaleTab;
   Ref<Node> parentElements;
   TemplateOf<ShopTabElement> elementPrefab;

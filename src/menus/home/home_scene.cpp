@@ -24,6 +24,7 @@
 #include "rewards/energy/energy_controller.h"
 #include "rewards/gifts/daily_gift_controller.h"
 #include "shop/choise_tab_shop_box.h"
+#include "shop/shop_game_controller.h"
 
 COMPONENT(HomeScene, BaseScene, TIME2SHOWBANNER, link, HomePanel, QuestPanel, ProgressPanel, DailyPanel, TopPanel,
           tabViewController, shopTabHome, logoGame, LOGO, BGM, cheatButtons, cheatTaps);
@@ -92,7 +93,8 @@ void HomeScene::AddHandlers() {
   GameUtils::AddHandler<EnergyMessage>({this, [] { EnegryBox::Open(); }});
   GameUtils::AddHandler<UpgradeMessage>(
       {this, [this](const UpgradeMessage& message) { ShowUpgrade(message.tab == UpgradeMessage::UpgradeTab::WS); }});
-  // TODO(shop): InappMessage shows the in-app panel, and ChestMainMenuMessage the shop's Chest tab
+  GameUtils::AddHandler<ChestMainMenuMessage>({this, &HomeScene::ShowChestMainMenu});
+  // TODO(shop): InappMessage shows the in-app panel
 }
 
 void HomeScene::OnDestroy() { DataManager::preSceneName = GameUtils::SceneName::HOME_SCENE; }
@@ -101,6 +103,8 @@ void HomeScene::ShowHome() {
   tabViewController->OnChooseElementFromSelection(HomePage::Home);
   HomePanel->InitState();
 }
+
+void HomeScene::ShowChestMainMenu() { GameController::instance->shopGameController->ShowTabChoise(TypeTabShop::Chest); }
 
 void HomeScene::ShowQuest() { tabViewController->OnChooseElementFromSelection(HomePage::Quests); }
 
