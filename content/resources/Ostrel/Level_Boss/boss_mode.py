@@ -18,13 +18,13 @@ ROSTER = {
     11: {"zone": 18},
     12: {"zone": 19},
 
-    13: None,
-    14: None,
+    13: {"zone": 22},
+    14: {"zone": 23},
     15: None,
     16: None,
     17: None,
 
-    18: None,
+    18: {"zone": 27},
     19: None,
     20: None,
 }
