@@ -20,7 +20,7 @@ ROSTER = {
 
     13: {"zone": 22},
     14: {"zone": 23},
-    15: None,
+    15: {"zone": 24},
     16: None,
     17: None,
 
