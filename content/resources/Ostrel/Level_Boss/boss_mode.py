@@ -21,7 +21,7 @@ ROSTER = {
     13: {"zone": 22},
     14: {"zone": 23},
     15: {"zone": 24},
-    16: None,
+    16: {"zone": 25},
     17: None,
 
     18: None,

@@ -17,6 +17,6 @@ def documents():
         reprise(MIX, (scissors, corkscrew, zigzag), (stairway, phalanx, hive, citadel), golden(50, speed=3.2)),
         # The trench again.
         reprise(MIX, (zigzag, clover, scissors), (honeycomb, spearhead, stairway, battery), rocks(54, big=40, gap=0.11, speed=3.6, angle=-100)),
-        # The zone's boss again, as strong as its place in the campaign makes it.
-        level(boss(8), wave(gifts(8))),
+        # The Ember Wyvern comes in dark.
+        level(boss(25, hp=1600, upgrades=6)),
     )
