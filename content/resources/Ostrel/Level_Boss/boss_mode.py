@@ -22,7 +22,7 @@ ROSTER = {
     14: {"zone": 23},
     15: {"zone": 24},
     16: {"zone": 25},
-    17: None,
+    17: {"zone": 26},
 
     18: None,
     19: None,
