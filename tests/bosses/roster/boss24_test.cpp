@@ -77,6 +77,13 @@ TEST_F(Boss24Test, BombsLandLowerAndLowerAcrossAttacksAndACutThrowStartsAfresh) 
     EXPECT_NEAR(bombs->skill5BomViews[i]->Position().y, landing, 0.05f) << i;
   }
   EXPECT_EQ(bombs->count, -1) << "the beams began";
+  auto burning = [&] {
+    return std::ranges::any_of(bombs->skill5BomViews,
+                               [](Ref<Skill5BomView> bomb) { return bomb->boxCollider2D->IsEnabled(); });
+  };
+  EXPECT_TRUE(RunUntil(burning, 3s)) << "where they landed, away from the boss, they burn";
+  bombs->StopShoot();
+  EXPECT_FALSE(burning());
 }
 
 TEST_F(Boss24Test, NothingFiresAfterAnyEndingOfAnyAttack) { EndEveryAttackAt(24, {0.5s, 2s, 5s}); }

@@ -205,7 +205,7 @@ Routine Skill5BomView::Fire(Vec3 target) {
       .Finished();
 
   if (Ref music = MusicManager::Instance(); music && audioLaze) music->PlayLoopOnShotSource(audioLaze, 1);
-  if (!roster::BossIsDown(roster::BossOf(*this))) boxCollider2D->SetEnabled(true);
+  boxCollider2D->SetEnabled(true);  // its gun hides the row when the boss falls, and with it this beam
   co_await Seconds(2);
   boxCollider2D->SetEnabled(false);
   if (Ref music = MusicManager::Instance()) music->StopLoopOnShotSource(1);
