@@ -78,8 +78,9 @@ TEST_F(Boss24Test, BombsLandLowerAndLowerAcrossAttacksAndACutThrowStartsAfresh) 
   }
   EXPECT_EQ(bombs->count, -1) << "the beams began";
   auto burning = [&] {
-    return std::ranges::any_of(bombs->skill5BomViews,
-                               [](Ref<Skill5BomView> bomb) { return bomb->boxCollider2D->IsEnabled(); });
+    return std::ranges::any_of(bombs->skill5BomViews, [](Ref<Skill5BomView> bomb) {
+      return bomb->IsActive() && bomb->boxCollider2D->IsEnabled();
+    });
   };
   EXPECT_TRUE(RunUntil(burning, 3s)) << "where they landed, away from the boss, they burn";
   bombs->StopShoot();
