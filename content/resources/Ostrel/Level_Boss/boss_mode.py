@@ -20,9 +20,9 @@ ROSTER = {
 
     13: {"zone": 22},
     14: {"zone": 23},
-    15: None,
-    16: None,
-    17: None,
+    15: {"zone": 24},
+    16: {"zone": 25},
+    17: {"zone": 26},
 
     18: {"zone": 27},
     19: None,
