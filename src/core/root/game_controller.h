@@ -6,6 +6,7 @@
 
 class AdsController;
 class ChestController;
+class COOPController;
 class DataContants;
 class EffectItemController;
 class EnergyController;
@@ -54,7 +55,7 @@ class GameController : public Component {
   // TODO(shop): packController, saleManagerController, slotSaleSceneController, shopGameController and OpenShop
   // TODO(shop): questIapController, dailytIapController and segmentUserController
   // TODO(rewards): iapController
-  // TODO(coop): coopController
+  Ref<COOPController> coopController;
 
   bool isTestLevel = false;      // the root then starts at once, inside a level scene
   std::vector<Color> colorRank;  // by Rank

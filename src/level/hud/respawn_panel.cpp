@@ -37,7 +37,8 @@ void RespawnPanel::Open() {
   btnRespawnGem->interactable = Crystals() >= price;
   buttonReplay_video->SetActive(!isRetry_ && price > 0);
   buttonReplay_coin->SetActive(price > 0);
-  backObj->actionDoOff = {level, &GameplayController::LoseGame};
+  backObj->actionDoOff = PellwickDataManager::isDualPlayer ? Action{level->gameScene, &GameScene::GiveUpRespawn}
+                                                           : Action{level, &GameplayController::LoseGame};
   SetActive(true);
 }
 

@@ -206,11 +206,13 @@ Member* FindMember(const std::string& userId) {
 
 bool IsMaster() { return !state.members.empty() && state.members.front().userId == state.userId; }
 
+/// The local player's own table is the one it last set, as the others will have it once it arrives.
 Rooms::Player PlayerOf(const Member& member) {
+  bool isLocal = member.userId == state.userId;
   return {.userId = member.userId,
-          .isLocal = member.userId == state.userId,
+          .isLocal = isLocal,
           .isMaster = !state.members.empty() && state.members.front().userId == member.userId,
-          .properties = member.properties};
+          .properties = isLocal ? state.localProperties : member.properties};
 }
 
 void Publish(const std::string& subject, const json& message, bool keep) {
