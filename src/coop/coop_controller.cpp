@@ -64,8 +64,8 @@ void COOPController::ButtonInvite() {
   isCancelConnecting = false;
   if (Rooms::IsConnected()) Rooms::Disconnect();
   Context::Waiting()->ShowWaiting();
-  corConnect_.Stop();
-  corConnect_ = Start(ConnectWatch());
+  corConnect.Stop();
+  corConnect = Start(ConnectWatch());
   Rooms::Connect();
 }
 
@@ -75,7 +75,7 @@ void COOPController::ButtonLeft() {
 }
 
 void COOPController::CancelConnecting() {
-  if (!corConnect_.IsRunning()) return;
+  if (!corConnect.IsRunning()) return;
   isCancelConnecting = true;
   Context::Waiting()->HideWaiting();
 }
@@ -84,12 +84,13 @@ Routine COOPController::ConnectWatch() {
   co_await Seconds(5);
   Context::Waiting()->HideWaiting();
   Rooms::Disconnect();
+  Log::Info("co-op: no link within 5 s");
   if (!isCancelConnecting) ConfirmBox::Notice("s_Error", "s_CheckInternetConnection");
   isCancelConnecting = false;
 }
 
 void COOPController::OnConnected() {
-  corConnect_.Stop();
+  corConnect.Stop();
   if (!std::exchange(isCancelConnecting, false)) {
     COOPData::Reset();
     COOPData::ReSendMyData();
@@ -167,6 +168,7 @@ void COOPController::Fail(std::string_view messageKey, bool clearsDualPlayer) {
   HideSearchPanel();
   if (clearsDualPlayer) Data::isDualPlayer = Data::isRoomMember = false;
   Rooms::Disconnect();
+  Log::Info("co-op: the match was not made ({})", messageKey);
   ConfirmBox::Notice("s_Error", messageKey);
 }
 
@@ -192,6 +194,7 @@ Routine COOPController::SceneChange() {
   if (waited < 3 && HasPartner()) {
     HideSearchPanel();
     GameUtils::gameMode = GameMode::BOSS_MODE;
+    Log::Info("co-op: into the level, as the room's {}", Data::isRoomMember ? "member" : "master");
     Context::LoadLevelAsyn("Level");
     co_return;
   }

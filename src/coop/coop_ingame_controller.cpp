@@ -121,8 +121,8 @@ void COOPIngameController::InitRealPlayer() {
     rpc->SpawnPlayer(viewId);
   }
   isCheck = true;
-  corCheckConnect_.Stop();
-  corCheckConnect_ = Start(CheckInternet());
+  corCheckConnect.Stop();
+  corCheckConnect = Start(CheckInternet());
   CheckConnect();
 }
 
@@ -130,8 +130,8 @@ void COOPIngameController::SpawnOtherPlayer(int viewId) {
   Ref partner = Level()->cloneContainer;
   otherPlayerController = PlaceProxy(otherPlayerController, partner->GetNode(), viewId, false);
   isCheck = true;
-  corCheckConnect_.Stop();
-  corCheckConnect_ = Start(CheckInternet());
+  corCheckConnect.Stop();
+  corCheckConnect = Start(CheckInternet());
   CheckConnect();
 }
 
@@ -184,7 +184,7 @@ Routine COOPIngameController::CheckInternet() {
 
 void COOPIngameController::StopCheckConnect() {
   isCheck = false;
-  corCheckConnect_.Stop();
+  corCheckConnect.Stop();
 }
 
 void COOPIngameController::DestroyProxies() {

@@ -64,6 +64,6 @@ class COOPIngameController : public Component {
   /// "s_Error" with this message, and a "Yes" that goes back to the map.
   static void ShowErrorAndLeave(std::string_view messageKey);
 
-  Task reload_, countdown_, bossWait_, corCheckConnect_;
+  Task reload_, countdown_, bossWait_, corCheckConnect;
   bool hasStarted_ = false;
 };

@@ -16,8 +16,8 @@ void PanelWaitScript::OnStart() {
   joinPanel->Dispose();
   time = 30;
   txtTime->text = fmt::format("{}s", time);
-  cor_.Stop();
-  cor_ = Start(CountDown());
+  cor.Stop();
+  cor = Start(CountDown());
 }
 
 Routine PanelWaitScript::CountDown() {
@@ -25,17 +25,19 @@ Routine PanelWaitScript::CountDown() {
     co_await Seconds(1);
     txtTime->text = fmt::format("{}s", --time);
     if (!Rooms::IsConnected()) {
+      Log::Info("co-op: the link was lost during the search");
       ConfirmBox::Notice("s_Error", "s_CheckInternetConnection");
       co_return ButtonCancel();
     }
   }
   co_await Seconds(0.5f);
+  Log::Info("co-op: no partner came");
   ConfirmBox::Notice("s_Error", "s_FindFail");
   ButtonCancel();
 }
 
 void PanelWaitScript::ShowPartnerFound() {
-  cor_.Stop();
+  cor.Stop();
   searching->SetActive(false);
   joinPanel->Active();
 }
@@ -43,19 +45,19 @@ void PanelWaitScript::ShowPartnerFound() {
 void PanelWaitScript::ButtonCancel() {
   if (std::exchange(isCancelled_, true)) return;
   GameController::instance->coopController->ButtonLeft();
-  cor_.Stop();
+  cor.Stop();
   Close();
 }
 
 // The back key and the cross end the search too.
 void PanelWaitScript::ActionDoOff() {
-  cor_.Stop();
+  cor.Stop();
   if (!isCancelled_ && time > 0 && Rooms::InRoom() && Rooms::PlayersInRoom().size() < 2) ButtonCancel();
 }
 
 void PanelWaitScript::OnDisable() {
   BaseBox::OnDisable();
-  cor_.Stop();
+  cor.Stop();
 }
 
 void PanelJoinScript::Active() {
@@ -65,8 +67,8 @@ void PanelJoinScript::Active() {
   imgTime->fill = 1;
   fill_.Kill();
   fill_ = imgTime->TweenFill(0, static_cast<float>(time)).SetEase(Ease::Linear);
-  cor_.Stop();
-  cor_ = Start(CountDown());
+  cor.Stop();
+  cor = Start(CountDown());
 }
 
 Routine PanelJoinScript::CountDown() {
@@ -80,6 +82,6 @@ Routine PanelJoinScript::CountDown() {
 
 void PanelJoinScript::Dispose() {
   fill_.Kill();
-  cor_.Stop();
+  cor.Stop();
   SetActive(false);
 }

@@ -22,7 +22,7 @@ class PanelWaitScript : public BaseBox {
   void ActionDoOff() override;
   Routine CountDown();
 
-  Task cor_;
+  Task cor;
   bool isCancelled_ = false;
 };
 
@@ -39,6 +39,6 @@ class PanelJoinScript : public Component {
  private:
   Routine CountDown();
 
-  Task cor_;
+  Task cor;
   Tween fill_;
 };

@@ -7,6 +7,7 @@
 #include "data/ships/shop_data.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/hud/game_scene.h"
+#include "player/ship/player_clone_container.h"
 
 COMPONENT(PartnerStatusView, Component, content, nameText, statusText, shipIcon);
 
@@ -48,6 +49,12 @@ void PartnerStatusView::OnUpdate() {
   if (!content->IsActiveSelf()) return;
   const COOPPlayerData& partner = COOPData::otherData;
   std::string_view key = StatusKey(partner.status, Data::isPlayerOut);
+  // Shot down, and still to choose whether to fly on.
+  Ref copy = PlayerCloneContainer::Instance;
+  if (!Data::isPlayerOut && partner.status == StatusConnect::COMPLETE_INIT && copy && copy->isInitDone &&
+      copy->isPlayerDead) {
+    key = "s_PartnerDead";
+  }
   statusText->text = Localization::Get(key);
   nameText->text = PartnerName();
   if (Ref ship = GameController::instance->dataContants->dataShips->FindShip(Data::idShipStart_ModeBoss)) {

@@ -17,6 +17,7 @@ class MessageServers {
   /// All of them, separated by commas, or one.
   std::string Urls() const;
   std::string Url(int index) const;
+  int Port(int index) const { return servers_.at(index).port; }
   void Stop(int index);
   /// Until every server answers and, in a cluster, the room store has a leader.
   void WaitUntilReady() const;

@@ -563,7 +563,9 @@ void SetClockFromMaster(const std::string& room) {
 
 void DoJoinRandom(Rooms::Table wanted) {
   kvKeysList keys{};
-  if (kvStore_Keys(&keys, state.bucket, nullptr) == NATS_OK) {
+  natsStatus listed = kvStore_Keys(&keys, state.bucket, nullptr);
+  if (listed != NATS_OK) Log::Info("co-op: no rooms listed ({})", natsStatus_GetText(listed));
+  if (listed == NATS_OK) {
     for (int i = 0; i < keys.Count; ++i) {
       std::string key = keys.Keys[i];
       for (int attempt = 0; attempt < 3; ++attempt) {
@@ -580,7 +582,13 @@ void DoJoinRandom(Rooms::Table wanted) {
                           auto found = record->properties.find(pair.first);
                           return found != record->properties.end() && found->second == pair.second;
                         });
-        if (!fits) break;
+        if (!fits) {
+          if (record) {
+            Log::Info("co-op: passed over a room ({} of {}, {}, {:.1f} s since it was seen)", record->players.size(),
+                      record->maxPlayers, record->open ? "open" : "closed", WallSeconds() - record->seen);
+          }
+          break;
+        }
         record->players.push_back(state.userId);
         std::string text = record->ToJson().dump();
         if (kvStore_Update(nullptr, state.bucket, key.c_str(), text.data(), static_cast<int>(text.size()), revision) !=
