@@ -8,6 +8,8 @@
 #include "coop/coop_ingame_controller.h"
 #include "core/root/game_utils.h"
 #include "data/pellwick_data_manager.h"
+#include "level/flow/gameplay_controller.h"
+#include "player/ship/player_container.h"
 #include "support/message_server.h"
 #include "support/root_test.h"
 
@@ -18,7 +20,13 @@ using nlohmann::json;
 /// clock does, and the partner beats as long as it is told to.
 class CoopTest : public RootTest {
  protected:
-  CoopTest() { Rooms::SetServers(servers.Urls()); }
+  /// In a cluster the game may use any server but the last, which is the partner's.
+  explicit CoopTest(int serverCount = 1)
+      : servers(serverCount), peer(serverCount > 1 ? servers.Url(serverCount - 1) : servers.Urls()) {
+    std::string urls;
+    for (int i = 0; i < std::max(serverCount - 1, 1); ++i) urls += (i ? "," : "") + servers.Url(i);
+    Rooms::SetServers(urls);
+  }
 
   void Frames(Duration time) {
     RunUntil([] { return false; }, time);
@@ -83,9 +91,11 @@ class CoopTest : public RootTest {
           return coop->bossController && coop->bossController->canTakeDamage;
         },
         30s));
+    // The boss's hit points move by the partner's hits alone.
+    GameplayController::Instance->playerContainer->setShot(false);
   }
 
   MessageServers servers;
-  RawPeer peer{servers.Urls()};
+  RawPeer peer;
   bool beats = true;
 };

@@ -142,18 +142,18 @@ TEST_F(CoopTest, AHostilePartnerIsNeitherFollowedNorACrash) {
   for (int i = 0; i < 3000; ++i) peer.Send("call", {{"name", "RPC_ConnectLoop"}, {"args", json::array()}});
   Wait(3s);
 
-  EXPECT_FLOAT_EQ(boss->currentHP, hitPoints);
+  EXPECT_NEAR(boss->currentHP, hitPoints, 2) << "a wingman's shot may graze it";
   EXPECT_EQ(COOPData::ToTable(COOPData::otherData, true), COOPData::ToTable(partner, true));
   EXPECT_TRUE(PlayerCloneContainer::Instance->GetCurrentMainCharacter()->IsActive()) << "no death from another room";
   EXPECT_EQ(COOPData::myData.status, StatusConnect::COMPLETE_INIT);
 
   // What it may send still counts, while the boss is open to damage.
-  for (int tries = 0; tries < 5 && boss->currentHP == hitPoints; ++tries) {
+  for (int tries = 0; tries < 5 && boss->currentHP > hitPoints - 5; ++tries) {
     ASSERT_TRUE(Until([&] { return boss->canTakeDamage; }));
     Call("RPC_UpdateDameBoss", Argument("f", 10));
-    Until([&] { return boss->currentHP != hitPoints; }, 1s);
+    Until([&] { return boss->currentHP <= hitPoints - 5; }, 1s);
   }
-  EXPECT_FLOAT_EQ(boss->currentHP, hitPoints - 10);
+  EXPECT_NEAR(boss->currentHP, hitPoints - 10, 2);
 }
 
 TEST_F(CoopTest, APartnerWhoLeavesMidFightLeavesTheBossToTheOther) {
@@ -173,3 +173,57 @@ TEST_F(CoopTest, APartnerWhoLeavesMidFightLeavesTheBossToTheOther) {
 }
 
 }  // namespace
+
+class CoopClusterTest : public CoopTest {
+ protected:
+  CoopClusterTest() : CoopTest(3) {}
+};
+
+TEST_F(CoopClusterTest, LosingTheServerOfTheGameLosesNothingOfTheRoom) {
+  StartFight();
+  Ref boss = COOPIngameController::instance->bossController;
+  const std::string room = peer.Room(), before = Rooms::ConnectedUrl();
+  const COOPPlayerData partner = COOPData::otherData;
+  {
+    natsConnection* connection = nullptr;
+    jsCtx* jetStream = nullptr;
+    jsStreamInfo* info = nullptr;
+    natsConnection_ConnectTo(&connection, servers.Url(2).c_str());
+    natsConnection_JetStream(&jetStream, connection, nullptr);
+    ASSERT_EQ(js_GetStreamInfo(&info, jetStream, "DREVALON_ROOMS", nullptr, nullptr), NATS_OK);
+    EXPECT_EQ(info->Config->Replicas, 3) << "the kept calls are on every server";
+    jsStreamInfo_Destroy(info);
+    jsCtx_Destroy(jetStream);
+    natsConnection_Destroy(connection);
+  }
+  servers.Stop(before == servers.Url(0) ? 0 : 1);
+
+  ASSERT_TRUE(
+      Until([&] { return Rooms::IsConnected() && !Rooms::ConnectedUrl().empty() && Rooms::ConnectedUrl() != before; }));
+  Wait(4s);  // longer than a player may stay silent
+  EXPECT_TRUE(Rooms::InRoom() && Data::isDualPlayer && !Data::isPlayerOut);
+  EXPECT_EQ(COOPData::ToTable(COOPData::otherData, true), COOPData::ToTable(partner, true));
+  EXPECT_EQ(COOPData::myData.status, StatusConnect::COMPLETE_INIT);
+
+  // One who reads the room's kept calls from the start still finds those of both players, in order.
+  RawPeer late(servers.Url(2));
+  late.Follow(room);
+  std::vector<std::string> calls;
+  ASSERT_TRUE(Until(
+      [&] {
+        for (const json& call : late.Take("call")) calls.push_back(call["name"]);
+        return std::ranges::count(calls, "RPC_SpawnBossClone") > 0;
+      },
+      10s));
+  EXPECT_EQ(calls.front(), "RPC_SpawnPlayer");
+
+  // And the fight goes on: the partner's hits still count.
+  const float hitPoints = boss->currentHP;
+  for (int tries = 0; tries < 5 && boss->currentHP > hitPoints - 5; ++tries) {
+    ASSERT_TRUE(Until([&] { return boss->canTakeDamage; }));
+    Call("RPC_UpdateDameBoss", Argument("f", 10));
+    Until([&] { return boss->currentHP <= hitPoints - 5; }, 1s);
+  }
+  EXPECT_LT(boss->currentHP, hitPoints);
+  EXPECT_FALSE(GameplayController::Instance->HasWon());
+}

@@ -78,7 +78,8 @@ TEST_F(RoomsTest, APlayerJoinsTalksAndIsToldApartFromARequestedLeave) {
 
   Rooms::Call("PRC_CallActionBoss", {int32_t(3)}, /*keep=*/true);
   Rooms::Call("RPC_ConnectLoop", {}, /*keep=*/false);
-  ASSERT_TRUE(Until([&] { return peer.Take("call").size() == 2; }));
+  size_t heardCalls = 0;
+  ASSERT_TRUE(Until([&] { return (heardCalls += peer.Take("call").size()) == 2; }));
 
   // A peer that goes silent is gone after the player time-to-live; asking to leave is told apart from a drop.
   ASSERT_TRUE(Until([&] { return Heard("-peer"); }, 6s));

@@ -498,6 +498,9 @@ void DoConnect() {
   state.connected = true;
   state.leaving = false;
   state.linkDown = false;
+  char url[256] = "";
+  natsConnection_GetConnectedUrl(connection, url, sizeof url);
+  Log::Info("co-op: connected to {}", url);
   Post([] { Tell(&Rooms::Listener::onConnected); });
 }
 
@@ -792,6 +795,13 @@ void Rooms::Disconnect() { Queue(&DoDisconnect); }
 bool Rooms::IsConnected() {
   std::lock_guard lock(state.mutex);
   return state.connected;
+}
+
+std::string Rooms::ConnectedUrl() {
+  std::lock_guard lock(state.mutex);
+  char url[256] = "";
+  if (state.connection && state.connected) natsConnection_GetConnectedUrl(state.connection, url, sizeof url);
+  return url;
 }
 
 bool Rooms::InRoom() {
