@@ -121,9 +121,8 @@ TEST_F(Core, ARegeneratingCounterWaitsInGameTimeAndCountsTheRestOnReturn) {
   Boot();
   std::vector<std::pair<int, bool>> done;
   Ref counter = Node::Create("Counter")->Add<CounterRegen>();
-  counter->InitCounter("TEST_COUNTER", TimeSpan::FromSeconds(10), {WholeRun(), [&](int amount, bool inGame) {
-                                                                      done.emplace_back(amount, inGame);
-                                                                    }});
+  counter->InitCounter("TEST_COUNTER", TimeSpan::FromSeconds(10),
+                       {WholeRun(), [&](int amount, bool inGame) { done.emplace_back(amount, inGame); }});
   Run(10.5s);
   EXPECT_THAT(done, ElementsAre(std::pair(1, true)));
   Time::SetScale(0);

@@ -205,13 +205,19 @@ TEST_F(Map, BossModeNeedsItsCampaignLevelAndATicket) {
   BossFightBox::Setup()->OnClickBossFight();
   Run(1s);
   auto padlock = [] { return Scene::FindNamed("Boss1")->Find("Padlock")->IsActive(); };
+  // Until the campaign gets there the node looks as locked as those beyond it: a padlock, a dark boss, a grey ship.
+  auto dark = [](std::string_view name) { return Scene::FindNamed(name)->Get<Image>()->color.g < 0.3f; };
   EXPECT_TRUE(padlock());
+  EXPECT_TRUE(dark("Portrait1"));
+  EXPECT_TRUE(dark("Boss1/Slot/RequiredShip"));
   TapAndWait("Boss1");
   EXPECT_FALSE(CanTap("Solo"));
   EXPECT_THAT(Inspect::VisibleTexts(), Contains("Clear level 6 of the campaign first."));
 
   Enter(6);
   EXPECT_FALSE(padlock());
+  EXPECT_FALSE(dark("Portrait1"));
+  EXPECT_FALSE(dark("Boss1/Slot/RequiredShip"));
   Data::CountPlayBossFight.Set(0);
   TapAndWait("Boss1");
   EXPECT_THAT(Inspect::VisibleTexts(), Contains("King Crab")) << "the box names the boss as the text table does";

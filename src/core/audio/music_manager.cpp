@@ -7,7 +7,8 @@ COMPONENT(MusicManager, Component, masterGroup, musicGroup, soundGroup, musicSou
 COMPONENT(MusicDatabase, Component, BackgroundMusicBoss, BackgroundMusicMenu, BackgroundMusicsNormal, Au_NormalEnemies,
           Au_GoldEnemies, Aus_BossApear, Aus_ShipStartGameReady, Aus_ShipEndGameVictory, Aus_couwndown, Au_finalWin,
           Au_finalLose, Au_endGameLose, Au_coinCollect, Au_shipBomb, Au_TimeOut, Au_RockKill, Boss_Shot, Boss_explosion,
-          Boss_run, Player_flyAway, Au_Item_ChangeShip, Au_Item_POW, Au_Reward, Au_Wheel, Au_Fail);
+          Boss_run, Player_flyAway, Au_Item_ChangeShip, Au_Item_POW, Au_Reward, Au_Wheel, Au_Fail, ZoneMusics,
+          ZoneBossMusics);
 COMPONENT(PlayOnAwake, Component, audioClip);
 
 namespace {
@@ -87,6 +88,12 @@ void MusicManager::StopAllMusic() {
 
 Ref<MusicDatabase> MusicDatabase::Instance() {
   return GameController::instance ? GameController::instance->musicDataBase : nullptr;
+}
+
+Ref<AudioClip> MusicDatabase::LevelMusic(int zone, int zones, bool boss) const {
+  const Clips& tracks = boss ? ZoneBossMusics : ZoneMusics;
+  if (zone < 1 || zone > zones || tracks.empty()) return boss ? BackgroundMusicBoss : BackgroundMusicNormal();
+  return tracks[(zone - 1) * tracks.size() / zones];
 }
 
 void MusicDatabase::Validate(Validator& validator) const {

@@ -64,8 +64,14 @@ class MusicDatabase : public Component {
   Ref<AudioClip> Au_finalWin, Au_finalLose, Au_endGameLose, Au_coinCollect, Au_shipBomb, Au_TimeOut, Au_RockKill;
   Ref<AudioClip> Boss_Shot, Boss_explosion, Boss_run, Player_flyAway, Au_Item_ChangeShip, Au_Item_POW;
   Ref<AudioClip> Au_Reward, Au_Wheel, Au_Fail;
+  // The campaign's own tracks for its ordinary and its boss levels, one for each group of zones in order (the first of
+  // `zones` zones in groups of equal size); with none, a zone plays the music above.
+  Clips ZoneMusics, ZoneBossMusics;
 
   static Ref<MusicDatabase> Instance();
+
+  /// The music of a level of the campaign's zone `zone` (from 1) of `zones`; any other level gives 0.
+  Ref<AudioClip> LevelMusic(int zone, int zones, bool boss) const;
 
   // One of each list, at random.
   Ref<AudioClip> BackgroundMusicNormal() const { return Random::Pick(BackgroundMusicsNormal); }

@@ -22,12 +22,15 @@
 #include "services/analytics.h"
 #include "services/rate_box.h"
 #include "services/tarvel_remote_config.h"
+#include "shop/inapp_controller.h"
+#include "shop/pack_controller.h"
 
 COMPONENT(GameController, Component, musicController, musicDataBase, userProfile, dataContants, adsController,
-          enegryTimeController, energyController, vipController, chestController, loadingTimeOut, fackeLoading,
-          effectItemController, tutController, coopController, isTestLevel, colorRank, configHP, configEndGameShowLevel,
-          configEndGameShowRate, configDifficultyCalibration, configDifficultyCalibrationSegmentUser,
-          configAdsRewardPack, configPlayWithItem, configBonusCoinEndGame, configInterEndGame);
+          enegryTimeController, energyController, vipController, chestController, iapController, packController,
+          shopGameController, loadingTimeOut, fackeLoading, effectItemController, tutController, coopController,
+          isTestLevel, colorRank, configHP, configEndGameShowLevel, configEndGameShowRate, configDifficultyCalibration,
+          configDifficultyCalibrationSegmentUser, configAdsRewardPack, configPlayWithItem, configBonusCoinEndGame,
+          configInterEndGame);
 
 namespace {
 
@@ -59,14 +62,16 @@ void GameController::Init() {
   percentSaleGem = TarvelRemoteConfig::GetIntConfig(StringHelper::PERCENT_SALE_GEM, 0);
   userProfile->Init();
   loadingTimeOut->CloseLoading();
-  if (UserProfile::IsLogFirst.Get() != 0) InitPacks();
+  if (UserProfile::IsLogFirst.Get() != 0) InitPacks(/*grantsFirst=*/true);
   // TODO(shop): start the user segments
   musicController->Init();
   adsController->Init();
   enegryTimeController->Init();
 
   chestController->Init();
-  // TODO(shop): start the sale slots, the shop and the sale policy
+  // TODO(shop): start the sale slots
+  shopGameController->Init();
+  // TODO(shop): start the sale policy
   InitPosScreen();
   // TODO(shop): start the limited offers
 
@@ -82,9 +87,11 @@ void GameController::Init() {
 }
 
 /// Both starts may get here in one run.
-void GameController::InitPacks() {
+void GameController::InitPacks(bool grantsFirst) {
   if (std::exchange(packsAreInited_, true)) return;
-  // TODO(shop): build the pack registry
+  if (grantsFirst) iapController->Init();
+  packController->Init();
+  if (!grantsFirst) iapController->Init();
 }
 
 bool GameController::FirstInstall() {
@@ -98,7 +105,7 @@ bool GameController::FirstInstall() {
 }
 
 void GameController::InitLate() {
-  InitPacks();
+  InitPacks(/*grantsFirst=*/false);
   Analytics::Init();
   if (userProfile->GetLevelUnlocked(0) <= 0) Analytics::SetUserProperty("current_level", "-1");
 }
@@ -152,6 +159,8 @@ void GameController::ShowRateBox() {
                                {this, &Data::SetLevelShowRate});
   Data::SetLevelShowRate();
 }
+
+void GameController::OpenShop(TypeTabShop typeTab) { shopGameController->ShowTabChoise(typeTab); }
 
 void GameController::SetActiveLockSpace(bool isActive) {
   for (Ref scene : Scene::FindAll<BaseScenes>()) scene->isLockEscape = isActive;

@@ -3,6 +3,7 @@
 #include "core/root/remote_records.h"
 #include "data/kinds.h"
 #include "data/store/stored.h"
+#include "shop/shop_game_controller.h"
 
 class AdsController;
 class ChestController;
@@ -12,9 +13,12 @@ class EffectItemController;
 class EnergyController;
 class EnergyTimeController;
 class FakeLoading;
+class InappController;
 class LoadingTimeOut;
 class MusicDatabase;
 class MusicManager;
+class PackController;
+class ShopGameController;
 class TutController;
 class UserProfile;
 class VipController;
@@ -52,9 +56,11 @@ class GameController : public Component {
 
   Ref<TutController> tutController;
 
-  // TODO(shop): packController, saleManagerController, slotSaleSceneController, shopGameController and OpenShop
+  Ref<InappController> iapController;
+  Ref<PackController> packController;
+  Ref<ShopGameController> shopGameController;
+  // TODO(shop): saleManagerController, slotSaleSceneController
   // TODO(shop): questIapController, dailytIapController and segmentUserController
-  // TODO(rewards): iapController
   Ref<COOPController> coopController;
 
   bool isTestLevel = false;      // the root then starts at once, inside a level scene
@@ -101,6 +107,8 @@ class GameController : public Component {
   void SetTimeOnlineReward(float seconds);
   /// Asks for a rating if it is time to.
   void ShowRateBox();
+  /// Opens the shop on a tab, from any scene.
+  void OpenShop(TypeTabShop typeTab);
   /// Locks or frees the back key.
   void SetActiveLockSpace(bool isActive);
   static TypeShip GetTypeShip(std::string_view name);
@@ -117,7 +125,7 @@ class GameController : public Component {
   void OnFirstFrame() override;
   void OnApplicationPause(bool paused) override;
   void Init();
-  void InitPacks();
+  void InitPacks(bool grantsFirst);
 
   bool packsAreInited_ = false;
 };

@@ -172,7 +172,10 @@ void GameplayController::InitLevel() {
                                                      : GameController::instance->userProfile->LevelChoose;
   if (gameMode != GameMode::ENDLESS) GameUtils::currentLevel = levelIndex;
   bool hasBoss = (GameUtils::currentLevel + 1) % 6 == 0;
-  hasBoss ? gameScene->PlayBackMusic_Boss() : gameScene->PlayBackMusic_Normal();
+  const Level* row = gameMode == GameMode::MISSION ? dbController->GetLevelData(levelIndex) : nullptr;
+  const std::vector<Level>& levels = dbController->LevelDB->listLevel;
+  int zone = row ? row->zoneIndex : 0, zones = levels.empty() ? 0 : levels.back().zoneIndex;
+  hasBoss ? gameScene->PlayBackMusic_Boss(zone, zones) : gameScene->PlayBackMusic_Normal(zone, zones);
   view->ShowWeaponLevel(gameMode == GameMode::BOSS_MODE ? weaponLevel - 1 : weaponLevel);
 
   if (!SpawnLevel) {

@@ -144,12 +144,12 @@ static void AnnouncePlane(Ref<Record> plane, std::string_view titleKey) {
 void GameScene::ActiveNewShipPanel(Ref<InfinityItemData> shipData) { AnnouncePlane(shipData, "s_NewShip_Uper"); }
 void GameScene::ActiveNewMSPanel(Ref<MiniShipModelData> shipData) { AnnouncePlane(shipData, "s_NewWingman_Uper"); }
 
-void GameScene::PlayBackMusic_Normal() {
-  MusicManager::Instance()->PlayMusic(MusicDatabase::Instance()->BackgroundMusicNormal());
+void GameScene::PlayBackMusic_Normal(int zone, int zones) {
+  MusicManager::Instance()->PlayMusic(MusicDatabase::Instance()->LevelMusic(zone, zones, false));
 }
 
-void GameScene::PlayBackMusic_Boss() {
-  MusicManager::Instance()->PlayMusic(MusicDatabase::Instance()->BackgroundMusicBoss);
+void GameScene::PlayBackMusic_Boss(int zone, int zones) {
+  MusicManager::Instance()->PlayMusic(MusicDatabase::Instance()->LevelMusic(zone, zones, true));
 }
 
 void GameScene::PlayBackMusic_Menu() {

@@ -58,8 +58,9 @@ class GameScene : public BaseScenes {
   void ActiveNewShipPanel(Ref<InfinityItemData> shipData);
   void ActiveNewMSPanel(Ref<MiniShipModelData> shipData);
 
-  void PlayBackMusic_Normal();
-  void PlayBackMusic_Boss();
+  // In the campaign's zone `zone` (from 1) of `zones`, that zone's own track.
+  void PlayBackMusic_Normal(int zone = 0, int zones = 0);
+  void PlayBackMusic_Boss(int zone = 0, int zones = 0);
   void PlayBackMusic_Menu();
 
   /// A floating text in capitals, which goes after `delTime` seconds.

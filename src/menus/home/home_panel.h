@@ -14,7 +14,10 @@ class HomePanel : public BaseSubPanel {
   Ref<Slider> shipLevelBar;
   Ref<LevelDatabase> levels;
   // TODO(shop): the in-app and chest buttons, the sale slots and the pack banner
-  // TODO(rewards): the VIP button; the wheel's dot and its timer (CountDailyReward, IsHasNotiLuckyWheel)
+  Optional<Node> notificationWheel;  // the wheel's dot: a free spin is ready
+  Optional<Text> wheelTime;          // the time to the next free spin, under the wheel's button
+  DateTime lastUpgrade;              // the wheel's last gift, as the page last read it
+  // TODO(rewards): the VIP button
 
   /// Whether a ship or wingman can be had or improved, or is new.
   static bool HangarHasNews();
@@ -33,9 +36,16 @@ class HomePanel : public BaseSubPanel {
   void OnClickSetting();
   void OnClickDailyLogin();
   void OnClickShowChestMainMenu();
+  /// Opens the lucky wheel.
+  void OnClickOpenBox();
+  /// The wheel's dot and count-down, once a second.
+  void CountDailyReward();
+  bool IsHasNotiLuckyWheel() const { return notificationWheel && notificationWheel->IsActiveSelf(); }
 
  private:
   void ShowShip();
   void ShowHangarDot();
   void TutInit();
+  void OnEnable() override;
+  Routine WheelTimer();
 };

@@ -23,9 +23,10 @@
 #include "rewards/energy/enegry_box.h"
 #include "rewards/energy/energy_controller.h"
 #include "rewards/gifts/daily_gift_controller.h"
+#include "shop/choise_tab_shop_box.h"
 
 COMPONENT(HomeScene, BaseScene, TIME2SHOWBANNER, link, HomePanel, QuestPanel, ProgressPanel, DailyPanel, TopPanel,
-          tabViewController, logoGame, LOGO, BGM, cheatButtons, cheatTaps);
+          tabViewController, shopTabHome, logoGame, LOGO, BGM, cheatButtons, cheatTaps);
 OPERATIONS(HomeScene, OnClickCheat);
 
 namespace {
@@ -50,7 +51,8 @@ void HomeScene::Init() {
   HomePanel->Init();
   QuestPanel->Init();
   ProgressPanel->Init();
-  // TODO(shop): past the tutorial's first levels, ShowPopupSaleMainHome; start the pages Shop and Events
+  shopTabHome->Init();
+  // TODO(shop): past the tutorial's first levels, ShowPopupSaleMainHome; start the page Events
   DailyPanel->onClaimed = {this, &HomeScene::StartNewDay};  // midnight may pass while the panel is open
   TopPanel->InitControllerValue();
   root->enegryTimeController->InitState();

@@ -7,6 +7,7 @@ class DailyGiftController;
 class HomePanel;
 class ProgressPanel;
 class QuestPanel;
+class ShopTabHome;
 class TabViewController;
 class TopPanelViewer;
 struct WebAnswer;
@@ -24,7 +25,8 @@ class HomeScene : public BaseScene {
   Ref<DailyGiftController> DailyPanel;
   Ref<TopPanelViewer> TopPanel;
   Ref<TabViewController> tabViewController;
-  // TODO(shop): EventPanel and shopTabHome, the pages Events and Shop
+  Ref<ShopTabHome> shopTabHome;
+  // TODO(shop): EventPanel, the page Events
   Ref<Image> logoGame;
   std::vector<Ref<Sprite>> LOGO;  // English, Japanese, Korean
   std::vector<Ref<AudioClip>> BGM;

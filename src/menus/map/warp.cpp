@@ -31,15 +31,19 @@ int Warp::Unlocked(bool isBossMode) {
   return isBossMode ? profile->GetLevelUnlockedModeBoss() : profile->GetLevelUnlocked(PellwickDataManager::HardValue);
 }
 
+bool Warp::LooksOpen(int level, bool isBossMode) {
+  return level <= Unlocked(isBossMode) && (!isBossMode || Unlocked(false) >= BossLevel(level).levelReq);
+}
+
 void Warp::InitWarpLevel(int level, bool isBossMode) {
   level_ = level;
   isBossMode_ = isBossMode;
   int unlocked = Unlocked(isBossMode);
-  bool isLocked = level > unlocked;
-  mainImage->sprite = isLocked ? lockSprite : level == unlocked ? currentSprite : unlockedSprite;
-  lockIcon->SetActive(isLocked);
+  bool looksLocked = !LooksOpen(level, isBossMode);
+  mainImage->sprite = looksLocked ? lockSprite : level == unlocked ? currentSprite : unlockedSprite;
+  lockIcon->SetActive(looksLocked);
   levelText->text = std::to_string(level + 1);
-  if (isLocked) levelText->color = {0.72f, 0.77f, 0.9f, 1};
+  if (looksLocked) levelText->color = {0.72f, 0.77f, 0.9f, 1};
 
   Ref root = GameController::instance;
   if (starsContent) starsContent->SetActive(level < unlocked);
@@ -49,9 +53,7 @@ void Warp::InitWarpLevel(int level, bool isBossMode) {
   if (!shipIcon) return;
   Ref ship = root->dataContants->dataShips->FindShip(static_cast<int>(root->GetTypeShip(BossLevel(level).ssReq)));
   shipIcon->sprite = ship->itemSprite;
-  if (isLocked) shipIcon->color = {0.2f, 0.23f, 0.36f, 1};
-  // Reached, but the campaign must go further first: its tap says how far.
-  if (Unlocked(false) < BossLevel(level).levelReq) lockIcon->SetActive(true);
+  if (looksLocked) shipIcon->color = {0.2f, 0.23f, 0.36f, 1};
 }
 
 std::string Warp::LevelName() const {
@@ -90,5 +92,5 @@ Routine Warp::ScaleMainImage() {
 }
 
 void ChangeBossUISprite::OnEnable() {
-  if (Warp::Unlocked(modeGame == GameMode::BOSS_MODE) < level) mainImage->color = {0.02f, 0.02f, 0.07f, 1};
+  if (!Warp::LooksOpen(level, modeGame == GameMode::BOSS_MODE)) mainImage->color = {0.02f, 0.02f, 0.07f, 1};
 }

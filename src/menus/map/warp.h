@@ -22,6 +22,9 @@ class Warp : public Component {
 
   /// The highest level open on either map.
   static int Unlocked(bool isBossMode);
+  /// A boss-mode level also waits for the campaign to reach the level that it asks for; until then it looks locked,
+  /// though a tap on it still says how far the campaign must go.
+  static bool LooksOpen(int level, bool isBossMode);
 
   void InitWarpLevel(int level, bool isBossMode);
   void OnClickWarp();

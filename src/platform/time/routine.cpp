@@ -100,7 +100,7 @@ Routine Task::Finished() const {
 }
 
 void Task::Wake(Wait::Kind phase) {
-  static std::vector<State*> due;
+  static auto& due = *new std::vector<State*>;  // never freed, like the lists
   std::erase_if(Waiting(phase), [](State* state) {
     if (MayGoOn(*state) && !IsDue(*state)) return false;
     due.push_back(state);

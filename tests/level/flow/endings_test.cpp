@@ -85,6 +85,28 @@ TEST_F(Respawns, EveryModeShowsWhatItChargesAndTheFourthDeathLoses) {
   }
 }
 
+TEST_F(Respawns, TheHeartCountsTheRespawnsLeftHoweverTheyArePaid) {
+  profile->AddDiamod(1000, "");
+  profile->AddCoin(10000, "");
+  for (std::string_view button : {"RespawnCrystals", "RespawnCoins"}) {
+    SCOPED_TRACE(button);
+    PlayEmptySky();
+    for (std::string_view left : {"3/3", "2/3", "1/3"}) {
+      DieAndWaitForChoice();
+      EXPECT_EQ(level->gameScene->Panel_Choise_Respawn->textTurnRetryWithHeight->text, left);
+      Tap(button);
+    }
+    Leave();
+  }
+  PlayEmptySky();
+  DieAndWaitForChoice();
+  Tap("RespawnVideo");
+  Run(20s);
+  Tap("CloseAd");
+  DieAndWaitForChoice();
+  EXPECT_EQ(level->gameScene->Panel_Choise_Respawn->textTurnRetryWithHeight->text, "3/3");  // the video took it back
+}
+
 TEST_F(Respawns, TheFirstLevelAsksNothingAndTheSecondIsFree) {
   Store::SetInt("LEVEL_UNLOCKED", 0);
   PlayEmptySky(GameMode::MISSION, 0);
@@ -168,6 +190,16 @@ TEST_F(Endless, ARunLeftAliveContinuesAndALostOneDoesNot) {
   Leave();
   EXPECT_EQ(Data::endless_lastPlay_wave.Get(), 0);
   EXPECT_EQ(Data::endless_lastPower.Get(), 0);
+}
+
+TEST_F(Endless, TheCoinCounterShowsWhatTheRunWillPay) {
+  PellwickDataManager::endless_lastCoin.Set(30);
+  PellwickDataManager::Endless_reset = false;
+  Play(GameMode::ENDLESS, 0, false);
+  for (int kill = 0; kill < 5; ++kill) GameUtils::RaiseMessage(GameEvent::OnAEnemyDead{.ID = 1, .score = 10});
+  level->bonusCoin = 2.4f;
+  Step();
+  EXPECT_EQ(view->UI_text_Coin->text, "37");  // carried over, picked up, and a coin for each kill
 }
 
 TEST(EndlessLevelsTest, GoesThroughTheZonesWithNoRepeatAndThenStaysLate) {

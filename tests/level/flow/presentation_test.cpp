@@ -1,3 +1,4 @@
+#include "core/audio/music_manager.h"
 #include "core/root/context.h"
 #include "level/backdrop/background_container.h"
 #include "level/backdrop/cameras.h"
@@ -72,6 +73,24 @@ TEST_F(Hud, WavesFromBelowAreAnnouncedOnTheEdgeThatTheyEnterBy) {
     EXPECT_THAT(picture->Position(), IsNear(art)) << "the picture stays whole on screen";
     EXPECT_NEAR(DeltaAngle(0, picture->Angle()), 0, 0.01) << "and upright";
     Run(2s);
+  }
+}
+
+TEST_F(Hud, EachGroupOfZonesAndItsBossHaveTracksOfTheirOwn) {
+  const std::vector<std::tuple<GameMode, int, std::string>> cases = {
+      {GameMode::MISSION, 0, "level"},        {GameMode::MISSION, 29, "boss"},
+      {GameMode::MISSION, 30, "level_drift"}, {GameMode::MISSION, 59, "boss_coil"},
+      {GameMode::MISSION, 70, "level_ember"}, {GameMode::MISSION, 89, "boss_forge"},
+      {GameMode::MISSION, 119, "boss_light"}, {GameMode::MISSION, 114, "level_reach"},
+      {GameMode::ENDLESS, 0, "boss"},  // an endless run starts before it has a level
+  };
+  for (const auto& [mode, index, track] : cases) {
+    SCOPED_TRACE(index);
+    PlayEmptySky(mode, index);
+    Ref<AudioClip> playing = MusicManager::Instance()->musicSource->clip;
+    ASSERT_TRUE(playing);
+    EXPECT_EQ(playing->Name(), track);
+    Leave();
   }
 }
 

@@ -17,6 +17,6 @@ def documents():
         reprise(MIX, (scissors, clover, zigzag), (crown, spearhead, stairway, citadel), golden(44, speed=3)),
         # The drift's last blaze.
         reprise(MIX, (comets, weavers, arrowhead), (convoy, stairway, roundabout, battery), rocks(50, big=40, gap=0.12, speed=3.5, angle=-70)),
-        # The zone's boss again, as strong as its place in the campaign makes it.
-        level(boss(2, upgrades=6)),
+        # The Quad Warden strings its robots round the ship.
+        level(boss(17, hp=1050, upgrades=6)),
     )

@@ -17,6 +17,6 @@ def documents():
         reprise(MIX, (corkscrew, fountain, arrowhead), (gears, spearhead, roundabout, battery), golden(46, speed=2.6)),
         # The frozen citadel.
         reprise(MIX, (clover, braid, scissors), (honeycomb, stairway, crown, citadel), rocks(48, big=40, gap=0.12, speed=3.4, angle=-110)),
-        # The zone's boss again, as strong as its place in the campaign makes it.
-        level(boss(3, hp=800, upgrades=6)),
+        # The Loom Regent's hands burn rows of beams down the field.
+        level(boss(18, hp=1100, upgrades=6)),
     )

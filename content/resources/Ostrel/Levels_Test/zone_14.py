@@ -17,6 +17,6 @@ def documents():
         reprise(MIX, (fountain, ambush, arrowhead), (stairway, crown, raiders, citadel), golden(46, speed=3)),
         # Surrounded again.
         reprise(MIX, (ambush, crests, scissors), (raiders, convoy, stairway, battery), rocks(50, big=40, gap=0.12, speed=3.5, angle=-80)),
-        # The zone's boss again, as strong as its place in the campaign makes it.
-        level(boss(4, hp=700, upgrades=6)),
+        # The Stone Reaver throws its rocks about.
+        level(boss(19, hp=1000, upgrades=6)),
     )

@@ -17,8 +17,6 @@ def documents():
         reprise(MIX, (ambush, corkscrew, zigzag), (roundabout, honeycomb, gears, battery), golden(52, speed=3.4)),
         # The rift's heart.
         reprise(MIX, (clover, scissors, pincer), (citadel, raiders, roundabout, battery), rocks(56, big=45, gap=0.1, speed=3.6, angle=-75)),
-        # The Crystal Seraph again, stronger, behind an escort that brings the upgrades.
-        level(wave(together(halo(REAPER, count=12), later(3, pincer(LANCE, count=6)))),
-              wave(timeline_boss("Boss9", hp=8000)),
-              upgrades=6),
+        # The Shrike Admiral and its lancers.
+        level(boss(27, upgrades=6)),
     )
