@@ -7,6 +7,7 @@
 
 class AdsController;
 class ChestController;
+class COOPController;
 class DataContants;
 class EffectItemController;
 class EnergyController;
@@ -60,7 +61,7 @@ class GameController : public Component {
   Ref<ShopGameController> shopGameController;
   // TODO(shop): saleManagerController, slotSaleSceneController
   // TODO(shop): questIapController, dailytIapController and segmentUserController
-  // TODO(coop): coopController
+  Ref<COOPController> coopController;
 
   bool isTestLevel = false;      // the root then starts at once, inside a level scene
   std::vector<Color> colorRank;  // by Rank
