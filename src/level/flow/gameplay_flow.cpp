@@ -5,6 +5,7 @@
 #include "core/audio/music_manager.h"
 #include "core/helpers/helper.h"
 #include "core/patterns/simple_pool.h"
+#include "core/popups/base_scenes.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
@@ -283,12 +284,15 @@ Routine GameplayController::DoWinGame() {
   MusicManager::Instance()->StopMusic();
   PlayEffect(MusicDatabase::Instance()->Au_ShipEndGameVictory());
   PlayEffect(MusicDatabase::Instance()->Au_finalWin);
-  gameScene->ActiveWinPanel();
   if (gameMode == GameMode::MISSION) {
+    // One popup at a time: the news of a new ship, then of a new wingman, and the victory view once both are read.
     CheckUnLockShip();
+    co_await Until([] { return !BaseScenes::IsShowingPopup(); });
     CheckUnLockMiniShip();
-    // TODO(shop): show the end-of-level offer (SaleManagerController::ShowPopupEndGame)
+    co_await Until([] { return !BaseScenes::IsShowingPopup(); });
   }
+  gameScene->ActiveWinPanel();
+  // TODO(shop): in a mission, show the end-of-level offer (SaleManagerController::ShowPopupEndGame)
   GameController::instance->adsController->ShowInterstitialEndGame(StringHelper::INTERSTITIAL_END_GAME);
 }
 
