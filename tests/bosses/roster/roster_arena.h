@@ -27,8 +27,9 @@ class RosterArena : public BossArena {
   }
 
   /// At each moment of each of its attacks the boss is killed, or a bomb goes off, or the ship dies. After a bomb or
-  /// a death the fight goes on to the boss's next attack; once it is dead nothing fires, and its wave ends.
-  void EndEveryAttackAt(int number, std::initializer_list<Duration> moments) {
+  /// a death the fight goes on to the boss's next attack, within `patience`; once it is dead nothing fires, and its
+  /// wave ends.
+  void EndEveryAttackAt(int number, std::initializer_list<Duration> moments, Duration patience = 10s) {
     profile->AddDiamod(100000, "");
     int attacks = static_cast<int>(Template::LoadResource(fmt::format("Veldspur/Prefabs/Boss_new/Boss{}", number))
                                        ->Get<BaseBossFSM>()
@@ -51,7 +52,7 @@ class RosterArena : public BossArena {
           }
           if (ending != Ending::Killed) {
             EXPECT_TRUE(RunUntil([&] { return !IsAttacking(attack); }, 30s)) << "the attack never ended";
-            EXPECT_TRUE(RunUntil([&] { return !IsIn(boss->idleState); }, 10s)) << "no attack came next";
+            EXPECT_TRUE(RunUntil([&] { return !IsIn(boss->idleState); }, patience)) << "no attack came next";
           }
           boss->TakeDamage(boss->HP * 10, false);
           EXPECT_FALSE(RunUntil([&] { return Firing(); }, 3s)) << "something fires after its death";
