@@ -12,7 +12,7 @@ def documents():
         # Zigzags and stairs.
         reprise(MIX, (zigzag, fountain, comets), (stairway, hawks, raiders, citadel), golden(42, speed=2.8)),
         # Corkscrews, and the Lantern Empress lighting up the drift.
-        reprise(MIX, (corkscrew, crests, rain), (phalanx, honeycomb, gears, battery), boss(12, hp=700)),
+        reprise(MIX, (corkscrew, crests, rain), (phalanx, honeycomb, gears, battery), boss(12, hp=450)),
         # Scissors and a crown.
         reprise(MIX, (scissors, clover, zigzag), (crown, spearhead, stairway, citadel), golden(44, speed=3)),
         # The drift's last blaze.
