@@ -227,15 +227,11 @@ Routine OrangeLineAutunm::DeactiveAll() {
 }
 
 void OrangeLineAutunm::StopShoot() {
-  polygon->SetEnabled(false);
-  bullet->SetActive(false);
-  effect->SetActive(false);
-  aleart->SetActive(false);
-  disposable.Stop();
+  OnDisable();
   disposableShoot.Stop();
-  index = 0;
 }
 
+// Switched off, it lets a blink that has begun run out.
 void OrangeLineAutunm::OnDisable() {
   polygon->SetEnabled(false);
   bullet->SetActive(false);
