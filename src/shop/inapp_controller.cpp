@@ -177,9 +177,11 @@ bool InappController::RewardHandle(InfoPackInapp& item) {
 
 void InappController::ShowPopupConfirm(const InfoPackInapp& item, const std::optional<std::string>& productId,
                                        bool oneTimeOfferGiven, Action actionClosePopupConfirm) {
-  Action closeStep{this, [this, productId, then = std::move(actionClosePopupConfirm)] {
+  Action closeStep{this, [this, productId, then = std::move(actionClosePopupConfirm),
+                          after = std::exchange(afterContents_, nullptr)] {
                      if (productId) AddVipPoint(*productId);
                      then();
+                     after();
                    }};
   Ref data = GameController::instance->dataContants;
   switch (item.typePopupConfirm) {

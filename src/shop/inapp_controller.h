@@ -35,6 +35,8 @@ class InappController : public Component {
   void ShowPopupConfirm(const InfoPackInapp& item, const std::optional<std::string>& productId, bool oneTimeOfferGiven,
                         Action actionClosePopupConfirm = nullptr);
   void AddVipPoint(const std::string& productId);
+  /// Runs `action` once the confirmation of the coming grant has closed, after that confirmation's own close step.
+  void PassOnAfterContents(Action action) { afterContents_ = std::move(action); }
 
   std::string GetPrice(std::string_view id, std::string_view IDSale = "") const;
   std::string GetPriceOriginSale(std::string_view id) const;
@@ -47,4 +49,6 @@ class InappController : public Component {
   /// Opens a pack's chests in row order and shows them one after the other; `then` runs as the view closes.
   void OpenPackChests(const std::vector<ChestIAP>& rows, Action then);
   void OnCrystalsShort(Ref<BaseBox> packView);
+
+  Action afterContents_;
 };

@@ -1,6 +1,8 @@
 #include "core/root/game_controller.h"
+
 #include "level/effects/effect_item_controller.h"
 
+#include "coop/coop_controller.h"
 #include "core/audio/music_manager.h"
 #include "core/popups/base_scenes.h"
 #include "core/root/context.h"
@@ -25,8 +27,8 @@
 
 COMPONENT(GameController, Component, musicController, musicDataBase, userProfile, dataContants, adsController,
           enegryTimeController, energyController, vipController, chestController, iapController, packController,
-          shopGameController, loadingTimeOut, fackeLoading, effectItemController, tutController, isTestLevel, colorRank,
-          configHP, configEndGameShowLevel, configEndGameShowRate, configDifficultyCalibration,
+          shopGameController, loadingTimeOut, fackeLoading, effectItemController, tutController, coopController,
+          isTestLevel, colorRank, configHP, configEndGameShowLevel, configEndGameShowRate, configDifficultyCalibration,
           configDifficultyCalibrationSegmentUser, configAdsRewardPack, configPlayWithItem, configBonusCoinEndGame,
           configInterEndGame);
 
@@ -81,7 +83,7 @@ void GameController::Init() {
   timeOnlineReward = std::max(0.f, kTimeOnline.Get());
   isInited = true;
   Every(Seconds(1), {this, [this] { ++timeOnlineReward; }});
-  ReadRemoteConfig();
+  InitRemoteConfigValues();
 }
 
 /// Both starts may get here in one run.
@@ -117,7 +119,7 @@ void GameController::InitPosScreen() {
   middleScreen = at(0.5f, 0.5f);
 }
 
-void GameController::ReadRemoteConfig() {
+void GameController::InitRemoteConfigValues() {
   using namespace StringHelper;
   using namespace TarvelRemoteConfig;
   isOnOfferWall = GetIntConfig(REMOTE_CONFIG_OFFERWALL, 0) == 1;
@@ -146,7 +148,6 @@ void GameController::OnApplicationPause(bool) {
   if (!isInited) return;  // the stored time has not been read yet
   Log::Info("Pause Game");
   kTimeOnline.Set(timeOnlineReward);
-  // TODO(coop): on the level-choice scene, end the search for a partner and show "s_OutDual"
 }
 
 // TODO(shop): the developer key A shows the pack LimitedOffer3

@@ -7,6 +7,7 @@
 
 class AdsController;
 class ChestController;
+class COOPController;
 class DataContants;
 class EffectItemController;
 class EnergyController;
@@ -60,7 +61,7 @@ class GameController : public Component {
   Ref<ShopGameController> shopGameController;
   // TODO(shop): saleManagerController, slotSaleSceneController
   // TODO(shop): questIapController, dailytIapController and segmentUserController
-  // TODO(coop): coopController
+  Ref<COOPController> coopController;
 
   bool isTestLevel = false;      // the root then starts at once, inside a level scene
   std::vector<Color> colorRank;  // by Rank
@@ -102,7 +103,7 @@ class GameController : public Component {
   /// What the first run leaves out of its start.
   void InitLate();
   void InitPosScreen();
-  void ReadRemoteConfig();
+  void InitRemoteConfigValues();
   void SetTimeOnlineReward(float seconds);
   /// Asks for a rating if it is time to.
   void ShowRateBox();
@@ -113,7 +114,7 @@ class GameController : public Component {
   static TypeShip GetTypeShip(std::string_view name);
   static void CopyText(const std::string& text);
 
-  void InitPushMessages();
+  void InitPushMessaging();
   void OnMessageReceived(const PushMessage& message);
   void SetDataNotify(TypeDataByNotificationMessage type, int timeDelayShow, DateTime timeEnd);
   static void SetNotifyShown(TypeDataByNotificationMessage type);

@@ -6,7 +6,9 @@
 #include "data/user_profile.h"
 #include "hangar/shop_controller.h"
 #include "level/game_event.h"
+#include "menus/home_messages.h"
 #include "menus/quests/progress.h"
+#include "shop/inapp_panel.h"
 
 COMPONENT(PlanePage, Component, view, iconTab, scrollShipView, cellPrefab);
 OPERATIONS(PlanePage, OnClickNextShip, UpgradeItem, OnClickBuyShip);
@@ -26,7 +28,8 @@ void PlanePage::Init() {
   GameUtils::AddHandler<GameEvent::OnIAPSucsses>({this, &PlanePage::Refresh});
   EventDispatcher::RegisterListener(EventID::BUY_PRODUCT_SUCCESS, {this, &PlanePage::Refresh});
   EventDispatcher::RegisterListener(EventID::OPENED_CHEST_REWARD, {this, &PlanePage::Refresh});
-  // TODO(shop): HomeMessages::InappMessage shows the shop; OnPackSaleIsBought picks the sale slot's next pack
+  GameUtils::AddHandler<HomeMessages::InappMessage>({this, [] { InappPanel::Setup(); }});
+  // TODO(shop): OnPackSaleIsBought picks the sale slot's next pack
 }
 
 void PlanePage::ActiveContent(bool isActive) {

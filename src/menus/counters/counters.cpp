@@ -91,7 +91,8 @@ void CoinButtonGUI::Init() {
 int CoinButtonGUI::Balance() const { return Data::Coin.Get(); }
 
 void CoinButtonGUI::OnClick() {
-  // TODO(shop): open the Crystal tab at its coins (isShowShopCoin), and turn canClickIAP on in the top bar
+  GameController::instance->shopGameController->isShowShopCoin = true;
+  GameController::instance->OpenShop(TypeTabShop::Crystal);
 }
 
 void HearthButtonGUI::Init() {
@@ -103,9 +104,7 @@ void HearthButtonGUI::Init() {
 
 int HearthButtonGUI::Balance() const { return hearthItem->Amount(); }
 
-void HearthButtonGUI::OnClick() {
-  // TODO(shop): open the Crystal tab, and turn canClickIAP on in the top bar
-}
+void HearthButtonGUI::OnClick() { GameController::instance->OpenShop(TypeTabShop::Crystal); }
 
 void RegenButtonGUI::Init() {
   CounterGUI::Init();

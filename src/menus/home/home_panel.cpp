@@ -12,7 +12,6 @@
 #include "level/game_event.h"
 #include "menus/home/tut_controller.h"
 #include "menus/home_messages.h"
-#include "rewards/chests/chest_main_menu.h"
 #include "rewards/wheel/wheel_main_menu.h"
 
 COMPONENT(HomePanel, BaseSubPanel, notifShop, effectTargetUpgrade_Tut, effectTargetPlay_Tut, shipImage, shipName,
@@ -141,7 +140,4 @@ void HomePanel::OnClickOpenBox() {
   WheelMainMenuController::Setup()->Init();
 }
 
-void HomePanel::OnClickShowChestMainMenu() {
-  // TODO(shop): open the shop on its Chest tab, in place of the chests' own popup
-  ChestMainMenu::Setup()->Show(false);
-}
+void HomePanel::OnClickShowChestMainMenu() { GameUtils::RaiseMessage(HomeMessages::ChestMainMenuMessage()); }
