@@ -207,6 +207,13 @@ void ShopGameController::Validate(Validator& validator) const {
           !isLimited || !row.isTypeTimeLife() || row.timeLife == PellwickDataManager::TimeLifeLimitedOffer,
           fmt::format("gives the row {} a life other than a limited offer's", row.inappID));
       for (const ConditionSelectPack& condition : row.conditionShow) {
+        // Nothing records which bosses fell, so such a row would never show.
+        validator.Require(condition.typeCondition != TypeConditionSelectPack::KillBoss,
+                          fmt::format("gives the row {} a condition on a boss, which never holds", row.inappID));
+        validator.Require(condition.typeCondition != TypeConditionSelectPack::PassLevel ||
+                              !condition.conditionPassLevel.isLess ||
+                              condition.conditionPassLevel.modeRequiere > ModePlay::Easy,
+                          fmt::format("gives the row {} a level below Easy to wait for", row.inappID));
         validator.Require(
             condition.typeCondition != TypeConditionSelectPack::LimitedOverTimeLife ||
                 condition.conditionIsLimitedOverTimeLife.timeLife == PellwickDataManager::TimeLifeLimitedOffer,
