@@ -6,6 +6,7 @@
 #include "core/text/localization.h"
 #include "data/data_contants.h"
 #include "rewards/chests/chest_main_menu.h"
+#include "rewards/videos/video_tab.h"
 #include "shop/inapp_controller.h"
 #include "shop/inapp_panel.h"
 #include "shop/pack_controller.h"
@@ -15,7 +16,8 @@ COMPONENT(TabViewShop, Component, typeTab, button, selectImg, iconTab);
 COMPONENT(ShopTabElement, Component, namePackTxt, decribleTxt, priceInappTxt, iconTypeBuy, priceNotInappTxt, iconPack,
           saleObj, saleValueTxt, purchasedObj, purchasedDetailTxt, lifeLeftObj, lifeLeftText, buyButton, buyNowButton,
           vipObj, vipPointText, noifiObj, collectBtn, bgPack_Img, bgTopPack_Img, bestSellerObj, nameTextItems);
-COMPONENT(ChoiseTabShopBox, ShrinkingBox, tabShops, inappPanel, saleTab, parentElements, elementPrefab);
+COMPONENT(ChoiseTabShopBox, ShrinkingBox, tabShops, inappPanel, saleTab, chestTab, videoTab, parentElements,
+          elementPrefab);
 COMPONENT(ShopTabHome, ChoiseTabShopBox);
 
 namespace {
@@ -163,7 +165,7 @@ void ChoiseTabShopBox::Init() {
   for (Ref tab : tabShops) tab->Init(this);
   isInited = true;
   // TODO(shop): vipDetail->Init
-  // TODO(rewards): videoTab->Init
+  if (videoTab) videoTab->Init();
   InitState(TypeTabShop::SaleTab);
   if (inappPanel) inappPanel->Init();
 }
@@ -184,6 +186,8 @@ void ChoiseTabShopBox::InitState(TypeTabShop typeTabOpen) {
 void ChoiseTabShopBox::ShowTab(TypeTabShop typeTab) {
   if (inappPanel) inappPanel->SetActive(false);
   if (saleTab) saleTab->SetActive(false);
+  if (chestTab) chestTab->SetActive(false);
+  if (videoTab) videoTab->SetActive(false);
   currentTab = typeTab;
   // A row that this tab does not take must not come back with its old tab's data on a reload.
   for (Ref row : poolList) row->dataElement = nullptr;
@@ -196,8 +200,11 @@ void ChoiseTabShopBox::ShowTab(TypeTabShop typeTab) {
     saleTab->SetActive(true);
     saleTab->Init();
   }
-  if (typeTab == Chest) ChestMainMenu::Setup()->Show(false);
-  // TODO(rewards): VideoTab shows the video offers
+  if (typeTab == Chest && chestTab) {
+    chestTab->SetActive(true);
+    chestTab->Show(false);
+  }
+  if (typeTab == VideoTab && videoTab) videoTab->SetActive(true);
   if (typeTab != Crystal && typeTab != SaleTab && typeTab != Chest && typeTab != VideoTab) {
     Ref data = GameController::instance->shopGameController->GetDataTabShop(typeTab);
     if (!data) return;

@@ -81,7 +81,7 @@ void GameController::Init() {
   timeOnlineReward = std::max(0.f, kTimeOnline.Get());
   isInited = true;
   Every(Seconds(1), {this, [this] { ++timeOnlineReward; }});
-  ReadRemoteConfig();
+  InitRemoteConfigValues();
 }
 
 /// Both starts may get here in one run.
@@ -117,7 +117,7 @@ void GameController::InitPosScreen() {
   middleScreen = at(0.5f, 0.5f);
 }
 
-void GameController::ReadRemoteConfig() {
+void GameController::InitRemoteConfigValues() {
   using namespace StringHelper;
   using namespace TarvelRemoteConfig;
   isOnOfferWall = GetIntConfig(REMOTE_CONFIG_OFFERWALL, 0) == 1;

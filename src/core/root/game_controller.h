@@ -102,7 +102,7 @@ class GameController : public Component {
   /// What the first run leaves out of its start.
   void InitLate();
   void InitPosScreen();
-  void ReadRemoteConfig();
+  void InitRemoteConfigValues();
   void SetTimeOnlineReward(float seconds);
   /// Asks for a rating if it is time to.
   void ShowRateBox();
@@ -113,7 +113,7 @@ class GameController : public Component {
   static TypeShip GetTypeShip(std::string_view name);
   static void CopyText(const std::string& text);
 
-  void InitPushMessages();
+  void InitPushMessaging();
   void OnMessageReceived(const PushMessage& message);
   void SetDataNotify(TypeDataByNotificationMessage type, int timeDelayShow, DateTime timeEnd);
   static void SetNotifyShown(TypeDataByNotificationMessage type);

@@ -142,4 +142,4 @@ void HomePanel::OnClickOpenBox() {
   WheelMainMenuController::Setup()->Init();
 }
 
-void HomePanel::OnClickShowChestMainMenu() { Root().OpenShop(TypeTabShop::Chest); }
+void HomePanel::OnClickShowChestMainMenu() { GameUtils::RaiseMessage(HomeMessages::ChestMainMenuMessage()); }

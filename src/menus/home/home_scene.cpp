@@ -26,6 +26,7 @@
 #include "shop/boxes/crystal_boxes.h"
 #include "shop/choise_tab_shop_box.h"
 #include "shop/inapp_panel.h"
+#include "shop/shop_game_controller.h"
 
 COMPONENT(HomeScene, BaseScene, TIME2SHOWBANNER, link, HomePanel, QuestPanel, ProgressPanel, DailyPanel, TopPanel,
           tabViewController, shopTabHome, logoGame, LOGO, BGM, cheatButtons, cheatTaps);
@@ -95,7 +96,7 @@ void HomeScene::AddHandlers() {
   GameUtils::AddHandler<UpgradeMessage>(
       {this, [this](const UpgradeMessage& message) { ShowUpgrade(message.tab == UpgradeMessage::UpgradeTab::WS); }});
   GameUtils::AddHandler<InappMessage>({this, [] { InappPanel::Setup(); }});
-  GameUtils::AddHandler<ChestMainMenuMessage>({this, [] { GameController::instance->OpenShop(TypeTabShop::Chest); }});
+  GameUtils::AddHandler<ChestMainMenuMessage>({this, &HomeScene::ShowChestMainMenu});
 }
 
 void HomeScene::OnDestroy() { DataManager::preSceneName = GameUtils::SceneName::HOME_SCENE; }
@@ -104,6 +105,8 @@ void HomeScene::ShowHome() {
   tabViewController->OnChooseElementFromSelection(HomePage::Home);
   HomePanel->InitState();
 }
+
+void HomeScene::ShowChestMainMenu() { GameController::instance->shopGameController->ShowTabChoise(TypeTabShop::Chest); }
 
 void HomeScene::ShowQuest() { tabViewController->OnChooseElementFromSelection(HomePage::Quests); }
 

@@ -36,6 +36,7 @@ class HomeScene : public BaseScene {
   void Init();
   void ShowHome();
   void ShowQuest();
+  void ShowChestMainMenu();
   void ShowDailyLogin();
   /// 1 opens the hangar on its wingmen, 0 on its ships.
   void ShowUpgrade(int tab);

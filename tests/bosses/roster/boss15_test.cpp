@@ -41,6 +41,7 @@ TEST_F(Boss15Test, FencesTheViewInAndOnlyThenFliesInToBeHurt) {
 TEST_F(Boss15Test, TheBeamsSlideAfterTheirPauseAndTheDelayedGunsJoinInOnce) {
   PlayUnharmed();
   Call(15);
+  Random::Seed(1);  // so that what the level drew before does not choose the attack after this one
   const auto& beam = Sweeps()->listBeamGun.at(0);
   Vec3 origin = beam.tfGun2->LocalPosition();
   boss->CallActionAttack(0);
