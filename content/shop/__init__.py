@@ -225,3 +225,12 @@ TABS = {
             typeBuy="Infinity", conditionShow=[{"typeCondition": "DayOfWeek", "conditionDayOfWeek": {"day": 6}}]),
     ],
 }
+
+
+# The home banner's own entries; the sale tab's rows that may show follow them.
+BANNER = [
+    {"item": {"namePack": "s_PackRapidEvolution", "iconPack": "art/icons/upgrade", "typePack": "RapidEvolutionAll"},
+     "conditionAutoScroll": [{"typeCondition": "Evolution"}]},
+    {"item": {"namePack": "s_PackCrystals", "iconPack": "art/icons/crystal", "typePack": "CrystalPack"}},
+    {"item": {"namePack": "s_HomeChests_Uper", "iconPack": "art/icons/supply_chest", "isPack": False}},
+]

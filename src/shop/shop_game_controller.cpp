@@ -1,7 +1,9 @@
 #include "shop/shop_game_controller.h"
 
 #include "core/popups/base_box.h"
+#include "core/popups/confirm_box.h"
 #include "core/root/game_controller.h"
+#include "core/text/localization.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
 #include "menus/home/home_scene.h"
@@ -193,6 +195,17 @@ void ShopGameController::ShowCrystalPanel(Ref<BaseBox> reopen) {
   }
 }
 
+void ShopGameController::OpenCoins() {
+  GameController::instance->shopGameController->isShowShopCoin = true;
+  GameController::instance->OpenShop(TypeTabShop::Crystal);
+}
+
+void ShopGameController::OfferCoins(std::string_view messageKey) {
+  ConfirmBox::Setup()->AddMessageYesNo(Localization::Get("s_Information"), Localization::Get(messageKey),
+                                       {GameController::instance, &ShopGameController::OpenCoins}, nullptr,
+                                       Localization::Get("s_BuyCoin"), Localization::Get("s_Ok_Uper"), true);
+}
+
 void ShopGameController::Validate(Validator& validator) const {
   for (TypeTabShop tab : {TypeTabShop::Popularity, TypeTabShop::Consumable, TypeTabShop::SubscriptionGiftPack,
                           TypeTabShop::SSShop, TypeTabShop::DailyDeal, TypeTabShop::SaleTab}) {
@@ -207,6 +220,13 @@ void ShopGameController::Validate(Validator& validator) const {
           !isLimited || !row.isTypeTimeLife() || row.timeLife == PellwickDataManager::TimeLifeLimitedOffer,
           fmt::format("gives the row {} a life other than a limited offer's", row.inappID));
       for (const ConditionSelectPack& condition : row.conditionShow) {
+        // Nothing records which bosses fell, so such a row would never show.
+        validator.Require(condition.typeCondition != TypeConditionSelectPack::KillBoss,
+                          fmt::format("gives the row {} a condition on a boss, which never holds", row.inappID));
+        validator.Require(condition.typeCondition != TypeConditionSelectPack::PassLevel ||
+                              !condition.conditionPassLevel.isLess ||
+                              condition.conditionPassLevel.modeRequiere > ModePlay::Easy,
+                          fmt::format("gives the row {} a level below Easy to wait for", row.inappID));
         validator.Require(
             condition.typeCondition != TypeConditionSelectPack::LimitedOverTimeLife ||
                 condition.conditionIsLimitedOverTimeLife.timeLife == PellwickDataManager::TimeLifeLimitedOffer,

@@ -43,7 +43,12 @@ TEST_F(PacksTest, TheStarterPackIsOnePackUnderItsThreeProductsAndItsPopupSellsTh
   for (const char* id : {"starterpack3", "starterpack2"}) Grants().BuyCoin(id);
   EXPECT_THAT(taken, ElementsAre("StarterPack", "StarterPack"));
 
-  Ref view = ShowPack<StarterPackView>(TypePack::StarterPack);
+  // The hangar takes the pack's ship through the pack.
+  ASSERT_TRUE(Grants().TakeShip(*Root().dataContants->dataShips->FindShip(5)));
+  Run(0.6s);
+  Ref view = Pack(TypePack::StarterPack)->view.As<StarterPackView>();
+  EXPECT_TRUE(view->IsActive());
+  EXPECT_FALSE(Grants().TakeShip(*Root().dataContants->dataShips->FindShip(2)));
   EXPECT_EQ(view->priceTxt->text, "$4.99");
   view->buyBtn->onClick();
   EXPECT_EQ(Store::GetInt("ProductID:" + InfoPackInapp::FullID("starterpack1")), 1);

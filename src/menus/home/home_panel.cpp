@@ -13,9 +13,10 @@
 #include "menus/home/tut_controller.h"
 #include "menus/home_messages.h"
 #include "rewards/wheel/wheel_main_menu.h"
+#include "shop/banner/pack_banner.h"
 
 COMPONENT(HomePanel, BaseSubPanel, notifShop, effectTargetUpgrade_Tut, effectTargetPlay_Tut, shipImage, shipName,
-          shipLevel, nextLevelName, shipLevelBar, levels, notificationWheel, wheelTime);
+          shipLevel, nextLevelName, shipLevelBar, levels, scrollPack, notificationWheel, wheelTime);
 OPERATIONS(HomePanel, OnClickTapToPlay, OnClickShop, OnClickEndlessMode, OnClickQuest, OnClickSetting,
            OnClickDailyLogin, OnClickShowChestMainMenu, OnClickOpenBox);
 
@@ -53,6 +54,7 @@ void HomePanel::Init() {
   int lastLevel = static_cast<int>(levels->listLevel.size()) - 1;
   nextLevelName->text = Data::GetLevelName(std::clamp(Data::GetLevelUnlocked(Data::HardValue), 0, lastLevel));
   ShowShip();
+  if (scrollPack) scrollPack->Init();
   InitState();
 }
 

@@ -5,6 +5,8 @@
 class LevelDatabase;
 
 /// The middle page of the home screen: the player's ship, and the ways to everything else.
+class AutoScrollPack;
+
 class HomePanel : public BaseSubPanel {
  public:
   Ref<Node> notifShop;                                      // the dot on the hangar button
@@ -13,7 +15,8 @@ class HomePanel : public BaseSubPanel {
   Ref<Text> shipName, shipLevel, nextLevelName;
   Ref<Slider> shipLevelBar;
   Ref<LevelDatabase> levels;
-  // TODO(shop): the in-app and chest buttons, the sale slots and the pack banner
+  Optional<AutoScrollPack> scrollPack;  // the pack banner
+  // TODO(shop): the sale slots
   Optional<Node> notificationWheel;  // the wheel's dot: a free spin is ready
   Optional<Text> wheelTime;          // the time to the next free spin, under the wheel's button
   DateTime lastUpgrade;              // the wheel's last gift, as the page last read it
