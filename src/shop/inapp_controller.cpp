@@ -1,5 +1,7 @@
 #include "shop/inapp_controller.h"
 
+#include "shop/offers/segment_user_controller.h"
+
 #include "core/events/event_dispatcher.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/game_controller.h"
@@ -73,7 +75,7 @@ void InappController::ProcessEventSuccess(const std::string& productId) {
       GameController::instance->vipController->AddVipPoint(isFirst ? pack->VipPointOneTimeOffer : pack->VipPoint);
     }
   }
-  // TODO(shop): SegmentUserController::ResetIapDay, the days since the last purchase back to 0
+  SegmentUserController::ResetIapDay();
   OnPurchaseSuccessHandle(productId);
 }
 
