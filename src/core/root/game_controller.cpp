@@ -1,6 +1,8 @@
 #include "core/root/game_controller.h"
+
 #include "level/effects/effect_item_controller.h"
 
+#include "coop/coop_controller.h"
 #include "core/audio/music_manager.h"
 #include "core/popups/base_scenes.h"
 #include "core/root/context.h"
@@ -29,9 +31,10 @@
 COMPONENT(GameController, Component, musicController, musicDataBase, userProfile, dataContants, adsController,
           enegryTimeController, energyController, vipController, chestController, iapController, packController,
           shopGameController, saleManagerController, slotSaleSceneController, segmentUserController, loadingTimeOut,
-          fackeLoading, effectItemController, tutController, isTestLevel, colorRank, configHP, configEndGameShowLevel,
-          configEndGameShowRate, configDifficultyCalibration, configDifficultyCalibrationSegmentUser,
-          configAdsRewardPack, configPlayWithItem, configBonusCoinEndGame, configInterEndGame);
+          fackeLoading, effectItemController, tutController, coopController, isTestLevel, colorRank, configHP,
+          configEndGameShowLevel, configEndGameShowRate, configDifficultyCalibration,
+          configDifficultyCalibrationSegmentUser, configAdsRewardPack, configPlayWithItem, configBonusCoinEndGame,
+          configInterEndGame);
 
 namespace {
 
@@ -149,7 +152,6 @@ void GameController::OnApplicationPause(bool) {
   if (!isInited) return;  // the stored time has not been read yet
   Log::Info("Pause Game");
   kTimeOnline.Set(timeOnlineReward);
-  // TODO(coop): on the level-choice scene, end the search for a partner and show "s_OutDual"
 }
 
 // TODO(shop): the developer key A shows the pack LimitedOffer3

@@ -7,6 +7,7 @@
 
 class AdsController;
 class ChestController;
+class COOPController;
 class DataContants;
 class EffectItemController;
 class EnergyController;
@@ -65,7 +66,7 @@ class GameController : public Component {
   Ref<SlotSaleSceneController> slotSaleSceneController;
   Ref<SegmentUserController> segmentUserController;
   // TODO(shop): questIapController, dailytIapController
-  // TODO(coop): coopController
+  Ref<COOPController> coopController;
 
   bool isTestLevel = false;      // the root then starts at once, inside a level scene
   std::vector<Color> colorRank;  // by Rank

@@ -84,7 +84,6 @@ void HomeScene::Init() {
     if (Data::temp_ShowHomeTime.Get() >= TIME2SHOWBANNER) Data::temp_ShowHomeTime.Set(0);
   }
   NoteSession();
-  root->ShowRateBox();
   SetLogo();
   cheatButtons->SetActive(isDeveloperTool);
   root->segmentUserController->GiftChurnUser();
@@ -157,12 +156,16 @@ void HomeScene::ReadContentServer(const WebAnswer& answer) {
 }
 
 Routine HomeScene::ShowTimedPopups() {
+  // One popup at a time: the daily gift first, the rate box when it is closed, and the news each in its turn.
+  auto quiet = [] { return !BaseScenes::IsShowingPopup(); };
+  co_await Until(quiet);
+  GameController::instance->ShowRateBox();
   while (true) {
     co_await Seconds(1);
-    ShowPushed(Pushed::Boss5);
-    ShowInfoNotify();
-    ShowSaleCrystal();
-    ShowPushed(Pushed::UpdateGame);
+    if (quiet()) ShowPushed(Pushed::Boss5);
+    if (quiet()) ShowInfoNotify();
+    if (quiet()) ShowSaleCrystal();
+    if (quiet()) ShowPushed(Pushed::UpdateGame);
   }
 }
 

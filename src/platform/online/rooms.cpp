@@ -206,11 +206,13 @@ Member* FindMember(const std::string& userId) {
 
 bool IsMaster() { return !state.members.empty() && state.members.front().userId == state.userId; }
 
+/// The local player's own table is the one it last set, as the others will have it once it arrives.
 Rooms::Player PlayerOf(const Member& member) {
+  bool isLocal = member.userId == state.userId;
   return {.userId = member.userId,
-          .isLocal = member.userId == state.userId,
+          .isLocal = isLocal,
           .isMaster = !state.members.empty() && state.members.front().userId == member.userId,
-          .properties = member.properties};
+          .properties = isLocal ? state.localProperties : member.properties};
 }
 
 void Publish(const std::string& subject, const json& message, bool keep) {
@@ -496,6 +498,9 @@ void DoConnect() {
   state.connected = true;
   state.leaving = false;
   state.linkDown = false;
+  char url[256] = "";
+  natsConnection_GetConnectedUrl(connection, url, sizeof url);
+  Log::Info("co-op: connected to {}", url);
   Post([] { Tell(&Rooms::Listener::onConnected); });
 }
 
@@ -561,7 +566,9 @@ void SetClockFromMaster(const std::string& room) {
 
 void DoJoinRandom(Rooms::Table wanted) {
   kvKeysList keys{};
-  if (kvStore_Keys(&keys, state.bucket, nullptr) == NATS_OK) {
+  natsStatus listed = kvStore_Keys(&keys, state.bucket, nullptr);
+  if (listed != NATS_OK) Log::Info("co-op: no rooms listed ({})", natsStatus_GetText(listed));
+  if (listed == NATS_OK) {
     for (int i = 0; i < keys.Count; ++i) {
       std::string key = keys.Keys[i];
       for (int attempt = 0; attempt < 3; ++attempt) {
@@ -578,7 +585,13 @@ void DoJoinRandom(Rooms::Table wanted) {
                           auto found = record->properties.find(pair.first);
                           return found != record->properties.end() && found->second == pair.second;
                         });
-        if (!fits) break;
+        if (!fits) {
+          if (record) {
+            Log::Info("co-op: passed over a room ({} of {}, {}, {:.1f} s since it was seen)", record->players.size(),
+                      record->maxPlayers, record->open ? "open" : "closed", WallSeconds() - record->seen);
+          }
+          break;
+        }
         record->players.push_back(state.userId);
         std::string text = record->ToJson().dump();
         if (kvStore_Update(nullptr, state.bucket, key.c_str(), text.data(), static_cast<int>(text.size()), revision) !=
@@ -782,6 +795,13 @@ void Rooms::Disconnect() { Queue(&DoDisconnect); }
 bool Rooms::IsConnected() {
   std::lock_guard lock(state.mutex);
   return state.connected;
+}
+
+std::string Rooms::ConnectedUrl() {
+  std::lock_guard lock(state.mutex);
+  char url[256] = "";
+  if (state.connection && state.connected) natsConnection_GetConnectedUrl(state.connection, url, sizeof url);
+  return url;
 }
 
 bool Rooms::InRoom() {
