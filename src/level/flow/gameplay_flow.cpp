@@ -34,6 +34,9 @@
 #include "rewards/vip/vip_controller.h"
 #include "services/ads_controller.h"
 #include "services/analytics.h"
+#include "shop/offers/sale_manager_controller.h"
+#include "shop/offers/segment_user_controller.h"
+#include "shop/offers/slot_sale_scene_controller.h"
 
 namespace {
 
@@ -55,8 +58,10 @@ void PayCoins(int amount, const std::string& action) {
 }  // namespace
 
 float GameplayController::GetPercentRestLevel() const {
-  // TODO(shop): in a mission, take off the percentage of SegmentUserController::GetReduceLevelUser
-  return 1;
+  if (gameMode != GameMode::MISSION) return 1;
+  float percent = GameController::instance->segmentUserController->GetReduceLevelUser(levelIndex, gameMode,
+                                                                                      Profile()->Difficulty());
+  return 1 - percent / 100;
 }
 
 int GameplayController::TIME_SHOW_POPUP_RESPAWN() const {
@@ -265,7 +270,9 @@ void GameplayController::WinGameHandle() {
   ending_ = Ending::Won;
   GameplayPhase = GamePhase::END;
   if (Profile()->Difficulty() == ModePlay::Easy) Analytics::LogEndGameWin(Profile()->LevelChoose);
-  // TODO(shop): a mission's win goes into the segment statistics (SegmentUserController::SetAmountLoseUser)
+  if (gameMode == GameMode::MISSION)
+    GameController::instance->segmentUserController->SetAmountLoseUser(levelIndex, gameMode, Profile()->Difficulty(),
+                                                                       /*isWin=*/true);
   Start(DoWinGame());
 }
 
@@ -292,7 +299,7 @@ Routine GameplayController::DoWinGame() {
     co_await Until([] { return !BaseScenes::IsShowingPopup(); });
   }
   gameScene->ActiveWinPanel();
-  // TODO(shop): in a mission, show the end-of-level offer (SaleManagerController::ShowPopupEndGame)
+  if (gameMode == GameMode::MISSION) GameController::instance->saleManagerController->ShowPopupEndGame();
   GameController::instance->adsController->ShowInterstitialEndGame(StringHelper::INTERSTITIAL_END_GAME);
 }
 
@@ -312,7 +319,7 @@ void GameplayController::GrantMissionWin() {
 
   if (mode == ModePlay::Easy) {
     Analytics::SetUserProperty("current_level", std::to_string(levelIndex + 1));
-    // TODO(shop): see whether the next level brings a limited offer (CheckCanHasLimitedOffer)
+    GameController::instance->slotSaleSceneController->CheckCanHasLimitedOffer(Profile()->LevelChoose + 1);
   }
   Profile()->SetModeUnlock(level, std::min(static_cast<int>(mode) + 1, kAllModesPassed));
 }
@@ -361,7 +368,9 @@ void GameplayController::LoseGame() {
   Data::SetLevelPlayTime(levelIndex, Data::HardValue,
                          SaturatedInt(Data::GetLevelPlayTime(levelIndex, Data::HardValue) + 1.0));
   if (gameMode == GameMode::ENDLESS) Data::SaveDataEndless(timePlay_, killEnemies_, endlessTotalWave_, 0);
-  // TODO(shop): a mission's loss goes into the segment statistics (SegmentUserController::SetAmountLoseUser)
+  if (gameMode == GameMode::MISSION)
+    GameController::instance->segmentUserController->SetAmountLoseUser(levelIndex, gameMode, Profile()->Difficulty(),
+                                                                       /*isWin=*/false);
   Start(DoLoseGame());
 }
 

@@ -17,6 +17,7 @@
 #include "menus/map/try_ship.h"
 #include "rewards/energy/energy_controller.h"
 #include "shop/inapp_panel.h"
+#include "shop/offers/slot_sale_scene_controller.h"
 
 COMPONENT(ChooseLevelController, BaseScenes, levelPanel, chooseLevelScene, objNotify, txtNotify, panelWaitCoop);
 COMPONENT(ChooseLevelScene, Component, tryShipPanel, topPanel, homeButton, botObj, effectBackToHome);
@@ -57,7 +58,7 @@ Routine ChooseLevelController::Init() {
   if (std::exchange(root->isOpenBoss5, false)) GameUtils::gameMode = GameMode::BOSS_MODE;
   chooseLevelScene->Init();
   levelPanel->Init();
-  // TODO(shop): start this scene's offer slots (SlotSaleSceneController::InitChooseLevel)
+  root->slotSaleSceneController->InitChooseLevel();
 }
 
 void ChooseLevelController::OnBaseBack() {
