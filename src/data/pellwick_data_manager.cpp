@@ -231,6 +231,8 @@ bool IsContryRick() {
   return std::ranges::count(kLanguages, Device::Language());
 }
 
+std::optional<DateTime> PremiumStart() { return kPremiumStart.Find(); }
+
 bool HasPrenium() {
   std::optional<DateTime> start = kPremiumStart.Find();
   return kIsPremium.Get() && start && Clock::Now() < *start + TimeSpan::FromDays(PRENIUM_TOTAL_DAY);

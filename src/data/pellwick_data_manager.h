@@ -64,6 +64,8 @@ inline constexpr StoredDate TimeBuyEnegry{StringHelper::TIME_BUY_ENEGRY, StoredD
 // Gifts, and items with no limit for a while.
 inline constexpr StoredInt SpinCount{"REWARD_SPIN_COUNT", 1};
 inline constexpr StoredInt WatchVideoSpinCount{"WATCH_VIDEO_SPIN_COUNT", 1};
+inline constexpr StoredFlag TouchSpinAfterWatchVideo{"TOUCH_SPIN_AFTER_WATCH_VIDEO",
+                                                     true};  // false: a video spin waits
 inline constexpr StoredDate GetLastRewardGift{"LAST_REWARD_GIFT", StoredDate::Packed, -REWARD_TIME};
 inline constexpr StoredDate GetLastInappRewardGift{"LAST_INAPP_REWARD_GIFT", StoredDate::Packed, -REWARD_TIME};
 inline constexpr StoredFlag GetRewardGift{"GET_REWARD_GIFT", true};
@@ -223,6 +225,8 @@ bool IsContryRick();
 
 // Premium lasts 30 days from the midnight before it was set.
 bool HasPrenium();
+/// The midnight that premium was last set on, if it was.
+std::optional<DateTime> PremiumStart();
 void SetHasPrenium(bool has);
 bool IsHasClaimDiamodDailyPremium();
 void SetTimeClaimedDiamodPrenium(DateTime time);

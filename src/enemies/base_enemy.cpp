@@ -19,7 +19,7 @@
 #include "player/ship/player_container.h"
 
 COMPONENT(BaseEnemy, BaseCharacter, ViewObject, readyShootEffect, hitFlash, destroyEffect, ZoneSpriteRender,
-          ZoneSprites, data_ske, isEnableJump, curveJumpower, lookOnMove, speedMove, rotationSpeed);
+          ZoneSprites, data_ske, isEnableJump, curveJumpower, data_myData, lookOnMove, speedMove, rotationSpeed);
 
 namespace {
 

@@ -24,8 +24,8 @@ class BaseEnemy : public BaseCharacter {
   /// The height of a jump, by how far above the ship it starts.
   Curve curveJumpower{{{0, 1, 3.5f / 9}, {9, 4.5f, 3.5f / 9}}};
 
-  // From its record.
-  Ref<EnemyDatabase> data_myData;
+  // From its record, which content may give to an enemy that nothing loads.
+  Optional<EnemyDatabase> data_myData;
   bool lookOnMove = false;
   float m_bulletSpeed = 0;
 

@@ -78,7 +78,11 @@ TEST_F(RoomsTest, APlayerJoinsTalksAndIsToldApartFromARequestedLeave) {
 
   Rooms::Call("PRC_CallActionBoss", {int32_t(3)}, /*keep=*/true);
   Rooms::Call("RPC_ConnectLoop", {}, /*keep=*/false);
-  ASSERT_TRUE(Until([&] { return peer.Take("call").size() == 2; }));
+  std::vector<nlohmann::json> sent;  // the two may come in separate deliveries
+  ASSERT_TRUE(Until([&] {
+    std::ranges::move(peer.Take("call"), std::back_inserter(sent));
+    return sent.size() == 2;
+  }));
 
   // A peer that goes silent is gone after the player time-to-live; asking to leave is told apart from a drop.
   ASSERT_TRUE(Until([&] { return Heard("-peer"); }, 6s));

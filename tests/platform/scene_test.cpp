@@ -1,5 +1,7 @@
 #include "support/hook_probe.h"
 
+#include <filesystem>
+
 namespace {
 
 class SceneTreeTest : public EngineTest {
@@ -195,3 +197,25 @@ TEST_F(SceneTreeTest, FixedStepsFollowTheTimeScaleAndUpdatesDoNot) {
 }
 
 }  // namespace
+
+// A game or tool may close the engine from a static's destructor, made before the engine first settled anything.
+TEST(EngineCloseTest, IsSafeFromAnExitHandler) {
+  auto closeAtExit = [] {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    static struct OpenEngine {
+      std::string folder = std::filesystem::temp_directory_path() / "drevalon-test-XXXXXX";
+      OpenEngine() { Engine::Open({.dataFolder = mkdtemp(folder.data())}); }
+      ~OpenEngine() {
+        Engine::Close();
+        std::filesystem::remove_all(folder);
+        fmt::print(stderr, "closed\n");
+      }
+    } engine;
+    Ref node = Node::Create("N");
+    node->Add<CircleCollider>();
+    node->SetActive(false);  // which walks the tree, as closing does
+    node->SetActive(true);
+    std::exit(0);
+  };
+  EXPECT_EXIT(closeAtExit(), testing::ExitedWithCode(0), "closed");
+}

@@ -211,6 +211,7 @@ TEST_F(WingmenTest, ALockedSkillDoesNothingAndALaserOutlastsItsWingmanButNotTheS
 
 TEST_F(WingmenTest, LuckyShotsGildStunChainAndBurn) {
   FlyWith(Rank::C);
+  Random::Seed(1);  // so that what the level drew before does not decide the drop
   auto shoot = [&](std::string name, Ref<BaseEnemy> enemy) {
     Ref bullet = Spawn("templates/wingmen/shots/" + name, enemy->Position())->Get<BaseBulletNotTrel>();
     bullet->damage = 1;

@@ -1,6 +1,8 @@
 #include "core/root/game_controller.h"
+
 #include "level/effects/effect_item_controller.h"
 
+#include "coop/coop_controller.h"
 #include "core/audio/music_manager.h"
 #include "core/popups/base_scenes.h"
 #include "core/root/context.h"
@@ -20,12 +22,19 @@
 #include "services/analytics.h"
 #include "services/rate_box.h"
 #include "services/tarvel_remote_config.h"
+#include "shop/inapp_controller.h"
+#include "shop/offers/sale_manager_controller.h"
+#include "shop/offers/segment_user_controller.h"
+#include "shop/offers/slot_sale_scene_controller.h"
+#include "shop/pack_controller.h"
 
 COMPONENT(GameController, Component, musicController, musicDataBase, userProfile, dataContants, adsController,
-          enegryTimeController, energyController, vipController, chestController, loadingTimeOut, fackeLoading,
-          effectItemController, tutController, isTestLevel, colorRank, configHP, configEndGameShowLevel,
-          configEndGameShowRate, configDifficultyCalibration, configDifficultyCalibrationSegmentUser,
-          configAdsRewardPack, configPlayWithItem, configBonusCoinEndGame, configInterEndGame);
+          enegryTimeController, energyController, vipController, chestController, iapController, packController,
+          shopGameController, saleManagerController, slotSaleSceneController, segmentUserController, loadingTimeOut,
+          fackeLoading, effectItemController, tutController, coopController, isTestLevel, colorRank, configHP,
+          configEndGameShowLevel, configEndGameShowRate, configDifficultyCalibration,
+          configDifficultyCalibrationSegmentUser, configAdsRewardPack, configPlayWithItem, configBonusCoinEndGame,
+          configInterEndGame);
 
 namespace {
 
@@ -57,16 +66,18 @@ void GameController::Init() {
   percentSaleGem = TarvelRemoteConfig::GetIntConfig(StringHelper::PERCENT_SALE_GEM, 0);
   userProfile->Init();
   loadingTimeOut->CloseLoading();
-  if (UserProfile::IsLogFirst.Get() != 0) InitPacks();
-  // TODO(shop): start the user segments
+  if (UserProfile::IsLogFirst.Get() != 0) InitPacks(/*grantsFirst=*/true);
+  segmentUserController->Init();
   musicController->Init();
   adsController->Init();
   enegryTimeController->Init();
 
   chestController->Init();
-  // TODO(shop): start the sale slots, the shop and the sale policy
+  slotSaleSceneController->Init();
+  shopGameController->Init();
+  saleManagerController->Init();
   InitPosScreen();
-  // TODO(shop): start the limited offers
+  slotSaleSceneController->InitLimitedOffer();
 
   if (isTestLevel) LevelTestController::Instance->Init();
 
@@ -76,13 +87,15 @@ void GameController::Init() {
   timeOnlineReward = std::max(0.f, kTimeOnline.Get());
   isInited = true;
   Every(Seconds(1), {this, [this] { ++timeOnlineReward; }});
-  ReadRemoteConfig();
+  InitRemoteConfigValues();
 }
 
 /// Both starts may get here in one run.
-void GameController::InitPacks() {
+void GameController::InitPacks(bool grantsFirst) {
   if (std::exchange(packsAreInited_, true)) return;
-  // TODO(shop): build the pack registry
+  if (grantsFirst) iapController->Init();
+  packController->Init();
+  if (!grantsFirst) iapController->Init();
 }
 
 bool GameController::FirstInstall() {
@@ -96,7 +109,7 @@ bool GameController::FirstInstall() {
 }
 
 void GameController::InitLate() {
-  InitPacks();
+  InitPacks(/*grantsFirst=*/false);
   Analytics::Init();
   if (userProfile->GetLevelUnlocked(0) <= 0) Analytics::SetUserProperty("current_level", "-1");
 }
@@ -110,7 +123,7 @@ void GameController::InitPosScreen() {
   middleScreen = at(0.5f, 0.5f);
 }
 
-void GameController::ReadRemoteConfig() {
+void GameController::InitRemoteConfigValues() {
   using namespace StringHelper;
   using namespace TarvelRemoteConfig;
   isOnOfferWall = GetIntConfig(REMOTE_CONFIG_OFFERWALL, 0) == 1;
@@ -139,7 +152,6 @@ void GameController::OnApplicationPause(bool) {
   if (!isInited) return;  // the stored time has not been read yet
   Log::Info("Pause Game");
   kTimeOnline.Set(timeOnlineReward);
-  // TODO(coop): on the level-choice scene, end the search for a partner and show "s_OutDual"
 }
 
 // TODO(shop): the developer key A shows the pack LimitedOffer3
@@ -151,6 +163,8 @@ void GameController::ShowRateBox() {
                                {this, &Data::SetLevelShowRate});
   Data::SetLevelShowRate();
 }
+
+void GameController::OpenShop(TypeTabShop typeTab) { shopGameController->ShowTabChoise(typeTab); }
 
 void GameController::SetActiveLockSpace(bool isActive) {
   for (Ref scene : Scene::FindAll<BaseScenes>()) scene->isLockEscape = isActive;

@@ -3,17 +3,25 @@
 #include "core/root/remote_records.h"
 #include "data/kinds.h"
 #include "data/store/stored.h"
+#include "shop/shop_game_controller.h"
 
 class AdsController;
 class ChestController;
+class COOPController;
 class DataContants;
 class EffectItemController;
 class EnergyController;
 class EnergyTimeController;
 class FakeLoading;
+class InappController;
 class LoadingTimeOut;
 class MusicDatabase;
 class MusicManager;
+class PackController;
+class SaleManagerController;
+class SegmentUserController;
+class SlotSaleSceneController;
+class ShopGameController;
 class TutController;
 class UserProfile;
 class VipController;
@@ -51,10 +59,14 @@ class GameController : public Component {
 
   Ref<TutController> tutController;
 
-  // TODO(shop): packController, saleManagerController, slotSaleSceneController, shopGameController and OpenShop
-  // TODO(shop): questIapController, dailytIapController and segmentUserController
-  // TODO(rewards): iapController
-  // TODO(coop): coopController
+  Ref<InappController> iapController;
+  Ref<PackController> packController;
+  Ref<ShopGameController> shopGameController;
+  Ref<SaleManagerController> saleManagerController;
+  Ref<SlotSaleSceneController> slotSaleSceneController;
+  Ref<SegmentUserController> segmentUserController;
+  // TODO(shop): questIapController, dailytIapController
+  Ref<COOPController> coopController;
 
   bool isTestLevel = false;      // the root then starts at once, inside a level scene
   std::vector<Color> colorRank;  // by Rank
@@ -96,16 +108,18 @@ class GameController : public Component {
   /// What the first run leaves out of its start.
   void InitLate();
   void InitPosScreen();
-  void ReadRemoteConfig();
+  void InitRemoteConfigValues();
   void SetTimeOnlineReward(float seconds);
   /// Asks for a rating if it is time to.
   void ShowRateBox();
+  /// Opens the shop on a tab, from any scene.
+  void OpenShop(TypeTabShop typeTab);
   /// Locks or frees the back key.
   void SetActiveLockSpace(bool isActive);
   static TypeShip GetTypeShip(std::string_view name);
   static void CopyText(const std::string& text);
 
-  void InitPushMessages();
+  void InitPushMessaging();
   void OnMessageReceived(const PushMessage& message);
   void SetDataNotify(TypeDataByNotificationMessage type, int timeDelayShow, DateTime timeEnd);
   static void SetNotifyShown(TypeDataByNotificationMessage type);
@@ -116,7 +130,7 @@ class GameController : public Component {
   void OnFirstFrame() override;
   void OnApplicationPause(bool paused) override;
   void Init();
-  void InitPacks();
+  void InitPacks(bool grantsFirst);
 
   bool packsAreInited_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include "core/audio/music_manager.h"
 #include "enemies/bullets/base_bullet_custom.h"
-#include "enemies/bullets/bullet_container.h"
 #include "enemies/patterns/trel_util.h"
 
 COMPONENT(CustomShootBullet, FanGun, delayAnimShoot, bulletSpeedStart, useTransformDirection, audioShoot, isPlaySingle);
@@ -49,7 +48,6 @@ void CustomShootBullet::ShootBullet(Vec2 spawnPos, Vec2 shootDirection) {
   Ref bullet = SpawnBullet(spawnPos);
   if (bulletSpeedStart != 1) bullet->startSpeed = bulletSpeedStart;
   bullet->Shoot(ToVec3(shootDirection));
-  BulletContainer::Adopt(bullet);
   if (audioShoot && isPlaySingle) {
     MusicManager::Instance()->PlaySingleOnShotSource(audioShoot);
   } else if (audioShoot) {

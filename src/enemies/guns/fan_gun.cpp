@@ -3,6 +3,7 @@
 #include "core/helpers/helper.h"
 #include "core/patterns/simple_pool.h"
 #include "enemies/bullets/base_bullet_custom.h"
+#include "enemies/bullets/bullet_container.h"
 #include "enemies/patterns/trel_util.h"
 #include "player/ship/player_container.h"
 
@@ -66,5 +67,6 @@ void FanGun::ShootBullet(Vec2 spawnPos, Vec2 shootDirection) { SpawnBullet(spawn
 Ref<BaseBulletCustom> FanGun::SpawnBullet(Vec2 spawnPos) {
   Ref<BaseBulletCustom> bullet = SimplePool::Spawn(prefabBullet, ToVec3(spawnPos));
   bullet->startSpeed = prefabBullet->startSpeed;  // a reused one has what its last gun gave it
+  BulletContainer::Adopt(bullet);                 // so that a bomb or the boss's fall clears it
   return bullet;
 }

@@ -11,7 +11,7 @@
 FIELDS(ViewData, hpchange, view);
 COMPONENT(BaseCharacter, Component, Sound_OnDead, Sound_shoot, DeadEffect, isSpawnEffectDead, canShoot, canTakeDamage,
           score, HP, ID_DataBase, ID, useSimpleAnimation, spriteAnimations, animationTimeStep, viewData, hpBar,
-          hpBarValue, rotationObject, myShotType, bulletPrefab, shootPoint, _trelShotCrl);
+          hpBarValue, rotationObject, myShotType, bulletPrefab, shootPoint, _trelShotCrl, isCanMove);
 
 void BaseCharacter::Validate(Validator& validator) const {
   validator.Require(!hpBar || hpBarValue, "an hpBar needs its hpBarValue");

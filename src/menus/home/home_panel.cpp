@@ -12,12 +12,14 @@
 #include "level/game_event.h"
 #include "menus/home/tut_controller.h"
 #include "menus/home_messages.h"
-#include "rewards/chests/chest_main_menu.h"
+#include "rewards/wheel/wheel_main_menu.h"
+#include "shop/banner/pack_banner.h"
+#include "shop/offers/slot_sale_scene_controller.h"
 
 COMPONENT(HomePanel, BaseSubPanel, notifShop, effectTargetUpgrade_Tut, effectTargetPlay_Tut, shipImage, shipName,
-          shipLevel, nextLevelName, shipLevelBar, levels);
+          shipLevel, nextLevelName, shipLevelBar, levels, scrollPack, notificationWheel, wheelTime);
 OPERATIONS(HomePanel, OnClickTapToPlay, OnClickShop, OnClickEndlessMode, OnClickQuest, OnClickSetting,
-           OnClickDailyLogin, OnClickShowChestMainMenu);
+           OnClickDailyLogin, OnClickShowChestMainMenu, OnClickOpenBox);
 
 namespace {
 
@@ -53,10 +55,20 @@ void HomePanel::Init() {
   int lastLevel = static_cast<int>(levels->listLevel.size()) - 1;
   nextLevelName->text = Data::GetLevelName(std::clamp(Data::GetLevelUnlocked(Data::HardValue), 0, lastLevel));
   ShowShip();
+  if (scrollPack) scrollPack->Init();
+  PackShowInit();
   InitState();
 }
 
+void HomePanel::PackShowInit() { GameController::instance->slotSaleSceneController->InitMainHome(); }
+
+void HomePanel::OnEnable() {
+  BaseSubPanel::OnEnable();
+  Start(WheelTimer());
+}
+
 void HomePanel::InitState() {
+  lastUpgrade = Data::GetLastRewardGift.Get();
   ShowHangarDot();
   TutInit();
   CheckQuestComplete();
@@ -106,7 +118,32 @@ void HomePanel::OnClickQuest() { GameUtils::RaiseMessage(HomeMessages::QuestMess
 void HomePanel::OnClickSetting() { GameUtils::RaiseMessage(HomeMessages::SettingsMessage()); }
 void HomePanel::OnClickDailyLogin() { GameUtils::RaiseMessage(HomeMessages::DailyLoginMessage()); }
 
-void HomePanel::OnClickShowChestMainMenu() {
-  // TODO(shop): open the shop on its Chest tab, in place of the chests' own popup
-  ChestMainMenu::Setup()->Show(false);
+Routine HomePanel::WheelTimer() {
+  for (;;) {
+    co_await Seconds(1);
+    CountDailyReward();
+  }
 }
+
+void HomePanel::CountDailyReward() {
+  DateTime now = Clock::Now();
+  TimeSpan remaining = lastUpgrade + TimeSpan::FromHours(static_cast<double>(Root().timeRewardLucky)) - now;
+  bool isComplete = now >= lastUpgrade + TimeSpan::FromHours(Data::REWARD_TIME);
+  bool wasShown = IsHasNotiLuckyWheel();
+  bool ready = remaining.ticks < 0 || isComplete || Data::SpinCount.Get() < 2;
+  // TODO(shop): the events page's wheel entry shows its name, or this count-down (EventItem::ResetTime)
+  if (wheelTime) {
+    wheelTime->Parent()->SetActive(!ready);
+    wheelTime->text = fmt::format("{}:{}:{}", remaining.Hours(), remaining.Minutes(), remaining.Seconds());
+  }
+  if (!notificationWheel) return;
+  notificationWheel->SetActive(ready && Root().isOnNotify);
+  if (wasShown != IsHasNotiLuckyWheel()) CheckQuestComplete();
+}
+
+void HomePanel::OnClickOpenBox() {
+  GameUtils::RaiseMessage(HomeMessages::WheelMessage());  // which nothing answers
+  WheelMainMenuController::Setup()->Init();
+}
+
+void HomePanel::OnClickShowChestMainMenu() { GameUtils::RaiseMessage(HomeMessages::ChestMainMenuMessage()); }

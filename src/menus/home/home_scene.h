@@ -7,6 +7,7 @@ class DailyGiftController;
 class HomePanel;
 class ProgressPanel;
 class QuestPanel;
+class ShopTabHome;
 class TabViewController;
 class TopPanelViewer;
 struct WebAnswer;
@@ -24,7 +25,8 @@ class HomeScene : public BaseScene {
   Ref<DailyGiftController> DailyPanel;
   Ref<TopPanelViewer> TopPanel;
   Ref<TabViewController> tabViewController;
-  // TODO(shop): EventPanel and shopTabHome, the pages Events and Shop
+  Ref<ShopTabHome> shopTabHome;
+  // TODO(shop): EventPanel, the page Events
   Ref<Image> logoGame;
   std::vector<Ref<Sprite>> LOGO;  // English, Japanese, Korean
   std::vector<Ref<AudioClip>> BGM;
@@ -34,11 +36,14 @@ class HomeScene : public BaseScene {
   void Init();
   void ShowHome();
   void ShowQuest();
+  void ShowChestMainMenu();
   void ShowDailyLogin();
   /// 1 opens the hangar on its wingmen, 0 on its ships.
   void ShowUpgrade(int tab);
   /// Opens the popup that a push message asked for, if it is due.
   void ShowPushed(TypeDataByNotificationMessage kind);
+  /// The news of a crystal sale, while one runs, as its push record paces it.
+  void ShowSaleCrystal();
   /// The buttons are there only under the developer tool.
   void OnClickCheat(int button);
 

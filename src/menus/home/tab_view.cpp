@@ -6,6 +6,7 @@
 #include "menus/quests/progress_panel.h"
 #include "menus/quests/quest_panel.h"
 #include "rewards/gifts/online_reward_controller.h"
+#include "shop/choise_tab_shop_box.h"
 
 COMPONENT(TabViewHome, Component, indexTab, choiseTab_Btn, recTransform, iconTab, nameTab, notiTab, selectImg,
           EffectTab);
@@ -56,12 +57,14 @@ void TabViewController::OnChooseElementFromSelection(HomePage page) {
 }
 
 void TabViewController::ChangeTab(HomePage page) {
-  // TODO(shop): on leaving the shop page, ShopTabHome::OnLeftShopTab
   for (Ref tab : listElement) tab->OnChoiceTab(page);
-  if (std::exchange(currentIndexChooser, page) == page) return;
+  HomePage left = std::exchange(currentIndexChooser, page);
+  if (left == page) return;
+  if (left == HomePage::Shop) homeScene->shopTabHome->OnLeftShopTab();
   if (page == HomePage::Missions) homeScene->ProgressPanel->Init();
   if (page == HomePage::Quests) homeScene->QuestPanel->InitState();
-  // TODO(shop): refresh Events and Shop; the first visit to Shop brings RewardFirstTimeOpenShopBox
+  if (page == HomePage::Shop) GameController::instance->shopGameController->OpenFromHomeTab();
+  // TODO(shop): refresh Events
 }
 
 void TabViewController::CheckNotiTabs() {
@@ -69,7 +72,8 @@ void TabViewController::CheckNotiTabs() {
 }
 
 bool TabViewController::HasNews(HomePage page) const {
-  // TODO(shop): the news of Events and Shop
+  // TODO(shop): the news of Events
+  if (page == HomePage::Shop) return GameController::instance->shopGameController->IsShopHasNotifi();
   if (page == HomePage::Home) return HomePanel::HangarHasNews() || onlineReward->state == StateOnlineReward::CanClaim;
   return page == HomePage::Quests && GameUtils::CheckQuestComplete();
 }

@@ -187,7 +187,7 @@ Surface Capture() {
 }  // namespace
 
 Texture* Texture::OfFile(const std::string& file) {
-  static std::map<std::string, Texture> textures;
+  static auto& textures = *new std::map<std::string, Texture>;  // never freed: sprites hold them to the end
   Texture& texture = textures[file];
   texture.file = file;
   return &texture;

@@ -35,7 +35,7 @@ const LayerTable& Table() {
 
 /// By index, in the order first mentioned.
 std::deque<std::string>& LayerNames() {
-  static std::deque<std::string> names{"Default"};
+  static auto& names = *new std::deque<std::string>{"Default"};  // never freed, as layers are asked for to the end
   return names;
 }
 

@@ -76,7 +76,8 @@ void Lifecycle::MarkActivity(Node& node, std::vector<Component*>& changed) {
 }
 
 void Lifecycle::Settle(std::span<Node* const> tops) {
-  static std::vector<Component*> changed;  // a stack, shared with the calls that hooks make
+  // A stack, shared with the calls that hooks make. Never freed, as the engine may close from an exit handler.
+  static auto& changed = *new std::vector<Component*>;
   size_t first = changed.size();
   for (Node* top : tops) MarkActivity(*top, changed);
   for (size_t i = first; i < changed.size(); ++i) Settle(*changed[i]);

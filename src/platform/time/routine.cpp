@@ -3,7 +3,7 @@
 #include "platform/scene/component.h"
 #include "platform/time/time.h"
 
-struct Task::State : Object {
+struct Task::State : Object, Recycled {
   State(Ref<Object> owner, Routine routine) : owner(owner), routine(std::move(routine)) {}
 
   Ref<Object> owner;
@@ -100,7 +100,7 @@ Routine Task::Finished() const {
 }
 
 void Task::Wake(Wait::Kind phase) {
-  static std::vector<State*> due;
+  static auto& due = *new std::vector<State*>;  // never freed, like the lists
   std::erase_if(Waiting(phase), [](State* state) {
     if (MayGoOn(*state) && !IsDue(*state)) return false;
     due.push_back(state);

@@ -4,7 +4,7 @@
 #include "data/pellwick_data_manager.h"
 #include "rewards/cells/reward_level.h"
 
-COMPONENT(ElementReceverIAP, RewardCell, iconReward_Img, valueReward_Txt, cardShipObj, ticketRentShippObj);
+COMPONENT(ElementReceverIAP, RewardCell, iconReward_Img, valueReward_Txt, cardShipObj, ticketRentShippObj, isPreview);
 
 void ElementReceverIAP::Init(ItemType typeItem, int valueReward, int IDPlane) {
   using enum ItemType;
@@ -14,7 +14,7 @@ void ElementReceverIAP::Init(ItemType typeItem, int valueReward, int IDPlane) {
   cardShipObj->SetActive(IsCard(typeItem));
   ticketRentShippObj->SetActive(typeItem == CardRentShip);
 
-  if (typeItem != RandomShipCard && typeItem != RandomMSCard) return;
+  if (isPreview || (typeItem != RandomShipCard && typeItem != RandomMSCard)) return;
   ItemType card = typeItem == RandomShipCard ? CardShip : CardMiniShip;
   int drawn = card == CardShip ? PellwickDataManager::RandomShipPremium() : PellwickDataManager::RandomMiniShip();
   RewardLevel::Reward(card, valueReward, drawn);

@@ -9,6 +9,7 @@ class ElementReceverIAP : public RewardCell {
   Ref<Image> iconReward_Img;
   Ref<Text> valueReward_Txt;
   Ref<Node> cardShipObj, ticketRentShippObj;
+  bool isPreview = false;  // shows what a pack holds before it is taken, so random cards stay undrawn
 
   void Init(ItemType typeItem, int valueReward, int IDPlane = 0);
 

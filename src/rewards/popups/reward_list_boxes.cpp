@@ -45,9 +45,15 @@ Ref<RewardGiftBox> RewardGiftBox::ShowComboReward(const std::string& title, cons
 }
 
 Ref<RewardIAPBox> RewardIAPBox::Show(const InfoPackInapp& iapReward, bool isHasOneTimeOffer) {
+  ShowPackContents(iapReward, isHasOneTimeOffer, contentPool, rewardPrefab);
+  return this;
+}
+
+void ShowPackContents(const InfoPackInapp& iapReward, bool isHasOneTimeOffer, Ref<Node> contentPool,
+                      TemplateOf<ElementReceverIAP> rewardPrefab) {
   using enum ItemType;
   HideCells(contentPool);
-  auto add = [this](ItemType kind, int amount, int plane = 0) {
+  auto add = [&](ItemType kind, int amount, int plane = 0) {
     TakeCell(contentPool, rewardPrefab)->Init(kind, amount, plane);
   };
 
@@ -69,7 +75,6 @@ Ref<RewardIAPBox> RewardIAPBox::Show(const InfoPackInapp& iapReward, bool isHasO
     if (row.typeChest == TypeChest::Epic) add(WingShipSupply_Chest, row.valueReturn);
     if (row.typeChest == TypeChest::Legend) add(AllSupply_Chest, row.valueReturn);
   }
-  return this;
 }
 
 void RewardFirstTimeOpenShopBox::OnCreate() { claim_Btn->onClick.Add({this, &RewardFirstTimeOpenShopBox::Claim}); }

@@ -36,6 +36,10 @@ class RewardIAPBox : public RewardListBox {
   Ref<RewardIAPBox> Show(const InfoPackInapp& iapReward, bool isHasOneTimeOffer);
 };
 
+/// Lists a pack's contents in cells, as `RewardIAPBox` does.
+void ShowPackContents(const InfoPackInapp& iapReward, bool isHasOneTimeOffer, Ref<Node> contentPool,
+                      TemplateOf<ElementReceverIAP> rewardPrefab);
+
 /// The gift for the first visit to the shop. `Show` grants it; claiming only celebrates it.
 class RewardFirstTimeOpenShopBox : public RewardListBox {
  public:

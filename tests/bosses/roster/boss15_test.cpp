@@ -41,6 +41,7 @@ TEST_F(Boss15Test, FencesTheViewInAndOnlyThenFliesInToBeHurt) {
 TEST_F(Boss15Test, TheBeamsSlideAfterTheirPauseAndTheDelayedGunsJoinInOnce) {
   PlayUnharmed();
   Call(15);
+  Random::Seed(1);  // so that what the level drew before does not choose the attack after this one
   const auto& beam = Sweeps()->listBeamGun.at(0);
   Vec3 origin = beam.tfGun2->LocalPosition();
   boss->CallActionAttack(0);
@@ -59,6 +60,7 @@ TEST_F(Boss15Test, TheBeamsSlideAfterTheirPauseAndTheDelayedGunsJoinInOnce) {
   ASSERT_TRUE(RunUntil([&] { return !IsAttacking(0); }));
   EXPECT_FALSE(beam.gun->isShooting);
   EXPECT_FALSE(fangGun->isShooting);
+  boss->BossMoveIdle({}, 100);  // and no attack after, which might slide the beams again
   Run(std::chrono::duration<float>(beam.moveTime * 2));
   EXPECT_NEAR(beam.tfGun2->LocalPosition().x, origin.x, 1e-3f) << "it went back";
 }

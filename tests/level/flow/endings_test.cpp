@@ -8,6 +8,7 @@
 #include "level/hud/respawn_panel.h"
 #include "level/views/ui_victory_view.h"
 #include "rewards/vip/vip_controller.h"
+#include "shop/boxes/crystal_boxes.h"
 
 namespace {
 
@@ -159,6 +160,11 @@ TEST_F(Respawns, NobodyFliesOnWithoutPaying) {
   DieAndWaitForChoice();
   Ref panel = level->gameScene->Panel_Choise_Respawn;
   panel->RetryWithHearth();
+  Run(0.6s);
+  ASSERT_TRUE(SuggestBuyDiamodBox::instance && SuggestBuyDiamodBox::instance->IsActive());
+  EXPECT_TRUE(level->isPlayerDead);
+  PressBack();  // the crystals that are missing, not bought
+  Run(1s);
   Tap("RespawnCoins");
   Engine::SetPaused(true);
   EXPECT_TRUE(level->isPlayerDead);

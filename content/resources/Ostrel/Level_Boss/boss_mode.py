@@ -14,19 +14,19 @@ STATE_MACHINE_BOSSES = [{"zone": 1}, {"zone": 2}, {"zone": 1, "mini": True}, {"z
 # next of the bosses above.
 ROSTER = {
     9: {"zone": 15},
-    10: None,
-    11: None,
-    12: None,
+    10: {"zone": 17},
+    11: {"zone": 18},
+    12: {"zone": 19},
 
-    13: None,
-    14: None,
-    15: None,
-    16: None,
-    17: None,
+    13: {"zone": 22},
+    14: {"zone": 23},
+    15: {"zone": 24},
+    16: {"zone": 25},
+    17: {"zone": 26},
 
-    18: None,
-    19: None,
-    20: None,
+    18: {"zone": 27},
+    19: {"zone": 28},
+    20: {"zone": 29},
 }
 
 

@@ -11,12 +11,12 @@ def documents():
         reprise(MIX, (comets, zigzag, scissors), (spearhead, roundabout, hive, battery), rocks(40, big=30, gap=0.15, speed=3.2, angle=-75)),
         # Zigzags and stairs.
         reprise(MIX, (zigzag, fountain, comets), (stairway, hawks, raiders, citadel), golden(42, speed=2.8)),
-        # Corkscrews round the rocks.
-        reprise(MIX, (corkscrew, crests, rain), (phalanx, honeycomb, gears, battery), rocks(46, big=35, gap=0.13, speed=3.4, angle=-105)),
+        # Corkscrews, and the Lantern Empress lighting up the drift.
+        reprise(MIX, (corkscrew, crests, rain), (phalanx, honeycomb, gears, battery), boss(12, hp=450)),
         # Scissors and a crown.
         reprise(MIX, (scissors, clover, zigzag), (crown, spearhead, stairway, citadel), golden(44, speed=3)),
         # The drift's last blaze.
         reprise(MIX, (comets, weavers, arrowhead), (convoy, stairway, roundabout, battery), rocks(50, big=40, gap=0.12, speed=3.5, angle=-70)),
-        # The zone's boss again, as strong as its place in the campaign makes it.
-        level(boss(2, upgrades=6)),
+        # The Quad Warden strings its robots round the ship.
+        level(boss(17, hp=1050, upgrades=6)),
     )

@@ -11,12 +11,12 @@ def documents():
         reprise(MIX, (halo, braid, rain), (roundabout, gears, honeycomb, citadel), rocks(38, big=30, gap=0.16, speed=3)),
         # Swaps and raids.
         reprise(MIX, (crests, pincer, zigzag), (raiders, phalanx, stairway, battery), golden(42)),
-        # The crown and its raiders.
-        reprise(MIX, (weavers, scissors, comets), (crown, hive, raiders, citadel), rocks(42, big=35, gap=0.15, speed=3.2, angle=-95)),
+        # The crown and its raiders, and the Gourd Wraith rolling pumpkins through them.
+        reprise(MIX, (weavers, scissors, comets), (crown, hive, raiders, citadel), boss(13)),
         # Two rings at once.
         reprise(MIX, (corkscrew, fountain, arrowhead), (gears, spearhead, roundabout, battery), golden(46, speed=2.6)),
         # The frozen citadel.
         reprise(MIX, (clover, braid, scissors), (honeycomb, stairway, crown, citadel), rocks(48, big=40, gap=0.12, speed=3.4, angle=-110)),
-        # The zone's boss again, as strong as its place in the campaign makes it.
-        level(boss(3, hp=800, upgrades=6)),
+        # The Loom Regent's hands burn rows of beams down the field.
+        level(boss(18, hp=1100, upgrades=6)),
     )

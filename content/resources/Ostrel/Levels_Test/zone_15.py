@@ -17,6 +17,6 @@ def documents():
         reprise(MIX, (scissors, halo, arrowhead), (convoy, honeycomb, gears, battery), golden(46, speed=2.8)),
         # The foundry's fire.
         reprise(MIX, (sentries, weavers, scissors), (citadel, stairway, honeycomb, battery), rocks(52, big=45, gap=0.11, speed=3.5, angle=-100)),
-        # The zone's boss again, as strong as its place in the campaign makes it.
-        level(boss(5, hp=1000, upgrades=6)),
+        # The Sting Monarch and its drones.
+        level(boss(22, hp=1300, upgrades=6)),
     )

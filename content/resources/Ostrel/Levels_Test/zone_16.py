@@ -17,6 +17,6 @@ def documents():
         reprise(MIX, (weavers, braid, zigzag), (roundabout, hawks, stairway, citadel), golden(48, speed=3)),
         # The queen's return.
         reprise(MIX, (halo, corkscrew, curtain), (hive, spearhead, raiders, battery), rocks(52, big=35, gap=0.11, speed=3.6, angle=-95)),
-        # The zone's boss again, as strong as its place in the campaign makes it.
-        level(boss(6, upgrades=6)),
+        # The Skyhook hangs its fence.
+        level(boss(23, hp=1400, upgrades=6)),
     )

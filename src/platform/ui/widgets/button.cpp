@@ -7,7 +7,7 @@ COMPONENT(Toggle, Button, isOn, onLook, offLook, group, onChanged);
 OPERATIONS(Toggle, SetOn);
 
 Signal<>& Button::AnyClicked() {
-  static Signal<> signal;
+  static auto& signal = *new Signal<>;  // never freed, as buttons leave it to the end
   return signal;
 }
 

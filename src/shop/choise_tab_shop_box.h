@@ -1,0 +1,101 @@
+// The shop screen: a popup in every scene but the home scene, where it is the shop page of the tab bar.
+#pragma once
+
+#include "core/popups/base_box.h"
+#include "shop/shop_game_controller.h"
+
+class ChestMainMenu;
+class ChoiseTabShopBox;
+class InappPanel;
+class SaleTab;
+class VideoTab;
+
+/// One tab button of the shop.
+class TabViewShop : public Component {
+ public:
+  TypeTabShop typeTab = TypeTabShop::Popularity;
+  Ref<Button> button;
+  Ref<Image> selectImg;
+  Ref<Node> iconTab;
+
+  void Init(Ref<ChoiseTabShopBox> controller);
+  /// Lights the button whose place on the bar is `index`, and dims the others.
+  void OnChoiceTab(int index);
+};
+
+/// One row of a tab: a pack, its price and what is left of its purchases.
+class ShopTabElement : public Component {
+ public:
+  Ref<Text> namePackTxt;
+  Optional<Text> decribleTxt;
+  Ref<Text> priceInappTxt;
+  Ref<Image> iconTypeBuy;
+  Ref<Text> priceNotInappTxt;
+  Ref<Image> iconPack;
+  Ref<Node> saleObj;
+  Ref<Text> saleValueTxt;
+  Ref<Node> purchasedObj;
+  Ref<Text> purchasedDetailTxt;
+  Ref<Node> lifeLeftObj;
+  Ref<Text> lifeLeftText;
+  Ref<Button> buyButton;
+  Optional<Button> buyNowButton;
+  Ref<Node> vipObj;
+  Ref<Text> vipPointText;
+  Ref<Node> noifiObj;
+  Ref<Button> collectBtn;
+  Optional<Image> bgPack_Img, bgTopPack_Img;
+  Optional<Node> bestSellerObj;
+  std::vector<Ref<Text>> nameTextItems;
+
+  InfoPackInapp* infoIAP = nullptr;
+  const ShopGameElementData* dataElement = nullptr;
+  bool isBuyOver = false;
+
+  void Init(const ShopGameElementData* data);
+  void InitState(const ShopGameElementData* data);
+  void CheckNoiti();
+  void Buy();
+  void BuyNow();
+  void OnBuySuccess(const std::string& inappID);
+
+ private:
+  void OnCreate() override;
+};
+
+class ChoiseTabShopBox : public ShrinkingBox {
+ public:
+  inline static Ref<ChoiseTabShopBox> instance;
+
+  std::vector<Ref<TabViewShop>> tabShops;
+  // TODO(shop): vipDetail, the VIP strip, and dailyDearController, the daily deal's pack
+  Optional<InappPanel> inappPanel;   // the page of the tab Crystal
+  Optional<SaleTab> saleTab;         // the page of the tab SaleTab
+  Optional<ChestMainMenu> chestTab;  // the page of the tab Chest
+  Optional<VideoTab> videoTab;       // the page of the tab VideoTab
+  TypeTabShop tabStartOpen = TypeTabShop::SaleTab;
+  Ref<Node> parentElements;
+  TemplateOf<ShopTabElement> elementPrefab;
+  std::vector<Ref<ShopTabElement>> poolList;
+  TypeTabShop currentTab = TypeTabShop::SaleTab;
+  bool isInited = false;
+
+  static Ref<ChoiseTabShopBox> Setup();
+  void Init();
+  void InitState(TypeTabShop typeTabOpen);
+  void ShowTab(TypeTabShop typeTab);
+  using BaseBox::Show;
+  void Show(TypeTabShop typeTab);
+  Ref<ShopTabElement> GetElement();
+  void SetUpNotiShopGame() {}
+
+ protected:
+  void OnStart() override;
+  void ActionDoOff() override;
+};
+
+/// The home screen's shop page.
+class ShopTabHome : public ChoiseTabShopBox {
+ public:
+  void OnLeftShopTab();
+};

@@ -1,0 +1,237 @@
+#include "shop/shop_game_controller.h"
+
+#include "core/popups/base_box.h"
+#include "core/popups/confirm_box.h"
+#include "core/root/game_controller.h"
+#include "core/text/localization.h"
+#include "data/pellwick_data_manager.h"
+#include "data/user_profile.h"
+#include "menus/home/home_scene.h"
+#include "menus/home/main_home_controller.h"
+#include "menus/home/tab_view.h"
+#include "rewards/popups/reward_list_boxes.h"
+#include "shop/choise_tab_shop_box.h"
+#include "shop/inapp_controller.h"
+#include "shop/inapp_panel.h"
+#include "shop/pack_controller.h"
+
+FIELDS(ShopGameElementData, inappID, isBestSeller, isShowPackPopup, typePack, isPackIAP, namePack, typeTab, typeLife,
+       typeBuy, numMaxBuy, icon, iconScroll, describle, isSale, percentSale, timeLife, dayOfWeekLife,
+       conditionTypeCombinations, conditionShow, nameItemsReturn, isCanCollect);
+ASSET(ShopGameData, Asset, colorElementBG, colorElementTopBG, datas);
+COMPONENT(ShopGameController, Component, dataShopGame);
+
+namespace {
+
+Ref<InappPurchaseDatabase> Catalogue() { return GameController::instance->iapController->inAppdatabase; }
+
+/// The home screen's shop page, while the home scene runs.
+Ref<ShopTabHome> HomeShop() {
+  Ref home = MainHomeController::instance;
+  return home ? home->homeScene->shopTabHome : nullptr;
+}
+
+}  // namespace
+
+int TabIndex(TypeTabShop tab) {
+  if (tab == TypeTabShop::Consumable) return 3;
+  if (tab == TypeTabShop::SubscriptionGiftPack) return 2;
+  return static_cast<int>(tab);
+}
+
+std::optional<DateTime> WindowEnd(TypeLifeSale kind, DateTime last) {
+  DateTime day = last.Date();
+  switch (kind) {
+    case TypeLifeSale::Daily:
+      return day + TimeSpan::FromDays(1);
+    case TypeLifeSale::Weekly:
+      // Monday starts a week, and a Sunday belongs to the week before.
+      return day + TimeSpan::FromDays(7 - (last.DayOfWeek() + 6) % 7);
+    case TypeLifeSale::Monthly:
+      return last.Month() == 12 ? DateTime(last.Year() + 1, 1, 1) : DateTime(last.Year(), last.Month() + 1, 1);
+    default:
+      return std::nullopt;
+  }
+}
+
+void ResetWindow(TypeLifeSale kind, const InfoPackInapp& pack) {
+  std::optional<DateTime> end = WindowEnd(kind, pack.LastTimeBought());
+  if (!end || Clock::Now() < *end) return;
+  pack.SetCurrentNumBuy(0);
+  pack.SetLastTimeBought(Clock::Now().Date());
+}
+
+std::string ShopGameElementData::ID() const { return fmt::format("{}.{}", inappID, NameOf(typeTab)); }
+
+InfoPackInapp* ShopGameElementData::Pack() const { return Catalogue()->GetInfoProduct(inappID); }
+
+void ShopGameElementData::Buy(bool withPopup) const {
+  if (withPopup && isShowPackPopup) return GameController::instance->packController->ShowPack(typePack);
+  const InfoPackInapp* record = Pack();
+  if (!record) return;
+  Ref grants = GameController::instance->iapController;
+  if (!record->isIAP()) return grants->BuyProductNotInapp(inappID);
+  grants->BuyProductID(record->ID());
+}
+
+bool ShopGameElementData::IsItsGrant(const std::string& id) const {
+  const InfoPackInapp* record = Pack();
+  return record && id == (record->isIAP() ? record->ID() : record->inappID);
+}
+
+bool ShopGameElementData::IsCanBuy() const {
+  if (!IsInvailCondition()) return false;
+  const InfoPackInapp* pack = Pack();
+  if (!pack) return false;
+  ResetWindow(typeLife, *pack);
+  if (typeLife == TypeLifeSale::Infinity) return true;
+  if (typeLife == TypeLifeSale::OneTime) return !pack->IsBuyOver();
+  return pack->CurrentNumBuy() < NumMaxBuy();
+}
+
+bool ShopGameElementData::IsHasNotifi() const {
+  using enum TypePack;
+  Ref wallet = GameController::instance->userProfile;
+  const InfoPackInapp* pack = Catalogue()->GetInfoPack(typePack);
+  if (!pack || !pack->IsBuyOver()) return false;
+  auto unclaimed = [](std::string_view key) { return Store::GetInt(key) == 0; };
+  switch (typePack) {
+    case AdventureGiftPack_1:
+    case AdventureGiftPack_2:
+    case AdventureGiftPack_3: {
+      int number = static_cast<int>(typePack) - static_cast<int>(AdventureGiftPack_1) + 1;
+      for (int i = 0; i < 10; ++i) {
+        int level = 5 + 6 * i;
+        if (wallet->GetLevelUnlocked(0) >= level && static_cast<int>(wallet->GetModeUnlock(level)) > number &&
+            unclaimed(fmt::format("Claim_Boss_level_AdventureGiftPack{}_{}", number, i)))
+          return true;
+      }
+      return false;
+    }
+    case SSColectionGiftPack:
+      for (int id = 0; id < 10; ++id) {
+        if (wallet->IsShipUnlock(id) && unclaimed(fmt::format("Claim_UnlockShip_SSColectionGiftPackView_{}", id)))
+          return true;
+      }
+      return false;
+    case WSColectionGiftPack:
+      // The popup claims wingmen 0 to 5, so the dot looks at no others.
+      for (int id = 0; id < 6; ++id) {
+        if (wallet->IsMiniShipUnlock(id) &&
+            unclaimed(fmt::format("Claim_UnlockMiniShip_WSColectionGiftPackView_{}", id)))
+          return true;
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+Ref<ShopGameData> ShopGameController::GetDataTabShop(TypeTabShop tab) const {
+  const Ref<ShopGameData>* data = dataShopGame.Find(tab);
+  return data ? *data : nullptr;
+}
+
+const ShopGameElementData* ShopGameController::GetDataPackInTabShop(TypeTabShop tab, TypePack type) const {
+  Ref data = GetDataTabShop(tab);
+  if (!data) return nullptr;
+  auto found = std::ranges::find_if(
+      data->datas, [type](const ShopGameElementData& row) { return row.isShowPackPopup && row.typePack == type; });
+  return found == data->datas.end() ? nullptr : &*found;
+}
+
+const ShopGameElementData* ShopGameController::GetDataPackInTabShop(TypeTabShop tab, std::string_view inappID) const {
+  Ref data = GetDataTabShop(tab);
+  if (!data) return nullptr;
+  auto found = std::ranges::find(data->datas, inappID, &ShopGameElementData::inappID);
+  return found == data->datas.end() ? nullptr : &*found;
+}
+
+bool ShopGameController::TabHasNews(TypeTabShop tab) const {
+  Ref data = GetDataTabShop(tab);
+  return data && std::ranges::any_of(data->datas, &ShopGameElementData::IsHasNotifi);
+}
+
+bool ShopGameController::IsShopHasNotifi() const {
+  return IsHasNotifi_SubscriptionTab() || IsHasNotifi_ConsumableTab() || IsHasNotifi_CrystalTab() ||
+         IsHasNotifi_SSShopTab() || IsHasNotifi_DailyDealTab();
+}
+
+bool ShopGameController::IsHasSaleInTab() const {
+  Ref data = GetDataTabShop(TypeTabShop::SaleTab);
+  return data && std::ranges::any_of(data->datas, &ShopGameElementData::IsInvailCondition);
+}
+
+void ShopGameController::ShowTabChoise(TypeTabShop typeTabOpen) {
+  Ref home = MainHomeController::instance;
+  if (home && !BaseScenes::IsShowingPopup()) {
+    Ref shop = home->homeScene->shopTabHome;
+    shop->tabStartOpen = typeTabOpen;
+    home->homeScene->tabViewController->OnChooseElementFromSelection(HomePage::Shop);
+    shop->InitState(typeTabOpen);
+  } else if (home) {
+    ShowCrystalPanel(nullptr);
+  } else {
+    ChoiseTabShopBox::Setup()->InitState(typeTabOpen);
+  }
+  GiftFirstVisit();
+}
+
+void ShopGameController::OpenFromHomeTab() {
+  HomeShop()->InitState(IsHasSaleInTab() ? TypeTabShop::SaleTab : TypeTabShop::Crystal);
+  GiftFirstVisit();
+}
+
+void ShopGameController::GiftFirstVisit() {
+  if (UserProfile::IsFirstTimeOpenShop.Get()) return;
+  RewardFirstTimeOpenShopBox::Setup()->Show();
+  UserProfile::IsFirstTimeOpenShop.Set(true);
+}
+
+void ShopGameController::ShowCrystalPanel(Ref<BaseBox> reopen) {
+  Ref panel = InappPanel::Setup();
+  if (reopen && panel->backObj) {
+    panel->backObj->delegateOnThisPopUpHide = {reopen, [reopen] { reopen->Show(); }};
+  }
+}
+
+void ShopGameController::OpenCoins() {
+  GameController::instance->shopGameController->isShowShopCoin = true;
+  GameController::instance->OpenShop(TypeTabShop::Crystal);
+}
+
+void ShopGameController::OfferCoins(std::string_view messageKey) {
+  ConfirmBox::Setup()->AddMessageYesNo(Localization::Get("s_Information"), Localization::Get(messageKey),
+                                       {GameController::instance, &ShopGameController::OpenCoins}, nullptr,
+                                       Localization::Get("s_BuyCoin"), Localization::Get("s_Ok_Uper"), true);
+}
+
+void ShopGameController::Validate(Validator& validator) const {
+  for (TypeTabShop tab : {TypeTabShop::Popularity, TypeTabShop::Consumable, TypeTabShop::SubscriptionGiftPack,
+                          TypeTabShop::SSShop, TypeTabShop::DailyDeal, TypeTabShop::SaleTab}) {
+    validator.Require(GetDataTabShop(tab) != nullptr, fmt::format("needs the rows of the tab {}", NameOf(tab)));
+  }
+  // A limited offer lives one day, in its rows as in its popup and its conditions.
+  for (const auto& [tab, data] : dataShopGame) {
+    for (const ShopGameElementData& row : data->datas) {
+      using enum TypePack;
+      bool isLimited = row.typePack == LimitedOffer1 || row.typePack == LimitedOffer2 || row.typePack == LimitedOffer3;
+      validator.Require(
+          !isLimited || !row.isTypeTimeLife() || row.timeLife == PellwickDataManager::TimeLifeLimitedOffer,
+          fmt::format("gives the row {} a life other than a limited offer's", row.inappID));
+      for (const ConditionSelectPack& condition : row.conditionShow) {
+        // Nothing records which bosses fell, so such a row would never show.
+        validator.Require(condition.typeCondition != TypeConditionSelectPack::KillBoss,
+                          fmt::format("gives the row {} a condition on a boss, which never holds", row.inappID));
+        validator.Require(condition.typeCondition != TypeConditionSelectPack::PassLevel ||
+                              !condition.conditionPassLevel.isLess ||
+                              condition.conditionPassLevel.modeRequiere > ModePlay::Easy,
+                          fmt::format("gives the row {} a level below Easy to wait for", row.inappID));
+        validator.Require(
+            condition.typeCondition != TypeConditionSelectPack::LimitedOverTimeLife ||
+                condition.conditionIsLimitedOverTimeLife.timeLife == PellwickDataManager::TimeLifeLimitedOffer,
+            fmt::format("gives the row {} a condition with a life other than a limited offer's", row.inappID));
+      }
+    }
+  }
+}
