@@ -10,5 +10,6 @@ def documents():
                                 "datas": rows}
             for tab, rows in shop.TABS.items()}
     return {**kinds, **tabs,
+            "shop/banner": {"class": "AutoScrollDatabase", "autoScrollList": shop.BANNER},
             "shop/catalogue": {"class": "InappPurchaseDatabase", "InappList": shop.MONEY,
                                "ProductNotInappList": shop.OTHER, "IDIAP_Packs": shop.PACKS}}

@@ -111,46 +111,71 @@ PACKS = {
     "CrystalPack": "crystalpack", "CrystalPack1": "crystal1", "CrystalPack2": "crystal2", "CrystalPack3": "crystal3",
 }
 
-# Popups: (pack type, template name, title key, icon).
+# Popups: (pack type, template name, title key, icon, popup class).
 POPUPS = [
-    ("StarterPack", "StarterPackBox", "s_PackStarter", "offer"),
-    ("BeginnerPack", "BeginnerPackBox", "s_PackBeginner", "gift"),
-    ("PreniumPack", "PreniumPackBox", "s_PackPremium", "vip"),
-    ("SupplyPack2", "SupplyPack1", "s_PackSupply1", "supply_chest"),
-    ("SupplyPack3", "SupplyPack2", "s_PackSupply2", "supply_chest"),
-    ("SupplyPack4", "SupplyPack3", "s_PackSupply3", "supply_chest"),
-    ("LimitedOffer1", "LimitedOffer1Box", "s_PackLimited1", "offer"),
-    ("LimitedOffer2", "LimitedOffer2Box", "s_PackLimited2", "offer"),
-    ("LimitedOffer3", "LimitedOffer3Box", "s_PackLimited3", "offer"),
-    ("RapidEvolutionAll", "RapidEvolutionBox", "s_PackRapidEvolution", "upgrade"),
-    ("CoinPack", "CoinPackBox", "s_PackCoins", "coins"),
-    ("UsefulItems_5_1", "UsefulItems51PackBox", "s_PackUsefulItems", "bomb"),
-    ("NormalTicket_5_1", "NormalTicket51PackBox", "s_PackTickets", "random_ticket"),
-    ("PremiumTicke_5_1", "PremiumTicket51PackBox", "s_PackPremiumTickets", "random_ticket"),
-    ("SSEvolutionPack", "SSEvolutionPackBox", "s_PackShipCards", "ship_card"),
-    ("WSEvolutionPack", "WSEvolutionPackBox", "s_PackWingmanCards", "wingman_card"),
-    *[(f"SSEvolutionPack{n}", f"SSEvolutionPack{n}Box", "s_PackShipCards", "ship_card") for n in range(1, 6)],
-    *[(f"WSEvolutionPack{n}", f"WSEvolutionPack{n}Box", "s_PackWingmanCards", "wingman_card") for n in range(1, 6)],
-    ("Fantastic3", "Fantastic3PackBox", "s_PackFantastic3", "wingmen"),
-    ("DoubleCommanders", "DoubleCommandersPackBox", "s_PackDoubleCommanders", "hangar"),
-    ("SSImperialPack", "SSImperialPackBox", "s_PackImperial", "hangar"),
-    ("WingShipPack_1", "WingShipPackIPackBox", "s_PackWingman1", "wingmen"),
-    ("WingShipPack_2", "WingShipPackIIPackBox", "s_PackWingman2", "wingmen"),
-    ("CrystalPack", "CrystalBox", "s_PackCrystals", "crystal"),
-    ("CrystalPack1", "CrystalBox1", "s_PackCrystals", "crystal"),
-    ("CrystalPack2", "CrystalBox2", "s_PackCrystals", "crystal"),
-    ("CrystalPack3", "CrystalBox3", "s_PackCrystals", "crystal"),
+    ("StarterPack", "StarterPackBox", "s_PackStarter", "offer", "StarterPackView"),
+    ("BeginnerPack", "BeginnerPackBox", "s_PackBeginner", "gift", "BeginnerPackView"),
+    ("PreniumPack", "PreniumPackBox", "s_PackPremium", "vip", "PreniumPackBox"),
+    ("SupplyPack2", "SupplyPack1", "s_PackSupply1", "supply_chest", "SupplyPackView"),
+    ("SupplyPack3", "SupplyPack2", "s_PackSupply2", "supply_chest", "SupplyPackView"),
+    ("SupplyPack4", "SupplyPack3", "s_PackSupply3", "supply_chest", "SupplyPackView"),
+    ("LimitedOffer1", "LimitedOffer1Box", "s_LimiedOffer1", "offer", "LimitedOffer1View"),
+    ("LimitedOffer2", "LimitedOffer2Box", "s_LimiedOffer2", "offer", "LimitedOffer2View"),
+    ("LimitedOffer3", "LimitedOffer3Box", "s_LimiedOffer3", "offer", "LimitedOffer3View"),
+    ("RapidEvolutionAll", "RapidEvolutionBox", "s_PackRapidEvolution", "upgrade", "RapidEvolutionPackView"),
+    ("CoinPack", "CoinPackBox", "s_PackCoins", "coins", "CoinPackView"),
+    ("UsefulItems_5_1", "UsefulItems51PackBox", "s_PackUsefulItems", "bomb", "UsefulItemsPackView"),
+    ("NormalTicket_5_1", "NormalTicket51PackBox", "s_PackTickets", "random_ticket", "NormalticketPackView"),
+    ("PremiumTicke_5_1", "PremiumTicket51PackBox", "s_PackPremiumTickets", "random_ticket",
+     "PremiumTicketPackView"),
+    ("SSEvolutionPack", "SSEvolutionPackBox", "s_PackShipCards", "ship_card", "SSEvolutionPackView"),
+    ("WSEvolutionPack", "WSEvolutionPackBox", "s_PackWingmanCards", "wingman_card", "WSEvolutionPackView"),
+    *[(f"SSEvolutionPack{n}", f"SSEvolutionPack{n}Box", "s_PackShipCards", "ship_card", f"SSEvolutionPack{n}View")
+      for n in range(1, 6)],
+    *[(f"WSEvolutionPack{n}", f"WSEvolutionPack{n}Box", "s_PackWingmanCards", "wingman_card",
+       f"WSEvolutionPack{n}View") for n in range(1, 6)],
+    ("Fantastic3", "Fantastic3PackBox", "s_PackFantastic3", "wingmen", "Fantastic3PackView"),
+    ("DoubleCommanders", "DoubleCommandersPackBox", "s_PackDoubleCommanders", "hangar", "DoubleCommandersPackView"),
+    ("SSImperialPack", "SSImperialPackBox", "s_PackImperial", "hangar", "SSImperialPackView"),
+    ("WingShipPack_1", "WingShipPackIPackBox", "s_PackWingman1", "wingmen", "WingShipPackView1"),
+    ("WingShipPack_2", "WingShipPackIIPackBox", "s_PackWingman2", "wingmen", "WingShipPackView2"),
+    ("CrystalPack", "CrystalBox", "s_PackCrystals", "crystal", "CrystalPackView"),
+    ("CrystalPack1", "CrystalBox1", "s_PackCrystals", "crystal", "CrystalPack1View"),
+    ("CrystalPack2", "CrystalBox2", "s_PackCrystals", "crystal", "CrystalPack2View"),
+    ("CrystalPack3", "CrystalBox3", "s_PackCrystals", "crystal", "CrystalPack3View"),
 ]
+
+# The controller of each pack type that has its own; the others are `PackBase`.
+CONTROLLERS = {
+    "StarterPack": {"StarterPackController": {}}, "BeginnerPack": {"BeginnerPackController": {}},
+    "PreniumPack": {"PreniumPackController": {}},
+    **{f"SupplyPack{n + 1}": {"SupplyPackController": {"idSupplyPack": n}} for n in (1, 2, 3)},
+    **{f"LimitedOffer{n}": {f"LimitedOffer{n}Controller": {}} for n in (1, 2, 3)},
+    "RapidEvolutionAll": {"RapidEvolutionPackController": {}},
+}
 
 
 def row(id, name, tab, life="Infinity", most=0, pack="None", popup=True, icon="offer", **more):
+    banner = {"iconScroll": f"art/icons/{icon}"} if tab == "SaleTab" else {}
     return {"inappID": id, "namePack": name, "typeTab": tab, "typeLife": life, "numMaxBuy": most, "typePack": pack,
-            "isShowPackPopup": popup, "icon": f"art/icons/{icon}", **more}
+            "isShowPackPopup": popup, "icon": f"art/icons/{icon}", **banner, **more}
 
 
 def bought(*ids, isbought=False):
     return {"typeCondition": "BoughtProduct",
             "conditionCheckBoughtProduct": {"inappID": list(ids), "isbought": isbought}}
+
+
+LIMITED_LIFE = 86400  # seconds: the one lifetime of the limited offers
+
+
+def limited_open(n):
+    return {"typeCondition": "LimitedCanShow", "conditionIsLimitedCanShow": {"IDLimited": n}}
+
+
+def limited_running(n):
+    return {"typeCondition": "LimitedOverTimeLife",
+            "conditionIsLimitedOverTimeLife": {"IDLimited": n, "timeLife": LIMITED_LIFE, "isOver": False}}
 
 
 TABS = {
@@ -187,5 +212,25 @@ TABS = {
         row("supplypack2", "s_PackSupply2", "DailyDeal", "Daily", 1, "SupplyPack3", icon="supply_chest"),
         row("supplypack3", "s_PackSupply3", "DailyDeal", "Daily", 1, "SupplyPack4", icon="supply_chest"),
     ],
-    "SaleTab": [],
+    # The list's first child is its header, not a row.
+    "SaleTab": [
+        *[row(f"limitedoffer{n}", f"s_SaleLimited{n}", "SaleTab", "TimeLife", 1, f"LimitedOffer{n}", icon="offer",
+              typeBuy="OneTime", timeLife=LIMITED_LIFE, isBestSeller=n == 1,
+              conditionShow=[limited_open(n), limited_running(n)]) for n in (1, 2, 3)],
+        row("starterpack1", "s_PackStarter", "SaleTab", "OneTime", 1, "StarterPack", icon="offer", typeBuy="OneTime",
+            conditionShow=[bought("starterpack1")]),
+        row("coin3", "s_SaleCoins", "SaleTab", "Weekly", 1, popup=False, icon="coins", typeBuy="Weekly",
+            isSale=True, percentSale=1.5),
+        row("supplypack3", "s_PackSupply3", "SaleTab", "DayOfWeek", 1, "SupplyPack4", icon="supply_chest",
+            typeBuy="Infinity", conditionShow=[{"typeCondition": "DayOfWeek", "conditionDayOfWeek": {"day": 6}}]),
+    ],
 }
+
+
+# The home banner's own entries; the sale tab's rows that may show follow them.
+BANNER = [
+    {"item": {"namePack": "s_PackRapidEvolution", "iconPack": "art/icons/upgrade", "typePack": "RapidEvolutionAll"},
+     "conditionAutoScroll": [{"typeCondition": "Evolution"}]},
+    {"item": {"namePack": "s_PackCrystals", "iconPack": "art/icons/crystal", "typePack": "CrystalPack"}},
+    {"item": {"namePack": "s_HomeChests_Uper", "iconPack": "art/icons/supply_chest", "isPack": False}},
+]

@@ -71,9 +71,14 @@ void ShopController::Celebrate(Plane plane, std::string_view messageKey) {
 
 void ShopController::ShowNotEnough(ItemType currency) {
   const char* message = currency == ItemType::Coin ? "s_YouNeedMoreCoinNew" : "s_YouNeedMoreCrystalNew";
-  // TODO(shop): the button reads "s_BuyCoin" or "s_BuyCrystals_Uper" and opens the crystal tab (isShowShopCoin for
-  // coins)
-  Context::ConfirmNotEnought()->AddMessageYes("", Localization::Get(message), nullptr, Localization::Get("s_Ok_Uper"));
+  bool isCoin = currency == ItemType::Coin;
+  Context::ConfirmNotEnought()->AddMessageYes("", Localization::Get(message),
+                                              {GameController::instance,
+                                               [isCoin] {
+                                                 GameController::instance->shopGameController->isShowShopCoin = isCoin;
+                                                 GameController::instance->OpenShop(TypeTabShop::Crystal);
+                                               }},
+                                              Localization::Get(isCoin ? "s_BuyCoin" : "s_BuyCrystals_Uper"));
 }
 
 void ShopController::OnBackButtonClick() { Context::LoadLevelAsyn(SceneBehind()); }

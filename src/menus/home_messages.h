@@ -18,6 +18,7 @@ struct ChestMainMenuMessage {};
 struct ReadyPlayGameMessage {};
 struct CapsuleMessage {};
 struct GoldMessage {};
+struct IAPJumpPopupFromIAP {};  // the crystal panel's home button
 /// The player has paid for a respawn, or been given one.
 struct OnRetryMessage {};
 

@@ -24,7 +24,8 @@ void SendCurrency(const char* name, const std::string& action, int value) {
 
 void InitializeAnalytics() {
   analyticsInitialized = true;
-  if (GameController::instance) GameController::instance->InitPushMessages();
+  if (GameController::instance) GameController::instance->InitPushMessaging();
+  TarvelRemoteConfig::RemoteConfigInit();
   Analytics::SetUserProperty("fist_install_version", std::to_string(Config::VersionFirstInstall()));
   TarvelRemoteConfig::FetchData();
 }

@@ -6,18 +6,32 @@
 
 namespace {
 
-void FetchComplete(bool succeeded) {
-  Log::Info("{}", succeeded ? "Fetch completed successfully!" : "Fetch encountered an error.");
-  if (!succeeded) return;
+void FetchComplete(FetchStatus status) {
+  bool failed = status == FetchStatus::Failure;
+  Log::Info("{}", failed ? "Fetch encountered an error." : "Fetch completed successfully!");
+  if (failed) return Log::Info("Fetch failed for unknown reason");
+  if (status == FetchStatus::Pending) return Log::Info("Latest Fetch call still pending.");
   RemoteConfig::Activate();
+  TarvelRemoteConfig::ReloadRemoteKeys();
   After(NextFrame(), {WholeRun(), [] { GameUtils::RaiseMessage(ReloadConfig()); }});
-  if (GameController::instance) GameController::instance->ReadRemoteConfig();
-  Log::Info("Remote data loaded and ready (last fetch time {}).", RemoteConfig::LastFetchTime().ToString());
+  if (GameController::instance) GameController::instance->InitRemoteConfigValues();
+  Log::Info("Remote data loaded and ready (last fetch time {0}).", RemoteConfig::LastFetchTime().ToString());
 }
 
 }  // namespace
 
 namespace TarvelRemoteConfig {
+
+void RemoteConfigInit() {
+  if (std::exchange(isInit, true)) return;
+  InitSuccess = true;
+  Log::Info("RemoteConfig configured and ready!");
+}
+
+void ReloadRemoteKeys() {
+  remoteKeys.clear();
+  for (std::string& key : RemoteConfig::Keys()) remoteKeys.insert(std::move(key));
+}
 
 void FetchData() {
   Log::Info("Fetching data...");
@@ -30,6 +44,7 @@ void FetchDataNow() {
 }
 
 std::string GetStringConfig(std::string_view key, const std::string& defaultValue) {
+  if (!remoteKeys.contains(key)) return defaultValue;
   return RemoteConfig::TextOf(key).value_or(defaultValue);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "platform/engine.h"
 
 /// Raised a frame after fetched values have taken effect.
@@ -9,6 +11,13 @@ struct ReloadConfig {};
 /// a read gives the default that it names.
 namespace TarvelRemoteConfig {
 
+inline bool isInit = false, InitSuccess = false;
+/// The keys of what this run has fetched and put in use; a read of any other gives its default.
+inline std::set<std::string, std::less<>> remoteKeys;
+
+/// Once a run.
+void RemoteConfigInit();
+void ReloadRemoteKeys();
 /// A fetch of the last six hours is used again.
 void FetchData();
 void FetchDataNow();
@@ -20,8 +29,15 @@ float GetFloatConfig(std::string_view key, float defaultValue);
 
 template <class T>
 bool GetJsonConfig(std::string_view key, T& result) {
-  std::optional<Json> json = Json::Parse(GetStringConfig(key, ""));
-  return json && ReadJson(result, *json);
+  std::string text = GetStringConfig(key, "");
+  if (text.empty()) return false;
+  std::string error;
+  std::optional<Json> json = Json::Parse(text, &error);
+  if (json && ReadJson(result, *json)) return true;
+  Log::Warning("GetJsonConfig {0} , key {1}, exception: {2}", TypeName(typeid(T)), key,
+               error.empty() ? "the fields do not match" : error);
+  result = T();
+  return false;
 }
 
 }  // namespace TarvelRemoteConfig

@@ -5,14 +5,19 @@
 #include "core/root/game_controller.h"
 #include "core/text/localization.h"
 #include "data/data_contants.h"
+#include "rewards/chests/chest_main_menu.h"
+#include "rewards/videos/video_tab.h"
 #include "shop/inapp_controller.h"
+#include "shop/inapp_panel.h"
 #include "shop/pack_controller.h"
+#include "shop/tabs/sale_tab.h"
 
 COMPONENT(TabViewShop, Component, typeTab, button, selectImg, iconTab);
 COMPONENT(ShopTabElement, Component, namePackTxt, decribleTxt, priceInappTxt, iconTypeBuy, priceNotInappTxt, iconPack,
           saleObj, saleValueTxt, purchasedObj, purchasedDetailTxt, lifeLeftObj, lifeLeftText, buyButton, buyNowButton,
           vipObj, vipPointText, noifiObj, collectBtn, bgPack_Img, bgTopPack_Img, bestSellerObj, nameTextItems);
-COMPONENT(ChoiseTabShopBox, ShrinkingBox, tabShops, inappPanel, saleTab, parentElements, elementPrefab);
+COMPONENT(ChoiseTabShopBox, ShrinkingBox, tabShops, inappPanel, saleTab, chestTab, videoTab, parentElements,
+          elementPrefab);
 COMPONENT(ShopTabHome, ChoiseTabShopBox);
 
 namespace {
@@ -135,21 +140,15 @@ void ShopTabElement::CheckNoiti() {
 }
 
 void ShopTabElement::Buy() {
-  if (dataElement && dataElement->isShowPackPopup) {
-    return GameController::instance->packController->ShowPack(dataElement->typePack);
-  }
-  BuyNow();
+  if (dataElement) dataElement->Buy(true);
 }
 
 void ShopTabElement::BuyNow() {
-  if (!infoIAP) return;
-  if (!infoIAP->isIAP()) return Grants()->BuyProductNotInapp(infoIAP->inappID);
-  Grants()->BuyProductID(infoIAP->ID());
+  if (dataElement) dataElement->Buy(false);
 }
 
 void ShopTabElement::OnBuySuccess(const std::string& inappID) {
-  if (!infoIAP || !dataElement) return;
-  if (inappID != (infoIAP->isIAP() ? infoIAP->ID() : infoIAP->inappID)) return;
+  if (!infoIAP || !dataElement || !dataElement->IsItsGrant(inappID)) return;
   InitState(dataElement);
   EventDispatcher::PostEvent(EventID::RELOAD_SHOP_GAME);
   EventDispatcher::PostEvent(EventID::CHECK_NOTI_TAB_HOME);
@@ -166,9 +165,9 @@ void ChoiseTabShopBox::Init() {
   for (Ref tab : tabShops) tab->Init(this);
   isInited = true;
   // TODO(shop): vipDetail->Init
-  // TODO(rewards): videoTab->Init
+  if (videoTab) videoTab->Init();
   InitState(TypeTabShop::SaleTab);
-  // TODO(shop): inappPanel->Init
+  if (inappPanel) inappPanel->Init();
 }
 
 void ChoiseTabShopBox::OnStart() {
@@ -185,20 +184,27 @@ void ChoiseTabShopBox::InitState(TypeTabShop typeTabOpen) {
 }
 
 void ChoiseTabShopBox::ShowTab(TypeTabShop typeTab) {
-  for (Ref page : {inappPanel, saleTab}) {
-    if (page) page->SetActive(false);
-  }
+  if (inappPanel) inappPanel->SetActive(false);
+  if (saleTab) saleTab->SetActive(false);
+  if (chestTab) chestTab->SetActive(false);
+  if (videoTab) videoTab->SetActive(false);
   currentTab = typeTab;
   // A row that this tab does not take must not come back with its old tab's data on a reload.
   for (Ref row : poolList) row->dataElement = nullptr;
   for (Ref row : parentElements->Children()) row->SetActive(false);
-  Vec3 at = parentElements->LocalPosition();
-  parentElements->SetLocalPosition({at.x, 0, at.z});
+  if (Ref scroll = parentElements->Parent()->Get<ScrollView>()) scroll->SetScrolled(0);
 
   using enum TypeTabShop;
-  if (typeTab == Crystal && inappPanel) inappPanel->SetActive(true);
-  if (typeTab == SaleTab && saleTab) saleTab->SetActive(true);
-  // TODO(rewards): Chest shows the chest menu (ChestMainMenu::Show(0)), VideoTab the video offers
+  if (typeTab == Crystal && inappPanel) inappPanel->Show();
+  if (typeTab == SaleTab && saleTab) {
+    saleTab->SetActive(true);
+    saleTab->Init();
+  }
+  if (typeTab == Chest && chestTab) {
+    chestTab->SetActive(true);
+    chestTab->Show(false);
+  }
+  if (typeTab == VideoTab && videoTab) videoTab->SetActive(true);
   if (typeTab != Crystal && typeTab != SaleTab && typeTab != Chest && typeTab != VideoTab) {
     Ref data = GameController::instance->shopGameController->GetDataTabShop(typeTab);
     if (!data) return;

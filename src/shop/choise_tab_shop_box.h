@@ -4,7 +4,11 @@
 #include "core/popups/base_box.h"
 #include "shop/shop_game_controller.h"
 
+class ChestMainMenu;
 class ChoiseTabShopBox;
+class InappPanel;
+class SaleTab;
+class VideoTab;
 
 /// One tab button of the shop.
 class TabViewShop : public Component {
@@ -65,8 +69,10 @@ class ChoiseTabShopBox : public ShrinkingBox {
 
   std::vector<Ref<TabViewShop>> tabShops;
   // TODO(shop): vipDetail, the VIP strip, and dailyDearController, the daily deal's pack
-  Optional<Node> inappPanel, saleTab;  // the pages of the tabs Crystal and SaleTab
-  // TODO(rewards): chestTab, the chest menu (ChestMainMenu::Show(0)), and videoTab, the video offers (VideoTab::Init)
+  Optional<InappPanel> inappPanel;   // the page of the tab Crystal
+  Optional<SaleTab> saleTab;         // the page of the tab SaleTab
+  Optional<ChestMainMenu> chestTab;  // the page of the tab Chest
+  Optional<VideoTab> videoTab;       // the page of the tab VideoTab
   TypeTabShop tabStartOpen = TypeTabShop::SaleTab;
   Ref<Node> parentElements;
   TemplateOf<ShopTabElement> elementPrefab;

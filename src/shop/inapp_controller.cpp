@@ -1,5 +1,6 @@
 #include "shop/inapp_controller.h"
 
+#include "core/constants/string_helper.h"
 #include "core/events/event_dispatcher.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/game_controller.h"
@@ -20,6 +21,8 @@
 #include "rewards/popups/reward_list_boxes.h"
 #include "rewards/vip/vip_controller.h"
 #include "shop/choise_tab_shop_box.h"
+#include "shop/offers/segment_user_controller.h"
+#include "shop/pack_controller.h"
 #include "shop/shop_game_controller.h"
 
 COMPONENT(InappController, Component, inAppdatabase);
@@ -64,6 +67,17 @@ void InappController::BuyProductID(const std::string& productId, Action actionCl
 
 InfoPackInapp* InappController::PackOfClick() const { return inAppdatabase->GetInfoIAP(LastPart(IDIAP_ClickBuy)); }
 
+bool InappController::TakeShip(const InfinityItemData& ship) {
+  using enum InfinityItemData::BuyType;
+  if (ship.buyType == ONPACK && ship.IDIAP == StringHelper::BABY_DRAGON_SHIP_IAPID) {
+    GameController::instance->packController->ShowPack(TypePack::StarterPack);
+    return true;
+  }
+  if (ship.buyType != LEVEL_AND_MONEY) return false;
+  BuyShip(ship.IDIAP);
+  return true;
+}
+
 void InappController::ProcessEventSuccess(const std::string& productId) {
   PellwickDataManager::IAP_Time.Add(1);
   EventDispatcher::PostEvent(EventID::BUY_PRODUCT_SUCCESS, productId);
@@ -73,7 +87,7 @@ void InappController::ProcessEventSuccess(const std::string& productId) {
       GameController::instance->vipController->AddVipPoint(isFirst ? pack->VipPointOneTimeOffer : pack->VipPoint);
     }
   }
-  // TODO(shop): SegmentUserController::ResetIapDay, the days since the last purchase back to 0
+  SegmentUserController::ResetIapDay();
   OnPurchaseSuccessHandle(productId);
 }
 
@@ -177,9 +191,11 @@ bool InappController::RewardHandle(InfoPackInapp& item) {
 
 void InappController::ShowPopupConfirm(const InfoPackInapp& item, const std::optional<std::string>& productId,
                                        bool oneTimeOfferGiven, Action actionClosePopupConfirm) {
-  Action closeStep{this, [this, productId, then = std::move(actionClosePopupConfirm)] {
+  Action closeStep{this, [this, productId, then = std::move(actionClosePopupConfirm),
+                          after = std::exchange(afterContents_, nullptr)] {
                      if (productId) AddVipPoint(*productId);
                      then();
+                     after();
                    }};
   Ref data = GameController::instance->dataContants;
   switch (item.typePopupConfirm) {

@@ -4,6 +4,7 @@
 #include "shop/info_pack_inapp.h"
 
 class BaseBox;
+class InfinityItemData;
 class ShopData;
 
 /// The one place where taking a pack turns into player data. There is no payment service: a product with a money
@@ -24,6 +25,8 @@ class InappController : public Component {
   /// The same by its short id.
   void BuyCoin(std::string_view inappID) { BuyProductID(InfoPackInapp::FullID(inappID)); }
   void BuyShip(std::string_view inappID) { BuyProductID(InfoPackInapp::FullID(inappID)); }
+  /// Takes a ship that a pack brings (the starter pack's) or that has a money price; false for any other ship.
+  bool TakeShip(const InfinityItemData& ship);
   void ProcessEventSuccess(const std::string& productId);
   void OnPurchaseSuccessHandle(const std::string& productId);
   /// Pays for a product of crystals or coins and grants it, or sends a player who is short to the shop.
@@ -35,6 +38,8 @@ class InappController : public Component {
   void ShowPopupConfirm(const InfoPackInapp& item, const std::optional<std::string>& productId, bool oneTimeOfferGiven,
                         Action actionClosePopupConfirm = nullptr);
   void AddVipPoint(const std::string& productId);
+  /// Runs `action` once the confirmation of the coming grant has closed, after that confirmation's own close step.
+  void PassOnAfterContents(Action action) { afterContents_ = std::move(action); }
 
   std::string GetPrice(std::string_view id, std::string_view IDSale = "") const;
   std::string GetPriceOriginSale(std::string_view id) const;
@@ -47,4 +52,6 @@ class InappController : public Component {
   /// Opens a pack's chests in row order and shows them one after the other; `then` runs as the view closes.
   void OpenPackChests(const std::vector<ChestIAP>& rows, Action then);
   void OnCrystalsShort(Ref<BaseBox> packView);
+
+  Action afterContents_;
 };

@@ -125,7 +125,16 @@ void InappPurchaseDatabase::Validate(Validator& validator) const {
     bool paysItself =
         type == LimitedOffer1 || type == LimitedOffer2 || type == LimitedOffer3 || type == RapidEvolutionAll;
     if (PackBase::PopupPath(type).empty()) continue;
-    bool isMoney = std::ranges::find(InappList, id, &InfoPackInapp::inappID) != InappList.end();
+    auto money = std::ranges::find(InappList, id, &InfoPackInapp::inappID);
+    bool isMoney = money != InappList.end();
+    // Its popup lists what the record holds; rapid evolution's is worked out as it shows.
+    if (isMoney) {
+      bool holdsSomething = !money->items.empty() || !money->shipIds.empty() || !money->miniShipIds.empty() ||
+                            !money->cardPlaneItems.empty() || !money->ticketRentshipItems.empty() ||
+                            !money->chests.empty();
+      validator.Require(holdsSomething,
+                        fmt::format("shows {} with the product \"{}\", which holds nothing", NameOf(type), id));
+    }
     validator.Require(isMoney != paysItself, fmt::format("needs the product of {} in {}", NameOf(type),
                                                          paysItself ? "ProductNotInappList" : "InappList"));
   }

@@ -11,6 +11,31 @@ COMPONENT(BasePackView, ShrinkingBox, priceTxt, buyBtn, priceOriginSaleTxt, vipP
           crystalBonusObj, contentPool, rewardPrefab);
 OPERATIONS(BasePackView, OnClickBuy);
 COMPONENT(CrystalPackSaleView, BasePackView, productId, valuePackText);
+COMPONENT(CrystalPack1View, CrystalPackSaleView);
+COMPONENT(CrystalPack2View, CrystalPackSaleView);
+COMPONENT(CrystalPack3View, CrystalPackSaleView);
+COMPONENT(CoinPackView, BasePackView);
+COMPONENT(UsefulItemsPackView, BasePackView);
+COMPONENT(NormalticketPackView, BasePackView);
+COMPONENT(PremiumTicketPackView, BasePackView);
+COMPONENT(SSEvolutionPackView, BasePackView);
+COMPONENT(SSEvolutionPack1View, BasePackView);
+COMPONENT(SSEvolutionPack2View, BasePackView);
+COMPONENT(SSEvolutionPack3View, BasePackView);
+COMPONENT(SSEvolutionPack4View, BasePackView);
+COMPONENT(SSEvolutionPack5View, BasePackView);
+COMPONENT(WSEvolutionPackView, BasePackView);
+COMPONENT(WSEvolutionPack1View, BasePackView);
+COMPONENT(WSEvolutionPack2View, BasePackView);
+COMPONENT(WSEvolutionPack3View, BasePackView);
+COMPONENT(WSEvolutionPack4View, BasePackView);
+COMPONENT(WSEvolutionPack5View, BasePackView);
+COMPONENT(Fantastic3PackView, BasePackView);
+COMPONENT(DoubleCommandersPackView, BasePackView);
+COMPONENT(SSImperialPackView, BasePackView);
+COMPONENT(WingShipPackView1, BasePackView);
+COMPONENT(WingShipPackView2, BasePackView);
+COMPONENT(CrystalPackView, BasePackView);
 
 namespace {
 
@@ -49,16 +74,19 @@ void BasePackView::InitState() {
   if (!iapController) iapController = GameController::instance->iapController;
   isIAPInited = iapController->isInited;
   priceTxt->text = controller->GetPrice();
-  if (priceOriginSaleTxt) {
-    priceOriginSaleTxt->SetActive(false);
-    const InfoPackInapp* product = MoneyProduct(controller->typePack);
-    if (product && product->haveSale) {
-      priceOriginSaleTxt->SetActive(true);
-      priceOriginSaleTxt->text = controller->GetPriceOriginHaveSale();
-    }
-  }
+  ShowPriceBeforeSale();
   buyBtn->onClick.Clear();
   buyBtn->onClick.Add({this, &BasePackView::OnClickBuy});
+}
+
+void BasePackView::ShowPriceBeforeSale() {
+  if (!priceOriginSaleTxt) return;
+  priceOriginSaleTxt->SetActive(false);
+  const InfoPackInapp* product = MoneyProduct(controller->typePack);
+  if (product && product->haveSale) {
+    priceOriginSaleTxt->SetActive(true);
+    priceOriginSaleTxt->text = controller->GetPriceOriginHaveSale();
+  }
 }
 
 void BasePackView::Show() {

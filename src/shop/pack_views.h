@@ -34,6 +34,8 @@ class BasePackView : public ShrinkingBox {
   void ActionDoOff() override;
   void OnUpdate() override;
   void Validate(Validator& validator) const override;
+  /// The struck-through price, while the pack's money product is on sale.
+  void ShowPriceBeforeSale();
 };
 
 /// A crystal pack that shows its sale bonus.
@@ -44,3 +46,31 @@ class CrystalPackSaleView : public BasePackView {
 
   void Show() override;
 };
+
+class CrystalPack1View : public CrystalPackSaleView {};
+class CrystalPack2View : public CrystalPackSaleView {};
+class CrystalPack3View : public CrystalPackSaleView {};
+
+// The popups that are their template and nothing more.
+class CoinPackView : public BasePackView {};
+class UsefulItemsPackView : public BasePackView {};
+class NormalticketPackView : public BasePackView {};
+class PremiumTicketPackView : public BasePackView {};
+class SSEvolutionPackView : public BasePackView {};
+class SSEvolutionPack1View : public BasePackView {};
+class SSEvolutionPack2View : public BasePackView {};
+class SSEvolutionPack3View : public BasePackView {};
+class SSEvolutionPack4View : public BasePackView {};
+class SSEvolutionPack5View : public BasePackView {};
+class WSEvolutionPackView : public BasePackView {};
+class WSEvolutionPack1View : public BasePackView {};
+class WSEvolutionPack2View : public BasePackView {};
+class WSEvolutionPack3View : public BasePackView {};
+class WSEvolutionPack4View : public BasePackView {};
+class WSEvolutionPack5View : public BasePackView {};
+class Fantastic3PackView : public BasePackView {};
+class DoubleCommandersPackView : public BasePackView {};
+class SSImperialPackView : public BasePackView {};
+class WingShipPackView1 : public BasePackView {};
+class WingShipPackView2 : public BasePackView {};
+class CrystalPackView : public BasePackView {};

@@ -1,7 +1,10 @@
 #include "shop/shop_game_controller.h"
 
 #include "core/popups/base_box.h"
+#include "core/popups/confirm_box.h"
 #include "core/root/game_controller.h"
+#include "core/text/localization.h"
+#include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
 #include "menus/home/home_scene.h"
 #include "menus/home/main_home_controller.h"
@@ -9,6 +12,8 @@
 #include "rewards/popups/reward_list_boxes.h"
 #include "shop/choise_tab_shop_box.h"
 #include "shop/inapp_controller.h"
+#include "shop/inapp_panel.h"
+#include "shop/pack_controller.h"
 
 FIELDS(ShopGameElementData, inappID, isBestSeller, isShowPackPopup, typePack, isPackIAP, namePack, typeTab, typeLife,
        typeBuy, numMaxBuy, icon, iconScroll, describle, isSale, percentSale, timeLife, dayOfWeekLife,
@@ -59,6 +64,20 @@ void ResetWindow(TypeLifeSale kind, const InfoPackInapp& pack) {
 std::string ShopGameElementData::ID() const { return fmt::format("{}.{}", inappID, NameOf(typeTab)); }
 
 InfoPackInapp* ShopGameElementData::Pack() const { return Catalogue()->GetInfoProduct(inappID); }
+
+void ShopGameElementData::Buy(bool withPopup) const {
+  if (withPopup && isShowPackPopup) return GameController::instance->packController->ShowPack(typePack);
+  const InfoPackInapp* record = Pack();
+  if (!record) return;
+  Ref grants = GameController::instance->iapController;
+  if (!record->isIAP()) return grants->BuyProductNotInapp(inappID);
+  grants->BuyProductID(record->ID());
+}
+
+bool ShopGameElementData::IsItsGrant(const std::string& id) const {
+  const InfoPackInapp* record = Pack();
+  return record && id == (record->isIAP() ? record->ID() : record->inappID);
+}
 
 bool ShopGameElementData::IsCanBuy() const {
   if (!IsInvailCondition()) return false;
@@ -170,13 +189,49 @@ void ShopGameController::GiftFirstVisit() {
 }
 
 void ShopGameController::ShowCrystalPanel(Ref<BaseBox> reopen) {
-  // TODO(shop): the crystal panel InappPanel, with `reopen` shown again as it hides
-  static_cast<void>(reopen);
+  Ref panel = InappPanel::Setup();
+  if (reopen && panel->backObj) {
+    panel->backObj->delegateOnThisPopUpHide = {reopen, [reopen] { reopen->Show(); }};
+  }
+}
+
+void ShopGameController::OpenCoins() {
+  GameController::instance->shopGameController->isShowShopCoin = true;
+  GameController::instance->OpenShop(TypeTabShop::Crystal);
+}
+
+void ShopGameController::OfferCoins(std::string_view messageKey) {
+  ConfirmBox::Setup()->AddMessageYesNo(Localization::Get("s_Information"), Localization::Get(messageKey),
+                                       {GameController::instance, &ShopGameController::OpenCoins}, nullptr,
+                                       Localization::Get("s_BuyCoin"), Localization::Get("s_Ok_Uper"), true);
 }
 
 void ShopGameController::Validate(Validator& validator) const {
   for (TypeTabShop tab : {TypeTabShop::Popularity, TypeTabShop::Consumable, TypeTabShop::SubscriptionGiftPack,
                           TypeTabShop::SSShop, TypeTabShop::DailyDeal, TypeTabShop::SaleTab}) {
     validator.Require(GetDataTabShop(tab) != nullptr, fmt::format("needs the rows of the tab {}", NameOf(tab)));
+  }
+  // A limited offer lives one day, in its rows as in its popup and its conditions.
+  for (const auto& [tab, data] : dataShopGame) {
+    for (const ShopGameElementData& row : data->datas) {
+      using enum TypePack;
+      bool isLimited = row.typePack == LimitedOffer1 || row.typePack == LimitedOffer2 || row.typePack == LimitedOffer3;
+      validator.Require(
+          !isLimited || !row.isTypeTimeLife() || row.timeLife == PellwickDataManager::TimeLifeLimitedOffer,
+          fmt::format("gives the row {} a life other than a limited offer's", row.inappID));
+      for (const ConditionSelectPack& condition : row.conditionShow) {
+        // Nothing records which bosses fell, so such a row would never show.
+        validator.Require(condition.typeCondition != TypeConditionSelectPack::KillBoss,
+                          fmt::format("gives the row {} a condition on a boss, which never holds", row.inappID));
+        validator.Require(condition.typeCondition != TypeConditionSelectPack::PassLevel ||
+                              !condition.conditionPassLevel.isLess ||
+                              condition.conditionPassLevel.modeRequiere > ModePlay::Easy,
+                          fmt::format("gives the row {} a level below Easy to wait for", row.inappID));
+        validator.Require(
+            condition.typeCondition != TypeConditionSelectPack::LimitedOverTimeLife ||
+                condition.conditionIsLimitedOverTimeLife.timeLife == PellwickDataManager::TimeLifeLimitedOffer,
+            fmt::format("gives the row {} a condition with a life other than a limited offer's", row.inappID));
+      }
+    }
   }
 }

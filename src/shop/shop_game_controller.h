@@ -51,6 +51,11 @@ struct ShopGameElementData {
   InfoPackInapp* Pack() const;
 
   bool IsInvailCondition() const { return ConditionsHold(conditionShow, conditionTypeCombinations); }
+  /// Opens the row's pack popup, when asked and it has one; else takes its product as its record says: for crystals
+  /// or coins, or as a money pack.
+  void Buy(bool withPopup) const;
+  /// Whether a granted product id is this row's: the bare id of a crystal or coin product, the full one of another.
+  bool IsItsGrant(const std::string& id) const;
   bool IsCanBuy() const;
   bool IsHasNotifi() const;
 };
@@ -87,6 +92,10 @@ class ShopGameController : public Component {
 
   /// The crystal panel over what shows; `reopen` comes back as it hides.
   void ShowCrystalPanel(Ref<BaseBox> reopen);
+  /// Tells a player short of coins so, with a button that opens the shop at its coins.
+  static void OfferCoins(std::string_view messageKey);
+  /// Opens the shop at its coins.
+  static void OpenCoins();
 
  private:
   void Validate(Validator& validator) const override;

@@ -27,11 +27,11 @@ class OnlineTest : public EngineTest {
     return answer.value();
   }
   bool FetchConfig() {
-    std::optional<bool> worked;
-    RemoteConfig::Fetch(TimeSpan::FromHours(1), {WholeRun(), [&](bool given) { worked = given; }});
-    EXPECT_FALSE(worked) << "never inside the call";
-    RunUntil([&] { return WebIsIdle() && worked; }, 60s);
-    return worked.value();
+    std::optional<FetchStatus> status;
+    RemoteConfig::Fetch(TimeSpan::FromHours(1), {WholeRun(), [&](FetchStatus given) { status = given; }});
+    EXPECT_FALSE(status) << "never inside the call";
+    RunUntil([&] { return WebIsIdle() && status; }, 60s);
+    return status.value() == FetchStatus::Success;
   }
 
   HttpServer server;
@@ -117,6 +117,19 @@ TEST_F(OnlineTest, AFetchedConfigurationIsCachedUntilItExpiresAndSurvivesABadAns
   EXPECT_THAT(fetch(R"({"v": 4})"), Pair(true, "4"));
   Restart(server.Url("/config?other"));
   EXPECT_THAT(fetch(R"({"v": 5})"), Pair(true, "5"));
+}
+
+TEST_F(OnlineTest, AFetchWhileOneIsUnderWayAsksNothingAndIsPending) {
+  server.Serve("/config", R"({"v": 1})");
+  Restart(server.Url("/config"));
+  std::vector<FetchStatus> statuses;
+  for (int i = 0; i < 2; ++i) {
+    RemoteConfig::Fetch(TimeSpan::FromSeconds(0), {WholeRun(), [&](FetchStatus given) { statuses.push_back(given); }});
+  }
+  RunUntil([&] { return WebIsIdle() && statuses.size() == 2; }, 60s);
+  EXPECT_THAT(statuses, ElementsAre(FetchStatus::Pending, FetchStatus::Success));
+  EXPECT_EQ(server.Requests().size(), 1u);
+  EXPECT_TRUE(FetchConfig());  // and the next goes out again
 }
 
 TEST_F(OnlineTest, ReportsAreJsonLinesOfBoundedSize) {

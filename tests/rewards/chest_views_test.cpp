@@ -1,9 +1,12 @@
+#include "core/constants/string_helper.h"
 #include "core/events/event_dispatcher.h"
 #include "data/pellwick_data_manager.h"
 #include "rewards/chests/chest_main_menu.h"
 #include "rewards/chests/info_reward_chest_box.h"
 #include "rewards/chests/view_show_reward_chest.h"
+#include "rewards/videos/video_tab.h"
 #include "rewards/vip/vip_controller.h"
+#include "shop/choise_tab_shop_box.h"
 #include "support/root_test.h"
 
 using enum ItemType;
@@ -115,14 +118,20 @@ TEST_F(ChestViews, TheMenuChargesTheDiscountedPriceAndSendsThoseShortOfCrystalsA
   EXPECT_EQ(menu->priceEpicChest_Txt->text, "212");
   Run(0.6s);
 
+  Store::SetInt(StringHelper::FIRST_TIME_OPEN_SHOP, 1);  // no first-visit gift from the shop
   Wallet().AddValueItem(Diamod, 500 - Wallet().GetValueItem(Diamod), "");
+  UserProfile::IsFirstTimeOpenShop.Set(true);  // so that the shop brings no gift of crystals
   int opened = 0;
   EventDispatcher::RegisterListener(EventID::OPENED_CHEST_REWARD, {menu, [&](const std::any&) { ++opened; }});
   menu->OpenChestLegend();
   EXPECT_EQ(Wallet().GetValueItem(Diamod), 500);
   EXPECT_EQ(opened, 0);
+  ASSERT_TRUE(ChoiseTabShopBox::instance);
+  EXPECT_TRUE(ChoiseTabShopBox::instance->IsActive());
+  EXPECT_EQ(ChoiseTabShopBox::instance->currentTab, TypeTabShop::Crystal);
   Run(0.6s);
-  PressBack();  // the notice of too few crystals
+  EXPECT_TRUE(ChoiseTabShopBox::instance && ChoiseTabShopBox::instance->currentTab == TypeTabShop::Crystal);
+  PressBack();  // the shop, on its crystals
   Run(0.6s);
   menu->OpenChestEpic();
   EXPECT_EQ(Wallet().GetValueItem(Diamod), 288);
@@ -152,6 +161,30 @@ TEST_F(ChestViews, TheMenuChargesTheDiscountedPriceAndSendsThoseShortOfCrystalsA
   InfoRewardChestBox::instance->btnBuyChest->onClick();
   InfoRewardChestBox::instance->btnBuyChest->onClick();
   EXPECT_EQ(Wallet().GetValueItem(Diamod), 1076);
+}
+
+TEST_F(ChestViews, TheShopShowsTheChestsAndTheFreeCrystalsOnTheirTabs) {
+  Store::SetInt(StringHelper::FIRST_TIME_OPEN_SHOP, 1);
+  Ref shop = ChoiseTabShopBox::Setup();
+  Run(0.6s);
+  shop->ShowTab(TypeTabShop::Chest);
+  ASSERT_TRUE(shop->chestTab);
+  EXPECT_TRUE(shop->chestTab->IsActive());
+  EXPECT_EQ(shop->chestTab->priceLegend_Txt->text, "1000");
+  Wallet().AddValueItem(Diamod, 500, "");
+  int crystals = Wallet().GetValueItem(Diamod);
+  Run(0.3s);
+  Tap("ChestPage/Epic/Open");
+  EXPECT_EQ(Wallet().GetValueItem(Diamod), crystals - 250);
+  EXPECT_TRUE(View().IsActive());
+  RevealAll();
+  Touch();
+  Run(0.6s);
+
+  shop->ShowTab(TypeTabShop::VideoTab);
+  EXPECT_FALSE(shop->chestTab->IsActive());
+  EXPECT_TRUE(shop->videoTab->IsActive());
+  EXPECT_EQ(shop->videoTab->turnFreeDiamodTxt->text, "5/5");
 }
 
 }  // namespace

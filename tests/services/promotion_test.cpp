@@ -153,6 +153,20 @@ TEST_F(Promotion, TheTilesShowTheirCreativesAndKeepThemUntilTheVersionChanges) {
   EXPECT_EQ(Store::GetInt("TarvelPromoVersion_com.example.video"), 2);
 }
 
+TEST_F(Promotion, TheHomeScreenAndTheMapShowThePanel) {
+  server.Serve(kList, AnswerOf(ThreeApps()));
+  for (const char* scene : {"MainHome", "Choose"}) {
+    Boot(scene);
+    RunUntil([] { return WebIsIdle() && Settled(); }, 30s);
+    std::vector<Ref<MoreGamePanel>> panels = Scene::FindAll<MoreGamePanel>();
+    ASSERT_EQ(panels.size(), 1u) << scene;
+    EXPECT_TRUE(panels[0]->txtTitle->IsActive()) << scene;
+    EXPECT_TRUE(std::ranges::any_of(panels[0]->listGames, [](Ref<AppInfoItem> tile) {
+      return tile->nowState == AppInfoItem::State::Playing;
+    })) << scene;
+  }
+}
+
 TEST_F(Promotion, ATapOpensTheAppsPageSayingWhereAndWhatWasShown) {
   server.Serve(kList, AnswerOf({ThreeApps()[2]}));
   Open();

@@ -2,8 +2,10 @@
 #include "menus/map/boss_fight_box.h"
 #include "platform/base/files.h"
 #include "platform/online/desktop.h"
+#include "platform/online/messages.h"
 #include "services/ads_controller.h"
 #include "services/analytics.h"
+#include "services/local_notification.h"
 #include "support/http_server.h"
 #include "support/root_test.h"
 
@@ -106,6 +108,34 @@ TEST_F(Services, TheFirstRemindersOfARunAreNotCancelledByItsStart) {
   Context::SendLocalNotification(7, 60, "Quest", "It is time");
   Run(62s);
   EXPECT_THAT(Desktop::Withheld(), ElementsAre(Contains("Quest")));
+}
+
+TEST_F(Services, ANotificationReachesTheDesktopOnItsChannelWithItsIconAndSound) {
+  Boot();
+  ASSERT_THAT(Notifications::Channels(),
+              Contains(testing::AllOf(testing::Field(&NotificationChannel::id, "channel_id"),
+                                      testing::Field(&NotificationChannel::name, "Default Channel"),
+                                      testing::Field(&NotificationChannel::description, "Generic notifications"),
+                                      testing::Field(&NotificationChannel::importance, 3))));
+  LocalNotification& notifications = *LocalNotification::Instance();
+  notifications.SendNotification(1, int64_t{5}, "Boss", "Back for more?", Color(1, 0, 0, 1), true, true, true, true,
+                                 "drevalon", "bell", "ignored");
+  // The span form cuts to whole seconds and plays no sound.
+  notifications.SendNotification(2, TimeSpan::FromSeconds(6.9), "Gift", "Waiting", Color(1), true, true);
+  // The desktop shows no colour, vibration or lights; the schedule keeps them with the rest.
+  Json schedule = Json::Parse(DataFiles::Read("notifications.json", 1 << 20).value_or("")).value_or(Json());
+  auto boss = std::ranges::find_if(schedule.Items(), [](const Json& entry) { return entry["id"].Number() == 1; });
+  ASSERT_NE(boss, schedule.Items().end());
+  EXPECT_EQ((*boss)["color"].Text(), "#ff0000ff");
+  EXPECT_EQ((*boss)["channel"].Text(), "channel_id");
+  EXPECT_TRUE((*boss)["vibrate"].Bool());
+  Run(5.5s);
+  EXPECT_THAT(Desktop::Withheld(),
+              ElementsAre(ElementsAre("notify-send", "--app-name=Drevalon", "--urgency=normal", "--icon=drevalon",
+                                      "--hint=string:sound-name:bell", "--", "Boss", "Back for more?")));
+  Run(0.6s);
+  ASSERT_EQ(Desktop::Withheld().size(), 2u);
+  EXPECT_THAT(Desktop::Withheld()[1], Contains("--hint=boolean:suppress-sound:true"));
 }
 
 }  // namespace

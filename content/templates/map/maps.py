@@ -48,7 +48,12 @@ def campaign():
         nodes[f"Level{level + 1}"] = {"extends": f"templates/map/{'boss_node' if is_boss else 'node'}", "position": [x, y]}
         if is_boss:
             portraits[f"Portrait{zone + 1}"] = portrait(zone, level, "MISSION", x, y + 92, 0.4)
-    return level_map(nodes, portraits, shownAtStart=11)
+    map = level_map(nodes, portraits, shownAtStart=11)
+    # Where the road ends, our other games.
+    top = max(node["position"][1] for node in nodes.values())
+    map["children"]["@Origin"] = {"children": {"MoreGames": {"extends": "templates/promotion/panel", "position": [0, top + 320],
+                                                             "MoreGamePanel": {"type": "SceneChoose"}}}}
+    return map
 
 
 def boss_mode():

@@ -33,8 +33,9 @@ void LoadLevelAsyn(std::string_view scene, bool showLoading) {
 }
 
 void SendLocalNotification(int id, int64_t delaySecond, const std::string& title, const std::string& message) {
+  constexpr Color kReminderColor{1, 68 / 255.f, 68 / 255.f, 1};
   LocalNotification::Instance()->SendNotification(id, TimeSpan::FromSeconds(static_cast<double>(delaySecond)), title,
-                                                  message);
+                                                  message, kReminderColor, true, true, true, true, "", "", "default");
 }
 
 void SetParentCustom(Ref<SceneObject> child, Ref<SceneObject> parent) {

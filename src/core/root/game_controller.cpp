@@ -23,12 +23,16 @@
 #include "services/rate_box.h"
 #include "services/tarvel_remote_config.h"
 #include "shop/inapp_controller.h"
+#include "shop/offers/sale_manager_controller.h"
+#include "shop/offers/segment_user_controller.h"
+#include "shop/offers/slot_sale_scene_controller.h"
 #include "shop/pack_controller.h"
 
 COMPONENT(GameController, Component, musicController, musicDataBase, userProfile, dataContants, adsController,
           enegryTimeController, energyController, vipController, chestController, iapController, packController,
-          shopGameController, loadingTimeOut, fackeLoading, effectItemController, tutController, coopController,
-          isTestLevel, colorRank, configHP, configEndGameShowLevel, configEndGameShowRate, configDifficultyCalibration,
+          shopGameController, saleManagerController, slotSaleSceneController, segmentUserController, loadingTimeOut,
+          fackeLoading, effectItemController, tutController, coopController, isTestLevel, colorRank, configHP,
+          configEndGameShowLevel, configEndGameShowRate, configDifficultyCalibration,
           configDifficultyCalibrationSegmentUser, configAdsRewardPack, configPlayWithItem, configBonusCoinEndGame,
           configInterEndGame);
 
@@ -63,17 +67,17 @@ void GameController::Init() {
   userProfile->Init();
   loadingTimeOut->CloseLoading();
   if (UserProfile::IsLogFirst.Get() != 0) InitPacks(/*grantsFirst=*/true);
-  // TODO(shop): start the user segments
+  segmentUserController->Init();
   musicController->Init();
   adsController->Init();
   enegryTimeController->Init();
 
   chestController->Init();
-  // TODO(shop): start the sale slots
+  slotSaleSceneController->Init();
   shopGameController->Init();
-  // TODO(shop): start the sale policy
+  saleManagerController->Init();
   InitPosScreen();
-  // TODO(shop): start the limited offers
+  slotSaleSceneController->InitLimitedOffer();
 
   if (isTestLevel) LevelTestController::Instance->Init();
 
@@ -83,7 +87,7 @@ void GameController::Init() {
   timeOnlineReward = std::max(0.f, kTimeOnline.Get());
   isInited = true;
   Every(Seconds(1), {this, [this] { ++timeOnlineReward; }});
-  ReadRemoteConfig();
+  InitRemoteConfigValues();
 }
 
 /// Both starts may get here in one run.
@@ -119,7 +123,7 @@ void GameController::InitPosScreen() {
   middleScreen = at(0.5f, 0.5f);
 }
 
-void GameController::ReadRemoteConfig() {
+void GameController::InitRemoteConfigValues() {
   using namespace StringHelper;
   using namespace TarvelRemoteConfig;
   isOnOfferWall = GetIntConfig(REMOTE_CONFIG_OFFERWALL, 0) == 1;

@@ -18,6 +18,9 @@ class LoadingTimeOut;
 class MusicDatabase;
 class MusicManager;
 class PackController;
+class SaleManagerController;
+class SegmentUserController;
+class SlotSaleSceneController;
 class ShopGameController;
 class TutController;
 class UserProfile;
@@ -59,8 +62,10 @@ class GameController : public Component {
   Ref<InappController> iapController;
   Ref<PackController> packController;
   Ref<ShopGameController> shopGameController;
-  // TODO(shop): saleManagerController, slotSaleSceneController
-  // TODO(shop): questIapController, dailytIapController and segmentUserController
+  Ref<SaleManagerController> saleManagerController;
+  Ref<SlotSaleSceneController> slotSaleSceneController;
+  Ref<SegmentUserController> segmentUserController;
+  // TODO(shop): questIapController, dailytIapController
   Ref<COOPController> coopController;
 
   bool isTestLevel = false;      // the root then starts at once, inside a level scene
@@ -103,7 +108,7 @@ class GameController : public Component {
   /// What the first run leaves out of its start.
   void InitLate();
   void InitPosScreen();
-  void ReadRemoteConfig();
+  void InitRemoteConfigValues();
   void SetTimeOnlineReward(float seconds);
   /// Asks for a rating if it is time to.
   void ShowRateBox();
@@ -114,7 +119,7 @@ class GameController : public Component {
   static TypeShip GetTypeShip(std::string_view name);
   static void CopyText(const std::string& text);
 
-  void InitPushMessages();
+  void InitPushMessaging();
   void OnMessageReceived(const PushMessage& message);
   void SetDataNotify(TypeDataByNotificationMessage type, int timeDelayShow, DateTime timeEnd);
   static void SetNotifyShown(TypeDataByNotificationMessage type);

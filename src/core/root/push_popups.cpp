@@ -17,7 +17,7 @@ struct Keys {
 
 }  // namespace
 
-void GameController::InitPushMessages() {
+void GameController::InitPushMessaging() {
   Push::Subscribe({this, [] { Log::Info("Received a registration token"); }},
                   {this, &GameController::OnMessageReceived});
 }

@@ -46,6 +46,11 @@ class DifficultyCalibration : public RemoteRecord {
 class AdsRewardPack : public RemoteRecord {
  public:
   std::vector<int> packgold, packgem, packship;
+
+  /// 1: the gem array, 0: the gold array, any other: the ship array.
+  const std::vector<int>& GetPack(int idPack) const {
+    return idPack == 1 ? packgem : idPack == 0 ? packgold : packship;
+  }
 };
 
 class CappingRecord : public RemoteRecord {

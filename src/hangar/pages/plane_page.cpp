@@ -6,7 +6,10 @@
 #include "data/user_profile.h"
 #include "hangar/shop_controller.h"
 #include "level/game_event.h"
+#include "menus/home_messages.h"
 #include "menus/quests/progress.h"
+#include "shop/inapp_controller.h"
+#include "shop/inapp_panel.h"
 
 COMPONENT(PlanePage, Component, view, iconTab, scrollShipView, cellPrefab);
 OPERATIONS(PlanePage, OnClickNextShip, UpgradeItem, OnClickBuyShip);
@@ -26,7 +29,8 @@ void PlanePage::Init() {
   GameUtils::AddHandler<GameEvent::OnIAPSucsses>({this, &PlanePage::Refresh});
   EventDispatcher::RegisterListener(EventID::BUY_PRODUCT_SUCCESS, {this, &PlanePage::Refresh});
   EventDispatcher::RegisterListener(EventID::OPENED_CHEST_REWARD, {this, &PlanePage::Refresh});
-  // TODO(shop): HomeMessages::InappMessage shows the shop; OnPackSaleIsBought picks the sale slot's next pack
+  GameUtils::AddHandler<HomeMessages::InappMessage>({this, [] { InappPanel::Setup(); }});
+  // TODO(shop): OnPackSaleIsBought picks the sale slot's next pack
 }
 
 void PlanePage::ActiveContent(bool isActive) {
@@ -96,8 +100,9 @@ void PlanePage::UpgradeItem(bool isUpgradeByCoin) {
 
 void PlanePage::OnClickBuyShip() {
   Plane plane = Chosen();
-  // TODO(shop): take a plane with a money price through its product, and show the starter pack for "ssbabydragon"
-  if (plane.IsUnLocked() || plane.GetBuyType() != Plane::BuyType::COIN) return;
+  if (plane.IsUnLocked()) return;
+  if (plane.IsShip() && GameController::instance->iapController->TakeShip(plane.Ship())) return;
+  if (plane.GetBuyType() != Plane::BuyType::COIN) return;
   if (!Pay(ItemType::Coin, plane.Read([](auto& record) { return record.valueCoin; }))) return;
   plane.UnLock();
   boughtAt_ = Time::RealNow();

@@ -10,6 +10,8 @@ class CPanel : public Component {
  public:
   Ref<Node> panelHack;
   Ref<InputField> subject, amount;  // a level or an id; a difficulty or a count
+  inline static bool isHackSpin = false;
+  inline static int indexSpinItem = 0;
 
   void OnClickClose() { panelHack->SetActive(false); }
   void OnClickSpeed() { Time::SetScale(3); }
@@ -43,7 +45,10 @@ class CPanel : public Component {
   void ApplyHackCardMS() { Profile()->AddCardMiniShip(Number(subject), Number(amount)); }
   void ApplyHackCardShipAll() { Profile()->AddValueItem(ItemType::CardShip_All, Number(amount), ""); }
   void ApplyHackCardMSAll() { Profile()->AddValueItem(ItemType::CardMiniShip_All, Number(amount), ""); }
-  // TODO(rewards): show the VIP point popup after this; OnHackSpin and GetItemHackSpin, which rig the lucky wheel
+  // The wheel's spin hack: a switch and a slot, which nothing reads any more.
+  void OnHackSpin(bool on) { isHackSpin = on; }
+  void GetItemHackSpin() { indexSpinItem = Number(subject); }
+  // TODO(rewards): show the VIP point popup after this
   void ApplyHackVipPoint() { GameController::instance->vipController->AddVipPoint(Number(amount)); }
   // TODO(shop): OnHackSegment, LogEventSegment, and ApplyHackNewUser and its like, which force a user segment
 
@@ -68,4 +73,4 @@ class CPanel : public Component {
 COMPONENT(CPanel, Component, panelHack, subject, amount);
 OPERATIONS(CPanel, OnClickClose, OnClickSpeed, OnClickGold, AddDiamod, AddEnergy, OnClickUnlockAll,
            OnClickUnlockLevelHard, OnFullShip, ApplyLevelModeHack, ApplyHackBoss5, ApplyHackCardShip, ApplyHackCardMS,
-           ApplyHackCardShipAll, ApplyHackCardMSAll, ApplyHackVipPoint);
+           ApplyHackCardShipAll, ApplyHackCardMSAll, ApplyHackVipPoint, OnHackSpin, GetItemHackSpin);

@@ -5,6 +5,7 @@
 #include "core/audio/music_manager.h"
 #include "core/helpers/helper.h"
 #include "core/patterns/simple_pool.h"
+#include "core/popups/base_scenes.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
@@ -33,6 +34,9 @@
 #include "rewards/vip/vip_controller.h"
 #include "services/ads_controller.h"
 #include "services/analytics.h"
+#include "shop/offers/sale_manager_controller.h"
+#include "shop/offers/segment_user_controller.h"
+#include "shop/offers/slot_sale_scene_controller.h"
 
 namespace {
 
@@ -54,8 +58,10 @@ void PayCoins(int amount, const std::string& action) {
 }  // namespace
 
 float GameplayController::GetPercentRestLevel() const {
-  // TODO(shop): in a mission, take off the percentage of SegmentUserController::GetReduceLevelUser
-  return 1;
+  if (gameMode != GameMode::MISSION) return 1;
+  float percent = GameController::instance->segmentUserController->GetReduceLevelUser(levelIndex, gameMode,
+                                                                                      Profile()->Difficulty());
+  return 1 - percent / 100;
 }
 
 int GameplayController::TIME_SHOW_POPUP_RESPAWN() const {
@@ -264,7 +270,9 @@ void GameplayController::WinGameHandle() {
   ending_ = Ending::Won;
   GameplayPhase = GamePhase::END;
   if (Profile()->Difficulty() == ModePlay::Easy) Analytics::LogEndGameWin(Profile()->LevelChoose);
-  // TODO(shop): a mission's win goes into the segment statistics (SegmentUserController::SetAmountLoseUser)
+  if (gameMode == GameMode::MISSION)
+    GameController::instance->segmentUserController->SetAmountLoseUser(levelIndex, gameMode, Profile()->Difficulty(),
+                                                                       /*isWin=*/true);
   Start(DoWinGame());
 }
 
@@ -283,12 +291,15 @@ Routine GameplayController::DoWinGame() {
   MusicManager::Instance()->StopMusic();
   PlayEffect(MusicDatabase::Instance()->Au_ShipEndGameVictory());
   PlayEffect(MusicDatabase::Instance()->Au_finalWin);
-  gameScene->ActiveWinPanel();
   if (gameMode == GameMode::MISSION) {
+    // One popup at a time: the news of a new ship, then of a new wingman, and the victory view once both are read.
     CheckUnLockShip();
+    co_await Until([] { return !BaseScenes::IsShowingPopup(); });
     CheckUnLockMiniShip();
-    // TODO(shop): show the end-of-level offer (SaleManagerController::ShowPopupEndGame)
+    co_await Until([] { return !BaseScenes::IsShowingPopup(); });
   }
+  gameScene->ActiveWinPanel();
+  if (gameMode == GameMode::MISSION) GameController::instance->saleManagerController->ShowPopupEndGame();
   GameController::instance->adsController->ShowInterstitialEndGame(StringHelper::INTERSTITIAL_END_GAME);
 }
 
@@ -308,7 +319,7 @@ void GameplayController::GrantMissionWin() {
 
   if (mode == ModePlay::Easy) {
     Analytics::SetUserProperty("current_level", std::to_string(levelIndex + 1));
-    // TODO(shop): see whether the next level brings a limited offer (CheckCanHasLimitedOffer)
+    GameController::instance->slotSaleSceneController->CheckCanHasLimitedOffer(Profile()->LevelChoose + 1);
   }
   Profile()->SetModeUnlock(level, std::min(static_cast<int>(mode) + 1, kAllModesPassed));
 }
@@ -357,7 +368,9 @@ void GameplayController::LoseGame() {
   Data::SetLevelPlayTime(levelIndex, Data::HardValue,
                          SaturatedInt(Data::GetLevelPlayTime(levelIndex, Data::HardValue) + 1.0));
   if (gameMode == GameMode::ENDLESS) Data::SaveDataEndless(timePlay_, killEnemies_, endlessTotalWave_, 0);
-  // TODO(shop): a mission's loss goes into the segment statistics (SegmentUserController::SetAmountLoseUser)
+  if (gameMode == GameMode::MISSION)
+    GameController::instance->segmentUserController->SetAmountLoseUser(levelIndex, gameMode, Profile()->Difficulty(),
+                                                                       /*isWin=*/false);
   Start(DoLoseGame());
 }
 

@@ -34,6 +34,7 @@
 #include "rewards/energy/energy_controller.h"
 #include "rewards/vip/vip_controller.h"
 #include "services/analytics.h"
+#include "shop/offers/sale_manager_controller.h"
 
 COMPONENT(GameplayController, Component, gameScene, view, dbController, backgroundController, playerContainer,
           inputManager, enemiesContain, bossContainer, itemGameManager, dropChestInGameController, rockAttackController,
@@ -195,7 +196,7 @@ void GameplayController::InitLevel() {
     DoSpawnLevel();
   } else if (gameMode == GameMode::MISSION) {
     Context::CurrentSelectItem = ItemType::None;
-    // TODO(shop): count the play towards the ship sale (SaleManagerController::NumTurnPlaySellShip)
+    SaleManagerController::NumTurnPlaySellShip.Add(1);
     itemGameManager->luckyLevel = IsLuckyLevel(levelIndex);
     DoSpawnLevel();
     if (levelIndex >= Data::GetLevelUnlocked(Data::HardValue))

@@ -14,6 +14,7 @@
 #include "menus/home_messages.h"
 #include "platform/online/web.h"
 #include "services/ads_controller.h"
+#include "shop/boxes/crystal_boxes.h"
 
 COMPONENT(RespawnPanel, Component, backObj, btnRespawnGem, UI_text_hearth2Replay, buttonReplay_video, buttonReplay_coin,
           textCoinPrice, textTurnRetryWithHeight, coin2Relay);
@@ -33,8 +34,7 @@ void RespawnPanel::Open() {
   UI_text_hearth2Replay->text = price > 0 ? std::to_string(price) : Localization::Get("s_FREE");
   textCoinPrice->text = StringHelper::StringPretty(coin2Relay);
   textTurnRetryWithHeight->text = level->DeathsCount() ? fmt::format("{}/{}", limit - level->DeadTime + 1, limit) : "";
-  // TODO(shop): leave it usable, and open the box that suggests crystals for what is missing
-  btnRespawnGem->interactable = Crystals() >= price;
+  btnRespawnGem->interactable = true;  // short of crystals, it offers the crystals that are missing
   buttonReplay_video->SetActive(!isRetry_ && price > 0);
   buttonReplay_coin->SetActive(price > 0);
   backObj->actionDoOff = PellwickDataManager::isDualPlayer ? Action{level->gameScene, &GameScene::GiveUpRespawn}
@@ -49,7 +49,11 @@ void RespawnPanel::Close() {
 
 void RespawnPanel::RetryWithHearth() {
   Ref level = GameplayController::Instance;
-  if (backObj->isDoOffed || Crystals() < level->hearth2replay) return;
+  if (backObj->isDoOffed) return;
+  if (Crystals() < level->hearth2replay) {
+    SuggestBuyDiamodBox::Setup()->Show(level->hearth2replay - Crystals(), nullptr);
+    return;
+  }
   Wallet()->AddValueItem(ItemType::Diamod, -level->hearth2replay, StringHelper::ACTION_SPENT_RESPAWN);
   level->IncreaseReplayTime();
   Retry();
@@ -58,8 +62,7 @@ void RespawnPanel::RetryWithHearth() {
 void RespawnPanel::RetryWithCoin() {
   if (backObj->isDoOffed) return;
   if (Wallet()->GetCoin() < coin2Relay) {
-    // TODO(shop): a second button, "s_BuyCoin", which opens the coin shop (HomeMessages::InappMessage)
-    return ConfirmBox::Notice("s_Information", "s_YouNeedMoreCoinToRespawn");
+    return ShopGameController::OfferCoins("s_YouNeedMoreCoinToRespawn");
   }
   Wallet()->AddValueItem(ItemType::Coin, -coin2Relay, "");
   GameUtils::RaiseMessage(HomeMessages::GoldMessage{});

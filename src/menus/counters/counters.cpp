@@ -90,9 +90,7 @@ void CoinButtonGUI::Init() {
 
 int CoinButtonGUI::Balance() const { return Data::Coin.Get(); }
 
-void CoinButtonGUI::OnClick() {
-  // TODO(shop): open the Crystal tab at its coins (isShowShopCoin), and turn canClickIAP on in the top bar
-}
+void CoinButtonGUI::OnClick() { ShopGameController::OpenCoins(); }
 
 void HearthButtonGUI::Init() {
   BalanceGUI::Init();
@@ -103,9 +101,7 @@ void HearthButtonGUI::Init() {
 
 int HearthButtonGUI::Balance() const { return hearthItem->Amount(); }
 
-void HearthButtonGUI::OnClick() {
-  // TODO(shop): open the Crystal tab, and turn canClickIAP on in the top bar
-}
+void HearthButtonGUI::OnClick() { GameController::instance->OpenShop(TypeTabShop::Crystal); }
 
 void RegenButtonGUI::Init() {
   CounterGUI::Init();

@@ -12,11 +12,12 @@
 #include "level/game_event.h"
 #include "menus/home/tut_controller.h"
 #include "menus/home_messages.h"
-#include "rewards/chests/chest_main_menu.h"
 #include "rewards/wheel/wheel_main_menu.h"
+#include "shop/banner/pack_banner.h"
+#include "shop/offers/slot_sale_scene_controller.h"
 
 COMPONENT(HomePanel, BaseSubPanel, notifShop, effectTargetUpgrade_Tut, effectTargetPlay_Tut, shipImage, shipName,
-          shipLevel, nextLevelName, shipLevelBar, levels, notificationWheel, wheelTime);
+          shipLevel, nextLevelName, shipLevelBar, levels, scrollPack, notificationWheel, wheelTime);
 OPERATIONS(HomePanel, OnClickTapToPlay, OnClickShop, OnClickEndlessMode, OnClickQuest, OnClickSetting,
            OnClickDailyLogin, OnClickShowChestMainMenu, OnClickOpenBox);
 
@@ -54,8 +55,12 @@ void HomePanel::Init() {
   int lastLevel = static_cast<int>(levels->listLevel.size()) - 1;
   nextLevelName->text = Data::GetLevelName(std::clamp(Data::GetLevelUnlocked(Data::HardValue), 0, lastLevel));
   ShowShip();
+  if (scrollPack) scrollPack->Init();
+  PackShowInit();
   InitState();
 }
+
+void HomePanel::PackShowInit() { GameController::instance->slotSaleSceneController->InitMainHome(); }
 
 void HomePanel::OnEnable() {
   BaseSubPanel::OnEnable();
@@ -141,7 +146,4 @@ void HomePanel::OnClickOpenBox() {
   WheelMainMenuController::Setup()->Init();
 }
 
-void HomePanel::OnClickShowChestMainMenu() {
-  // TODO(shop): open the shop on its Chest tab, in place of the chests' own popup
-  ChestMainMenu::Setup()->Show(false);
-}
+void HomePanel::OnClickShowChestMainMenu() { GameUtils::RaiseMessage(HomeMessages::ChestMainMenuMessage()); }

@@ -5,6 +5,8 @@
 class LevelDatabase;
 
 /// The middle page of the home screen: the player's ship, and the ways to everything else.
+class AutoScrollPack;
+
 class HomePanel : public BaseSubPanel {
  public:
   Ref<Node> notifShop;                                      // the dot on the hangar button
@@ -13,16 +15,18 @@ class HomePanel : public BaseSubPanel {
   Ref<Text> shipName, shipLevel, nextLevelName;
   Ref<Slider> shipLevelBar;
   Ref<LevelDatabase> levels;
-  // TODO(shop): the in-app and chest buttons, the sale slots and the pack banner
-  Optional<Node> notificationWheel;  // the wheel's dot: a free spin is ready
-  Optional<Text> wheelTime;          // the time to the next free spin, under the wheel's button
-  DateTime lastUpgrade;              // the wheel's last gift, as the page last read it
+  Optional<AutoScrollPack> scrollPack;  // the pack banner
+  Optional<Node> notificationWheel;     // the wheel's dot: a free spin is ready
+  Optional<Text> wheelTime;             // the time to the next free spin, under the wheel's button
+  DateTime lastUpgrade;                 // the wheel's last gift, as the page last read it
   // TODO(rewards): the VIP button
 
   /// Whether a ship or wingman can be had or improved, or is new.
   static bool HangarHasNews();
 
   void Init();
+  /// Builds the screen's sale slots afresh.
+  static void PackShowInit();
   /// Whenever the page comes back into view.
   void InitState();
   /// Has every tab look at its dot again.

@@ -13,6 +13,7 @@
 #include "menus/counters/counters.h"
 #include "menus/home/home_panel.h"
 #include "menus/home/tab_view.h"
+#include "menus/home/tut_controller.h"
 #include "menus/home_messages.h"
 #include "menus/map/boss_fight_box.h"
 #include "menus/map/try_ship.h"
@@ -23,7 +24,12 @@
 #include "rewards/energy/enegry_box.h"
 #include "rewards/energy/energy_controller.h"
 #include "rewards/gifts/daily_gift_controller.h"
+#include "shop/boxes/crystal_boxes.h"
 #include "shop/choise_tab_shop_box.h"
+#include "shop/inapp_panel.h"
+#include "shop/offers/sale_manager_controller.h"
+#include "shop/offers/segment_user_controller.h"
+#include "shop/shop_game_controller.h"
 
 COMPONENT(HomeScene, BaseScene, TIME2SHOWBANNER, link, HomePanel, QuestPanel, ProgressPanel, DailyPanel, TopPanel,
           tabViewController, shopTabHome, logoGame, LOGO, BGM, cheatButtons, cheatTaps);
@@ -52,7 +58,9 @@ void HomeScene::Init() {
   QuestPanel->Init();
   ProgressPanel->Init();
   shopTabHome->Init();
-  // TODO(shop): past the tutorial's first levels, ShowPopupSaleMainHome; start the page Events
+  if (root->tutController->isActiveTut && root->userProfile->GetLevelUnlocked(0) >= root->tutController->LevelTut)
+    root->saleManagerController->ShowPopupSaleMainHome();
+  // TODO(shop): start the page Events
   DailyPanel->onClaimed = {this, &HomeScene::StartNewDay};  // midnight may pass while the panel is open
   TopPanel->InitControllerValue();
   root->enegryTimeController->InitState();
@@ -60,7 +68,7 @@ void HomeScene::Init() {
 
   GameUtils::currentLevel = 0;
   TryShipPanel::ID_ShipInTry = -1;
-  // TODO(shop): show the in-app panel when Context::showPanel is Inapp
+  if (Context::showPanel == PellwickEnum::Inapp) InappPanel::Setup();
   Context::showPanel = PellwickEnum::Home;
 
   root->musicController->RandomizeMusic(BGM);
@@ -76,10 +84,9 @@ void HomeScene::Init() {
     if (Data::temp_ShowHomeTime.Get() >= TIME2SHOWBANNER) Data::temp_ShowHomeTime.Set(0);
   }
   NoteSession();
-  root->ShowRateBox();
   SetLogo();
   cheatButtons->SetActive(isDeveloperTool);
-  // TODO(shop): the welcome-back gift (SegmentUserController::GiftChurnUser)
+  root->segmentUserController->GiftChurnUser();
   Start(ShowTimedPopups());
 }
 
@@ -92,7 +99,8 @@ void HomeScene::AddHandlers() {
   GameUtils::AddHandler<EnergyMessage>({this, [] { EnegryBox::Open(); }});
   GameUtils::AddHandler<UpgradeMessage>(
       {this, [this](const UpgradeMessage& message) { ShowUpgrade(message.tab == UpgradeMessage::UpgradeTab::WS); }});
-  // TODO(shop): InappMessage shows the in-app panel, and ChestMainMenuMessage the shop's Chest tab
+  GameUtils::AddHandler<InappMessage>({this, [] { InappPanel::Setup(); }});
+  GameUtils::AddHandler<ChestMainMenuMessage>({this, &HomeScene::ShowChestMainMenu});
 }
 
 void HomeScene::OnDestroy() { DataManager::preSceneName = GameUtils::SceneName::HOME_SCENE; }
@@ -101,6 +109,8 @@ void HomeScene::ShowHome() {
   tabViewController->OnChooseElementFromSelection(HomePage::Home);
   HomePanel->InitState();
 }
+
+void HomeScene::ShowChestMainMenu() { GameController::instance->shopGameController->ShowTabChoise(TypeTabShop::Chest); }
 
 void HomeScene::ShowQuest() { tabViewController->OnChooseElementFromSelection(HomePage::Quests); }
 
@@ -146,12 +156,16 @@ void HomeScene::ReadContentServer(const WebAnswer& answer) {
 }
 
 Routine HomeScene::ShowTimedPopups() {
+  // One popup at a time: the daily gift first, the rate box when it is closed, and the news each in its turn.
+  auto quiet = [] { return !BaseScenes::IsShowingPopup(); };
+  co_await Until(quiet);
+  GameController::instance->ShowRateBox();
   while (true) {
     co_await Seconds(1);
-    ShowPushed(Pushed::Boss5);
-    ShowInfoNotify();
-    // TODO(shop): while isOnSaleCrystal, ShowPushed(Pushed::ShopGem), which opens SaleCrystalIapBox
-    ShowPushed(Pushed::UpdateGame);
+    if (quiet()) ShowPushed(Pushed::Boss5);
+    if (quiet()) ShowInfoNotify();
+    if (quiet()) ShowSaleCrystal();
+    if (quiet()) ShowPushed(Pushed::UpdateGame);
   }
 }
 
@@ -163,6 +177,15 @@ void HomeScene::ShowPushed(Pushed kind) {
   if (kind == Pushed::Boss5) BossFightBox::Setup();
   if (kind == Pushed::UpdateGame) Context::NewUpdateBox();
   GameController::SetNotifyShown(kind);
+}
+
+void HomeScene::ShowSaleCrystal() {
+  if (!GameController::instance->isOnSaleCrystal || !tabViewController->IsOn(HomePage::Home)) return;
+  DataByNotificationMessage data = GameController::GetDataNotify(Pushed::ShopGem);
+  DateTime now = Clock::Now();
+  if (now > data.timeEnd || now < data.timeShow + TimeSpan::FromMinutes(data.timeDelayShow)) return;
+  SaleCrystalIapBox::Setup();
+  GameController::SetNotifyShown(Pushed::ShopGem);
 }
 
 void HomeScene::ShowInfoNotify() {

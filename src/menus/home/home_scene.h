@@ -36,11 +36,14 @@ class HomeScene : public BaseScene {
   void Init();
   void ShowHome();
   void ShowQuest();
+  void ShowChestMainMenu();
   void ShowDailyLogin();
   /// 1 opens the hangar on its wingmen, 0 on its ships.
   void ShowUpgrade(int tab);
   /// Opens the popup that a push message asked for, if it is due.
   void ShowPushed(TypeDataByNotificationMessage kind);
+  /// The news of a crystal sale, while one runs, as its push record paces it.
+  void ShowSaleCrystal();
   /// The buttons are there only under the developer tool.
   void OnClickCheat(int button);
 

@@ -23,8 +23,6 @@ class TabViewHome : public Component {
   void CheckNotiTab(bool hasNews);
 };
 
-// TODO(shop): TabViewShop, the tabs of the shop box
-
 /// Keeps the pager and the tab bar in step.
 class TabViewController : public Component {
  public:

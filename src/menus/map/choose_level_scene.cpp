@@ -15,6 +15,8 @@
 #include "menus/map/pre_level/select_item_box.h"
 #include "menus/map/try_ship.h"
 #include "rewards/energy/energy_controller.h"
+#include "shop/inapp_panel.h"
+#include "shop/offers/slot_sale_scene_controller.h"
 
 COMPONENT(ChooseLevelController, BaseScenes, levelPanel, chooseLevelScene, objNotify, txtNotify, panelWaitCoop);
 COMPONENT(ChooseLevelScene, Component, tryShipPanel, topPanel, homeButton, botObj, effectBackToHome);
@@ -55,7 +57,7 @@ Routine ChooseLevelController::Init() {
   if (std::exchange(root->isOpenBoss5, false)) GameUtils::gameMode = GameMode::BOSS_MODE;
   chooseLevelScene->Init();
   levelPanel->Init();
-  // TODO(shop): start this scene's offer slots (SlotSaleSceneController::InitChooseLevel)
+  root->slotSaleSceneController->InitChooseLevel();
 }
 
 void ChooseLevelController::OnBaseBack() {
@@ -81,7 +83,7 @@ void ChooseLevelScene::Init() {
   GameUtils::AddHandler<HomeMessages::HomeMessage>(
       {this, [] { Context::LoadLevelAsyn(GameUtils::SceneName::HOME_SCENE); }});
   GameUtils::AddHandler<HomeMessages::ReadyPlayGameMessage>({this, &ChooseLevelScene::HandleReadyGameMessage});
-  // TODO(shop): InappMessage shows the in-app panel
+  GameUtils::AddHandler<HomeMessages::InappMessage>({this, [] { InappPanel::Setup(); }});
 
   botObj->SetActive(!IsGuided());
   homeButton->SetActive(!IsGuided());

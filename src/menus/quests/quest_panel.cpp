@@ -12,6 +12,7 @@
 #include "menus/home/home_panel.h"
 #include "menus/home_messages.h"
 #include "rewards/popups/reward_daily.h"
+#include "shop/pack_controller.h"
 
 COMPONENT(QuestItem, GoalItem, card, nameText, rewardIcon, objComplete);
 COMPONENT(QuestPanel, GoalPanel, rowTemplate, questDatabase, txtTimeReset);
@@ -50,10 +51,8 @@ void QuestItem::RefreshUI() {
 
 void QuestItem::ShowButtons() {
   bool isComplete = quest_->IsQuestComplete();
-  // TODO(shop): TreasureHunter leads to the shop's Chest tab, and CrystalCollector to the pack PreniumPack
-  bool leadsSomewhere = quest_->type != Kind::TreasureHunter && quest_->type != Kind::CrystalCollector;
   claimButton->SetActive(isComplete);
-  goToButton->SetActive(!isComplete && leadsSomewhere && !slide_.IsAlive());
+  goToButton->SetActive(!isComplete && !slide_.IsAlive());
 }
 
 /// A window may open or close while the row shows.
@@ -101,6 +100,10 @@ void QuestItem::OnClickGotoButton() {
       return GameUtils::RaiseMessage(UpgradeMessage{UpgradeMessage::UpgradeTab::WS});
     case Kind::FreeEssence:
       return ConfirmBox::Notice("s_Information", "s_LogInDuringThisPeriod");
+    case Kind::TreasureHunter:
+      return GameController::instance->OpenShop(TypeTabShop::Chest);
+    case Kind::CrystalCollector:
+      return GameController::instance->packController->ShowPack(TypePack::PreniumPack);
     default:
       return Context::LoadLevelAsyn(GameUtils::SceneName::CHOOSE_SCENE);
   }

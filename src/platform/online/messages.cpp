@@ -10,7 +10,7 @@
 
 namespace fs = std::filesystem;
 
-FIELDS(Notification, id, title, text, due);
+FIELDS(Notification, id, title, text, due, channel, color, icon, sound, vibrate, lights, soundName);
 
 namespace {
 
@@ -19,6 +19,7 @@ constexpr size_t kMostMessagesAtOnce = 16;
 
 Task inboxWatch;
 std::vector<Notification> schedule;
+std::vector<NotificationChannel> channels;
 
 void EmptyInbox(const Callback<const PushMessage&>& onMessage) {
   std::error_code error;
@@ -44,15 +45,38 @@ void EmptyInbox(const Callback<const PushMessage&>& onMessage) {
 
 void SaveSchedule() {
   Json list = Json::NewList();
-  for (const auto& [id, title, text, due] : schedule) {
+  for (const auto& [id, title, text, due, channel, color, icon, sound, vibrate, lights, soundName] : schedule) {
     Json entry;
     entry.Edit("id") = id;
     entry.Edit("title") = title;
     entry.Edit("text") = text;
     entry.Edit("due") = due;
+    entry.Edit("channel") = channel;
+    entry.Edit("color") = color;
+    entry.Edit("icon") = icon;
+    entry.Edit("sound") = sound;
+    entry.Edit("vibrate") = vibrate;
+    entry.Edit("lights") = lights;
+    entry.Edit("soundName") = soundName;
     list.Append(entry);
   }
   DataFiles::Write(kScheduleFile, list.ToString());
+}
+
+Desktop::Command CommandFor(const Notification& notification) {
+  Desktop::Command command{"notify-send", "--app-name=Drevalon"};
+  auto channel = std::ranges::find(channels, notification.channel, &NotificationChannel::id);
+  if (channel != channels.end()) {
+    int importance = channel->importance;
+    command.push_back(importance < 3 ? "--urgency=low" : importance == 3 ? "--urgency=normal" : "--urgency=critical");
+  }
+  if (!notification.icon.empty()) command.push_back("--icon=" + notification.icon);
+  if (!notification.channel.empty() && !notification.sound) command.push_back("--hint=boolean:suppress-sound:true");
+  if (notification.sound && !notification.soundName.empty()) {
+    command.push_back("--hint=string:sound-name:" + notification.soundName);
+  }
+  command.insert(command.end(), {"--", notification.title, notification.text});
+  return command;
 }
 
 template <class Test>
@@ -65,7 +89,7 @@ bool IsDue(const Notification& notification) { return DateTime::Parse(notificati
 void ShowDue() {
   Unschedule([](const Notification& notification) {
     if (!IsDue(notification)) return false;
-    Desktop::Launch({"notify-send", "--app-name=Drevalon", "--", notification.title, notification.text});
+    Desktop::Launch(CommandFor(notification));
     return true;
   });
 }
@@ -78,10 +102,22 @@ void Push::Subscribe(Callback<std::string> onToken, Callback<const PushMessage&>
   inboxWatch = Every(NextFrame(), RealSeconds(1), {onMessage.Owner(), [=] { EmptyInbox(onMessage); }});
 }
 
-void Notifications::Schedule(int id, const std::string& title, const std::string& text, DateTime due) {
-  std::erase_if(schedule, [id](const Notification& notification) { return notification.id == id; });
-  schedule.push_back({id, title, text, due.ToString()});
+void Notifications::RegisterChannel(const NotificationChannel& channel) {
+  std::erase_if(channels, [&](const NotificationChannel& known) { return known.id == channel.id; });
+  channels.push_back(channel);
+}
+
+const std::vector<NotificationChannel>& Notifications::Channels() { return channels; }
+
+void Notifications::Schedule(Notification notification, DateTime due) {
+  std::erase_if(schedule, [&](const Notification& known) { return known.id == notification.id; });
+  notification.due = due.ToString();
+  schedule.push_back(std::move(notification));
   SaveSchedule();
+}
+
+void Notifications::Schedule(int id, const std::string& title, const std::string& text, DateTime due) {
+  Schedule(Notification{.id = id, .title = title, .text = text}, due);
 }
 
 void Notifications::Cancel(int id) {

@@ -13,6 +13,7 @@ constexpr char kCacheFile[] = "remote_config.json";
 
 Json fetched, active;
 DateTime fetchTime;
+bool underWay = false;
 
 bool TakeCached(const std::string& url, TimeSpan expiry) {
   Json cache = Json::Parse(DataFiles::Read(kCacheFile, 4 << 20).value_or("")).value_or(Json());
@@ -42,22 +43,37 @@ bool TakeAnswer(const std::string& url, const WebAnswer& answer) {
 
 }  // namespace
 
-void RemoteConfig::Fetch(TimeSpan cacheExpiry, Callback<bool> onDone) {
+void RemoteConfig::Fetch(TimeSpan cacheExpiry, Callback<FetchStatus> onDone) {
   const std::string& url = Engine::Options().remoteConfigUrl;
-  if (url.empty()) {
+  FetchStatus status = FetchStatus::Success;
+  if (underWay) {
+    status = FetchStatus::Pending;
+  } else if (url.empty()) {
     fetched = Content::Load<RemoteDocument>("data/remote_config")->values;
     fetchTime = Clock::Now();
   } else if (!TakeCached(url, cacheExpiry)) {
-    Web::Get(url, {onDone.Owner(), [=](const WebAnswer& answer) { onDone(TakeAnswer(url, answer)); }},
+    underWay = true;
+    Web::Get(url,
+             {onDone.Owner(),
+              [=](const WebAnswer& answer) {
+                underWay = false;
+                onDone(TakeAnswer(url, answer) ? FetchStatus::Success : FetchStatus::Failure);
+              }},
              {.bytes = 256 << 10});
     return;
   }
-  After(NextFrame(), {onDone.Owner(), [=] { onDone(true); }});
+  After(NextFrame(), {onDone.Owner(), [=] { onDone(status); }});
 }
 
 DateTime RemoteConfig::LastFetchTime() { return fetchTime; }
 
 void RemoteConfig::Activate() { active = fetched; }
+
+std::vector<std::string> RemoteConfig::Keys() {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : active.Members()) keys.push_back(key);
+  return keys;
+}
 
 std::optional<std::string> RemoteConfig::TextOf(std::string_view key) {
   return active[key].IsNull() ? std::nullopt : std::optional(active[key].AsText());

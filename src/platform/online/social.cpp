@@ -7,9 +7,7 @@ namespace {
 
 bool initialized = false;
 
-void NotAvailable(const Callback<const SocialAnswer&>& onAnswer) {
-  After(NextFrame(), {onAnswer.Owner(), [=] { onAnswer({.error = Social::kNotAvailable}); }});
-}
+void NotAvailable(const Callback<const SocialAnswer&>& onAnswer) { onAnswer({.error = Social::kNotAvailable}); }
 
 }  // namespace
 

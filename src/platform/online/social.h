@@ -1,6 +1,6 @@
 // The social network. This build knows none that a player signs in to, so it keeps the app events that it is asked to
-// log, as JSON lines in social.jsonl in the data folder, capped like analytics; everything else answers, in the next
-// frame, that it is not available.
+// log, as JSON lines in social.jsonl in the data folder, capped like analytics; everything else answers at once, before
+// the call returns, that it is not available.
 #pragma once
 
 #include <optional>

@@ -1,7 +1,6 @@
 #include "rewards/chests/chest_main_menu.h"
 
 #include "core/events/event_dispatcher.h"
-#include "core/popups/confirm_box.h"
 #include "core/root/game_controller.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
@@ -53,8 +52,7 @@ void ChestMainMenu::Show(bool) {
 void ChestMainMenu::PayAndOpen(TypeChest typeChest) {
   int price = ChestController::PriceOf(typeChest);
   if (Wallet().GetValueItem(ItemType::Diamod) < price) {
-    // TODO(shop): open the shop on its Crystal tab (GameController::OpenShop), in place of the notice
-    ConfirmBox::Notice("s_Information", "s_TooFewCrystals");
+    GameController::instance->OpenShop(TypeTabShop::Crystal);
     return;
   }
   Wallet().AddValueItem(ItemType::Diamod, -price, SpendingOf(typeChest));

@@ -130,7 +130,10 @@ void ViewShowRewardChest::FlyCardIn() {
 }
 
 void ViewShowRewardChest::OpenChestByTouch() {
-  if (!chestIsOpening) return;
+  if (chestIsOpening) OpenChestByTouchHandle();
+}
+
+void ViewShowRewardChest::OpenChestByTouchHandle() {
   if (numReward <= 0) return SummaryReward();
   if (isShowCard) {
     KillTweens(cardShowGruop);

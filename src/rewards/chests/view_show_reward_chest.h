@@ -57,6 +57,8 @@ class ViewShowRewardChest : public BaseBox {
  private:
   void OnCreate() override { Init(); }
   void OnDisable() override;
+  /// The next card, or the summary after the last.
+  void OpenChestByTouchHandle();
   Routine Intro();
   Routine Summary();
   void FlyCardIn();

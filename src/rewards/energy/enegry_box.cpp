@@ -7,13 +7,15 @@
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
 #include "level/effects/effect_item_controller.h"
+#include "menus/home/main_home_controller.h"
 #include "rewards/vip/vip_controller.h"
 #include "services/ads_controller.h"
 #include "services/framework.h"
+#include "shop/pack_controller.h"
 
 COMPONENT(EnegryBox, ShrinkingBox, numAvailable_Txt, price_Txt, numEnegryResult_Txt, perCoolDownEnegry_Txt,
-          numAvailableVideo_Txt, iconEnegry, iconEnegryVideo, buyButton);
-OPERATIONS(EnegryBox, BuyEnegryHandle, OnClickWatchVideo);
+          numAvailableVideo_Txt, iconEnegry, iconEnegryVideo, buyButton, buyPremiumBtn);
+OPERATIONS(EnegryBox, BuyEnegryHandle, OnClickWatchVideo, OnClickPremium);
 
 namespace {
 
@@ -66,13 +68,15 @@ void EnegryBox::UpdateUI() {
           : fmt::format("{} {} /{}", Localization::Get("s_Available"), BuyLimit() - Buys(), BuyLimit());
 }
 
+void EnegryBox::OnClickPremium() { GameController::instance->packController->ShowPack(TypePack::PreniumPack); }
+
 void EnegryBox::BuyEnegryHandle() {
   if (IsClosing()) return;
   Ref wallet = GameController::instance->userProfile;
   int price = Price();
   if (wallet->GetValueItem(ItemType::Diamod) < price) {
-    // TODO(shop): close on the home screen, and open the shop on its crystal tab, in place of the notice
-    return ConfirmBox::Notice("s_Information", "s_TooFewCrystals");
+    if (MainHomeController::instance && backObj) backObj->DoOff();
+    return GameController::instance->OpenShop(TypeTabShop::Crystal);
   }
   Data::NumBuyEnegryInDay.Set(Buys() + 1);
   Data::TimeBuyEnegry.Set(Clock::Now());

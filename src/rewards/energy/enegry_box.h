@@ -9,7 +9,7 @@ class EnegryBox : public ShrinkingBox {
   Ref<Text> numAvailable_Txt, price_Txt, numEnegryResult_Txt, perCoolDownEnegry_Txt, numAvailableVideo_Txt;
   Ref<Node> iconEnegry, iconEnegryVideo;
   Ref<Button> buyButton;
-  // TODO(shop): buyPremiumBtn, which shows the pack PreniumPack
+  Optional<Button> buyPremiumBtn;  // the premium pack
 
   static Ref<EnegryBox> Setup() { return ShowPopup<EnegryBox>(PopupPath::ENEGRY_POPUP); }
   /// With `isCloseNow` it closes after one purchase.
@@ -17,6 +17,7 @@ class EnegryBox : public ShrinkingBox {
 
   void BuyEnegryHandle();
   void OnClickWatchVideo();
+  void OnClickPremium();
 
  private:
   void OnStart() override;

@@ -5,6 +5,7 @@
 #include "core/root/game_utils.h"
 #include "data/user_profile.h"
 #include "level/views/panel_endless_mode.h"
+#include "shop/boxes/crystal_boxes.h"
 
 COMPONENT(EndlessPage, SelectItemBox, panelEndlessMode, buttonTicket, ticketsText);
 OPERATIONS(EndlessPage, OnClickStartButtonTicket);
@@ -25,8 +26,12 @@ void EndlessPage::OnStart() {
 
 bool EndlessPage::CheckEntryCost() {
   if (HasFreeRun() || Wallet().GetValueItem(ItemType::Diamod) >= panelEndlessMode->numberEnegryMinus) return true;
-  // TODO(shop): open the shop on its crystal tab, or for the video SuggestBuyDiamodBox, in place of the notice
-  ConfirmBox::Notice("s_Information", "s_TooFewCrystals");
+  if (IsClickingVideo()) {
+    int missing = panelEndlessMode->numberEnegryMinus - Wallet().GetValueItem(ItemType::Diamod);
+    SuggestBuyDiamodBox::Setup()->Show(missing, nullptr);
+  } else {
+    GameController::instance->OpenShop(TypeTabShop::Crystal);
+  }
   return false;
 }
 

@@ -57,6 +57,7 @@ class SelectItemBox : public BaseBox {
   virtual void PayEntryCost() = 0;
 
   std::vector<Ref<SelectItemButton>> selectItemList_;  // in the catalogue's order
+  bool IsClickingVideo() const { return isClickWatchVideo_; }
 
  private:
   std::vector<Ref<SelectItemType>> itemList_;  // chosen for the next start

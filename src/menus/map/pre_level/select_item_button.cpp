@@ -6,6 +6,7 @@
 #include "data/pellwick_data_manager.h"
 #include "menus/map/choose_level_scene.h"
 #include "menus/map/pre_level/select_item_box.h"
+#include "shop/boxes/buy_item_box.h"
 
 COMPONENT(SelectItemButton, Component, itemImage, numTextObject, numText, equippedLook, BgButton);
 OPERATIONS(SelectItemButton, OnClickItem);
@@ -56,8 +57,8 @@ void SelectItemButton::OnClickItem() {
   } else if (IsUnlimited()) {
     return;
   } else if (item_->Amount() == 0) {
-    // TODO(shop): OnClickBuyAction sells the item (BuyItemBox) and then runs UpdateUI, in place of the notice
-    return ChooseLevelController::instance->Notify(Localization::Get("s_NoItemLeft"));
+    return BuyItemBox::Setup()->Show(item_->itemType, 1, ItemType::Diamod, 0, nullptr,
+                                     {this, &SelectItemButton::UpdateUI}, nullptr);
   } else {
     Equip();
   }

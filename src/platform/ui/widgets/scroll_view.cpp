@@ -54,6 +54,16 @@ Tween ScrollView::TweenScroll(float position, float seconds) {
       seconds);
 }
 
+void ScrollView::SetScrolled(float pixels) {
+  Canvas::LayOutAll();
+  velocity_ = 0;
+  ScrollTo(std::clamp(pixels, 0.f, Range()));
+}
+
+Tween ScrollView::TweenScrolled(float pixels, float seconds) {
+  return TweenValue(this, [this] { return Scrolled(); }, [this](float at) { SetScrolled(at); }, pixels, seconds);
+}
+
 float ScrollView::Along(Vec2 point) const {
   Vec3 local = ToLocal(ToVec3(point));
   return horizontal ? -local.x : local.y;

@@ -15,6 +15,9 @@ class ScrollView : public Component, public DragListener {
   float NormalizedPosition() const;
   void SetNormalizedPosition(float position);
   Tween TweenScroll(float position, float seconds);
+  /// Puts the content this many canvas pixels from its start, the top or the left, at once or over `seconds`.
+  void SetScrolled(float pixels);
+  Tween TweenScrolled(float pixels, float seconds);
 
  protected:
   /// How far the content is from its start, the top or the left, in canvas pixels.

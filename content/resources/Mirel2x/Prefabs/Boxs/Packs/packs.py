@@ -1,27 +1,60 @@
-"""The pack popups: templates/shop/pack_box with each pack's title and icon."""
+"""The pack popups: templates/shop/pack_box with each pack's title, icon and popup class, and the few nodes that a
+class adds."""
 import shop
-
-
-# The crystal popups that write their sale's bonus over the amount.
-SALE_TEXT = {"CrystalPack1": "crystal1", "CrystalPack2": "crystal2", "CrystalPack3": "crystal3"}
 
 
 VIEW = {"mainPanel": "@Panel", "priceTxt": "@Buy/Label", "buyBtn": "@Buy", "priceOriginSaleTxt": "@WasPrice",
         "vipPointTxt": "@Vip", "crystalBonusObj": "@Bonus", "crystalBonusValue": "@Bonus/Label", "contentPool": "@List",
         "rewardPrefab": "templates/shop/preview_cell"}
+LINE = {"extends": "templates/ui/caption", "Text": {"size": [560, 44], "color": "#ffc531", "style": {"size": 30}}}
 
 
-def popup(pack, title, icon):
-    document = {"extends": "templates/shop/pack_box", "BasePackView": VIEW, "children": {
+def line(**text):
+    return {**LINE, "Text": {**LINE["Text"], **text}}
+
+
+def extras(pack, popup_class):
+    """The fields and nodes that a popup class adds to the base's."""
+    if popup_class == "BeginnerPackView":
+        return {"numTurnTxt": "@Turns"}, {"Turns": line()}
+    if popup_class == "PreniumPackBox":
+        return {"remmingTime_Txt": "@Price/Time"}, {"Price": {"children": {"Time": {**line(), "active": False}}}}
+    if popup_class == "SupplyPackView":
+        return {"timeCoolDownText": "@Timer", "typePack": pack}, {"Timer": line()}
+    if popup_class.startswith("LimitedOffer"):
+        return ({"number": int(pack[-1]), "timeCoolDownText": "@Timer", "namePackTxt": "@Title/Label"},
+                {"Timer": line(), "@Title": {"children": {"Label": {"UILocalize": None}}},
+                 "@Buy": {"children": {"Label": {"position": [24, 0]}, "Currency": {
+                     "extends": "templates/ui/picture", "position": [-70, 0],
+                     "Image": {"sprite": "art/icons/crystal", "size": [52, 52]}}}}})
+    if popup_class == "RapidEvolutionPackView":
+        return ({"namePlaneTxt": "@PlaneName", "rankCurrentTxt": "@Ranks/From", "rankNextTxt": "@Ranks/To",
+                 "iconPlane": "@PlaneIcon", "contentPool": None, "rewardPrefab": None},
+                {"PlaneIcon": {"extends": "templates/ui/picture"}, "PlaneName": line(color="#ffffff"),
+                 "Ranks": {"Rect": {"size": [560, 60]}, "Layout": {"spacing": [24, 0]}, "children": {
+                     "From": line(size=[120, 56], style={"size": 44}),
+                     "Arrow": line(size=[80, 56], text="→", style={"size": 44}),
+                     "To": line(size=[120, 56], style={"size": 44})}}})
+    if popup_class.startswith("CrystalPack") and popup_class != "CrystalPackView":
+        return ({"productId": f"crystal{popup_class[len('CrystalPack')]}", "valuePackText": "@Sale"},
+                {"Sale": line(color="#ffffff")})
+    return {}, {}
+
+
+def popup(pack, title, icon, popup_class):
+    fields, nodes = extras(pack, popup_class)
+    view = {key: value for key, value in {**VIEW, **fields}.items() if value is not None}
+    document = {"extends": "templates/shop/pack_box", popup_class: view, "children": {
         "@Title": {"children": {"Label": {"UILocalize": {"key": title}}}},
         "@Emblem": {"Image": {"sprite": f"art/icons/{icon}"}}}}
-    if pack in SALE_TEXT:
-        del document["BasePackView"]
-        document["CrystalPackSaleView"] = {**VIEW, "productId": SALE_TEXT[pack], "valuePackText": "@Sale"}
-        document["children"]["@Panel"] = {"children": {"Sale": {
-            "extends": "templates/ui/caption", "Text": {"size": [560, 44], "style": {"size": 32}}}}}
+    for name, node in nodes.items():
+        target = document["children"] if name.startswith("@") else document["children"].setdefault(
+            "@Panel", {"children": {}})["children"]
+        target[name] = {**target.get(name, {}), **node} if name.startswith("@") else node
+    if popup_class == "RapidEvolutionPackView":
+        document["children"]["@Panel"]["children"]["List"] = {"active": False}
     return document
 
 
 def documents():
-    return {name: popup(pack, title, icon) for pack, name, title, icon in shop.POPUPS}
+    return {name: popup(pack, title, icon, popup_class) for pack, name, title, icon, popup_class in shop.POPUPS}

@@ -1,0 +1,3 @@
+#include "services/framework.h"
+
+COMPONENT(ExceptionHandler, Component, logBug, writer, _exceptionCount);

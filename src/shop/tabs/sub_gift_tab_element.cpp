@@ -1,0 +1,105 @@
+#include "shop/tabs/sub_gift_tab_element.h"
+
+#include "core/constants/string_helper.h"
+#include "core/events/event_dispatcher.h"
+#include "core/root/game_controller.h"
+#include "core/text/localization.h"
+#include "shop/inapp_controller.h"
+#include "shop/pack_controller.h"
+
+COMPONENT(SubGiftTabElement, Component, purchasedObj, noifiObj, vipPointTxt, priceTxt, buttonBuy, buyNowButton,
+          collectButton, purchasedDetailTxt, bestSellerObj);
+
+namespace {
+
+Ref<InappController> Grants() { return GameController::instance->iapController; }
+
+std::string_view DetailKey(TypeLifeSale kind) {
+  using enum TypeLifeSale;
+  return kind == Daily     ? "s_continuePurchaseNextDay"
+         : kind == Weekly  ? "s_continuePurchaseNextWeek"
+         : kind == Monthly ? "s_continuePurchaseNextMonth"
+                           : "";
+}
+
+}  // namespace
+
+void SubGiftTabElement::Init(const ShopGameElementData* data) {
+  dataElement = data;
+  if (std::exchange(isInited, true)) return;
+  EventDispatcher::RegisterListener(
+      EventID::BUY_PRODUCT_ON_SUCCESS_FUNC_CALLED,
+      {this, [this](const std::any& id) { OnBuySuccess(std::any_cast<std::string>(id)); }});
+  EventDispatcher::RegisterListener(EventID::RELOAD_NOTI_SHOP_GAME, {this, &SubGiftTabElement::CheckNoiti});
+}
+
+void SubGiftTabElement::BindButtons() {
+  buttonBuy->onClick.Clear();
+  buttonBuy->onClick.Add({this, &SubGiftTabElement::Buy});
+  if (buyNowButton) {
+    buyNowButton->onClick.Clear();
+    buyNowButton->onClick.Add({this, [this] { BuyNow(); }});
+  }
+}
+
+std::string SubGiftTabElement::MoneyPrice() const {
+  const std::string* starter = Grants()->inAppdatabase->IDIAP_Packs.Find(TypePack::StarterPack);
+  return starter && *starter == dataElement->inappID ? Grants()->GetPriceSpecial(TypePack::StarterPack)
+                                                     : Grants()->GetPrice(dataElement->inappID);
+}
+
+void SubGiftTabElement::InitState(const ShopGameElementData* data) {
+  if (!isInited || !data) return;
+  dataElement = data;
+  if (!data->IsInvailCondition()) return SetActive(false);
+  isBuyOver = false;
+  infoIAP = Grants()->inAppdatabase->GetInfoProduct(data->inappID);
+  if (bestSellerObj) bestSellerObj->SetActive(data->isBestSeller);
+  BindButtons();
+  if (!infoIAP) return;
+  if (infoIAP->isIAP()) {
+    priceTxt->SetActive(true);
+    priceTxt->text = MoneyPrice();
+  }
+  ResetWindow(data->typeLife, *infoIAP);
+  using enum TypeLifeSale;
+  bool isOver = data->typeLife == Infinity  ? false
+                : data->typeLife == OneTime ? infoIAP->IsBuyOver()
+                                            : infoIAP->CurrentNumBuy() >= data->NumMaxBuy();
+  purchasedObj->SetActive(isOver);
+  purchasedDetailTxt->text = isOver ? Localization::Get(DetailKey(data->typeLife)) : "";
+  isBuyOver = isOver;
+  if (infoIAP->isHasVipPoint) {
+    vipPointTxt->text = "+" + StringHelper::StringColor(StringHelper::StringPretty(infoIAP->VipPoint), "yellow") + " " +
+                        Localization::Get("s_VipPoints");
+  }
+  CheckNoiti();
+  if (!collectButton) return;
+  bool canCollect = data->isCanCollect && infoIAP->IsBuyOver();
+  collectButton->SetActive(canCollect);
+  if (!canCollect) return;
+  collectButton->interactable = true;
+  collectButton->onClick.Clear();
+  collectButton->onClick.Add(
+      {this, [type = data->typePack] { GameController::instance->packController->ShowPack(type); }});
+}
+
+void SubGiftTabElement::CheckNoiti() {
+  if (dataElement && noifiObj) noifiObj->SetActive(dataElement->IsHasNotifi());
+}
+
+void SubGiftTabElement::Buy() {
+  if (dataElement) dataElement->Buy(true);
+}
+
+void SubGiftTabElement::BuyNow() {
+  if (dataElement) dataElement->Buy(false);
+}
+
+void SubGiftTabElement::OnBuySuccess(const std::string& inappID) {
+  if (!infoIAP || !dataElement || !dataElement->IsItsGrant(inappID)) return;
+  InitState(dataElement);
+  // TODO(shop): bring the limited offers up to date (SlotSaleSceneController::InitLimitedOffer)
+  EventDispatcher::PostEvent(EventID::RELOAD_SHOP_GAME);
+  EventDispatcher::PostEvent(EventID::CHECK_NOTI_TAB_HOME);
+}

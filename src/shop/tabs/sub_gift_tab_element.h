@@ -1,0 +1,35 @@
+// A shop row that offers one pack with its price, purchase limit, VIP points and collect button. The sale tab's rows
+// build on it.
+#pragma once
+
+#include "shop/shop_game_controller.h"
+
+class SubGiftTabElement : public Component {
+ public:
+  Ref<Node> purchasedObj;
+  Optional<Node> noifiObj;
+  Ref<Text> vipPointTxt;
+  Ref<Text> priceTxt;  // of a money pack
+  Ref<Button> buttonBuy;
+  Optional<Button> buyNowButton;
+  Optional<Button> collectButton;
+  Ref<Text> purchasedDetailTxt;
+  Optional<Node> bestSellerObj;
+  const ShopGameElementData* dataElement = nullptr;
+  InfoPackInapp* infoIAP = nullptr;
+  bool isBuyOver = false;
+  bool isInited = false;  // its listeners are on the bus
+
+  void Init(const ShopGameElementData* data);
+  virtual void InitState(const ShopGameElementData* data);
+  void CheckNoiti();
+  void Buy();
+  virtual void BuyNow();
+  void OnBuySuccess(const std::string& inappID);
+
+ protected:
+  /// Binds the buy buttons to this row.
+  void BindButtons();
+  /// The price text of a money pack: the starter pack's at its stage, any other's plain.
+  std::string MoneyPrice() const;
+};

@@ -1,0 +1,60 @@
+#include "menus/home/home_panel.h"
+#include "menus/home/home_scene.h"
+#include "menus/home/main_home_controller.h"
+#include "shop/banner/pack_banner.h"
+#include "shop/pack_controller.h"
+#include "shop/pack_views.h"
+#include "support/root_test.h"
+
+namespace {
+
+class BannerTest : public RootTest {
+ protected:
+  BannerTest() {
+    UserProfile::IsFirstTimeOpenShop.Set(true);
+    Boot("MainHome");
+    Run(1s);
+    banner_ = MainHomeController::instance->homeScene->HomePanel->scrollPack;
+  }
+  /// The names of the entries as the cell in view shows them, slide after slide.
+  std::vector<std::string> Slides(int count) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) {
+      names.push_back(banner_->arrItemScroll[banner_->currentItem]->txtNamePack->text);
+      Run(5.1s);
+    }
+    return names;
+  }
+
+  Ref<AutoScrollPack> banner_;
+};
+
+TEST_F(BannerTest, EntriesSlideInTurnAndARebuiltListDropsThoseWhoseConditionsFail) {
+  banner_->data->autoScrollList = {
+      {.item = {.namePack = "s_PackCoins", .typePack = TypePack::CoinPack}},
+      {.item = {.namePack = "s_PackCrystals", .typePack = TypePack::CrystalPack}},
+      {.item = {.namePack = "s_PackRapidEvolution", .typePack = TypePack::RapidEvolutionAll},
+       .conditionAutoScroll = {{}}}};
+  Root().shopGameController->GetDataTabShop(TypeTabShop::SaleTab)->datas.clear();
+  banner_->Init();
+  // The rank-up entry waits for an owned ship to evolve, which a new player does not have.
+  EXPECT_THAT(Slides(4), testing::ElementsAre("COIN VAULT", "CRYSTALS", "COIN VAULT", "CRYSTALS"));
+
+  banner_->arrItemScroll[banner_->currentItem]->btnOnClick->onClick();
+  Run(0.6s);
+  EXPECT_TRUE(Root().packController->GetPack(TypePack::CoinPack)->view->IsActive());  // in view after the fourth slide
+}
+
+TEST_F(BannerTest, AListThatTheRebuildEmptiesLeavesTheCellInViewAsItWas) {
+  Root().shopGameController->GetDataTabShop(TypeTabShop::SaleTab)->datas.clear();
+  banner_->data->autoScrollList = {{.item = {.namePack = "s_PackCoins", .typePack = TypePack::CoinPack}}};
+  banner_->Init();
+  Ref shown = banner_->arrItemScroll[banner_->currentItem];
+  banner_->data->autoScrollList.clear();
+  Run(6s);
+  EXPECT_TRUE(banner_->lsItemPack.empty());
+  EXPECT_EQ(banner_->arrItemScroll[banner_->currentItem], shown);
+  EXPECT_EQ(shown->txtNamePack->text, "COIN VAULT");
+}
+
+}  // namespace
