@@ -11,11 +11,16 @@ SERPENT_PACE = [7.5] * 5 + [12.5] * 3 + [13.5] * 3 + [13.9] + [15.9] * 2 + [16.2
 STREAMS = [1, 2, 2, 3, 3, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7]
 # By ship ID. Those whose shots stray or are lost have a little extra.
 STRENGTH = [1, 1.12, 1.25, 1.37, 1.5, 1.76, 1.86, 2.06, 2.24, 2.5, 2.7]
+# By ship ID, the pace of the set that max power fires, as a multiple of the top set's. Max power shares a volley's
+# damage among the lanes of the ship's own top power and fires the top set twice as often, so a ship whose lanes stop
+# growing early, or whose shots cannot come twice as often, gains less than one whose lanes grow to the end.
+MAX_POWER_PACE = [1, 1.08, 1.38, 1.2, 1.06, 1.18, 1.06, 1.18, 1.32, 1.26, 1.24]
+at_max_power = False  # while the set for max power is made
 
 
 def pace(id, power):
     _, _, _, base_damage, *_ = SHIPS[id]
-    return SERPENT_PACE[power] * STRENGTH[id] / base_damage
+    return SERPENT_PACE[power] * STRENGTH[id] / base_damage * (MAX_POWER_PACE[id] if at_max_power else 1)
 
 
 def frames_between(volleys_a_second):

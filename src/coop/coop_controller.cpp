@@ -177,7 +177,11 @@ void COOPController::Fail(std::string_view messageKey, bool clearsDualPlayer) {
 Routine COOPController::PartnerWait() {
   Data::isPlayerOut = false;
   Context::Waiting()->ShowWaiting(10);
-  if (Ref panel = SearchPanel(); panel && panel->IsActive()) panel->ShowPartnerFound();
+  // The panel says what is going on, so the cover over it only holds the finger back.
+  if (Ref panel = SearchPanel(); panel && panel->IsActive()) {
+    panel->ShowPartnerFound();
+    Context::Waiting()->ShowWaitingWithoutIcon();
+  }
   float waited = 0;
   for (; waited < 5 && Rooms::IsConnected() && !HasPartner(); waited += 0.2f) co_await Seconds(0.2f);
   // Cleared here too, or the next fight alone would be set up as co-op.

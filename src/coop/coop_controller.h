@@ -42,5 +42,5 @@ class COOPController : public Component {
   void OnLeftRoom();
   void OnPlayerProperties(const Rooms::Player& player, const Rooms::Table& properties);
 
-  Task corConnect, resend_, partnerWait_, waitingLimit_;
+  Task corConnect, resend_, partnerWait_;
 };

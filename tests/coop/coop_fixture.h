@@ -28,9 +28,6 @@ class CoopTest : public RootTest {
     Rooms::SetServers(urls);
   }
 
-  void Frames(Duration time) {
-    RunUntil([] { return false; }, time);
-  }
   /// Real time; the partner beats every few tenths of a second.
   bool Until(const std::function<bool()>& condition, Duration limit = 15s) {
     auto nextBeat = std::chrono::steady_clock::now();

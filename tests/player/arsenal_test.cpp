@@ -1,6 +1,7 @@
 #include "bosses/framework/boss_container.h"
 #include "data/ships/shop_data.h"
 #include "enemies/bullets/bullet_container.h"
+#include "hangar/plane.h"
 #include "ship_test.h"
 
 namespace {
@@ -49,6 +50,32 @@ TEST_F(ArsenalTest, ADearerShipDealsMoreButNoneThreeTimesTheFirst) {
     for (float damage : dealt) row += fmt::format(" {:.1f}", damage);
     EXPECT_TRUE(std::ranges::is_sorted(dealt)) << row;
     EXPECT_LE(dealt.back(), 3 * dealt.front()) << row;
+  }
+}
+
+TEST_F(ArsenalTest, UnderMaxPowerADearerShipIsNeverWeakerAtTheSameLevelAndPower) {
+  Ref boss = Boss();
+  // Every top power that the hangar gives, at a middle level, and the ends of the hangar.
+  std::vector<std::pair<int, int>> cases = {{0, 10}, {20, 20}};
+  for (int power = 10; power <= 20; ++power) cases.emplace_back(13, power);
+  for (auto [hangarLevel, power] : cases) {
+    std::vector<float> dealt;
+    for (int id = 0; id < player->GetNumOfPlayer(); ++id) {
+      for (Plane plane{TypePlane::Ship, id}; plane.Level() < hangarLevel;) plane.RaiseLevel();
+      Board(id, 0)->MaxPower = power;
+      level->ActiveMaxPower(true);
+      player->setShot(true);
+      Run(1s);
+      boss->currentHP = kHealth;
+      Run(3s);
+      player->setShot(false);
+      dealt.push_back((kHealth - boss->currentHP) / 3);
+      level->ActiveMaxPower(false);
+      Run(1s);
+    }
+    std::string row = fmt::format("hangar level {}, power {}:", hangarLevel, power);
+    for (float damage : dealt) row += fmt::format(" {:.0f}", damage);
+    EXPECT_TRUE(std::ranges::is_sorted(dealt)) << row;
   }
 }
 

@@ -1,5 +1,5 @@
 """The Lightning: coils that find their own targets. It gains coils, links and a wider cone."""
-from arsenal import database
+from arsenal import database, lane_power
 from arsenal.beams import emitter, tick_rate
 from arsenal.cannons import battery, pace
 
@@ -17,7 +17,7 @@ def weapons(power):
                        lazerProps=[{"size": round(size, 3)}], sizeLazerChain=round(0.75 * size, 3), chainTime=links,
                        chainDelay=round(min(0.14, (tick_rate(ticks) - 0.02) / links), 3))
 
-    return battery([[side] for side in sides(power)], pace(10, power), None, coil)
+    return battery([[side] for side in sides(lane_power(power))], pace(10, power), None, coil)
 
 
 def documents():

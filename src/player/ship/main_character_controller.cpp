@@ -29,8 +29,9 @@ const DataBaseShip& BaseRecord(int id) {
 void MainCharacterController::Validate(Validator& validator) const {
   BaseCharacter::Validate(validator);
   validator.Require(HP <= 10, "a hit deals 10 and a ship's hit points never refill, so HP is at most 10");
-  validator.Require(!WeaponDatabase || WeaponDatabase->arsenalArray.size() == kTopLevel + 1,
-                    "a ship needs 20 weapon sets");
+  size_t sets = WeaponDatabase ? WeaponDatabase->arsenalArray.size() : kTopLevel + 1;
+  validator.Require(sets == kTopLevel + 1 || sets == kTopLevel + 2,
+                    "a ship needs 20 weapon sets, one for each power level, and may add one for max power");
   Ref trigger = Get<Collider>();
   validator.Require(trigger && glm::length(trigger->WorldBounds().Size()) < 0.6f,
                     "a ship needs a trigger that is much smaller than its picture");

@@ -37,10 +37,13 @@ bool ConditionEvolution::IsInvalidCondition() const {
   return ship && ship->IsUnLocked() && !PellwickDataManager::IsShipMaxRank(ship->ID);
 }
 
-bool ConditionAutoScroll::IsInvalidCondition() const { return isEvolution() && conditionEvolution.IsInvalidCondition(); }
+bool ConditionAutoScroll::IsInvalidCondition() const {
+  return isEvolution() && conditionEvolution.IsInvalidCondition();
+}
 
 bool AutoScrollCondition::IsInvailConditionHandle() const {
-  return conditionAutoScroll.empty() || std::ranges::any_of(conditionAutoScroll, &ConditionAutoScroll::IsInvalidCondition);
+  return conditionAutoScroll.empty() ||
+         std::ranges::any_of(conditionAutoScroll, &ConditionAutoScroll::IsInvalidCondition);
 }
 
 void ItemScrollPack::Init(const ItemPack& itemPack) {
@@ -83,7 +86,8 @@ void AutoScrollPack::InitState() {
   if (!sales) return;
   for (const ShopGameElementData& row : sales->datas) {
     if (!row.IsInvailCondition()) continue;
-    lsItemPack.push_back({.namePack = row.namePack, .iconPack = row.iconScroll, .isPack = true, .typePack = row.typePack});
+    lsItemPack.push_back(
+        {.namePack = row.namePack, .iconPack = row.iconScroll, .isPack = true, .typePack = row.typePack});
   }
 }
 
