@@ -124,6 +124,20 @@ TEST_F(MidAutumnTest, AtHalfItsHitPointsItWaxesAndIdlesItsNewWay) {
   ASSERT_TRUE(RunUntil([&] { return !IsIn(boss->idleState); }, 3s)) << "and attacks again";
 }
 
+// An attack that ends while it waxes sends it back to its first idle, which must be left before the new one takes its
+// place: the first idle's wait would otherwise wake in a state that is gone.
+TEST_F(MidAutumnTest, AnAttackEndingWhileItWaxesLeavesNoWaitOfItsFirstIdle) {
+  PlayUnharmed();
+  Call(12);
+  Ref empress = Empress();
+  boss->TakeDamage(boss->HP * 0.55f, false);
+  Step();
+  boss->BossMoveIdle({}, 5);  // as an attack's end does
+  ASSERT_TRUE(RunUntil([&] { return boss->idleState.Pointer() == empress->newIdleState.Pointer(); }, 3s));
+  Run(6s);
+  EXPECT_FALSE(IsIn(empress->standState));
+}
+
 TEST_F(MidAutumnTest, ItsDeathTellsWhatWaitsForItAndTakesItsLanternsAway) {
   PlayUnharmed();
   Call(12);

@@ -130,6 +130,8 @@ Routine BossMidAutumnFesival::ChangeLook() {
   Ref<TrackEntry> look = skeletonAnimation->AddAnimation(0, nextAppearAnim, /*loop=*/false);
   co_await Seconds(look->Duration());
   canShoot = true;
+  // An attack that ended meanwhile may have sent it back to its first idle: leave that before it goes.
+  ChangeState(standState);
   idleState = newIdleState;
   BossMoveIdle({this, [this] { CallActionAttack(); }}, 0);
   canTakeDamage = true;
