@@ -21,6 +21,7 @@
 #include "rewards/popups/reward_list_boxes.h"
 #include "rewards/vip/vip_controller.h"
 #include "shop/choise_tab_shop_box.h"
+#include "shop/offers/segment_user_controller.h"
 #include "shop/pack_controller.h"
 #include "shop/shop_game_controller.h"
 
@@ -86,7 +87,7 @@ void InappController::ProcessEventSuccess(const std::string& productId) {
       GameController::instance->vipController->AddVipPoint(isFirst ? pack->VipPointOneTimeOffer : pack->VipPoint);
     }
   }
-  // TODO(shop): SegmentUserController::ResetIapDay, the days since the last purchase back to 0
+  SegmentUserController::ResetIapDay();
   OnPurchaseSuccessHandle(productId);
 }
 

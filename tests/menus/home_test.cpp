@@ -18,6 +18,7 @@
 #include "rewards/gifts/online_reward_controller.h"
 #include "rewards/popups/reward_daily.h"
 #include "rewards/vip/vip_controller.h"
+#include "services/rate_box.h"
 #include "support/http_server.h"
 #include "support/root_test.h"
 
@@ -181,6 +182,16 @@ TEST_F(HomeTest, AFormulaThatDoesNotParseIsAContentError) {
                                             "requirementEqation": "1"})");
   Content::CheckAll();
   ExpectError("is not a formula");
+}
+
+TEST_F(HomeTest, TheRateBoxWaitsForTheDailyGift) {
+  Store::SetInt("LEVEL_UNLOCKED", 5);
+  OpenHome(/*giftIsDue=*/true);
+  ASSERT_EQ(CountActive<DailyGiftPanel>(), 1);
+  EXPECT_EQ(CountActive<RateBox>(), 0);
+  while (CountActive<DailyGiftPanel>() || CountActive<RewardDaily>()) Back();
+  Run(1s);
+  EXPECT_EQ(CountActive<RateBox>(), 1);
 }
 
 TEST_F(HomeTest, TheGiftCycleGoesOnOverMissedDaysAndStartsAgain) {

@@ -1,3 +1,4 @@
+#include "coop/coop_controller.h"
 #include "core/root/context.h"
 #include "core/root/game_utils.h"
 #include "data/data_contants.h"
@@ -224,8 +225,11 @@ TEST_F(Map, BossModeNeedsItsCampaignLevelAndATicket) {
   TapAndWait("Yes");
   EXPECT_EQ(Scene::Name(), "Choose");
 
+  // The tickets come back with the first run of a new day, not in the middle of one.
   Clock::Advance(TimeSpan::FromDays(1));
   Enter(6);
+  EXPECT_EQ(Data::CountPlayBossFight.Get(), 0);
+  Root().coopController->CheckCountPlay();
   TapAndWait("Boss1");
   TapAndWait("Solo");
   EXPECT_EQ(Scene::Name(), "Level");

@@ -74,6 +74,11 @@ for zone in 2 5 8 11 14 17 20; do
     expect win 3 5 40-150 $(((zone - 1) * 6 + place)) $(ship_for "$zone")
   done
 done
+# The long boss fights with the ship that the zones before pay for, dodging as a good player does.
+for index_zone in "23 4" "59 10"; do
+  read -r index zone <<<"$index_zone"
+  expect win 3 10 40-150 "$index" $(ship_for "$zone")
+done
 # Every ship, new and at its top level, with wingmen and its supporter.
 for ship in $(seq 0 10); do
   for level in 0 49; do

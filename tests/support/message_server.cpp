@@ -153,11 +153,24 @@ bool RawPeer::JoinOpenRoom() {
   }
   kvStore_Destroy(bucket);
   if (!joined) return false;
-  std::string prefix = "drevalon.room." + room_;
-  natsConnection_Subscribe(&live_, connection_, (prefix + ".live").c_str(), &OnMessage, this);
-  js_Subscribe(&kept_, jetStream_, (prefix + ".kept").c_str(), &OnMessage, this, nullptr, nullptr, nullptr);
+  Follow(room_);
   Send("hello", nlohmann::json::object());
   return true;
+}
+
+void RawPeer::Follow(const std::string& room) {
+  room_ = room;
+  std::string prefix = "drevalon.room." + room_;
+  natsConnection_Subscribe(&live_, connection_, (prefix + ".live").c_str(), &OnMessage, this);
+  // Just after a server of a cluster stops, the stream may still be choosing its leader.
+  for (int tries = 0; tries < 50; ++tries) {
+    if (js_Subscribe(&kept_, jetStream_, (prefix + ".kept").c_str(), &OnMessage, this, nullptr, nullptr, nullptr) ==
+        NATS_OK) {
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  throw std::runtime_error("the peer cannot follow the room's stream");
 }
 
 void RawPeer::Send(const std::string& kind, nlohmann::json fields, bool keep, std::string room) {

@@ -17,6 +17,7 @@ class MessageServers {
   /// All of them, separated by commas, or one.
   std::string Urls() const;
   std::string Url(int index) const;
+  int Port(int index) const { return servers_.at(index).port; }
   void Stop(int index);
   /// Until every server answers and, in a cluster, the room store has a leader.
   void WaitUntilReady() const;
@@ -39,6 +40,8 @@ class RawPeer {
 
   /// The first room in the store, joined by compare-and-set. False if there is none with a free seat.
   bool JoinOpenRoom();
+  /// Hears a room's messages, kept ones from the start, without taking a seat.
+  void Follow(const std::string& room);
   const std::string& Room() const { return room_; }
   const std::string& UserId() const { return userId_; }
   /// A message of the game's form from this peer, with these fields added; `keep` sends it through the stream.

@@ -1,6 +1,9 @@
 // Ten times a second the pilot tries a fan of short moves against where everything would be if it kept its course,
-// and takes the one that best weighs near misses against getting to its goal.
+// and takes the one that best weighs near misses against getting to its goal. A lane's warning stays in its mind for
+// half a second after it goes, as a player's would while the ray is drawn.
 #include "pilot.h"
+
+#include <unordered_set>
 
 #include "core/root/context.h"
 #include "level/flow/gameplay_controller.h"
@@ -19,6 +22,7 @@ constexpr float kLookStep = 0.05f;
 constexpr float kTouching = 0.22f;  // units from the ship's centre
 constexpr float kComfortable = 0.65f;
 constexpr float kHomeY = -3.3f;
+constexpr int kBeamMemoryFrames = 30;  // a lane's warning goes a moment before its beam comes, as the ray is drawn
 
 /// 0 inside.
 float Distance(const Shape& shape, Vec2 point) {
@@ -78,11 +82,13 @@ void Pilot::Look() {
       auto last = before.find(collider.Pointer());
       Vec2 moved = last == before.end() ? Vec2(0) : bounds.Center() - last->second;
       if (glm::length(moved) > 1) moved = Vec2(0);  // it was reused somewhere else
-      glance.push_back(
-          {collider, collider->WorldShape(), bounds.Center(), moved / kFrame, kind, layer == Layer("EnemyBeam")});
+      glance.push_back({collider, collider->WorldShape(), bounds.Center(), moved / kFrame, kind,
+                        layer == Layer("EnemyBeam"), collider.Pointer()});
     }
   }
   LookAtBeamLines(view, glance);
+  LookAtWarnings(view, glance);
+  Remember(glance);
   glances_.push_back(std::move(glance));
   if (glances_.size() > kReactionFrames + 1) glances_.pop_front();
 }
@@ -98,6 +104,36 @@ void Pilot::LookAtBeamLines(const Bounds& view, Glance& glance) {
       Shape band{.corners = 4, .points = {from - side, to - side, to + side, from + side}};
       glance.push_back({nullptr, band, (from + to) / 2.f, Vec2(0), Sighting::Bullet, true});
     }
+  }
+}
+
+void Pilot::LookAtWarnings(const Bounds& view, Glance& glance) {
+  for (Ref warning : Scene::FindAll<Particles>()) {
+    if (!warning->sprite || warning->sprite->Name() != "beam_warning_line" || !warning->IsEnabled()) continue;
+    for (const Particles::Particle& line : warning->Live()) {
+      Affine node = warning->local ? Affine::Of(*warning) : Affine();
+      Affine place = node * Affine::From(line.position, line.angle, Vec2(line.size));
+      Bounds area = warning->sprite->Area();
+      Shape band{.corners = 4,
+                 .points = {place * area.min, place * Vec2(area.max.x, area.min.y), place * area.max,
+                            place * Vec2(area.min.x, area.max.y)}};
+      Vec2 middle = place * area.Center();
+      if (!view.Contains(middle) && !view.Contains(band.points[0]) && !view.Contains(band.points[2])) continue;
+      glance.push_back({nullptr, band, middle, Vec2(0), Sighting::Bullet, true, warning.Pointer()});
+    }
+  }
+}
+
+void Pilot::Remember(Glance& glance) const {
+  if (glances_.empty()) return;
+  std::unordered_set<const void*> seen;
+  for (const Sighting& now : glance) seen.insert(now.source);
+  for (const Sighting& earlier : glances_.back()) {
+    if (!earlier.isBeam || !earlier.source || seen.contains(earlier.source) ||
+        earlier.framesUnseen >= kBeamMemoryFrames)
+      continue;
+    glance.push_back(earlier);
+    ++glance.back().framesUnseen;
   }
 }
 

@@ -22,12 +22,18 @@ class Pilot {
     Vec2 position, velocity;
     enum Kind { Enemy, Bullet, Pickup, Coin } kind;
     bool isBeam = false;
+    const void* source = nullptr;  // the collider, or the warning that drew it
+    int framesUnseen = 0;          // a lane's warning is kept in mind for a moment after it goes, until the beam comes
   };
   using Glance = std::vector<Sighting>;
 
   void Look();
   /// The beams that a ray draws have no trigger of their own: the pilot sees their lines.
   static void LookAtBeamLines(const Bounds& view, Glance& glance);
+  /// A laser's warning may be only a drawn line: the pilot sees where it lies.
+  static void LookAtWarnings(const Bounds& view, Glance& glance);
+  /// What was seen of a lane a moment ago and is not seen now.
+  void Remember(Glance& glance) const;
   Vec2 Goal(Vec2 ship) const;
   Vec2 ChooseVelocity(const PlayerContainer& player) const;
   void MoveFinger(Vec2 ship, Vec2 step);

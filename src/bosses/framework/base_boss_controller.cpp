@@ -4,9 +4,13 @@
 #include "bosses/framework/cracks/boss_crack_manager.h"
 #include "bosses/framework/lasers/boss_lighting.h"
 #include "bosses/framework/obstacles/boss_obstacles.h"
+#include "coop/coop_data.h"
+#include "coop/coop_ingame_controller.h"
+#include "coop/coop_rpc.h"
 #include "core/audio/music_manager.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
+#include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
 #include "enemies/bullets/bullet_container.h"
 #include "enemies/guns/boss_custom_shoot.h"
@@ -30,7 +34,16 @@ void BaseBossController::Validate(Validator& validator) const {
 void BaseBossController::Init(Ref<WaveEvent> callEvent, bool overrideInfor, float BossHP, bool _isClone) {
   if (std::exchange(_isInit, true)) return;
   isClone = _isClone;
-  // TODO(coop): hand the boss to COOPRPC; in co-op park a clone at (0, 8) and TrySpawnBossClone, or else InitBossReal
+  if (Ref coop = COOPIngameController::instance) {
+    coop->bossController = this;
+    if (PellwickDataManager::isDualPlayer && isClone) {
+      PauseTweens(this);
+      SetPosition(Vec3(0, 8, 0));
+      coop->TrySpawnBossClone();
+    } else if (PellwickDataManager::isDualPlayer) {
+      coop->InitBossReal();
+    }
+  }
   _myCallEvent = callEvent;
 
   Ref profile = GameController::instance->userProfile;
@@ -118,7 +131,10 @@ void BaseBossController::OnBossDeath() {
   } else if (BossType == WaveEvent::BossType::MINIBOSS) {
     GameUtils::RaiseProgress(Progress::QuestEnum::KillMiniBoss, 1);
   }
-  // TODO(coop): send UpdateDameBoss(kFatalDamage), and set this player's status to WIN
+  if (Ref rpc = COOPRPC::Instance; rpc && PellwickDataManager::isDualPlayer) {
+    rpc->UpdateDameBoss(kFatalDamage);
+    COOPData::ChangeStatusConnect(StatusConnect::WIN);
+  }
 }
 
 void BaseBossController::GameEndWork() {

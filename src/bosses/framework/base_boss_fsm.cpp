@@ -1,6 +1,8 @@
 #include "bosses/framework/base_boss_fsm.h"
 
 #include "bosses/framework/states/boss_spawn_enemies_state.h"
+#include "coop/coop_rpc.h"
+#include "data/pellwick_data_manager.h"
 #include "level/waves/path_data.h"
 
 COMPONENT(BaseBossFSM, BaseBossController, delayEffectHurt, skeletonAnimation, allAnimations, startAttackStateIndex,
@@ -94,7 +96,7 @@ void BaseBossFSM::CallActionAttack(int index) {
   if (listActionAttackState.empty()) return;
   index = std::clamp(index, 0, AttackCount() - 1);
   ChangeState(listActionAttackState[index]);
-  // TODO(coop): the room's owner sends CallActionBoss(index)
+  if (Ref rpc = COOPRPC::Instance; rpc && PellwickDataManager::isDualPlayer && !isClone) rpc->CallActionBoss(index);
 }
 
 Tween BaseBossFSM::Drift(MovePath& path) {
@@ -107,7 +109,7 @@ Tween BaseBossFSM::Drift(MovePath& path) {
 void BaseBossFSM::TakeDamage(float dame, bool) {
   if (!canTakeDamage) return;
   BaseBossController::TakeDamage(dame, false);
-  // TODO(coop): send UpdateDameBoss(dame)
+  if (Ref rpc = COOPRPC::Instance; rpc && PellwickDataManager::isDualPlayer) rpc->UpdateDameBoss(dame);
   if (_currentDelayEffectHurt > 0) return;
   _currentDelayEffectHurt = delayEffectHurt;
   HurtEffect();

@@ -35,6 +35,7 @@ class BaseBossFSM : public BaseBossController {
   /// Every other pick is random; those between walk the list backwards, so that every attack gets its turn.
   int GetMixedRandomActionIndex();
   int GetRandomActionIndex() const { return Random::Range(0, AttackCount()); }
+  int AttackCount() const { return static_cast<int>(listActionAttackState.size()); }
   virtual void BossReadyFight() { canTakeDamage = true; }
 
   /// Wanders through the points in a new order, in place of the last such move.
@@ -58,7 +59,6 @@ class BaseBossFSM : public BaseBossController {
   Tween hurtTweener;
 
  private:
-  int AttackCount() const { return static_cast<int>(listActionAttackState.size()); }
   std::vector<Owned<BaseBossState>> AllStates() const;
   void OnAnimationComplete(Ref<TrackEntry> entry);
   void HandleSkeletonEvent(Ref<TrackEntry> entry, const std::string& event);

@@ -1,6 +1,8 @@
 #include "core/root/game_controller.h"
+
 #include "level/effects/effect_item_controller.h"
 
+#include "coop/coop_controller.h"
 #include "core/audio/music_manager.h"
 #include "core/popups/base_scenes.h"
 #include "core/root/context.h"
@@ -21,12 +23,16 @@
 #include "services/rate_box.h"
 #include "services/tarvel_remote_config.h"
 #include "shop/inapp_controller.h"
+#include "shop/offers/sale_manager_controller.h"
+#include "shop/offers/segment_user_controller.h"
+#include "shop/offers/slot_sale_scene_controller.h"
 #include "shop/pack_controller.h"
 
 COMPONENT(GameController, Component, musicController, musicDataBase, userProfile, dataContants, adsController,
           enegryTimeController, energyController, vipController, chestController, iapController, packController,
-          shopGameController, loadingTimeOut, fackeLoading, effectItemController, tutController, isTestLevel, colorRank,
-          configHP, configEndGameShowLevel, configEndGameShowRate, configDifficultyCalibration,
+          shopGameController, saleManagerController, slotSaleSceneController, segmentUserController, loadingTimeOut,
+          fackeLoading, effectItemController, tutController, coopController, isTestLevel, colorRank, configHP,
+          configEndGameShowLevel, configEndGameShowRate, configDifficultyCalibration,
           configDifficultyCalibrationSegmentUser, configAdsRewardPack, configPlayWithItem, configBonusCoinEndGame,
           configInterEndGame);
 
@@ -61,17 +67,17 @@ void GameController::Init() {
   userProfile->Init();
   loadingTimeOut->CloseLoading();
   if (UserProfile::IsLogFirst.Get() != 0) InitPacks(/*grantsFirst=*/true);
-  // TODO(shop): start the user segments
+  segmentUserController->Init();
   musicController->Init();
   adsController->Init();
   enegryTimeController->Init();
 
   chestController->Init();
-  // TODO(shop): start the sale slots
+  slotSaleSceneController->Init();
   shopGameController->Init();
-  // TODO(shop): start the sale policy
+  saleManagerController->Init();
   InitPosScreen();
-  // TODO(shop): start the limited offers
+  slotSaleSceneController->InitLimitedOffer();
 
   if (isTestLevel) LevelTestController::Instance->Init();
 
@@ -146,7 +152,6 @@ void GameController::OnApplicationPause(bool) {
   if (!isInited) return;  // the stored time has not been read yet
   Log::Info("Pause Game");
   kTimeOnline.Set(timeOnlineReward);
-  // TODO(coop): on the level-choice scene, end the search for a partner and show "s_OutDual"
 }
 
 // TODO(shop): the developer key A shows the pack LimitedOffer3

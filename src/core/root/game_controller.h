@@ -7,6 +7,7 @@
 
 class AdsController;
 class ChestController;
+class COOPController;
 class DataContants;
 class EffectItemController;
 class EnergyController;
@@ -17,6 +18,9 @@ class LoadingTimeOut;
 class MusicDatabase;
 class MusicManager;
 class PackController;
+class SaleManagerController;
+class SegmentUserController;
+class SlotSaleSceneController;
 class ShopGameController;
 class TutController;
 class UserProfile;
@@ -58,9 +62,11 @@ class GameController : public Component {
   Ref<InappController> iapController;
   Ref<PackController> packController;
   Ref<ShopGameController> shopGameController;
-  // TODO(shop): saleManagerController, slotSaleSceneController
-  // TODO(shop): questIapController, dailytIapController and segmentUserController
-  // TODO(coop): coopController
+  Ref<SaleManagerController> saleManagerController;
+  Ref<SlotSaleSceneController> slotSaleSceneController;
+  Ref<SegmentUserController> segmentUserController;
+  // TODO(shop): questIapController, dailytIapController
+  Ref<COOPController> coopController;
 
   bool isTestLevel = false;      // the root then starts at once, inside a level scene
   std::vector<Color> colorRank;  // by Rank

@@ -18,6 +18,7 @@ class GiftAttackController;
 class InputManager;
 class ItemGameManager;
 class MiniShipContainer;
+class PlayerCloneContainer;
 class PlayerContainer;
 class RockAttackController;
 
@@ -38,6 +39,7 @@ class GameplayController : public Component {
   Ref<DBController> dbController;
   Ref<BackgroundContainer> backgroundController;
   Ref<PlayerContainer> playerContainer;
+  Ref<PlayerCloneContainer> cloneContainer;  // the co-op partner
   Ref<MiniShipContainer> miniShipContainer;
   Ref<InputManager> inputManager;
   Ref<EnemiesContain> enemiesContain;
@@ -74,6 +76,7 @@ class GameplayController : public Component {
   int replayTime = 1;     // the number of the next paid respawn
   int hearth2replay = 1;  // its price in crystals
   bool isPlayerDead = false;
+  bool isActiveDeadAll = false;  // the co-op end has been settled
   int weaponLevel = 0;
   bool isPowing = false;     // max power is running
   bool isHasPow = false;     // the equipped max-power item is still to be dropped
@@ -129,6 +132,13 @@ class GameplayController : public Component {
   bool CheckHasUpgradeShip() const;
 
   void OnClickBombActive();
+  // In co-op.
+  /// At the start time that both phones share: the ship rises and the boss comes.
+  void StartCoopFight();
+  /// The partner respawned.
+  void OnCloneRetry();
+  /// The partner set off a bomb: the same blast, none spent here.
+  void ActiveBoomClone();
   /// Gives whether a bomb can be used.
   bool ActiveBombButton(bool active);
   void KillAllEnemyBullet();
@@ -157,6 +167,7 @@ class GameplayController : public Component {
   void InitEndlessRun();
   void StoreEndlessRun() const;
   void LaunchShip();
+  void SpawnWaves();
   void FlyShipIn();
   void GiveControl();
   void DoSpawnLevel();

@@ -1,10 +1,16 @@
 // What happens while a level runs: kills, pickups, deaths, and how it ends.
+#include "coop/coop_data.h"
+#include "coop/coop_ingame_controller.h"
+#include "coop/coop_rpc.h"
 #include "core/audio/music_manager.h"
 #include "core/helpers/helper.h"
 #include "core/patterns/simple_pool.h"
+#include "core/popups/base_scenes.h"
+#include "core/popups/confirm_box.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
+#include "core/text/localization.h"
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
@@ -22,11 +28,15 @@
 #include "menus/quests/quest.h"
 #include "player/control/input_manager.h"
 #include "player/ship/main_character_controller.h"
+#include "player/ship/player_clone_container.h"
 #include "player/ship/player_container.h"
 #include "player/wingmen/mini_ship_container.h"
 #include "rewards/vip/vip_controller.h"
 #include "services/ads_controller.h"
 #include "services/analytics.h"
+#include "shop/offers/sale_manager_controller.h"
+#include "shop/offers/segment_user_controller.h"
+#include "shop/offers/slot_sale_scene_controller.h"
 
 namespace {
 
@@ -48,8 +58,10 @@ void PayCoins(int amount, const std::string& action) {
 }  // namespace
 
 float GameplayController::GetPercentRestLevel() const {
-  // TODO(shop): in a mission, take off the percentage of SegmentUserController::GetReduceLevelUser
-  return 1;
+  if (gameMode != GameMode::MISSION) return 1;
+  float percent = GameController::instance->segmentUserController->GetReduceLevelUser(levelIndex, gameMode,
+                                                                                      Profile()->Difficulty());
+  return 1 - percent / 100;
 }
 
 int GameplayController::TIME_SHOW_POPUP_RESPAWN() const {
@@ -74,8 +86,15 @@ void GameplayController::OnUpdate() {
   }
 }
 
-void GameplayController::OnApplicationPause(bool) {
-  // TODO(coop): leave the match instead
+void GameplayController::OnApplicationPause(bool paused) {
+  // A co-op fight cannot wait for one of its players.
+  if (Data::isDualPlayer) {
+    if (!paused || !Rooms::IsConnected()) return;
+    COOPIngameController::EndCoop();
+    ConfirmBox::Setup()->AddMessageYes(Localization::Get("s_Error"), Localization::Get("s_OutDual"),
+                                       {WholeRun(), [] { Context::LoadLevelAsyn("Choose"); }}, "Yes");
+    return;
+  }
   gameScene->PauseGame(true, true);
   Context::showPause = true;
 }
@@ -120,7 +139,7 @@ void GameplayController::OnItemEat(const GameEvent::OnItemEat& message) {
 
 void GameplayController::PlayerUpgrade() {
   ++weaponLevel;
-  // TODO(coop): publish the new power
+  COOPData::SetShipPower(weaponLevel);
   Ref ship = playerContainer->GetCurrentMainCharacter();
   if (ship && !isPowing) view->ShowWeaponLevel(ship->Upgrade(weaponLevel, false, false));
 }
@@ -163,8 +182,12 @@ void GameplayController::OnPlayerDeadth() {
   }
 
   if (DeathsCount() && gameMode != GameMode::ONLINE) ++DeadTime;
-  // TODO(coop): a player who is out of respawns waits for the partner
-  if (DeadTime > TIME_SHOW_POPUP_RESPAWN()) return LoseGame();
+  if (DeadTime > TIME_SHOW_POPUP_RESPAWN()) {
+    // A co-op player who is out of respawns waits for the partner, who may still win for both.
+    if (Data::isDualPlayer && gameMode == GameMode::BOSS_MODE)
+      return COOPData::ChangeStatusConnect(StatusConnect::DEAD);
+    return LoseGame();
+  }
 
   hearth2replay = RespawnPrice();
   if (gameMode == GameMode::ENDLESS) gameScene->score = endlessTotalWave_;
@@ -195,7 +218,14 @@ void GameplayController::OnRetry() {
   playerContainer->SetActive(true);
   EffectContainer::Instance->DespawnAll();
   playerContainer->RestartGame();
-  // TODO(coop): tell the partner, whose OnCloneRetry brings this ship back
+  if (Ref rpc = COOPRPC::Instance; rpc && Data::isDualPlayer) rpc->OnPlayerRespawn();
+}
+
+void GameplayController::OnCloneRetry() {
+  if (!cloneContainer || !PlayerCloneContainer::Instance) return;
+  cloneContainer->SetActive(true);
+  EffectContainer::Instance->DespawnAll();
+  cloneContainer->RestartGame();
 }
 
 void GameplayController::CallEndLevel() {
@@ -209,7 +239,6 @@ Routine GameplayController::WinLevelMissionMode() {
     Analytics::LogCurrentLevel(Data::HardValue, levelIndex, true);
   co_await Seconds(2);
 
-  // TODO(coop): the partner's ship stops too
   ActiveSlowMotion(false);
   inputManager->CanControlPermission = false;
   ItemContain::Instance->DespawnAll();
@@ -217,6 +246,10 @@ Routine GameplayController::WinLevelMissionMode() {
   if (Ref ship = playerContainer->GetCurrentMainCharacter()) {
     ship->StopCurrentWeapon();
     ship->canShoot = ship->canTakeDamage = false;
+  }
+  if (Ref partner = PlayerCloneContainer::Instance) {
+    if (Ref ship = partner->GetCurrentMainCharacter()) ship->StopCurrentWeapon();
+    partner->setShot(false);
   }
   co_await Seconds(1);
 
@@ -237,7 +270,9 @@ void GameplayController::WinGameHandle() {
   ending_ = Ending::Won;
   GameplayPhase = GamePhase::END;
   if (Profile()->Difficulty() == ModePlay::Easy) Analytics::LogEndGameWin(Profile()->LevelChoose);
-  // TODO(shop): a mission's win goes into the segment statistics (SegmentUserController::SetAmountLoseUser)
+  if (gameMode == GameMode::MISSION)
+    GameController::instance->segmentUserController->SetAmountLoseUser(levelIndex, gameMode, Profile()->Difficulty(),
+                                                                       /*isWin=*/true);
   Start(DoWinGame());
 }
 
@@ -256,12 +291,15 @@ Routine GameplayController::DoWinGame() {
   MusicManager::Instance()->StopMusic();
   PlayEffect(MusicDatabase::Instance()->Au_ShipEndGameVictory());
   PlayEffect(MusicDatabase::Instance()->Au_finalWin);
-  gameScene->ActiveWinPanel();
   if (gameMode == GameMode::MISSION) {
+    // One popup at a time: the news of a new ship, then of a new wingman, and the victory view once both are read.
     CheckUnLockShip();
+    co_await Until([] { return !BaseScenes::IsShowingPopup(); });
     CheckUnLockMiniShip();
-    // TODO(shop): show the end-of-level offer (SaleManagerController::ShowPopupEndGame)
+    co_await Until([] { return !BaseScenes::IsShowingPopup(); });
   }
+  gameScene->ActiveWinPanel();
+  if (gameMode == GameMode::MISSION) GameController::instance->saleManagerController->ShowPopupEndGame();
   GameController::instance->adsController->ShowInterstitialEndGame(StringHelper::INTERSTITIAL_END_GAME);
 }
 
@@ -281,7 +319,7 @@ void GameplayController::GrantMissionWin() {
 
   if (mode == ModePlay::Easy) {
     Analytics::SetUserProperty("current_level", std::to_string(levelIndex + 1));
-    // TODO(shop): see whether the next level brings a limited offer (CheckCanHasLimitedOffer)
+    GameController::instance->slotSaleSceneController->CheckCanHasLimitedOffer(Profile()->LevelChoose + 1);
   }
   Profile()->SetModeUnlock(level, std::min(static_cast<int>(mode) + 1, kAllModesPassed));
 }
@@ -330,7 +368,9 @@ void GameplayController::LoseGame() {
   Data::SetLevelPlayTime(levelIndex, Data::HardValue,
                          SaturatedInt(Data::GetLevelPlayTime(levelIndex, Data::HardValue) + 1.0));
   if (gameMode == GameMode::ENDLESS) Data::SaveDataEndless(timePlay_, killEnemies_, endlessTotalWave_, 0);
-  // TODO(shop): a mission's loss goes into the segment statistics (SegmentUserController::SetAmountLoseUser)
+  if (gameMode == GameMode::MISSION)
+    GameController::instance->segmentUserController->SetAmountLoseUser(levelIndex, gameMode, Profile()->Difficulty(),
+                                                                       /*isWin=*/false);
   Start(DoLoseGame());
 }
 

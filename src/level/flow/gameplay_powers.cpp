@@ -1,8 +1,11 @@
 // The bomb, max power and slow motion.
+#include "coop/coop_data.h"
+#include "coop/coop_rpc.h"
 #include "core/audio/music_manager.h"
 #include "core/helpers/helper.h"
 #include "core/patterns/simple_pool.h"
 #include "core/root/context.h"
+#include "data/pellwick_data_manager.h"
 #include "level/flow/gameplay_config.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/hud/game_play_view.h"
@@ -29,7 +32,12 @@ void GameplayController::OnClickBombActive() {
   view->bomb_UI_Button->SetActive(false);  // the blast brings it back
   SetOff(bombObject);
   KillAllEnemyBullet();
-  // TODO(coop): tell the partner, whose ActiveBoomClone sets off the same blast
+  if (Ref rpc = COOPRPC::Instance; rpc && PellwickDataManager::isDualPlayer) rpc->OnPlayerActiveBoom();
+}
+
+void GameplayController::ActiveBoomClone() {
+  SetOff(bombObject);
+  KillAllEnemyBullet();
 }
 
 void GameplayController::KillAllEnemyBullet() {
@@ -55,7 +63,7 @@ void GameplayController::AddBoomWhenRespawn() {
 
 void GameplayController::ActiveMaxPower(bool isActive) {
   isPowing = isActive;
-  // TODO(coop): publish it
+  COOPData::SetShipMaxPower(isActive);
   maxPower_.Stop();
   wingAnim->SetActive(isActive);
   view->ShowMaxPower(isActive);

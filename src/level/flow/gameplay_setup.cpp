@@ -1,5 +1,6 @@
 // How a level is built and torn down.
 #include "bosses/framework/boss_container.h"
+#include "coop/coop_data.h"
 #include "core/audio/music_manager.h"
 #include "core/patterns/simple_pool.h"
 #include "core/root/context.h"
@@ -27,17 +28,19 @@
 #include "menus/home_messages.h"
 #include "player/control/input_manager.h"
 #include "player/ship/main_character_controller.h"
+#include "player/ship/player_clone_container.h"
 #include "player/ship/player_container.h"
 #include "player/wingmen/mini_ship_container.h"
 #include "rewards/energy/energy_controller.h"
 #include "rewards/vip/vip_controller.h"
 #include "services/analytics.h"
+#include "shop/offers/sale_manager_controller.h"
 
 COMPONENT(GameplayController, Component, gameScene, view, dbController, backgroundController, playerContainer,
           inputManager, enemiesContain, bossContainer, itemGameManager, dropChestInGameController, rockAttackController,
           giftAttackController, mapRoot, parentPoolBulletNotTrel, enemys, enemiesNormalDB, preloads, warningSignPrefab,
           layerEnemyBullet, bombObject, slowMotionObject, wingAnim, wingAnim_sr, wingAnim_default, slowMotionSound,
-          SpawnLevel, zoneIndexDebug, miniShipContainer);
+          SpawnLevel, zoneIndexDebug, miniShipContainer, cloneContainer);
 OPERATIONS(GameplayController, OnClickBombActive, OnClickSlowMotionActive);
 
 namespace {
@@ -146,7 +149,10 @@ void GameplayController::InitStart() {
   ActiveMaxPower(false);
   for (Template source : preloads) SimplePool::Preload(source, INITNUMBER);
   playerContainer->Init();
-  // TODO(coop): tell the room that this player is waiting
+  if (Data::isDualPlayer) {
+    COOPData::SetShipPower(weaponLevel);
+    COOPData::ChangeStatusConnect(StatusConnect::WAITING);
+  }
   miniShipContainer->Init();
   InitItem();
   InitLevel();
@@ -190,7 +196,7 @@ void GameplayController::InitLevel() {
     DoSpawnLevel();
   } else if (gameMode == GameMode::MISSION) {
     Context::CurrentSelectItem = ItemType::None;
-    // TODO(shop): count the play towards the ship sale (SaleManagerController::NumTurnPlaySellShip)
+    SaleManagerController::NumTurnPlaySellShip.Add(1);
     itemGameManager->luckyLevel = IsLuckyLevel(levelIndex);
     DoSpawnLevel();
     if (levelIndex >= Data::GetLevelUnlocked(Data::HardValue))
@@ -199,15 +205,30 @@ void GameplayController::InitLevel() {
 }
 
 void GameplayController::DoSpawnLevel() {
-  LaunchShip();
+  // In co-op the ship waits at its start point, and the boss with it, for the start that both phones share.
+  if (!Data::isDualPlayer) LaunchShip();
   Template waves = dbController->GetLevelByIndex(levelIndex);
   if (!waves) return WinGameHandle();
 
   if (const Level* row = dbController->GetLevelData(levelIndex)) GameUtils::currentZone = std::max(row->zoneIndex, 1);
   LoadBackground();
   gameScene->ShowShadown(kClear, 1.5f);
+  if (Data::isDualPlayer) return;
   FlyShipIn();
   GiveControl();
+  SpawnWaves();
+}
+
+void GameplayController::StartCoopFight() {
+  inputManager->CanControlPermission = false;
+  playerContainer->StartGame();
+  SpawnWaves();
+  After(Seconds(2), {this, &GameplayController::GiveControl});
+}
+
+void GameplayController::SpawnWaves() {
+  Template waves = dbController->GetLevelByIndex(levelIndex);
+  if (!waves) return;
   Instantiate(waves, {.position = Vec3(0, GameController::instance->disZoom, 0)});
 
   if (GameController::instance->userProfile->Difficulty() == ModePlay::Easy) {

@@ -1,5 +1,7 @@
 #include "level/hud/game_scene.h"
 
+#include "coop/coop_data.h"
+#include "coop/coop_ingame_controller.h"
 #include "core/audio/music_manager.h"
 #include "core/patterns/simple_pool.h"
 #include "core/popups/base_scenes.h"
@@ -187,9 +189,8 @@ void GameScene::PauseGame(bool isActive, bool isPauseSystem) {
   Panel_Pause->SetActive(true);
   textCoolDownRePlay->SetActive(false);
   isLockEscape = false;
-  // TODO(coop): time runs on in a match
   if (!isPauseSystem) timeScaleCurent_ = Time::Scale();
-  Time::SetScale(0);
+  if (!PellwickDataManager::isDualPlayer) Time::SetScale(0);  // a match runs on
   MusicManager::Instance()->PauseMusic();
   MusicManager::Instance()->shotSource->Pause();
 }
@@ -223,8 +224,10 @@ Routine GameScene::CountDownToPlay() {
 }
 
 void GameScene::ActiveChoiceRespawnPanel(bool open) {
-  // TODO(coop): time runs on, and the choice closes after a count of 5
-  Time::SetScale(open ? 0 : 1);
+  bool isCoop = PellwickDataManager::isDualPlayer;
+  if (!isCoop) Time::SetScale(open ? 0 : 1);
+  respawnChoice_.Stop();
+  if (open && isCoop) respawnChoice_ = Start(CloseRespawnChoice());
   Panel_Top->SetActive(open);
   if (open) {
     MusicManager::Instance()->PlayOneShot(MusicDatabase::Instance()->Au_coutdown());
@@ -234,6 +237,18 @@ void GameScene::ActiveChoiceRespawnPanel(bool open) {
     MusicManager::Instance()->shotSource->Resume();
     Panel_Choise_Respawn->Close();
   }
+}
+
+Routine GameScene::CloseRespawnChoice() {
+  co_await Seconds(5);
+  GiveUpRespawn();
+}
+
+void GameScene::GiveUpRespawn() {
+  ActiveChoiceRespawnPanel(false);
+  COOPData::ChangeStatusConnect(StatusConnect::DEAD);
+  COOPData::myData.selectedMiniShip = {-1, -1};
+  COOPData::ReSendMyData();
 }
 
 void GameScene::DoRetry() {
@@ -273,10 +288,21 @@ void GameScene::ActiveLoseGameEndless(int time, int enemyKills, int wave) {
 
 void GameScene::OnBaseBack() { showsEndView_ ? BackFromGame(false) : ActivePausePanel(!IsPlause()); }
 
-void GameScene::BackFromGame(bool) {
-  // TODO(coop): from the pause panel, ask before leaving the match
+void GameScene::BackFromGame(bool isBackPause) {
+  if (isBackPause && PellwickDataManager::isDualPlayer) {
+    return ConfirmBox::Setup()->AddMessageYesNo(Localization::Get("s_Error"), Localization::Get("s_quitmiddlematch"),
+                                                {this, &GameScene::LeaveCoop}, nullptr, "Yes", "No", false);
+  }
   MusicManager::Instance()->StopAllMusic();
   PlayBackMusic_Menu();
+  ChangeScene("Choose");
+}
+
+void GameScene::LeaveCoop() {
+  MusicManager::Instance()->StopAllMusic();
+  PlayBackMusic_Menu();
+  Time::SetScale(1);
+  COOPIngameController::EndCoop();
   ChangeScene("Choose");
 }
 

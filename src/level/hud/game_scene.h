@@ -76,6 +76,8 @@ class GameScene : public BaseScenes {
 
   void ActiveChoiceRespawnPanel(bool open);
   void DoRetry();
+  /// A co-op player who lets the choice go is out of the fight.
+  void GiveUpRespawn();
 
   void ActiveWinPanel();
   void ActiveLoseGame();
@@ -97,9 +99,12 @@ class GameScene : public BaseScenes {
   void HandleBossHPMessage(const GameEvent::BossHPChange& message);
   void HandleBigGameMessage(const GameEvent::InGameBigScore& message);
   Routine CountDownToPlay();
+  /// In co-op the choice does not stop the fight: it closes by itself, and the player is out.
+  Routine CloseRespawnChoice();
+  void LeaveCoop();
   void PrepareEndView();
 
   float timeScaleCurent_ = 1;  // to go back to after a pause
   bool showsEndView_ = false;
-  Task hideBanner_, countdown_;
+  Task hideBanner_, countdown_, respawnChoice_;
 };

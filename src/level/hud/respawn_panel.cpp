@@ -37,7 +37,8 @@ void RespawnPanel::Open() {
   btnRespawnGem->interactable = true;  // short of crystals, it offers the crystals that are missing
   buttonReplay_video->SetActive(!isRetry_ && price > 0);
   buttonReplay_coin->SetActive(price > 0);
-  backObj->actionDoOff = {level, &GameplayController::LoseGame};
+  backObj->actionDoOff = PellwickDataManager::isDualPlayer ? Action{level->gameScene, &GameScene::GiveUpRespawn}
+                                                           : Action{level, &GameplayController::LoseGame};
   SetActive(true);
 }
 

@@ -9,6 +9,7 @@
 #include "menus/home/tut_controller.h"
 #include "rewards/cells/reward_level.h"
 #include "services/ads_controller.h"
+#include "shop/offers/sale_manager_controller.h"
 
 COMPONENT(UILoseView, EndView, imgIconMode, sIconMode, objCoin, valueRewardTxt, progressLevelImg, planeImg,
           leftProgress, RightProgress, processTxt, notiUpgradeShip, notiRestart, coinVFX);
@@ -33,7 +34,7 @@ void UILoseView::Show() {
   ShowReward();
   ShowHint();
   MusicManager::Instance()->PlayOneShot(MusicDatabase::Instance()->Au_finalLose);
-  // TODO(shop): in a mission, show the end-of-level offer (SaleManagerController::ShowPopupEndGame)
+  if (GameplayController::Instance->gameMode == GameMode::MISSION) root->saleManagerController->ShowPopupEndGame();
   root->adsController->ShowInterstitialEndGame(StringHelper::INTERSTITIAL_END_GAME);
 }
 

@@ -14,6 +14,7 @@
 #include "menus/home_messages.h"
 #include "rewards/wheel/wheel_main_menu.h"
 #include "shop/banner/pack_banner.h"
+#include "shop/offers/slot_sale_scene_controller.h"
 
 COMPONENT(HomePanel, BaseSubPanel, notifShop, effectTargetUpgrade_Tut, effectTargetPlay_Tut, shipImage, shipName,
           shipLevel, nextLevelName, shipLevelBar, levels, scrollPack, notificationWheel, wheelTime);
@@ -55,8 +56,11 @@ void HomePanel::Init() {
   nextLevelName->text = Data::GetLevelName(std::clamp(Data::GetLevelUnlocked(Data::HardValue), 0, lastLevel));
   ShowShip();
   if (scrollPack) scrollPack->Init();
+  PackShowInit();
   InitState();
 }
+
+void HomePanel::PackShowInit() { GameController::instance->slotSaleSceneController->InitMainHome(); }
 
 void HomePanel::OnEnable() {
   BaseSubPanel::OnEnable();

@@ -16,16 +16,17 @@ class HomePanel : public BaseSubPanel {
   Ref<Slider> shipLevelBar;
   Ref<LevelDatabase> levels;
   Optional<AutoScrollPack> scrollPack;  // the pack banner
-  // TODO(shop): the sale slots
-  Optional<Node> notificationWheel;  // the wheel's dot: a free spin is ready
-  Optional<Text> wheelTime;          // the time to the next free spin, under the wheel's button
-  DateTime lastUpgrade;              // the wheel's last gift, as the page last read it
+  Optional<Node> notificationWheel;     // the wheel's dot: a free spin is ready
+  Optional<Text> wheelTime;             // the time to the next free spin, under the wheel's button
+  DateTime lastUpgrade;                 // the wheel's last gift, as the page last read it
   // TODO(rewards): the VIP button
 
   /// Whether a ship or wingman can be had or improved, or is new.
   static bool HangarHasNews();
 
   void Init();
+  /// Builds the screen's sale slots afresh.
+  static void PackShowInit();
   /// Whenever the page comes back into view.
   void InitState();
   /// Has every tab look at its dot again.

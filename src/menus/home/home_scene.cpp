@@ -13,6 +13,7 @@
 #include "menus/counters/counters.h"
 #include "menus/home/home_panel.h"
 #include "menus/home/tab_view.h"
+#include "menus/home/tut_controller.h"
 #include "menus/home_messages.h"
 #include "menus/map/boss_fight_box.h"
 #include "menus/map/try_ship.h"
@@ -26,6 +27,8 @@
 #include "shop/boxes/crystal_boxes.h"
 #include "shop/choise_tab_shop_box.h"
 #include "shop/inapp_panel.h"
+#include "shop/offers/sale_manager_controller.h"
+#include "shop/offers/segment_user_controller.h"
 #include "shop/shop_game_controller.h"
 
 COMPONENT(HomeScene, BaseScene, TIME2SHOWBANNER, link, HomePanel, QuestPanel, ProgressPanel, DailyPanel, TopPanel,
@@ -55,7 +58,9 @@ void HomeScene::Init() {
   QuestPanel->Init();
   ProgressPanel->Init();
   shopTabHome->Init();
-  // TODO(shop): past the tutorial's first levels, ShowPopupSaleMainHome; start the page Events
+  if (root->tutController->isActiveTut && root->userProfile->GetLevelUnlocked(0) >= root->tutController->LevelTut)
+    root->saleManagerController->ShowPopupSaleMainHome();
+  // TODO(shop): start the page Events
   DailyPanel->onClaimed = {this, &HomeScene::StartNewDay};  // midnight may pass while the panel is open
   TopPanel->InitControllerValue();
   root->enegryTimeController->InitState();
@@ -79,10 +84,9 @@ void HomeScene::Init() {
     if (Data::temp_ShowHomeTime.Get() >= TIME2SHOWBANNER) Data::temp_ShowHomeTime.Set(0);
   }
   NoteSession();
-  root->ShowRateBox();
   SetLogo();
   cheatButtons->SetActive(isDeveloperTool);
-  // TODO(shop): the welcome-back gift (SegmentUserController::GiftChurnUser)
+  root->segmentUserController->GiftChurnUser();
   Start(ShowTimedPopups());
 }
 
@@ -152,12 +156,16 @@ void HomeScene::ReadContentServer(const WebAnswer& answer) {
 }
 
 Routine HomeScene::ShowTimedPopups() {
+  // One popup at a time: the daily gift first, the rate box when it is closed, and the news each in its turn.
+  auto quiet = [] { return !BaseScenes::IsShowingPopup(); };
+  co_await Until(quiet);
+  GameController::instance->ShowRateBox();
   while (true) {
     co_await Seconds(1);
-    ShowPushed(Pushed::Boss5);
-    ShowInfoNotify();
-    ShowSaleCrystal();
-    ShowPushed(Pushed::UpdateGame);
+    if (quiet()) ShowPushed(Pushed::Boss5);
+    if (quiet()) ShowInfoNotify();
+    if (quiet()) ShowSaleCrystal();
+    if (quiet()) ShowPushed(Pushed::UpdateGame);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "menus/map/choose_level_scene.h"
 
+#include "coop/panel_wait_script.h"
 #include "core/audio/music_manager.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
@@ -16,8 +17,9 @@
 #include "menus/map/try_ship.h"
 #include "rewards/energy/energy_controller.h"
 #include "shop/inapp_panel.h"
+#include "shop/offers/slot_sale_scene_controller.h"
 
-COMPONENT(ChooseLevelController, BaseScenes, levelPanel, chooseLevelScene, objNotify, txtNotify);
+COMPONENT(ChooseLevelController, BaseScenes, levelPanel, chooseLevelScene, objNotify, txtNotify, panelWaitCoop);
 COMPONENT(ChooseLevelScene, Component, tryShipPanel, topPanel, homeButton, botObj, effectBackToHome);
 OPERATIONS(ChooseLevelScene, OnClickSetting);
 
@@ -33,14 +35,6 @@ bool TutorialWantsUpgrade() {
   Ref root = GameController::instance;
   return root->tutController->isActiveTut && !TutController::IsCameToUpgrade.Get() &&
          root->userProfile->GetLevelUnlocked(0) == root->tutController->LevelTut;
-}
-
-// TODO(coop): the co-op controller takes this over, as matches share the tickets
-void RefillBossTickets() {
-  namespace Data = PellwickDataManager;
-  if (!TimeManager::IsPassTheDay(Data::TodayBossfight.Get(), Clock::Now())) return;
-  Data::CountPlayBossFight.Set(Data::CountPlayBossFight.fallback);
-  Data::TodayBossfight.Set(Clock::Now());
 }
 
 }  // namespace
@@ -61,11 +55,10 @@ Routine ChooseLevelController::Init() {
     UserProfile::IsLogFirst.Set(1);
   }
   root->currentScene = ScenesGame::ChooseLevel;
-  RefillBossTickets();
   if (std::exchange(root->isOpenBoss5, false)) GameUtils::gameMode = GameMode::BOSS_MODE;
   chooseLevelScene->Init();
   levelPanel->Init();
-  // TODO(shop): start this scene's offer slots (SlotSaleSceneController::InitChooseLevel)
+  root->slotSaleSceneController->InitChooseLevel();
 }
 
 void ChooseLevelController::OnBaseBack() {

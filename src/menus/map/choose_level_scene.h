@@ -4,6 +4,7 @@
 
 class ChooseLevelScene;
 class LevelPanel;
+class PanelWaitScript;
 class TopPanelViewer;
 class TryShipPanel;
 
@@ -16,7 +17,7 @@ class ChooseLevelController : public BaseScenes {
   Ref<ChooseLevelScene> chooseLevelScene;
   Ref<Node> objNotify;
   Ref<Text> txtNotify;
-  // TODO(coop): panelWaitCoop, the cover while waiting for the partner
+  Ref<PanelWaitScript> panelWaitCoop;  // the search for a co-op partner
 
   /// Shows a line for a moment, unless one is showing.
   void Notify(const std::string& text);

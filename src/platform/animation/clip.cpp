@@ -16,8 +16,6 @@ FIELDS(Clip, duration, keys, events);
 
 namespace {
 
-constexpr double kTolerance = 1e-5;
-
 template <class Visit>
 void ForEachList(const Channels& c, Visit visit) {
   visit(c.position), visit(c.rotation), visit(c.scale), visit(c.color), visit(c.sprite), visit(c.active);
@@ -34,19 +32,6 @@ void Clip::Read(const Json& json, Reader& reader) {
   };
   cover(events);
   for (const auto& [target, channels] : keys) ForEachList(channels, cover);
-}
-
-void Clip::Play(double from, double to, bool loop, const std::function<void(const std::string*)>& signal) const {
-  auto reached = [&](double time) { return from + kTolerance < time && time <= to + kTolerance; };
-  bool repeats = loop && duration > 0;
-  double start = repeats ? std::floor(std::max(0.0, from) / duration) * duration : 0;
-  do {
-    for (const auto& event : events) {
-      if (reached(start + event.time)) signal(&event.value);
-    }
-    start += duration;
-    if (reached(start)) signal(nullptr);
-  } while (repeats && start <= to + kTolerance);
 }
 
 float Clip::TimeAt(double played, bool loop) const {

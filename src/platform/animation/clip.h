@@ -51,7 +51,21 @@ struct Clip {
 
   /// Plays from one time since its start to a later one. Calls `signal` with each event on the way, and with null at
   /// each end that it reaches. Playing from below 0 includes the start.
-  void Play(double from, double to, bool loop, const std::function<void(const std::string* event)>& signal) const;
+  /// A template, so that a frame's call makes no closure on the heap.
+  template <std::invocable<const std::string*> Signal>
+  void Play(double from, double to, bool loop, Signal&& signal) const {
+    constexpr double kTolerance = 1e-5;
+    auto reached = [&](double time) { return from + kTolerance < time && time <= to + kTolerance; };
+    bool repeats = loop && duration > 0;
+    double start = repeats ? std::floor(std::max(0.0, from) / duration) * duration : 0;
+    do {
+      for (const auto& event : events) {
+        if (reached(start + event.time)) signal(&event.value);
+      }
+      start += duration;
+      if (reached(start)) signal(nullptr);
+    } while (repeats && start <= to + kTolerance);
+  }
   /// Where in the clip it is after playing so long.
   float TimeAt(double played, bool loop) const;
 };

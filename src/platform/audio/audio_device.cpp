@@ -4,7 +4,10 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
 #include <sndfile.hh>
+
+#include <cstdlib>
 
 #include "platform/audio/audio_source.h"
 #include "platform/core.h"
@@ -45,9 +48,14 @@ ALuint BufferOf(const std::string& file) {
   return entry->second;
 }
 
+void Unheard(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
 void AudioDevice::Open() {
+  // The sound libraries speak for themselves on standard error when there is no device; the one line of Start says it.
+  setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+  snd_lib_error_set_handler(Unheard);
   const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
   Start(alcOpenDevice(nullptr), attributes);
 }

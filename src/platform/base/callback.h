@@ -81,6 +81,10 @@ class Signal {
     if (last != list.rend()) list.erase(std::next(last).base());
   }
   void Clear() { listeners_.reset(); }
+  /// Whether any listener whose owner is still there would be called.
+  bool Any() const {
+    return listeners_ && std::any_of(listeners_->begin(), listeners_->end(), [](const auto& one) { return bool(one); });
+  }
   bool Contains(const Callback<Args...>& listener) const {
     return listeners_ && std::find(listeners_->begin(), listeners_->end(), listener) != listeners_->end();
   }

@@ -33,6 +33,7 @@ constexpr const char* kBucket = "drevalon_rooms";
 constexpr const char* kStream = "DREVALON_ROOMS";
 constexpr int kLocalPort = 4297;
 constexpr auto kBeat = std::chrono::milliseconds(400);
+constexpr auto kRefresh = std::chrono::milliseconds(1000);  // of the room's record by its master
 constexpr size_t kMostPending = 4000;  // events waiting for the main thread; a flood beyond is dropped
 constexpr size_t kMostMessage = 16 * 1024;
 constexpr size_t kMostText = 256, kMostList = 64;
@@ -206,11 +207,13 @@ Member* FindMember(const std::string& userId) {
 
 bool IsMaster() { return !state.members.empty() && state.members.front().userId == state.userId; }
 
+/// The local player's own table is the one it last set, as the others will have it once it arrives.
 Rooms::Player PlayerOf(const Member& member) {
+  bool isLocal = member.userId == state.userId;
   return {.userId = member.userId,
-          .isLocal = member.userId == state.userId,
+          .isLocal = isLocal,
           .isMaster = !state.members.empty() && state.members.front().userId == member.userId,
-          .properties = member.properties};
+          .properties = isLocal ? state.localProperties : member.properties};
 }
 
 void Publish(const std::string& subject, const json& message, bool keep) {
@@ -419,8 +422,9 @@ natsStatus Open(natsConnection** connection) {
   natsOptions_SetServers(options, names.data(), static_cast<int>(names.size()));
   natsOptions_SetName(options, "drevalon");
   natsOptions_SetTimeout(options, 1000);
+  // A line that stalls for two seconds is not yet a lost one: the room's own time-to-live decides that.
   natsOptions_SetPingInterval(options, 1000);
-  natsOptions_SetMaxPingsOut(options, 2);
+  natsOptions_SetMaxPingsOut(options, 4);
   natsOptions_SetMaxReconnect(options, 8);
   natsOptions_SetReconnectWait(options, 250);
   natsOptions_SetDisconnectedCB(options, &OnLinkDown, nullptr);
@@ -496,6 +500,9 @@ void DoConnect() {
   state.connected = true;
   state.leaving = false;
   state.linkDown = false;
+  char url[256] = "";
+  natsConnection_GetConnectedUrl(connection, url, sizeof url);
+  Log::Info("co-op: connected to {}", url);
   Post([] { Tell(&Rooms::Listener::onConnected); });
 }
 
@@ -561,12 +568,17 @@ void SetClockFromMaster(const std::string& room) {
 
 void DoJoinRandom(Rooms::Table wanted) {
   kvKeysList keys{};
-  if (kvStore_Keys(&keys, state.bucket, nullptr) == NATS_OK) {
+  natsStatus listed = kvStore_Keys(&keys, state.bucket, nullptr);
+  Log::Info("co-op: {} rooms listed ({})", listed == NATS_OK ? keys.Count : 0, natsStatus_GetText(listed));
+  if (listed == NATS_OK) {
     for (int i = 0; i < keys.Count; ++i) {
       std::string key = keys.Keys[i];
-      for (int attempt = 0; attempt < 3; ++attempt) {
+      for (int attempt = 0; attempt < 5; ++attempt) {
         kvEntry* entry = nullptr;
-        if (kvStore_Get(&entry, state.bucket, key.c_str()) != NATS_OK) break;
+        if (natsStatus got = kvStore_Get(&entry, state.bucket, key.c_str()); got != NATS_OK) {
+          Log::Info("co-op: cannot read a room ({})", natsStatus_GetText(got));
+          break;
+        }
         std::optional<Record> record = Record::From(kvEntry_Value(entry), kvEntry_ValueLen(entry));
         uint64_t revision = kvEntry_Revision(entry);
         kvEntry_Destroy(entry);
@@ -578,7 +590,13 @@ void DoJoinRandom(Rooms::Table wanted) {
                           auto found = record->properties.find(pair.first);
                           return found != record->properties.end() && found->second == pair.second;
                         });
-        if (!fits) break;
+        if (!fits) {
+          if (record) {
+            Log::Info("co-op: passed over a room ({} of {}, {}, {:.1f} s since it was seen)", record->players.size(),
+                      record->maxPlayers, record->open ? "open" : "closed", WallSeconds() - record->seen);
+          }
+          break;
+        }
         record->players.push_back(state.userId);
         std::string text = record->ToJson().dump();
         if (kvStore_Update(nullptr, state.bucket, key.c_str(), text.data(), static_cast<int>(text.size()), revision) !=
@@ -706,7 +724,9 @@ void Tend() {
       std::erase_if(state.members, [&](const Member& each) { return each.userId == userId; });
     }
     refresh = IsMaster() && now >= state.nextRefresh;
-    if (refresh) state.nextRefresh = now + std::chrono::milliseconds(250);
+    // Not much more often: a joiner's compare-and-set must fit between two refreshes, over a slow line too. A joiner's
+    // hello asks for one at once.
+    if (refresh) state.nextRefresh = now + kRefresh;
     open = state.wantOpen;
   }
   if (!refresh) return;
@@ -782,6 +802,13 @@ void Rooms::Disconnect() { Queue(&DoDisconnect); }
 bool Rooms::IsConnected() {
   std::lock_guard lock(state.mutex);
   return state.connected;
+}
+
+std::string Rooms::ConnectedUrl() {
+  std::lock_guard lock(state.mutex);
+  char url[256] = "";
+  if (state.connection && state.connected) natsConnection_GetConnectedUrl(state.connection, url, sizeof url);
+  return url;
 }
 
 bool Rooms::InRoom() {

@@ -57,6 +57,8 @@ void Connect();
 /// Leaves the room first: `onLeftRoom`, then `onDisconnected(Requested)`.
 void Disconnect();
 bool IsConnected();
+/// The server of the cluster that the link goes to now; empty without one.
+std::string ConnectedUrl();
 bool InRoom();
 /// Nothing is left to answer, and no link is open.
 bool IsIdle();

@@ -3,7 +3,7 @@
 #include "platform/scene/component.h"
 #include "platform/time/time.h"
 
-struct Task::State : Object {
+struct Task::State : Object, Recycled {
   State(Ref<Object> owner, Routine routine) : owner(owner), routine(std::move(routine)) {}
 
   Ref<Object> owner;

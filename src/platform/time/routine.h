@@ -6,6 +6,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/base/recycler.h"
+
 #include "platform/base/callback.h"
 
 class Component;
@@ -50,6 +52,8 @@ class [[nodiscard]] Routine {
     ReturnToCaller final_suspend() const noexcept { return {}; }
     void return_void() const {}
     void unhandled_exception() { failure = std::current_exception(); }
+    static void* operator new(size_t bytes) { return Recycler::Take(bytes); }
+    static void operator delete(void* frame, size_t bytes) noexcept { Recycler::Give(frame, bytes); }
   };
 
   Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}

@@ -148,7 +148,7 @@ struct ValueMotion : Motion {
 }  // namespace
 
 Tween::Tween(Ref<Object> target, float seconds, std::unique_ptr<Motion> motion) {
-  State& state = *tweens.emplace_back(std::make_shared<State>());
+  State& state = *tweens.emplace_back(std::allocate_shared<State>(Recycling<State>()));
   state.target = target;
   state.duration = std::max(0.f, seconds);
   state.motion = std::move(motion);
@@ -261,16 +261,28 @@ std::vector<Tween> TweensOf(Ref<Object> target) {
   return found;
 }
 
+/// Over those of `target` as they are now, whatever the calls make or end, with no list made.
+template <class Visit>
+void ForEachTweenOf(Ref<Object> target, Visit visit) {
+  static auto& found = *new std::vector<Tween>;  // a stack, shared with the calls that callbacks make
+  size_t first = found.size();
+  for (const auto& state : tweens) {
+    if (state->target == target && state->Alive() && !state->nested) found.emplace_back().state_ = state.get();
+  }
+  for (size_t i = first; i < found.size(); ++i) visit(found[i]);
+  found.resize(first);
+}
+
 void KillTweens(Ref<Object> target, bool complete) {
-  for (Tween tween : TweensOf(target)) tween.Kill(complete);
+  ForEachTweenOf(target, [&](Tween tween) { tween.Kill(complete); });
 }
 
 void PauseTweens(Ref<Object> target) {
-  for (Tween tween : TweensOf(target)) tween.Pause();
+  ForEachTweenOf(target, [](Tween tween) { tween.Pause(); });
 }
 
 void PlayTweens(Ref<Object> target) {
-  for (Tween tween : TweensOf(target)) tween.Play();
+  ForEachTweenOf(target, [](Tween tween) { tween.Play(); });
 }
 
 template <class T>

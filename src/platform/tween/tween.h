@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/base/recycler.h"
 #include "platform/content/values.h"
 #include "platform/time/routine.h"
 #include "platform/tween/ease.h"
@@ -13,7 +14,7 @@
 ENUM(Loop, Restart, Yoyo, Incremental);
 
 /// What a tween does to its target.
-struct Motion {
+struct Motion : Recycled {
   virtual ~Motion() = default;
   /// Reads the start value. Gives the distance to go, for a speed-based tween.
   virtual float Begin(bool relative) = 0;
@@ -81,6 +82,8 @@ class Tween {
 
  private:
   friend std::vector<Tween> TweensOf(Ref<Object> target);
+  template <class Visit>
+  friend void ForEachTweenOf(Ref<Object> target, Visit visit);
   template <class Change>
   Tween With(Change change) const;
 

@@ -1,5 +1,6 @@
 #include "player/ship/main_character_controller.h"
 
+#include "coop/coop_rpc.h"
 #include "core/constants/value_manager.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
@@ -165,7 +166,7 @@ void MainCharacterController::OnDeath() {
   if (isClone) return;
   SetActive(false);
   GameUtils::RaiseMessage(GameEvent::OnPlayerDead{this});
-  // TODO(coop): tell the partner of the death
+  if (Ref rpc = COOPRPC::Instance; rpc && PellwickDataManager::isDualPlayer) rpc->OnPlayerDead();
 }
 
 void MainCharacterController::OnDeadClone() {

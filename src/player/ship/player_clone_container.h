@@ -11,8 +11,7 @@ class PlayerCloneContainer : public BaseShipContainer {
 
   Ref<Animator> wingAnim;
 
-  // TODO(coop): drive all of this from the partner's properties and calls, and keep this at otherData.shipPower
-  int shipPower = 0;
+  int shipPower = 0;  // the partner's weapon level
   bool isInitDone = false;
 
   /// Makes the copies, once a level. `isRoomMember` is about this device's player.

@@ -1,5 +1,6 @@
 #include "player/ship/player_container.h"
 
+#include "coop/coop_data.h"
 #include "core/audio/music_manager.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
@@ -58,15 +59,16 @@ int PlayerContainer::GetIdRentShip() {
 }
 
 void PlayerContainer::Park() {
-  // TODO(coop): park at this player's start point, posPlayerLeft or posPlayerRight
-  SetPosition(kParkingPlace);
+  namespace Data = PellwickDataManager;
+  SetPosition(!Data::isDualPlayer ? kParkingPlace : Data::isRoomMember ? posPlayerLeft : posPlayerRight);
 }
 
 int PlayerContainer::PowerLevel() const { return GameplayController::Instance->weaponLevel; }
 
 int PlayerContainer::SwitchShip(int index, bool isUseMaxPower) {
-  // TODO(coop): publish the chosen ship
-  return BaseShipContainer::SwitchShip(index, isUseMaxPower);
+  int power = BaseShipContainer::SwitchShip(index, isUseMaxPower);
+  COOPData::SetShipSelect(CurrentPlayerIndex);
+  return power;
 }
 
 Routine PlayerContainer::ProtectSpawn() {
@@ -92,7 +94,7 @@ void PlayerContainer::ActiveShield(float timeActive, bool isPow, bool isActiveSh
   isActivingShield = true;
   timeActiveShield += timeActive;
   ApplyProtection();
-  // TODO(coop): publish that the shield is on
+  COOPData::SetActiveShield(true);
   if (isActiveShieldItem) UseShieldItem(timeActive);
   if (isPow) ActivePow(3);
 }
@@ -108,7 +110,7 @@ void PlayerContainer::StopActiveShield() {
   isActivingShield = false;
   timeActiveShield = 0;
   ApplyProtection();
-  // TODO(coop): publish that the shield is off
+  COOPData::SetActiveShield(false);
 }
 
 void PlayerContainer::SetGuarded(bool guarded) {

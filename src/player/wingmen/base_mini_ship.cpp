@@ -1,6 +1,7 @@
 #include "player/wingmen/base_mini_ship.h"
 
 #include <set>
+#include "coop/coop_data.h"
 
 #include "core/audio/music_manager.h"
 #include "core/patterns/simple_pool.h"
@@ -135,7 +136,7 @@ void BaseMiniShip::CheckMoveLeave() {
   float left = 1 - timerMove / data->TimeLife();
   if (left > 0) return lifeTimeValue->SetLocalScale(Vec3(left, 1, 1));
   ActiveLeave();
-  // TODO(coop): publish that this side is empty
+  if (!isClone) COOPData::SetSelectedMiniShip(static_cast<int>(sidePosPlayer), -1);
 }
 
 void BaseMiniShip::ActiveLeave() {

@@ -1,5 +1,6 @@
 #include "player/wingmen/mini_ship_container.h"
 
+#include "coop/coop_data.h"
 #include "core/helpers/helper.h"
 #include "core/patterns/simple_pool.h"
 #include "core/root/game_controller.h"
@@ -101,7 +102,7 @@ void MiniShipContainer::SpawnMiniShip(int IDIndexSpawn, SidePosPlayer side) {
   Ref wingman = TakeFromPool(MS_User[IDIndexSpawn]);
   wingman->Init(side);
   miniShipsActive.push_back(wingman);
-  // TODO(coop): publish the wingman's ID for this side
+  COOPData::SetSelectedMiniShip(static_cast<int>(side), wingman->data->ID);
 }
 
 void MiniShipContainer::InitClone(Ref<BaseShipContainer> partner, const std::vector<int>& listMiniShip) {

@@ -8,8 +8,8 @@
 #include "level/effects/effect_item_controller.h"
 #include "rewards/vip/vip_controller.h"
 
-COMPONENT(BuyItemBox, BaseBox, iconItemShow, nameItemTxt, closeButton, buys_Btn, IconItems, sprteIconItem,
-          priceX3_Txt, priceX9_Txt, priceX18_Txt);
+COMPONENT(BuyItemBox, BaseBox, iconItemShow, nameItemTxt, closeButton, buys_Btn, IconItems, sprteIconItem, priceX3_Txt,
+          priceX9_Txt, priceX18_Txt);
 
 namespace {
 
@@ -62,9 +62,8 @@ void BuyItemBox::SetUpPack(ItemType typeItemReturn) {
     int price = PriceOf(i);
     texts[i]->text = std::to_string(price);
     buys_Btn[i]->onClick.Clear();
-    buys_Btn[i]->onClick.Add({this, [this, typeItemReturn, price, i] {
-                                BuyHandle(typeItemReturn, price, kCounts[i], i);
-                              }});
+    buys_Btn[i]->onClick.Add(
+        {this, [this, typeItemReturn, price, i] { BuyHandle(typeItemReturn, price, kCounts[i], i); }});
   }
 }
 

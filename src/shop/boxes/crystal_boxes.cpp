@@ -38,9 +38,9 @@ Ref<SuggestBuyDiamodBox> SuggestBuyDiamodBox::Setup() {
 }
 
 void SuggestBuyDiamodBox::OnCreate() {
-  EventDispatcher::RegisterListener(EventID::BUY_PRODUCT_SUCCESS, {this, [this](const std::any& id) {
-                                      OnIAPBuySuccess(std::any_cast<std::string>(id), myIAPID);
-                                    }});
+  EventDispatcher::RegisterListener(
+      EventID::BUY_PRODUCT_SUCCESS,
+      {this, [this](const std::any& id) { OnIAPBuySuccess(std::any_cast<std::string>(id), myIAPID); }});
 }
 
 Ref<SuggestBuyDiamodBox> SuggestBuyDiamodBox::Show(int diamodRequire, Action actionOff) {
@@ -97,8 +97,8 @@ void SuggestBuyDiamodBox::ActiveSaleWeekedOffer(const InfoPackInapp& itemData, b
     return;
   }
   int bonus = static_cast<int>(itemData.percentBonusSale / 100.0 * amount);
-  valuePackText->text = fmt::format("{}+<color=yellow>{}</color>", StringHelper::StringPretty(amount),
-                                    StringHelper::StringPretty(bonus));
+  valuePackText->text =
+      fmt::format("{}+<color=yellow>{}</color>", StringHelper::StringPretty(amount), StringHelper::StringPretty(bonus));
 }
 
 void SuggestBuyDiamodBox::OnIAPBuySuccess(const std::string& senderID, const std::string& offered) {

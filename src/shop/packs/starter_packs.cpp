@@ -5,6 +5,8 @@
 #include "core/timing/time_manager.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
+#include "menus/home/home_panel.h"
+#include "menus/home/main_home_controller.h"
 #include "shop/inapp_controller.h"
 
 COMPONENT(StarterPackController, PackBase);
@@ -63,7 +65,8 @@ Routine PreniumPackController::WaitForEnd(DateTime end) {
   PellwickDataManager::SetHasPrenium(false);
   PellwickDataManager::ResetPremium();
   EventDispatcher::PostEvent(EventID::ENERGY_CHANGE);
-  // TODO(shop): at home, rebuild the sale slots (HomePanel::PackShowInit)
+  if (GameController::instance->currentScene == ScenesGame::MainHome && MainHomeController::instance)
+    HomePanel::PackShowInit();
 }
 
 void StarterPackView::InitState() {

@@ -1,6 +1,7 @@
 #include "bosses/roster/boss22/boss22_skills.h"
 #include "bosses/roster/boss22/boss22_states.h"
 #include "bosses/roster/roster_arena.h"
+#include "enemies/guns/custom_shoot_bullet.h"
 
 namespace {
 
@@ -93,6 +94,42 @@ TEST_F(Boss22Test, ShootingTheFirstDroneEndsTheHuntAndItComesBackWholeNextTime) 
   float hp = first->currentHP;
   first->TakeDamage(1, false);
   EXPECT_LT(first->currentHP, hp);
+}
+
+// Left first from a fresh boss, then right, a second each; the tenth tick, a right one, ends both guns at once.
+TEST_F(Boss22Test, ItsSideGunsTakeTurnsASecondEachTenTimes) {
+  PlayUnharmed();
+  Call(22);
+  Ref chase = Attack<Boss22AutoShootingChase>(3);
+  boss->CallActionAttack(3);
+  for (int tick = 0; tick < 9; ++tick) {
+    bool left = tick % 2 == 0;
+    SCOPED_TRACE(tick);
+    EXPECT_EQ(chase->leftShoot->isShooting, left);
+    EXPECT_EQ(chase->rightShoot->isShooting, !left);
+    Run(1s);
+  }
+  EXPECT_FALSE(chase->leftShoot->isShooting);
+  EXPECT_FALSE(chase->rightShoot->isShooting);
+}
+
+// Its guns fire for `totalTime`, and then it holds, silent, until `totalTime` + 6 s after they began.
+TEST_F(Boss22Test, TheSprayHoldsSilentUntilItsWindowHasPassed) {
+  PlayUnharmed();
+  Call(22);
+  Ref spray = Attack<Boss22CustomShootWaitEndState>(5);
+  ASSERT_TRUE(spray->moreTime);
+  Ref gun = spray->listCustomAttackConfigA.at(0).customShoot;
+  boss->CallActionAttack(5);
+  EXPECT_TRUE(gun->isShooting);
+  Run(std::chrono::duration<float>(spray->totalTime - 0.1f));
+  EXPECT_TRUE(gun->isShooting);
+  Run(0.1s);
+  EXPECT_FALSE(gun->isShooting) << "silent for the hold";
+  Run(5.8s);
+  EXPECT_TRUE(IsAttacking(5));
+  Run(0.3s);
+  EXPECT_FALSE(IsAttacking(5));
 }
 
 TEST_F(Boss22Test, NothingFiresAfterAnyEndingOfAnyAttack) { EndEveryAttackAt(22, {0.3s, 1.6s, 4.5s}); }

@@ -7,10 +7,6 @@ namespace {
 
 class Boss27Test : public RosterArena {
  protected:
-  template <class State>
-  State& Attack(int index) const {
-    return dynamic_cast<State&>(*boss->listActionAttackState.at(index).Pointer());
-  }
   Ref<Boss27SkillObjects> Lancers() const { return Scene::FindAll<Boss27SkillObjects>().at(0); }
   int LancersInView() const {
     int seen = 0;
@@ -27,7 +23,7 @@ TEST_F(Boss27Test, TheLancersComeOutOnlyOnceItStandsAtItsPointAndHideAfterwards)
   for (Ref lancer : Lancers()->listSkillObject) {
     EXPECT_EQ(lancer->Position().x, lancer->Rotation().z > 0 ? 5 : -5);
   }
-  auto& strikes = Attack<Boss27AttackState1>(0);
+  auto& strikes = StateAt<Boss27AttackState1>(0);
   KillTweens(boss->GetNode());
   boss->SetPosition(Vec3(strikes.attackPos + Vec2(0, 3), 0));  // 1.5 s away
   boss->CallActionAttack(0);
@@ -45,7 +41,7 @@ TEST_F(Boss27Test, TheLancersComeOutOnlyOnceItStandsAtItsPointAndHideAfterwards)
   EXPECT_FALSE(strikes.listCustomAttackConfigA.at(0).customShoot->isShooting);
   Run(0.95s);
   EXPECT_EQ(LancersInView(), 0);
-  auto& wheel = Attack<Boss27AttackState4>(2);
+  auto& wheel = StateAt<Boss27AttackState4>(2);
   ASSERT_TRUE(RunUntil([&] { return wheel.isReadyAttack; }, 5s));
   Step();
   for (int i = 0; i < 10; ++i) {
@@ -58,7 +54,7 @@ TEST_F(Boss27Test, TheLancersComeOutOnlyOnceItStandsAtItsPointAndHideAfterwards)
 TEST_F(Boss27Test, EscortsOfALaterStreamCanBeShotDownAgain) {
   PlayUnharmed();
   Call(27);
-  auto& escorts = Attack<Boss27AttackState6>(3);
+  auto& escorts = StateAt<Boss27AttackState6>(3);
   ASSERT_EQ(std::ssize(escorts._listEnemy), escorts.numberEnemy);
   for (Ref escort : escorts._listEnemy) EXPECT_FALSE(escort->IsActive()) << "they wait in the pool";
   for (int stream = 0; stream < 2; ++stream) {

@@ -1,9 +1,12 @@
 #include <set>
 
+#include "data/data_contants.h"
+#include "data/ships/mini_ship_data.h"
 #include "data/ships/shop_data.h"
 #include "level/flow/db_controller.h"
 #include "level/flow/in_level.h"
 #include "level/hud/respawn_panel.h"
+#include "level/views/ui_victory_view.h"
 #include "rewards/vip/vip_controller.h"
 #include "shop/boxes/crystal_boxes.h"
 
@@ -66,6 +69,31 @@ TEST_F(Endings, AShipIsUnlockedByTheDifficultyThatItAsksFor) {
     Run(1.5s);
     EXPECT_EQ(PellwickDataManager::GetShipIsNew(10), difficulty == 2);
   }
+}
+
+TEST_F(Endings, TheNewsOfANewShipAndWingmanComeOneAtATimeBeforeTheVictory) {
+  Ref ship = profile->dataShip->FindShip(10);
+  ship->buyType = InfinityItemData::BuyType::LEVEL;
+  ship->levelUnlock = 3;
+  ship->modePlayUnLock = ModePlay::Easy;
+  Ref wingman = GameController::instance->dataContants->dataMiniShips->miniShipData.at(1);
+  wingman->buyType = InfinityItemData::BuyType::CRAFT_AND_UNLOCK_LEVEL;
+  wingman->levelUnlock = 3;
+  wingman->modePlayUnLock = ModePlay::Easy;
+  wingman->defaultUnlock = false;
+  profile->SetModeChoose(1);
+  PlayEmptySky();
+  level->WinGameHandle();
+  auto victory = [&] { return level->gameScene->victoryView->panelContent->IsActive(); };
+  for (std::string_view news : {"NEW SHIP", "NEW WINGMAN"}) {
+    bool shown = RunUntil([&] { return std::ranges::count(Inspect::VisibleTexts(), std::string(news)) == 1; }, 5s);
+    ASSERT_TRUE(shown) << testing::PrintToString(Inspect::VisibleTexts());
+    EXPECT_FALSE(victory()) << news;
+    Run(0.5s);
+    Tap("Yes");
+    Run(1s);
+  }
+  EXPECT_TRUE(victory());
 }
 
 TEST_F(Respawns, EveryModeShowsWhatItChargesAndTheFourthDeathLoses) {

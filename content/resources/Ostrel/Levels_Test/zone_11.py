@@ -11,8 +11,8 @@ def documents():
         reprise(MIX, (pincer, braid, rain), (phalanx, hawks, hive, battery), rocks(36, big=30, gap=0.18, speed=3)),
         # Fountains and wheels.
         reprise(MIX, (fountain, crests, arrowhead), (roundabout, spearhead, gears, citadel), golden(40)),
-        # Halos round a convoy.
-        reprise(MIX, (halo, scissors, zigzag), (convoy, honeycomb, raiders, battery), rocks(40, big=35, gap=0.16, speed=3, angle=-80)),
+        # Halos round a convoy, and the Jade Serpent winds through the field in their midst.
+        reprise(MIX, (halo, scissors, zigzag), (convoy, honeycomb, raiders, battery), boss(11, hp=450)),
         # Ambushes under a crown.
         reprise(MIX, (ambush, corkscrew, comets), (crown, hawks, stairway, citadel), golden(44, speed=2.6)),
         # Every pass of zone 1.

@@ -11,8 +11,8 @@ def documents():
         reprise(MIX, (halo, braid, rain), (roundabout, gears, honeycomb, citadel), rocks(38, big=30, gap=0.16, speed=3)),
         # Swaps and raids.
         reprise(MIX, (crests, pincer, zigzag), (raiders, phalanx, stairway, battery), golden(42)),
-        # The crown and its raiders.
-        reprise(MIX, (weavers, scissors, comets), (crown, hive, raiders, citadel), rocks(42, big=35, gap=0.15, speed=3.2, angle=-95)),
+        # The crown and its raiders, and the Gourd Wraith rolling pumpkins through them.
+        reprise(MIX, (weavers, scissors, comets), (crown, hive, raiders, citadel), boss(13)),
         # Two rings at once.
         reprise(MIX, (corkscrew, fountain, arrowhead), (gears, spearhead, roundabout, battery), golden(46, speed=2.6)),
         # The frozen citadel.

@@ -11,8 +11,8 @@ def documents():
         reprise(MIX, (ambush, crests, rain), (hawks, honeycomb, hive, battery), rocks(40, big=30, gap=0.15, speed=3.2, angle=-60)),
         # Flankers and a spear.
         reprise(MIX, (scissors, ambush, zigzag), (spearhead, raiders, gears, citadel), golden(44, speed=2.8)),
-        # The pack.
-        reprise(MIX, (weavers, corkscrew, comets), (honeycomb, phalanx, roundabout, battery), rocks(44, big=35, gap=0.14, speed=3.3, angle=-120)),
+        # The pack, and the Pitch Tyrant kicking in their midst.
+        reprise(MIX, (weavers, corkscrew, comets), (honeycomb, phalanx, roundabout, battery), boss(14, hp=450)),
         # Turnabout.
         reprise(MIX, (fountain, ambush, arrowhead), (stairway, crown, raiders, citadel), golden(46, speed=3)),
         # Surrounded again.

@@ -17,6 +17,6 @@ def documents():
         reprise(MIX, (scissors, halo, arrowhead), (convoy, honeycomb, gears, battery), golden(46, speed=2.8)),
         # The foundry's fire.
         reprise(MIX, (sentries, weavers, scissors), (citadel, stairway, honeycomb, battery), rocks(52, big=45, gap=0.11, speed=3.5, angle=-100)),
-        # The Sting Regent and its drones.
+        # The Sting Monarch and its drones.
         level(boss(22, hp=1300, upgrades=6)),
     )

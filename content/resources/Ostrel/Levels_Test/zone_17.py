@@ -17,6 +17,6 @@ def documents():
         reprise(MIX, (weavers, ambush, scissors), (stairway, hawks, raiders, citadel), rocks(50, big=40, gap=0.12, speed=3.4, angle=-110)),
         # The last vault.
         reprise(MIX, (clover, braid, comets), (crown, raiders, stairway, battery), golden(52, seconds=12, speed=3.4)),
-        # The zone's boss again, as strong as its place in the campaign makes it.
-        level(boss(7), wave(gifts(8))),
+        # The Clockwork Hydra reaches out with its six hands.
+        level(boss(24, hp=1500, upgrades=6)),
     )

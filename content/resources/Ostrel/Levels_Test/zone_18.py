@@ -4,6 +4,13 @@ from levels import *
 MIX = Mix(passes=[LANCE, SHARD, BLOOM], seats=[REAPER, LANCE, MORTAR], fire=HEAVY, hp=1.1)
 
 
+def then(tree, last):
+    """The level `tree` with `last` as one more main wave."""
+    waves = tree["children"]
+    waves[f"Wave{len(waves) + 1}"] = last
+    return tree
+
+
 def documents():
     return zone(
         18,
@@ -15,8 +22,9 @@ def documents():
         reprise(MIX, (comets, weavers, arrowhead), (raiders, crown, gears, battery), rocks(50, big=40, gap=0.12, speed=3.5, angle=-60)),
         # The current.
         reprise(MIX, (scissors, corkscrew, zigzag), (stairway, phalanx, hive, citadel), golden(50, speed=3.2)),
-        # The trench again.
-        reprise(MIX, (zigzag, clover, scissors), (honeycomb, spearhead, stairway, battery), rocks(54, big=40, gap=0.11, speed=3.6, angle=-100)),
-        # The zone's boss again, as strong as its place in the campaign makes it.
-        level(boss(8), wave(gifts(8))),
+        # The trench again, and the Twin Forge at its foot.
+        then(reprise(MIX, (zigzag, clover, scissors), (honeycomb, spearhead, stairway, battery), rocks(54, big=40, gap=0.11, speed=3.6, angle=-100)),
+             wave(boss(26, hp=450))),
+        # The Ember Wyvern comes in dark.
+        level(boss(25, hp=1600, upgrades=6)),
     )

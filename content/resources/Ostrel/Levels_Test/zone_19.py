@@ -13,8 +13,12 @@ def documents():
         reprise(MIX, (weavers, zigzag, comets), (gears, spearhead, raiders, battery), golden(50, speed=3.2)),
         # Standing firm.
         reprise(MIX, (sentries, pincer, arrowhead), (convoy, crown, stairway, citadel), rocks(52, big=40, gap=0.11, speed=3.5, angle=-115)),
-        # The rift.
-        reprise(MIX, (ambush, corkscrew, zigzag), (roundabout, honeycomb, gears, battery), golden(52, speed=3.4)),
+        # The rift, and the Vesper Carrier that keeps it.
+        level(wave(together(ambush(MIX.passes, carries="upgrade"), later(3, roundabout(MIX.seats, fire=HEAVY, hp=MIX.hp)))),
+              wave(golden(52, speed=3.4)),
+              wave(together(corkscrew(MIX.passes, carries="power"), later(3, honeycomb(MIX.seats, fire=MIX.fire, hp=MIX.hp)))),
+              wave(boss(28, upgrades=4)),
+              upgrades=8),
         # The rift's heart.
         reprise(MIX, (clover, scissors, pincer), (citadel, raiders, roundabout, battery), rocks(56, big=45, gap=0.1, speed=3.6, angle=-75)),
         # The Shrike Admiral and its lancers.

@@ -1,4 +1,4 @@
-"""Zone 20, the Teal Gate again. The last zone: every kind at once, at the fiercest fire, before the Drevalon itself."""
+"""Zone 20, the Teal Gate again. The last zone: every kind at once, at the fiercest fire, before the Obsidian Hierarch."""
 from levels import *
 
 MIX = Mix(passes=[SHARD, LANCE, REAPER, SPITTER, POD], seats=[REAPER, LANCE, MORTAR], fire=FIERCE)
@@ -17,6 +17,6 @@ def documents():
         reprise(MIX, (halo, weavers, curtain), (hive, hawks, raiders, battery), golden(56, seconds=12, speed=3.6)),
         # The gate itself.
         reprise(MIX, (clover, fountain, scissors), (citadel, spearhead, stairway, battery), rocks(60, big=45, gap=0.1, speed=3.8, angle=-85)),
-        # The zone's boss again, as strong as its place in the campaign makes it.
-        level(boss(10, hp=600, upgrades=6)),
+        # The Obsidian Hierarch, which keeps the gate.
+        level(boss(29, upgrades=6)),
     )

@@ -1,11 +1,12 @@
 #include "bosses/framework/states/trel_shoot_states.h"
 
 #include "bosses/framework/base_boss_fsm.h"
+#include "bosses/roster/snake/snake_boss.h"
 #include "enemies/patterns/trel_base_shot.h"
 
 RECORD(BossTrelShoot, BaseBossShootStateA, listTrelAttackConfig);
 RECORD(BossTRELShootBossMove, BossTrelShoot);
-RECORD(BossTRELSnakeShoot, BossTrelShoot, deactivePath, tweenPath);
+RECORD(BossTRELSnakeShoot, BossTrelShoot, targetRunning, deactivePath, tweenPath);
 RECORD(BossTRELShootingEndAnimation, BaseBossShootStateA, attackSecond, listTrelAttackConfig);
 
 static constexpr char kVolleyEvent[] = "attack";
@@ -52,7 +53,7 @@ void BossTRELSnakeShoot::StartAttack() {
     path->Restart();
     path->SetActive(false);
   }
-  // TODO(bosses/roster): a field targetRunning (SnakeTargetRunning), whose target becomes tweenPath's node here
+  if (targetRunning) targetRunning->target = tweenPath->GetNode();
   BossTrelShoot::StartAttack();
 }
 

@@ -28,9 +28,12 @@ class BossTRELShootBossMove : public BossTrelShoot {
   Tween wayBack_;
 };
 
-/// Sends a snake along another path while it fires.
+class SnakeTargetRunning;
+
+/// Sends a snake along another path while it fires: its runner steers for `tweenPath` from then on.
 class BossTRELSnakeShoot : public BossTrelShoot {
  public:
+  Optional<SnakeTargetRunning> targetRunning;
   std::vector<Ref<PathPlayer>> deactivePath;
   Ref<PathPlayer> tweenPath;
 

@@ -270,6 +270,12 @@ void Boss22AutoShootingChase::StopAttack() {
 
 // Fire, then hold.
 
+// Without moreTime each hold would lower the next attack's time, until its guns stopped on their first frame.
+void Boss22CustomShootWaitEndState::Validate(Validator& validator) const {
+  BossCustomShootStateA::Validate(validator);
+  validator.Require(moreTime, "the spray takes its time from totalTime: set moreTime");
+}
+
 void Boss22CustomShootWaitEndState::OnEnter() {
   tempTime = totalTime;
   if (moreTime) attackTime = totalTime;

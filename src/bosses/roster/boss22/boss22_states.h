@@ -125,6 +125,7 @@ class Boss22CustomShootWaitEndState : public BossCustomShootStateA {
 
   void OnEnter() override;
   void OnUpdate() override;
+  void Validate(Validator& validator) const override;
 
  protected:
   void StartAttack() override;

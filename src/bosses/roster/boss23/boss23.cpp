@@ -34,7 +34,7 @@ void Boss23IdleState::CheckNames(const SkeletonCheck& check) const {
 void Boss23IdleState::OnEnter() {
   if (bossCollider && !bossCollider->IsEnabled()) bossCollider->SetEnabled(true);
   KillTweens(bossController->GetNode());
-  Leg(/*left=*/true);
+  if (!bossController->isClone) Leg(/*left=*/true);  // a clone keeps the place that its partner gives it
   Play(BaseBossFSM::idleAnimLayer, idleAnimation, /*loop=*/true);
   currentIdleTime = bossController->currentIdleTime > 0 ? bossController->currentIdleTime : idleTime;
   currentIdleTime += Random::Range(randomIdleTime.x, randomIdleTime.y);

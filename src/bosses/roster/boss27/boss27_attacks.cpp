@@ -2,7 +2,7 @@
 
 #include "bosses/framework/base_boss_fsm.h"
 #include "bosses/roster/boss27/boss27_skill_objects.h"
-#include "core/audio/music_manager.h"
+#include "bosses/roster/roster_parts.h"
 #include "core/patterns/simple_pool.h"
 #include "core/root/game_utils.h"
 #include "enemies/base_enemy.h"
@@ -17,14 +17,6 @@ RECORD(Boss27AttackState2, BaseBoss27AttackState, listCustomAttackConfigA, audio
 RECORD(Boss27AttackState4, BaseBoss27AttackStateA, skeletonAttack, listBoneFollow);
 RECORD(Boss27AttackState6, BaseBoss27AttackState, numberEnemy, prefabEnemy, enemyMultiHP, enemyMoveSpeed, delayPerSpawn,
        listPath, audioEnemySpawn);
-
-namespace {
-
-void PlayShot(const Optional<AudioClip>& clip) {
-  if (clip) MusicManager::Instance()->PlayOneShot(clip, MusicManager::SourceAudio::Shot);
-}
-
-}  // namespace
 
 // Every attack
 
@@ -103,7 +95,7 @@ void Boss27AttackState1::Validate(Validator& validator) const {
 
 void Boss27AttackState1::StartAttack() {
   Play(attackAnimLayer, attackAnim, /*loop=*/true, animSpeed);
-  for (const auto& gun : listCustomAttackConfigA) gun.Start(this);
+  WithGuns::StartAttack();
   attack_ = bossController->Start(Strike());
 }
 
@@ -111,12 +103,8 @@ Routine Boss27AttackState1::Strike() {
   for (;;) {
     co_await Seconds(1);
     skillObjectController->Attack(Random::Pick(listSkillObject));
-    PlayShot(audioAttack);
+    roster::PlayShot(audioAttack);
   }
-}
-
-void Boss27AttackState1::StopAttack() {
-  for (const auto& gun : listCustomAttackConfigA) gun.Stop();
 }
 
 // 2: guns while two skill objects attack
@@ -129,13 +117,13 @@ void Boss27AttackState2::Validate(Validator& validator) const {
 void Boss27AttackState2::StartAttack() {
   for (int skill : {3, 9}) skillObjectController->SetAnimState(listSkillObject.at(skill), /*attack=*/true);
   Play(attackAnimLayer, attackAnim, /*loop=*/true, animSpeed);
-  for (const auto& gun : listCustomAttackConfigA) gun.Start(this);
-  PlayShot(audioBegin);
+  WithGuns::StartAttack();
+  roster::PlayShot(audioBegin);
 }
 
 void Boss27AttackState2::StopAttack() {
   for (int skill : {3, 9}) skillObjectController->SetAnimState(listSkillObject.at(skill), /*attack=*/false);
-  for (const auto& gun : listCustomAttackConfigA) gun.Stop();
+  WithGuns::StopAttack();
 }
 
 // 4: riding the attack skeleton
@@ -183,10 +171,12 @@ void Boss27AttackState4::OnUpdate() {
   }
 }
 
+// The wheel goes dark again with its riders gone.
 void Boss27AttackState4::OnExit() {
   BaseBoss27AttackStateA::OnExit();
   ride_.Stop();
   isReadyAttack = false;
+  skeletonAttack->SetEmptyAnimation(0, 0.5f);
 }
 
 // 6: escorts
@@ -255,7 +245,7 @@ void Boss27AttackState6::LaunchOne(Ref<BaseEnemy> escort, bool flip) {
   escort->MultiHP(true, enemyMultiHP);
   escort->speedMove = enemyMoveSpeed;
   escort->MoveByPath(Random::Pick(listPath), {escort, [](Ref<BaseEnemy> done) { done->OnDeath(); }}, flip);
-  PlayShot(audioEnemySpawn);
+  roster::PlayShot(audioEnemySpawn);
 }
 
 Routine Boss27AttackState6::Fire() {

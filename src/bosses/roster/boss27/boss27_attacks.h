@@ -3,6 +3,7 @@
 
 #include "bosses/framework/guns/attack_configs.h"
 #include "bosses/framework/states/base_boss_state.h"
+#include "bosses/framework/states/with_guns.h"
 #include "level/waves/path_data.h"
 
 class BaseEnemy;
@@ -54,25 +55,22 @@ class BaseBoss27AttackState : public BaseBoss27AttackStateA {
 };
 
 /// Guns, while a random skill object strikes every second.
-class Boss27AttackState1 : public BaseBoss27AttackState {
+class Boss27AttackState1 : public WithGuns<BaseBoss27AttackState> {
  public:
-  std::vector<CustomAttackConfigA> listCustomAttackConfigA;
   Optional<AudioClip> audioAttack;
 
   void Validate(Validator& validator) const override;
 
  protected:
   void StartAttack() override;
-  void StopAttack() override;
 
  private:
   Routine Strike();
 };
 
 /// Guns, while skill objects 3 and 9 play their attack.
-class Boss27AttackState2 : public BaseBoss27AttackState {
+class Boss27AttackState2 : public WithGuns<BaseBoss27AttackState> {
  public:
-  std::vector<CustomAttackConfigA> listCustomAttackConfigA;
   Optional<AudioClip> audioBegin;
 
   void Validate(Validator& validator) const override;

@@ -1,5 +1,6 @@
 #include "menus/map/pre_level/level_box.h"
 
+#include "coop/coop_controller.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
@@ -20,8 +21,8 @@
 
 COMPONENT(LevelBox, SelectItemBox, levelText, swarmPicture, bossPicture, campaignOnly, starActive, modeButtons,
           rewardLevel, objPanelItemSupport, req_Ship, buttonPlay, lockedHint, enegryIconObj, enegryNeedText,
-          buttonPlaySingle, soloText, targetPlay);
-OPERATIONS(LevelBox, OnClickPlayAloneButton);
+          buttonPlaySingle, soloText, targetPlay, buttonPlayWithFriend, teamText);
+OPERATIONS(LevelBox, OnClickPlayAloneButton, OnClickPlayWithFriendButton);
 
 namespace {
 
@@ -60,12 +61,16 @@ void LevelBox::OnStart() {
   IsBossMode() ? ShowBossMode() : ShowMission();
 }
 
-void LevelBox::ActionDoOff() { ChooseLevelScene::Instance->SlideBottomBar(false); }
+void LevelBox::ActionDoOff() {
+  ChooseLevelScene::Instance->SlideBottomBar(false);
+  GameController::instance->coopController->CancelConnecting();
+}
 
 void LevelBox::ShowMission() {
   req_Ship->SetActive(false);
   objPanelItemSupport->SetActive(true);
   buttonPlaySingle->SetActive(false);
+  buttonPlayWithFriend->SetActive(false);
   enegryIconObj->SetActive(!HasEndlessEnergy());
   enegryNeedText->text = HasEndlessEnergy() ? "∞" : std::to_string(EnergyCost());
 
@@ -106,7 +111,10 @@ void LevelBox::ShowBossMode() {
   req_Ship->SetReqShip(ship);
   objPanelItemSupport->SetActive(isOwned);
   buttonPlaySingle->SetActive(isOwned);
-  soloText->text = fmt::format("{}({}/3)", Localization::Get("s_Solo"), Data::CountPlayBossFight.Get());
+  buttonPlayWithFriend->SetActive(isOwned);
+  int tickets = Data::CountPlayBossFight.Get();
+  soloText->text = fmt::format("{}({}/{})", Localization::Get("s_Solo"), tickets, COOPController::kTicketsADay);
+  teamText->text = fmt::format("{}({}/{})", Localization::Get("s_Team"), tickets, COOPController::kTicketsADay);
 
   Profile().SetModeChoose(static_cast<int>(ModePlay::Easy));
   rewardLevel->ShowRewardLevelFirstTime(Profile().LevelChoose, ModePlay::Hard);  // never ticked: every win pays
@@ -129,6 +137,11 @@ bool LevelBox::CheckEntryCost() {
 
 void LevelBox::PayEntryCost() {
   IsBossMode() ? Data::CountPlayBossFight.Add(-1) : GameController::instance->energyController->StartGame(EnergyCost());
+}
+
+void LevelBox::OnClickPlayWithFriendButton() {
+  if (Data::CountPlayBossFight.Get() <= 0) return ConfirmBox::Notice("s_Error", "s_NotEnoughPlayTicket");
+  GameController::instance->coopController->ButtonInvite();
 }
 
 void LevelBox::OnClickPlayAloneButton() {

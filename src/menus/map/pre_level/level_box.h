@@ -22,9 +22,12 @@ class LevelBox : public SelectItemBox {
   Ref<Node> buttonPlaySingle;
   Ref<Text> soloText;
   Ref<Node> targetPlay;  // the tutorial's pointer
-  // TODO(coop): buttonPlayWithFriend, "s_Team" with the tickets left, which starts the search for a partner
+  Ref<Node> buttonPlayWithFriend;
+  Ref<Text> teamText;
 
   void OnClickPlayAloneButton();
+  /// Looks for a partner to fight the boss with.
+  void OnClickPlayWithFriendButton();
   /// What a difficulty button does. A locked difficulty can be looked at, but not started.
   void ChooseMode(ModePlay mode);
 

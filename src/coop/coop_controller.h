@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/engine.h"
+#include "platform/online/rooms.h"
+
+/// Takes two players from the boss-mode box to the same boss level: connects, finds or makes a room of two for the
+/// chosen level, waits for the partner and loads the level on both phones. It also refills the day's boss tickets,
+/// which fights alone and together share. It lives on the root, for the whole run.
+class COOPController : public Component {
+ public:
+  static constexpr int kTicketsADay = 3;
+
+  bool isCancelConnecting = false;  // the box closed while the link was being made
+
+  /// Once a run: a new day of the year brings the tickets back. The year is not looked at.
+  void CheckCountPlay();
+  /// The play-together button, with a ticket left.
+  void ButtonInvite();
+  void ButtonLeft();
+  /// The boss-mode box closed while connecting.
+  void CancelConnecting();
+
+ private:
+  void OnCreate() override;
+  void OnFirstFrame() override { CheckCountPlay(); }
+  void OnApplicationPause(bool paused) override;
+
+  Routine ConnectWatch();
+  Routine ResendProperties();
+  Routine PartnerWait();
+  Routine SceneChange();
+  /// Back to the map's idle state, with a message.
+  void Fail(std::string_view messageKey, bool clearsDualPlayer);
+  void FillMyData();
+  void StartPartnerWait();
+
+  void OnConnected();
+  void OnJoinRandomFailed();
+  void OnCreatedRoom();
+  void OnJoinedRoom();
+  void OnPlayerEntered(const Rooms::Player& player);
+  void OnLeftRoom();
+  void OnPlayerProperties(const Rooms::Player& player, const Rooms::Table& properties);
+
+  Task corConnect, resend_, partnerWait_, waitingLimit_;
+};

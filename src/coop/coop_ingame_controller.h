@@ -1,0 +1,69 @@
+#pragma once
+
+#include "coop/coop_data.h"
+#include "platform/engine.h"
+
+class BaseBossController;
+class COOPPlayer;
+class COOPRPC;
+
+/// Runs a co-op boss fight in the level: fixes the start that both phones share, places the position proxies,
+/// attaches the boss copy of the room member, keeps a heartbeat, and settles a partner who leaves or a lost link.
+/// In a level played alone it does nothing.
+class COOPIngameController : public Component {
+ public:
+  /// Set by the first one made while none lives.
+  inline static Ref<COOPIngameController> instance;
+
+  Ref<COOPRPC> rpc;
+  TemplateOf<COOPPlayer> prefPosPlayer;
+  double timer = 5;  // seconds from the agreed start time to the start of play
+
+  bool startTimer = false;  // the start is pending
+  double timerIncrementValue = 0;
+  double startTime = 0;  // network seconds
+  Ref<BaseBossController> bossController;
+  Ref<COOPPlayer> myPlayerController, otherPlayerController, boss;
+  int viewIdBossClone = -1;
+  bool isCheck = false;  // the internet watch is on
+
+  /// Ends the co-op game on this phone: no flags left over for the next fight, and the link closed.
+  static void EndCoop();
+
+  /// The partner's ship and wingman copies, from its record.
+  void BuildPartner();
+  /// Shows on the copies what the partner's record says now and did not before.
+  void Mirror(const COOPPlayerData& before, const COOPPlayerData& now);
+  void OnStart(double time);
+  void InitRealPlayer();
+  void SpawnOtherPlayer(int viewId);
+  /// On the room's master, once its boss is set up.
+  void InitBossReal();
+  /// On the room member, once its boss copy is set up.
+  void TrySpawnBossClone();
+  void OnBossCloneId(int viewId);
+  void SpawnBossClone(int viewId);
+  void StartReload();
+  void CheckConnect();
+  void StopCheckConnect();
+
+ private:
+  void OnCreate() override;
+  void OnDestroy() override;
+  Routine ReloadStatus();
+  Routine StartCountdown();
+  Routine WaitForBossClone();
+  Routine CheckInternet();
+  /// A proxy under `parent`, made once and then moved.
+  Ref<COOPPlayer> PlaceProxy(Ref<COOPPlayer> proxy, Ref<Node> parent, int viewId, bool isMine);
+  void DestroyProxies();
+  void OnPartnerLeft(const Rooms::Player& player);
+  void OnLocalLeft();
+  void OnDisconnected(Rooms::Cause cause);
+  void TakeOverBoss();
+  /// "s_Error" with this message, and a "Yes" that goes back to the map.
+  static void ShowErrorAndLeave(std::string_view messageKey);
+
+  Task reload_, countdown_, bossWait_, corCheckConnect;
+  bool hasStarted_ = false;
+};

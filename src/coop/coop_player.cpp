@@ -1,0 +1,34 @@
+#include "coop/coop_player.h"
+
+#include "platform/online/rooms.h"
+
+COMPONENT(COOPPlayer, Component, sendRate);
+
+void COOPPlayer::OnCreate() { Rooms::Listen({.onStream = {this, &COOPPlayer::OnStream}}); }
+
+void COOPPlayer::SetView(int viewId, bool isMine) {
+  if (viewId_ != viewId) hasHeard_ = false;
+  viewId_ = viewId;
+  isMine_ = isMine;
+}
+
+void COOPPlayer::OnStream(int viewId, Vec2 position) {
+  if (viewId != viewId_ || isMine_) return;
+  heard_ = position;
+  hasHeard_ = true;
+}
+
+void COOPPlayer::OnUpdate() {
+  Ref parent = Parent();
+  if (!parent || viewId_ < 0) return;
+  if (isMine_) {
+    sinceSent_ += Time::RealDelta();
+    if (sinceSent_ < 1 / sendRate) return;
+    sinceSent_ = 0;
+    return Rooms::WriteStream(viewId_, Vec2(parent->Position()));
+  }
+  if (!hasHeard_) return;
+  float c = std::clamp(Time::Delta() * 10, 0.f, 1.f);
+  Vec3 at = parent->Position();
+  parent->SetPosition(Vec3(at.x + (heard_.x - at.x) * c, at.y + (heard_.y - at.y) * c, at.z - at.z * c));
+}

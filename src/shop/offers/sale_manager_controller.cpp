@@ -1,0 +1,205 @@
+#include "shop/offers/sale_manager_controller.h"
+
+#include "core/timing/time_manager.h"
+#include "data/data_contants.h"
+#include "data/pellwick_data_manager.h"
+#include "data/ships/shop_data.h"
+#include "data/user_profile.h"
+#include "level/flow/gameplay_controller.h"
+#include "shop/boxes/sale_ship_box.h"
+#include "shop/offers/segment_user_controller.h"
+#include "shop/pack_controller.h"
+
+COMPONENT(SaleManagerController, Component);
+
+namespace Data = PellwickDataManager;
+
+namespace {
+
+constexpr int kStarterShip = 5;  // the starter pack's
+
+Ref<GameController> Root() { return GameController::instance; }
+Ref<PackController> Packs() { return Root()->packController; }
+Ref<UserProfile> Profile() { return Root()->userProfile; }
+bool BelowTopRank(Rank rank) { return rank < Data::GetMaxRank(); }
+
+void SetSaleTarget(int id, TypePlane type) {
+  Data::IDPlaneChoiseSale = id;
+  Data::TypePlaneChoiseSale = type;
+}
+
+}  // namespace
+
+bool SaleManagerController::ShowPopupEndGame() {
+  if (Root()->isTestLevel || !GameplayController::Instance) return false;
+  const std::vector<int>& show = Root()->configEndGameShowLevel->show_endgame;
+  int level = GameplayController::Instance->levelIndex;
+  if (level < 0 || level >= static_cast<int>(show.size())) return false;
+  int id = show[level];
+
+  Ref segments = Root()->segmentUserController;
+  const SegmentArrays& rates = *Root()->configEndGameShowRate;
+  const std::vector<int>* sequence = nullptr;
+  if (segments->CheckSegment(TypeSegment::NewUser))
+    sequence = &rates.newUser;
+  else if (segments->CheckSegment(TypeSegment::ChurnUser))
+    sequence = &rates.churnUser;
+  else if (segments->CheckSegment(TypeSegment::FreeUser))
+    sequence = &rates.freeUser;
+  else if (segments->CheckSegment(TypeSegment::SpendUser))
+    sequence = &rates.spendUser;
+  else if (segments->CheckSegment(TypeSegment::DefaultUser))
+    sequence = &rates.newUser;
+  int& index = segments->segmentUser.indexShowPackEndGame;
+  if (!sequence) {
+    ++index;
+    return false;
+  }
+  if (index >= static_cast<int>(sequence->size()) || index < 0) index = 0;
+  if (sequence->empty()) return false;
+  int rate = (*sequence)[index++];
+  return rate != 0 && ShowPackEndGame(id);
+}
+
+bool SaleManagerController::ShowPackEndGame(int id) {
+  const std::vector<DataPackEndGameItem>& table = Root()->segmentUserController->dataPackEndGame->datas;
+  if (id < 1 || id > static_cast<int>(table.size())) return false;
+  const DataPackEndGameItem& entry = table[id - 1];
+  if (!entry.items.empty()) Root()->crystalBonus = entry.items.front().amount;
+
+  bool ok = true;
+  if (id == 1 || id == 17 || id == 18) {
+    Root()->isCrystalBonusEndGame = false;
+    if (id == 18) {
+      std::vector<int> wingmen = Profile()->GetMiniShipUnLocked();
+      if (wingmen.empty()) return false;
+      int target = Random::Range(0, static_cast<int>(wingmen.size()));
+      SetSaleTarget(target, TypePlane::MiniShip);
+      ok = BelowTopRank(Data::GetRankMiniShip(target));
+    } else if (id == 17) {
+      std::vector<int> ships = Profile()->GetShipUnLocked();
+      if (ships.empty()) return false;
+      int target = Root()->dataContants->dataShips->GetIDShipUnlockLater();
+      if (target == -1) target = Random::Range(0, static_cast<int>(ships.size()));
+      SetSaleTarget(target, TypePlane::Ship);
+      ok = BelowTopRank(Data::GetRankShip(target));
+    }
+  } else {
+    Root()->isCrystalBonusEndGame = true;
+  }
+  if (entry.isOff) return false;
+
+  switch (entry.typePackBuy) {
+    case TypePackBuyEndGame::Crystal:
+      Packs()->ShowPackEndGame(entry.typePack);
+      return true;
+    case TypePackBuyEndGame::Ship:
+      ShowSellHandleEndGame(entry.idShip);
+      return true;
+    case TypePackBuyEndGame::Pack:
+      if (entry.typePack == TypePack::RapidEvolutionAll) {
+        if (!ok) return false;
+        Packs()->ShowPackEndGame(TypePack::RapidEvolutionAll);
+      } else if (entry.typePack == TypePack::StarterPack) {
+        if (Profile()->IsShipUnlock(kStarterShip) && BelowTopRank(Data::GetRankShip(kStarterShip))) {
+          SetSaleTarget(kStarterShip, TypePlane::Ship);
+          Packs()->ShowPack(TypePack::RapidEvolutionAll);
+        } else {
+          Packs()->ShowPack(TypePack::StarterPack);
+        }
+      } else {
+        Packs()->ShowPackEndGame(entry.typePack);
+      }
+      return true;
+  }
+  return false;
+}
+
+void SaleManagerController::ShowSellHandleEndGame(int idShip) {
+  if (Profile()->IsShipUnlock(idShip)) {
+    if (!BelowTopRank(Data::GetRankShip(idShip))) return;
+    SetSaleTarget(idShip, TypePlane::Ship);
+    Packs()->ShowPack(TypePack::RapidEvolutionAll);
+    return;
+  }
+  ShowSellHandle(idShip);
+}
+
+void SaleManagerController::ShowSellHandle(int idShip) {
+  if (idShip == kStarterShip) return Packs()->ShowPack(TypePack::StarterPack);
+  SaleShipBox::Setup()->Show(idShip, false, 0);
+}
+
+bool SaleManagerController::ShowSellShip() {
+  if (Data::IdShipRent.Get() != -1) return ShowSellShipRent();
+  if (Root()->dataContants->dataShips->isShopUnlockedAll()) return false;
+  bool shown = ShowSellShipRandom();
+  NumTurnPlaySellShip.Set(0);
+  return shown;
+}
+
+bool SaleManagerController::ShowSellShipRent() {
+  int rented = Data::IdShipRent.Get();
+  if (!Profile()->IsShipUnlock(rented)) {
+    ShowSellHandle(rented);
+    NumTurnPlaySellShip.Set(0);
+    return true;
+  }
+  if (Root()->dataContants->dataShips->isShopUnlockedAll()) return false;
+  bool shown = ShowSellShipRandom();
+  NumTurnPlaySellShip.Set(0);
+  return shown;
+}
+
+bool SaleManagerController::ShowSellShipRandom() {
+  std::vector<int> locked;
+  for (const Ref<InfinityItemData>& ship : Root()->dataContants->dataShips->itemDatas) {
+    if (!ship->IsUnLocked()) locked.push_back(ship->ID);
+  }
+  if (locked.empty()) return false;
+  ShowSellHandle(Random::Pick(locked));
+  return true;
+}
+
+void SaleManagerController::ShowPopupSaleMainHome() {
+  if (!Root()->segmentUserController->CheckSegment(TypeSegment::SpendUser) || Data::indexShipUnlock.Get() <= 0) return;
+  Ref ships = Root()->dataContants->dataShips;
+  int id = ships->GetIDShipUnlockLater_MainHome();
+  Ref ship = ships->FindShip(id);
+  if (!ship || ship->IsOpenSaleEvolution || !Profile()->IsShipUnlock(id) || !BelowTopRank(Data::GetRankShip(id)))
+    return;
+  SetSaleTarget(id, TypePlane::Ship);
+  Packs()->ShowPack(TypePack::RapidEvolutionAll);
+  ship->IsOpenSaleEvolution = true;
+}
+
+bool SaleManagerController::ShowPlayerEvoleShip_NotEnoughCard(Action actionClose, int cardEvolutionSkimpy) {
+  return ShowNotEnoughCard(true, std::move(actionClose), cardEvolutionSkimpy);
+}
+
+bool SaleManagerController::ShowPlayerEvoleMS_NotEnoughCard(Action actionClose, int cardEvolutionSkimpy) {
+  return ShowNotEnoughCard(false, std::move(actionClose), cardEvolutionSkimpy);
+}
+
+bool SaleManagerController::ShowNotEnoughCard(bool isShip, Action actionClose, int missing) {
+  const ShopGameElementData* row = Root()->shopGameController->GetDataPackInTabShop(
+      TypeTabShop::Popularity, isShip ? TypePack::SSEvolutionPack : TypePack::WSEvolutionPack);
+  const StoredDate& lastShown =
+      isShip ? lastTimeShowed_ShowPlayerEvoleShip_NotEnoughCard : lastTimeShowed_ShowPlayerEvoleMS_NotEnoughCard;
+  int64_t delay = isShip ? delayTime_ShowPlayerEvoleShip_NotEnoughCard : delayTime_ShowPlayerEvoleMS_NotEnoughCard;
+  if (std::optional<DateTime> last = lastShown.Find();
+      last && *last != DateTime() && TimeManager::CaculateTime(*last, Clock::Now()) < delay)
+    return false;
+  // A missing row cannot be bought.
+  if (!row || !row->IsCanBuy()) return false;
+
+  static constexpr int kUpTo[] = {10, 50, 100, 300, 500};
+  for (int step = 0; step < std::ssize(kUpTo); ++step) {
+    if (missing > kUpTo[step]) continue;
+    TypePack first = isShip ? TypePack::SSEvolutionPack1 : TypePack::WSEvolutionPack1;
+    Packs()->ShowPack(static_cast<TypePack>(static_cast<int>(first) + step), std::move(actionClose));
+    break;
+  }
+  lastShown.Set(Clock::Now());
+  return true;
+}

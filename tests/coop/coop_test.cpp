@@ -1,0 +1,221 @@
+#include "coop/coop_fixture.h"
+#include "coop/coop_rpc.h"
+#include "coop/panel_wait_script.h"
+#include "data/data_contants.h"
+#include "data/ships/mini_ship_data.h"
+#include "data/ships/shop_data.h"
+#include "level/flow/gameplay_controller.h"
+#include "menus/map/choose_level_scene.h"
+#include "player/ship/main_character_controller.h"
+#include "player/ship/player_clone_container.h"
+
+namespace {
+
+using Keys = COOPData::PlayerKeyHashtable;
+
+class CoopDataTest : public RootTest {
+ protected:
+  CoopDataTest() { Boot(); }
+};
+
+// Each row: what the partner sent for one key, and whether the record takes it.
+TEST_F(CoopDataTest, APeersValueIsTakenOnlyWithItsTypeLengthAndRange) {
+  struct Case {
+    const char* key;
+    Rooms::Value value;
+    bool taken;
+  };
+  const int ships = static_cast<int>(Root().dataContants->dataShips->itemDatas.size());
+  const int wingmen = static_cast<int>(Root().dataContants->dataMiniShips->miniShipData.size());
+  const Case cases[] = {
+      {Keys::Status, int32_t(3), true},
+      {Keys::Status, int32_t(7), false},
+      {Keys::Status, std::string("3"), false},
+      {Keys::TimeStart, 12.5, true},
+      {Keys::TimeStart, -1.0, false},
+      {Keys::TimeStart, 12.5f, false},
+      {Keys::ShipSelect, int32_t(ships - 1), true},
+      {Keys::ShipSelect, int32_t(ships), false},
+      {Keys::ShipPower, int32_t(12), true},
+      {Keys::ShipPower, int32_t(-2), false},
+      {Keys::ShipPower, int32_t(1 << 30), false},
+      {Keys::IsActiveShield, true, true},
+      {Keys::IsActiveShield, int32_t(1), false},
+      {Keys::ListMiniShip, std::vector<int32_t>{0, 2}, true},
+      {Keys::ListMiniShip, std::vector<int32_t>{0, wingmen}, false},
+      {Keys::ListMiniShip, std::vector<int32_t>{1, 1}, false},
+      {Keys::SelectMiniShip, std::vector<int32_t>{2, -1}, true},
+      {Keys::SelectMiniShip, std::vector<int32_t>{2}, false},
+      {Keys::SelectMiniShip, std::vector<int32_t>{2, -1, 3}, false},
+      {Keys::SelectMiniShip, std::vector<int32_t>{-5, 0}, false},
+  };
+  for (const Case& each : cases) {
+    COOPPlayerData before{.status = StatusConnect::JOIN,
+                          .timeStart = 1,
+                          .shipSelect = 0,
+                          .shipPower = 1,
+                          .listMiniShip = {3},
+                          .selectedMiniShip = {-1, 0}};
+    COOPPlayerData after = before;
+    COOPData::Read({{each.key, each.value}}, after);
+    Rooms::Table sent = COOPData::ToTable(after, true), kept = COOPData::ToTable(before, true);
+    EXPECT_EQ(sent.at(each.key) != kept.at(each.key), each.taken)
+        << each.key << " " << testing::PrintToString(each.value);
+    sent.erase(each.key), kept.erase(each.key);
+    EXPECT_EQ(sent, kept) << "no other field moves";
+  }
+}
+
+TEST_F(CoopDataTest, TheStatusRisesButIsSentEitherWay) {
+  COOPData::Reset();
+  COOPData::ChangeStatusConnect(StatusConnect::WAITING);
+  COOPData::ChangeStatusConnect(StatusConnect::JOIN);
+  EXPECT_EQ(COOPData::myData.status, StatusConnect::WAITING);
+  EXPECT_EQ(COOPData::ToTable(COOPData::myData, true).at(Keys::Status), Rooms::Value(int32_t(2)));
+  // A late echo of an older send may lower it; that is the protocol's own rule.
+  COOPData::UpdatePlayerProperties({.userId = Rooms::UserId(), .isLocal = true}, {{Keys::Status, int32_t(1)}});
+  EXPECT_EQ(COOPData::myData.status, StatusConnect::CHANGE_SCENE);
+}
+
+// Only the day of the year is compared, once a run.
+TEST_F(CoopDataTest, TheTicketsComeBackOnAnotherDayOfTheYear) {
+  Data::CountPlayBossFight.Set(1);
+  DateTime now = Clock::Now();
+  Data::TodayBossfight.Set(DateTime(now.Year() - 1, now.Month(), now.Day()));
+  Root().coopController->CheckCountPlay();
+  EXPECT_EQ(Data::CountPlayBossFight.Get(), 1) << "the same day of an earlier year";
+  Data::TodayBossfight.Set(now - TimeSpan::FromDays(1));
+  Root().coopController->CheckCountPlay();
+  EXPECT_EQ(Data::CountPlayBossFight.Get(), 3);
+}
+
+TEST_F(CoopTest, APartnerWhoNeverAnswersLeavesNoCoopGameBehind) {
+  OpenSearch();
+  EXPECT_TRUE(ChooseLevelController::instance->panelWaitCoop->IsActive()) << "the first player waits with the search";
+  ASSERT_TRUE(peer.JoinOpenRoom());  // and then says nothing
+  ASSERT_TRUE(Until([] { return !Rooms::IsConnected(); }));
+  EXPECT_THAT(Inspect::VisibleTexts(), testing::Contains("The match with your partner could not start."));
+  EXPECT_FALSE(Data::isDualPlayer || Data::isRoomMember) << "or the next fight alone would run as co-op";
+  EXPECT_EQ(Scene::Name(), "Choose");
+}
+
+TEST_F(CoopTest, TheSearchGivesUpAfterThirtySeconds) {
+  OpenSearch();
+  EXPECT_TRUE(Until([] { return !Rooms::IsConnected(); }, 35s));
+  EXPECT_THAT(Inspect::VisibleTexts(), testing::Contains("No partner turned up. Try again later."));
+  EXPECT_FALSE(Data::isDualPlayer);
+}
+
+TEST_F(CoopTest, AHostilePartnerIsNeitherFollowedNorACrash) {
+  StartFight();
+  Ref boss = COOPIngameController::instance->bossController;
+  const COOPPlayerData partner = COOPData::otherData;
+  const float hitPoints = boss->currentHP;
+
+  peer.Send("props",
+            {{"props",
+              {{"Status", {"s", "WIN"}},
+               {"ShipSelect", {"i", 9999}},
+               {"ShipPower", {"i", -4}},
+               {"ListMiniShip", {"ai", {0, 99999}}},
+               {"SelectMiniShip", {"ai", {1}}},
+               {"IsActiveShield", {"i", 1}},
+               {"TimeStart", {"d", -5}}}}},
+            true);
+  peer.SendRaw("{\"kind\": 1}", true);
+  for (json damage : {json(nullptr), json(-50), json(1e30), json(2e6)})
+    Call("RPC_UpdateDameBoss", Argument("f", damage));
+  Call("RPC_UpdateDameBoss", Argument("s", "100"));
+  Call("RPC_UpdateDameBoss", json::array());
+  Call("PRC_CallActionBoss", Argument("i", 1000));
+  Call("PRC_CallActionBoss", Argument("i", -1));
+  Call("RPC_SpawnBossClone", Argument("i", -7));
+  Call("RPC_OnPlayerDead", json::array(), "another-room");
+  for (int i = 0; i < 3000; ++i) peer.Send("call", {{"name", "RPC_ConnectLoop"}, {"args", json::array()}});
+  Wait(3s);
+
+  EXPECT_NEAR(boss->currentHP, hitPoints, 2) << "a wingman's shot may graze it";
+  EXPECT_EQ(COOPData::ToTable(COOPData::otherData, true), COOPData::ToTable(partner, true));
+  EXPECT_TRUE(PlayerCloneContainer::Instance->GetCurrentMainCharacter()->IsActive()) << "no death from another room";
+  EXPECT_EQ(COOPData::myData.status, StatusConnect::COMPLETE_INIT);
+
+  // What it may send still counts, while the boss is open to damage.
+  for (int tries = 0; tries < 5 && boss->currentHP > hitPoints - 5; ++tries) {
+    ASSERT_TRUE(Until([&] { return boss->canTakeDamage; }));
+    Call("RPC_UpdateDameBoss", Argument("f", 10));
+    Until([&] { return boss->currentHP <= hitPoints - 5; }, 1s);
+  }
+  EXPECT_NEAR(boss->currentHP, hitPoints - 10, 2);
+}
+
+TEST_F(CoopTest, APartnerWhoLeavesMidFightLeavesTheBossToTheOther) {
+  StartFight();
+  Ref boss = COOPIngameController::instance->bossController;
+  ASSERT_FALSE(boss->isClone) << "this phone is the room's master";
+  beats = false;  // the partner goes silent
+  ASSERT_TRUE(Until([] { return Data::isPlayerOut; }, 6s));
+  EXPECT_FALSE(PlayerCloneContainer::Instance->IsActive());
+  EXPECT_TRUE(Data::isDualPlayer) << "the player fights on alone";
+  EXPECT_FALSE(GameplayController::Instance->HasWon());
+
+  // A death now loses the level at once, and leaves no co-op flags.
+  COOPData::ChangeStatusConnect(StatusConnect::DEAD);
+  EXPECT_TRUE(GameplayController::Instance->isActiveDeadAll);
+  EXPECT_FALSE(Data::isDualPlayer || Data::isRoomMember);
+}
+
+}  // namespace
+
+class CoopClusterTest : public CoopTest {
+ protected:
+  CoopClusterTest() : CoopTest(3) {}
+};
+
+TEST_F(CoopClusterTest, LosingTheServerOfTheGameLosesNothingOfTheRoom) {
+  StartFight();
+  Ref boss = COOPIngameController::instance->bossController;
+  const std::string room = peer.Room(), before = Rooms::ConnectedUrl();
+  const COOPPlayerData partner = COOPData::otherData;
+  {
+    natsConnection* connection = nullptr;
+    jsCtx* jetStream = nullptr;
+    jsStreamInfo* info = nullptr;
+    natsConnection_ConnectTo(&connection, servers.Url(2).c_str());
+    natsConnection_JetStream(&jetStream, connection, nullptr);
+    ASSERT_EQ(js_GetStreamInfo(&info, jetStream, "DREVALON_ROOMS", nullptr, nullptr), NATS_OK);
+    EXPECT_EQ(info->Config->Replicas, 3) << "the kept calls are on every server";
+    jsStreamInfo_Destroy(info);
+    jsCtx_Destroy(jetStream);
+    natsConnection_Destroy(connection);
+  }
+  servers.Stop(before == servers.Url(0) ? 0 : 1);
+
+  ASSERT_TRUE(
+      Until([&] { return Rooms::IsConnected() && !Rooms::ConnectedUrl().empty() && Rooms::ConnectedUrl() != before; }));
+  Wait(4s);  // longer than a player may stay silent
+  EXPECT_TRUE(Rooms::InRoom() && Data::isDualPlayer && !Data::isPlayerOut);
+  EXPECT_EQ(COOPData::ToTable(COOPData::otherData, true), COOPData::ToTable(partner, true));
+  EXPECT_EQ(COOPData::myData.status, StatusConnect::COMPLETE_INIT);
+
+  // One who reads the room's kept calls from the start still finds those of both players, in order.
+  RawPeer late(servers.Url(2));
+  late.Follow(room);
+  std::vector<std::string> calls;
+  ASSERT_TRUE(Until(
+      [&] {
+        for (const json& call : late.Take("call")) calls.push_back(call["name"]);
+        return std::ranges::count(calls, "RPC_SpawnBossClone") > 0;
+      },
+      10s));
+  EXPECT_EQ(calls.front(), "RPC_SpawnPlayer");
+
+  // And the fight goes on: the partner's hits still count.
+  const float hitPoints = boss->currentHP;
+  for (int tries = 0; tries < 5 && boss->currentHP > hitPoints - 5; ++tries) {
+    ASSERT_TRUE(Until([&] { return boss->canTakeDamage; }));
+    Call("RPC_UpdateDameBoss", Argument("f", 10));
+    Until([&] { return boss->currentHP <= hitPoints - 5; }, 1s);
+  }
+  EXPECT_LT(boss->currentHP, hitPoints);
+  EXPECT_FALSE(GameplayController::Instance->HasWon());
+}

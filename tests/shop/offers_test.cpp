@@ -1,0 +1,269 @@
+#include "core/events/event_dispatcher.h"
+#include "core/root/remote_records.h"
+#include "data/pellwick_data_manager.h"
+#include "shop/inapp_controller.h"
+#include "shop/offers/sale_manager_controller.h"
+#include "shop/offers/segment_user_controller.h"
+#include "shop/offers/slot_sale.h"
+#include "shop/offers/slot_sale_scene_controller.h"
+#include "shop/pack_controller.h"
+#include "shop/pack_views.h"
+#include "support/root_test.h"
+
+namespace {
+
+namespace Data = PellwickDataManager;
+
+class OffersTest : public RootTest {
+ protected:
+  OffersTest() {
+    Clock::Simulate(DateTime(2024, 3, 5, 10));  // a Tuesday
+    Boot();
+  }
+  static SlotSaleSceneController& Slots() { return *Root().slotSaleSceneController; }
+  static SaleManagerController& Manager() { return *Root().saleManagerController; }
+  static SegmentUserController& Segments() { return *Root().segmentUserController; }
+  static bool Armed(int n) { return Data::kLimitedOffers[n - 1].canShow.Get(); }
+  static std::vector<std::string> Shown(SlotSale& slot) {
+    std::vector<std::string> shown;
+    for (DataSaleInSlotModel* sale : slot.GetCurrentSale()) shown.push_back(NameOf(sale->typePack));
+    return shown;
+  }
+};
+
+TEST_F(OffersTest, EachLimitedOfferIsArmedByItsLevelsAndOnePassEndsAtMostOne) {
+  EXPECT_EQ(Slots().timeLifeLimitedOffer_1, 86400);
+  Slots().CheckCanHasLimitedOffer(36);
+  EXPECT_FALSE(Armed(1) || Armed(2) || Armed(3));
+
+  Slots().CheckCanHasLimitedOffer(6);
+  EXPECT_TRUE(Armed(1));
+  EXPECT_TRUE(Data::kLimitedOffers[0].showed.Get());
+  EXPECT_TRUE(Manager().IsShowPackCongradtulation);
+  EXPECT_EQ(Manager().TypePackShowCongradtulation, TypePack::LimitedOffer1);
+
+  // The second offer's congratulation waits for the first to be sold out.
+  Manager().IsShowPackCongradtulation = false;
+  Clock::Advance(TimeSpan::FromMinutes(30));
+  Slots().CheckCanHasLimitedOffer(42);
+  EXPECT_TRUE(Armed(2));
+  EXPECT_FALSE(Manager().IsShowPackCongradtulation);
+
+  Clock::Advance(TimeSpan::FromHours(23));
+  Slots().InitLimitedOffer();
+  EXPECT_TRUE(Armed(1) && Armed(2));
+
+  // The first ends; the second's clock starts over from then, not from its arming.
+  Clock::Advance(TimeSpan::FromHours(1));
+  Slots().InitLimitedOffer();
+  EXPECT_FALSE(Armed(1));
+  EXPECT_TRUE(Armed(2));
+  EXPECT_EQ(Data::kLimitedOffers[1].timeStart.Get().ToString(), Clock::Now().ToString());
+  Clock::Advance(TimeSpan::FromHours(23.9));
+  Slots().InitLimitedOffer();
+  EXPECT_TRUE(Armed(2));
+  Clock::Advance(TimeSpan::FromHours(0.2));
+  Slots().InitLimitedOffer();
+  EXPECT_FALSE(Armed(2));
+  EXPECT_TRUE(Data::kLimitedOffers[1].showed.Get());
+
+  // A start that cannot be read ends the offer at the next pass.
+  Data::kLimitedOffers[2].canShow.Set(true);
+  Store::SetText("TimeStartShowLimitedOffer_3", "not a date");
+  Slots().InitLimitedOffer();
+  EXPECT_FALSE(Armed(3));
+}
+
+TEST_F(OffersTest, AOnePackSlotKeepsItsPackAcrossStartsAndReplacesItWhenTaken) {
+  Ref slot = Slots().GetSlotBySlotID("ChooseLevel.0");
+  ASSERT_TRUE(slot);
+  Slots().InitChooseLevel();
+  EXPECT_THAT(Shown(*slot), testing::ElementsAre("StarterPack"));
+  EXPECT_EQ(Store::GetText("currentSale_slotChooseLevel.0_onePack"), "0");
+  EXPECT_EQ(Store::GetText("time_start_starter_pack"), Clock::Now().ToString());
+
+  // Taken: the starter pack's condition fails, and the supply pack follows, once however often the screen is built.
+  Slots().InitChooseLevel();
+  Root().iapController->inAppdatabase->GetInfoProduct("starterpack1")->SetBoughtPack();
+  EventDispatcher::PostEvent(EventID::PACK_IAP_BUY_SUCCESS, TypePack::StarterPack);
+  EXPECT_THAT(Shown(*slot), testing::ElementsAre("SupplyPack2"));
+  EXPECT_EQ(Store::GetText("currentSale_slotChooseLevel.0_onePack"), "4");
+  EXPECT_FALSE(Slots().ReSelectPackInSlot("ChooseLevel.9", TypePack::SupplyPack2, false));
+
+  // A saved pack whose day is over is picked afresh, with a new start.
+  Clock::Advance(TimeSpan::FromDays(1));
+  Store::SetText("currentSale_slotChooseLevel.0_onePack", "garbage");
+  Slots().InitChooseLevel();
+  EXPECT_THAT(Shown(*slot), testing::ElementsAre("SupplyPack2"));
+  EXPECT_EQ(slot->GetInfoPackInSflot(TypePack::SupplyPack2)->GetTimeStartLife().ToString(), Clock::Now().ToString());
+}
+
+TEST_F(OffersTest, ASlotCountsPicksButNotTheShowingsOfWhatItSaved) {
+  Ref slot = Slots().GetSlotBySlotID("MainHome.0");
+  Slots().InitMainHome();
+  DataSaleInSlotModel* starter = slot->GetInfoPackInSflot(TypePack::StarterPack);
+  ASSERT_THAT(Shown(*slot), testing::ElementsAre("StarterPack"));
+  EXPECT_EQ(starter->CurrentNumShow(), 1);
+  Slots().InitMainHome();
+  EXPECT_EQ(starter->CurrentNumShow(), 1);
+
+  // Its day of life over, it is picked again while picks are left: three in all.
+  for (int pick = 2; pick <= 4; ++pick) {
+    Clock::Advance(TimeSpan::FromDays(1));
+    Slots().InitMainHome();
+  }
+  EXPECT_EQ(starter->CurrentNumShow(), 3);
+  EXPECT_THAT(Shown(*slot), testing::ElementsAre("BeginnerPack"));
+}
+
+TEST_F(OffersTest, AHasChildSlotShowsEveryRunningOfferAndDropsOneThatEnded) {
+  Ref slot = Slots().GetSlotBySlotID("ChooseLevel.1");
+  Slots().InitChooseLevel();
+  EXPECT_TRUE(Shown(*slot).empty());
+  EXPECT_EQ(Store::GetText("currentSale_slotChooseLevel.1_hasChild"), "no.-1");
+
+  Slots().CheckCanHasLimitedOffer(6);
+  Clock::Advance(TimeSpan::FromHours(2));
+  Slots().CheckCanHasLimitedOffer(90);
+  Slots().InitChooseLevel();
+  EXPECT_THAT(Shown(*slot), testing::ElementsAre("LimitedOffer1", "LimitedOffer3"));
+  EXPECT_EQ(Store::GetText("currentSale_slotChooseLevel.1_hasChild"), "11.13");
+  Slots().InitChooseLevel();
+  EXPECT_THAT(Shown(*slot), testing::ElementsAre("LimitedOffer1", "LimitedOffer3"));
+
+  Clock::Advance(TimeSpan::FromHours(23));
+  Slots().InitChooseLevel();
+  EXPECT_THAT(Shown(*slot), testing::ElementsAre("LimitedOffer3"));
+  EXPECT_FALSE(slot->GetInfoPackInSflot(TypePack::LimitedOffer1)->IsShowing());
+}
+
+TEST_F(OffersTest, WithSegmentsOffNoSegmentPassesAndNothingIsEased) {
+  ASSERT_TRUE(Segments().isOffSegment);
+  for (TypeSegment segment : {TypeSegment::NewUser, TypeSegment::ChurnUser, TypeSegment::DefaultUser,
+                              TypeSegment::FreeUser, TypeSegment::SpendUser})
+    EXPECT_FALSE(Segments().CheckSegment(segment));
+  EXPECT_TRUE(Root().isOnButtomPlayVideo);
+  for (int loss = 0; loss < 5; ++loss) Segments().SetAmountLoseUser(4, GameMode::MISSION, ModePlay::Easy, false);
+  EXPECT_EQ(Segments().GetReduceLevelUser(4, GameMode::MISSION, ModePlay::Easy), 0);
+  int crystals = Wallet().GetValueItem(ItemType::Diamod);
+  Segments().isNewGift = true;
+  Segments().segmentUser.segment = TypeSegment::ChurnUser;
+  Segments().GiftChurnUser();
+  EXPECT_EQ(Wallet().GetValueItem(ItemType::Diamod), crystals);
+}
+
+TEST_F(OffersTest, ALevelLostAgainAndAgainGetsEasierByTheSegmentsSteps) {
+  Segments().isOffSegment = false;
+  Segments().segmentUser.segment = TypeSegment::NewUser;
+  Root().configDifficultyCalibration->level_difficulty = {0, 0, 0, 0, 2};
+  Root().configDifficultyCalibrationSegmentUser->newUser = {10, 5};
+  auto lose = [] { Segments().SetAmountLoseUser(4, GameMode::MISSION, ModePlay::Easy, false); };
+  auto reduce = [] { return Segments().GetReduceLevelUser(4, GameMode::MISSION, ModePlay::Easy); };
+  lose(), lose();
+  EXPECT_EQ(reduce(), 0);
+  lose();
+  EXPECT_EQ(reduce(), 10);
+  lose(), lose();
+  EXPECT_EQ(reduce(), 15);
+  EXPECT_EQ(Store::GetInt("DifficultyCalibrationSegment_4MISSIONEasy"), 5);
+  Segments().SetAmountLoseUser(4, GameMode::MISSION, ModePlay::Easy, true);
+  EXPECT_EQ(reduce(), 0);
+
+  // A player who came back after a while gets a step on every loss, and their welcome-back gift once.
+  Segments().segmentUser.segment = TypeSegment::ChurnUser;
+  Root().configDifficultyCalibrationSegmentUser->churnUser = {20};
+  lose();
+  EXPECT_EQ(reduce(), 20);
+  Segments().isNewGift = true;
+  int crystals = Wallet().GetValueItem(ItemType::Diamod);
+  Segments().GiftChurnUser();
+  Segments().GiftChurnUser();
+  EXPECT_EQ(Wallet().GetValueItem(ItemType::Diamod), crystals + 100);
+}
+
+TEST_F(OffersTest, TheRulesSkipTheFirstTestButForNewPlayers) {
+  ConditionSegmentUser holds{.typeCondition = TypeConditionSegmentUser::DayPlayGame,
+                             .conditionNewUser = {.isLess = false, .dayPlayGameRequire = -1}};
+  ConditionSegmentUser fails{.typeCondition = TypeConditionSegmentUser::DayPlayGame,
+                             .conditionNewUser = {.isLess = true, .dayPlayGameRequire = -1}};
+  struct Case {
+    TypeSegment segment;
+    std::vector<ConditionSegmentUser> tests;
+    bool expected;
+  };
+  for (const Case& c : std::vector<Case>{{TypeSegment::NewUser, {holds}, true},
+                                         {TypeSegment::ChurnUser, {holds}, false},
+                                         {TypeSegment::ChurnUser, {fails, holds}, true},
+                                         {TypeSegment::DefaultUser, {holds, fails}, false},
+                                         {TypeSegment::FreeUser, {holds}, false},
+                                         {TypeSegment::SpendUser, {fails, holds, holds}, true},
+                                         {TypeSegment::SpendUser, {holds, holds, fails}, false}}) {
+    EXPECT_EQ((SegmentCondition{c.segment, c.tests}.IsInvailConditionHandle()), c.expected) << NameOf(c.segment);
+  }
+}
+
+TEST_F(OffersTest, ANewDayStartsTheRulesFromYesterdaysSegmentAndRollsTheDayUp) {
+  Segments().segmentUserData->segmentUserList.clear();  // no rule holds: yesterday's segment stays
+  SegmentUser::typeUserToday.Set(static_cast<int>(TypeSegment::SpendUser));
+  SegmentUser::sessionUserToday.Set(2);
+  SegmentUser::totaltimePlayUserToday.Set(600);
+  int days = SegmentUser::amountDayPlayGame.Get();
+  Clock::Advance(TimeSpan::FromDays(1));
+  Segments().Init();
+  EXPECT_EQ(Segments().segmentUser.segment, TypeSegment::SpendUser);
+  EXPECT_TRUE(Segments().isNewGift);
+  EXPECT_EQ(SegmentUser::amountDayPlayGame.Get(), days + 1);
+  EXPECT_EQ(SegmentUser::totaltimePlayUserOneSessionToday.Get(), 300);
+  EXPECT_EQ(SegmentUser::sessionUserToday.Get(), 1);
+
+  // A purchase starts the count of days since one again.
+  SegmentUserController::ResetIapDay();
+  EXPECT_EQ(SegmentUser::amountDayLaterInapp.Get(), 0);
+  EXPECT_TRUE(SegmentUser::isFirstPurChase.Get());
+
+  // Garbage in the stored segment reads as a new player.
+  SegmentUser::typeUserToday.Set(77);
+  Segments().Init();
+  EXPECT_EQ(Segments().segmentUser.segment, TypeSegment::NewUser);
+}
+
+TEST_F(OffersTest, ACardShortfallOpensThePackOfItsSizeAtMostOnceInFiveMinutes) {
+  struct Case {
+    int missing;
+    TypePack pack;
+  };
+  for (const Case& c : std::vector<Case>{
+           {10, TypePack::SSEvolutionPack1}, {11, TypePack::SSEvolutionPack2}, {500, TypePack::SSEvolutionPack5}}) {
+    EXPECT_TRUE(Manager().ShowPlayerEvoleShip_NotEnoughCard(nullptr, c.missing));
+    Ref view = Root().packController->GetPack(c.pack)->view;
+    ASSERT_TRUE(view) << NameOf(c.pack);
+    EXPECT_TRUE(view->IsActive());
+    EXPECT_FALSE(Manager().ShowPlayerEvoleShip_NotEnoughCard(nullptr, c.missing));
+    PressBack();
+    Run(0.7s);
+    Clock::Advance(TimeSpan::FromSeconds(300));
+  }
+  // Too many cards for any pack: nothing opens, but the pause starts all the same.
+  EXPECT_TRUE(Manager().ShowPlayerEvoleMS_NotEnoughCard(nullptr, 501));
+  EXPECT_FALSE(Root().packController->GetPack(TypePack::WSEvolutionPack5)->view);
+  EXPECT_FALSE(Manager().ShowPlayerEvoleMS_NotEnoughCard(nullptr, 5));
+}
+
+TEST_F(OffersTest, AnEndOfLevelEntryArmsItsCrystalBonusEvenWhenItIsOff) {
+  DataPackEndGame& table = *Segments().dataPackEndGame;
+  ASSERT_GE(table.datas.size(), 18u);
+  EXPECT_FALSE(Manager().ShowPackEndGame(0));
+  EXPECT_FALSE(Manager().ShowPackEndGame(static_cast<int>(table.datas.size()) + 1));
+
+  table.datas[1].isOff = true;
+  EXPECT_FALSE(Manager().ShowPackEndGame(2));
+  EXPECT_TRUE(Root().isCrystalBonusEndGame);
+  EXPECT_EQ(Root().crystalBonus, table.datas[1].items.at(0).amount);
+
+  // The starter entry, while ship 5 is not owned, is the starter pack.
+  EXPECT_TRUE(Manager().ShowPackEndGame(1));
+  EXPECT_FALSE(Root().isCrystalBonusEndGame);
+  EXPECT_TRUE(Root().packController->GetPack(TypePack::StarterPack)->view->IsActive());
+}
+
+}  // namespace
