@@ -232,5 +232,5 @@ BANNER = [
     {"item": {"namePack": "s_PackRapidEvolution", "iconPack": "art/icons/upgrade", "typePack": "RapidEvolutionAll"},
      "conditionAutoScroll": [{"typeCondition": "Evolution"}]},
     {"item": {"namePack": "s_PackCrystals", "iconPack": "art/icons/crystal", "typePack": "CrystalPack"}},
-    {"item": {"namePack": "s_HomeChests_Uper", "iconPack": "art/icons/supply_chest", "isPack": False}},
+    {"item": {"namePack": "s_BannerChests", "iconPack": "art/icons/supply_chest", "isPack": False}},
 ]
