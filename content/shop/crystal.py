@@ -14,7 +14,7 @@ def text(size, font=26, color=None, **more):
 
 def label(key, size, font=22, color="#9db6e6"):
     return {"extends": "templates/ui/label", "UILocalize": {"key": key},
-            "Text": {"size": size, "color": color, "style": {"size": font}}}
+            "Text": {"size": size, "color": color, "style": {"size": font, "minSize": 14, "wrap": True}}}
 
 
 def cell(name, sprite, icon, children, component=None):
@@ -93,7 +93,7 @@ def premium_row():
         "PremiumIcon": {"extends": "templates/ui/picture", "position": [-236, 0],
                         "Image": {"sprite": "art/icons/vip", "size": [84, 84]}},
         "PremiumName": {**label("s_PackPremium", [260, 40], 30, "#ffffff"), "position": [-30, 36]},
-        "PremiumAbout": {**label("s_PremiumAbout", [260, 56], 18), "position": [-30, -16]},
+        "PremiumAbout": {**label("s_PremiumAbout", [250, 60], 18), "position": [-40, -18]},
         "PremiumBuy": {"extends": "templates/ui/button_green", "position": [212, 0], "Image": {"size": [176, 72]},
                        "children": {"Label": {"Text": {"style": {"size": 28}}}}},
         "PremiumLeft": {"active": False, "position": [212, 0], "Image": {"sprite": "art/ui/button_slate",

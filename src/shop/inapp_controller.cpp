@@ -1,7 +1,6 @@
 #include "shop/inapp_controller.h"
 
-#include "shop/offers/segment_user_controller.h"
-
+#include "core/constants/string_helper.h"
 #include "core/events/event_dispatcher.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/game_controller.h"
@@ -22,6 +21,8 @@
 #include "rewards/popups/reward_list_boxes.h"
 #include "rewards/vip/vip_controller.h"
 #include "shop/choise_tab_shop_box.h"
+#include "shop/offers/segment_user_controller.h"
+#include "shop/pack_controller.h"
 #include "shop/shop_game_controller.h"
 
 COMPONENT(InappController, Component, inAppdatabase);
@@ -65,6 +66,17 @@ void InappController::BuyProductID(const std::string& productId, Action actionCl
 }
 
 InfoPackInapp* InappController::PackOfClick() const { return inAppdatabase->GetInfoIAP(LastPart(IDIAP_ClickBuy)); }
+
+bool InappController::TakeShip(const InfinityItemData& ship) {
+  using enum InfinityItemData::BuyType;
+  if (ship.buyType == ONPACK && ship.IDIAP == StringHelper::BABY_DRAGON_SHIP_IAPID) {
+    GameController::instance->packController->ShowPack(TypePack::StarterPack);
+    return true;
+  }
+  if (ship.buyType != LEVEL_AND_MONEY) return false;
+  BuyShip(ship.IDIAP);
+  return true;
+}
 
 void InappController::ProcessEventSuccess(const std::string& productId) {
   PellwickDataManager::IAP_Time.Add(1);
@@ -245,7 +257,7 @@ void InappController::OpenPackChests(const std::vector<ChestIAP>& rows, Action t
 void InappController::AddVipPoint(const std::string& productId) {
   if (productId != IDIAP_ClickBuy) return;
   if (InfoPackInapp* pack = PackOfClick(); pack && pack->isHasVipPoint) {
-    // TODO(rewards): VipController::ShowUpVipPoint(actionCloseVip), the VIP progress popup
+    // TODO(shop): VipController::ShowUpVipPoint(actionCloseVip), the VIP progress popup
   }
 }
 

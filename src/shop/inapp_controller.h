@@ -4,6 +4,7 @@
 #include "shop/info_pack_inapp.h"
 
 class BaseBox;
+class InfinityItemData;
 class ShopData;
 
 /// The one place where taking a pack turns into player data. There is no payment service: a product with a money
@@ -24,6 +25,8 @@ class InappController : public Component {
   /// The same by its short id.
   void BuyCoin(std::string_view inappID) { BuyProductID(InfoPackInapp::FullID(inappID)); }
   void BuyShip(std::string_view inappID) { BuyProductID(InfoPackInapp::FullID(inappID)); }
+  /// Takes a ship that a pack brings (the starter pack's) or that has a money price; false for any other ship.
+  bool TakeShip(const InfinityItemData& ship);
   void ProcessEventSuccess(const std::string& productId);
   void OnPurchaseSuccessHandle(const std::string& productId);
   /// Pays for a product of crystals or coins and grants it, or sends a player who is short to the shop.

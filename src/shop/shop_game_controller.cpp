@@ -1,7 +1,9 @@
 #include "shop/shop_game_controller.h"
 
 #include "core/popups/base_box.h"
+#include "core/popups/confirm_box.h"
 #include "core/root/game_controller.h"
+#include "core/text/localization.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
 #include "menus/home/home_scene.h"
@@ -191,6 +193,17 @@ void ShopGameController::ShowCrystalPanel(Ref<BaseBox> reopen) {
   if (reopen && panel->backObj) {
     panel->backObj->delegateOnThisPopUpHide = {reopen, [reopen] { reopen->Show(); }};
   }
+}
+
+void ShopGameController::OpenCoins() {
+  GameController::instance->shopGameController->isShowShopCoin = true;
+  GameController::instance->OpenShop(TypeTabShop::Crystal);
+}
+
+void ShopGameController::OfferCoins(std::string_view messageKey) {
+  ConfirmBox::Setup()->AddMessageYesNo(Localization::Get("s_Information"), Localization::Get(messageKey),
+                                       {GameController::instance, &ShopGameController::OpenCoins}, nullptr,
+                                       Localization::Get("s_BuyCoin"), Localization::Get("s_Ok_Uper"), true);
 }
 
 void ShopGameController::Validate(Validator& validator) const {

@@ -92,6 +92,10 @@ class ShopGameController : public Component {
 
   /// The crystal panel over what shows; `reopen` comes back as it hides.
   void ShowCrystalPanel(Ref<BaseBox> reopen);
+  /// Tells a player short of coins so, with a button that opens the shop at its coins.
+  static void OfferCoins(std::string_view messageKey);
+  /// Opens the shop at its coins.
+  static void OpenCoins();
 
  private:
   void Validate(Validator& validator) const override;

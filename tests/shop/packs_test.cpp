@@ -1,9 +1,11 @@
 #include "core/events/event_dispatcher.h"
+#include "core/text/localization.h"
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
 #include "data/ships/mini_ship_data.h"
 #include "data/ships/shop_data.h"
 #include "data/ships/upgrade_data.h"
+#include "shop/choise_tab_shop_box.h"
 #include "shop/inapp_controller.h"
 #include "shop/packs/rapid_evolution_pack.h"
 #include "shop/packs/starter_packs.h"
@@ -43,7 +45,12 @@ TEST_F(PacksTest, TheStarterPackIsOnePackUnderItsThreeProductsAndItsPopupSellsTh
   for (const char* id : {"starterpack3", "starterpack2"}) Grants().BuyCoin(id);
   EXPECT_THAT(taken, ElementsAre("StarterPack", "StarterPack"));
 
-  Ref view = ShowPack<StarterPackView>(TypePack::StarterPack);
+  // The hangar takes the pack's ship through the pack.
+  ASSERT_TRUE(Grants().TakeShip(*Root().dataContants->dataShips->FindShip(5)));
+  Run(0.6s);
+  Ref view = Pack(TypePack::StarterPack)->view.As<StarterPackView>();
+  EXPECT_TRUE(view->IsActive());
+  EXPECT_FALSE(Grants().TakeShip(*Root().dataContants->dataShips->FindShip(2)));
   EXPECT_EQ(view->priceTxt->text, "$4.99");
   view->buyBtn->onClick();
   EXPECT_EQ(Store::GetInt("ProductID:" + InfoPackInapp::FullID("starterpack1")), 1);
@@ -161,6 +168,43 @@ TEST_F(PacksTest, RapidEvolutionPricesARankUpFromTheTableAndRanksUpOrGivesTheCar
   InfoRankBuy wingman = pack->GetRankEvolutionPack();
   EXPECT_EQ(wingman.price, static_cast<int>(2.46f * wingman.numCardRequire) +
                                (Wallet().IsMiniShipUnlock(1) ? wingman.priceEvolue : 0));
+}
+
+}  // namespace
+
+namespace {
+
+/// What a player would see as a text that no table translates: a key of the text tables.
+std::vector<std::string> RawKeys() {
+  std::vector<std::string> keys;
+  for (const std::string& text : Inspect::VisibleTexts()) {
+    if (text.starts_with("s_")) keys.push_back(text);
+  }
+  return keys;
+}
+
+TEST_F(PacksTest, EveryPackPopupAndEveryTabShowsItsTextsWholeInEveryLanguage) {
+  PellwickDataManager::IDPlaneChoiseSale = 1;
+  Ref box = ChoiseTabShopBox::Setup();
+  for (const char* language : {"English", "Japanese", "Korean"}) {
+    Localization::SetLanguage(language);
+    for (Ref pack : Root().packController->packs) {
+      Root().packController->ShowPack(pack->typePack);
+      Run(0.6s);
+      EXPECT_THAT(Inspect::OverflowingTexts(), testing::IsEmpty()) << language << " " << NameOf(pack->typePack);
+      EXPECT_THAT(RawKeys(), testing::IsEmpty()) << language << " " << NameOf(pack->typePack);
+      PressBack();
+      Run(0.7s);
+    }
+    for (TypeTabShop tab :
+         {TypeTabShop::Popularity, TypeTabShop::Crystal, TypeTabShop::SubscriptionGiftPack, TypeTabShop::Consumable,
+          TypeTabShop::SSShop, TypeTabShop::DailyDeal, TypeTabShop::SaleTab, TypeTabShop::VideoTab}) {
+      box->ShowTab(tab);
+      Run(0.3s);
+      EXPECT_THAT(Inspect::OverflowingTexts(), testing::IsEmpty()) << language << " " << NameOf(tab);
+      EXPECT_THAT(RawKeys(), testing::IsEmpty()) << language << " " << NameOf(tab);
+    }
+  }
 }
 
 }  // namespace

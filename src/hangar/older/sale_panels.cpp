@@ -10,6 +10,7 @@
 #include "hangar/older/infinity_item_interface.h"
 #include "level/game_event.h"
 #include "menus/home_messages.h"
+#include "shop/inapp_controller.h"
 
 COMPONENT(IAPJumpMainPanel, Component);
 COMPONENT(IAPJumpPopupPanel, Component, shipDB, UI_shipViewer, UI_Button_Buy, UI_Text_UserCoins_TextTween);
@@ -71,7 +72,7 @@ void IAPJumpPopupPanel::OnBuyItemClickEvent() {
   if (!item2Show || item2Show->checkBuy()) return;
   if (item2Show->buyType == BuyType::ONPACK) OpenInapp(InappTab::PACK);
   if (item2Show->buyType == BuyType::COIN) BuyForCoins();
-  // TODO(rewards): buy a LEVEL_AND_MONEY ship through the store
+  if (item2Show->buyType == BuyType::LEVEL_AND_MONEY) GameController::instance->iapController->TakeShip(*item2Show);
 }
 
 void IAPJumpPopupPanel::BuyForCoins() {

@@ -17,6 +17,8 @@
 #include "menus/quests/quest.h"
 #include "player/ship/main_character_controller.h"
 #include "rewards/energy/energy_controller.h"
+#include "shop/inapp_controller.h"
+#include "shop/inapp_panel.h"
 
 COMPONENT(ShopUpgradePanel, Component, shopScene, UI_text_upgradeDetaild, UI_Text_UpgradeValue,
           UI_Text_UpgradeValue_Diamod, UI_Text_powerText, UI_Image_UpgradeTitle, UI_Button_Upgrade,
@@ -75,8 +77,8 @@ void ShopUpgradePanel::UpgradeItem(bool isUpgradeByCoin) {
   if (!step) return;
   int price = isUpgradeByCoin ? step->coin : step->diamod;
   if (Wallet().GetValueItem(isUpgradeByCoin ? ItemType::Coin : ItemType::Diamod) < price) {
-    // TODO(shop): open the shop on its Crystal tab in place of this notice
-    return ConfirmBox::Notice("s_NotEnought", "s_OlderCannotAfford");
+    GameController::instance->shopGameController->isShowShopCoin = isUpgradeByCoin;
+    return GameController::instance->OpenShop(TypeTabShop::Crystal);
   }
   isUpgradeByCoin ? shopScene->SpentCoin(price) : Wallet().AddValueItem(ItemType::Diamod, -price, "");
 
@@ -98,7 +100,7 @@ Routine ShopUpgradePanel::DoUpgradeAnim() {
 }
 
 void ShopSceneManager::OnCreate() {
-  // TODO(shop): on HomeMessages::InappMessage, reload and show the coin and crystal panel
+  GameUtils::AddHandler<HomeMessages::InappMessage>({this, [] { InappPanel::Setup(); }});
   GameUtils::AddHandler<GameEvent::OnItemShopSelectEvent>({this, &ShopSceneManager::OnItemShopSelectChangeHandler});
   GameUtils::AddHandler<GameEvent::OnIAPShipSucsses>({this, &ShopSceneManager::ShowUnlocked});
   GameUtils::AddHandler<GameEvent::OnIAPSucsses>({this, &ShopSceneManager::OnIAPDoneHandler});
@@ -170,8 +172,7 @@ void ShopSceneManager::OnBuyItemClickEvent() {
     return upgradePanel->Init(currentScrollItem, currentScroll_->CurrentPreview());
   }
   if (currentScrollItem->buyType == BuyType::COIN || currentScrollItem->buyType == BuyType::LEVEL) BuyForCoins();
-  // TODO(rewards): buy a LEVEL_AND_MONEY ship through the store
-  // TODO(shop): show the starter pack for the ONPACK ship StringHelper::BABY_DRAGON_SHIP_IAPID
+  GameController::instance->iapController->TakeShip(*currentScrollItem);
 }
 
 void ShopSceneManager::BuyForCoins() {

@@ -8,6 +8,7 @@
 #include "level/game_event.h"
 #include "menus/home_messages.h"
 #include "menus/quests/progress.h"
+#include "shop/inapp_controller.h"
 #include "shop/inapp_panel.h"
 
 COMPONENT(PlanePage, Component, view, iconTab, scrollShipView, cellPrefab);
@@ -99,8 +100,9 @@ void PlanePage::UpgradeItem(bool isUpgradeByCoin) {
 
 void PlanePage::OnClickBuyShip() {
   Plane plane = Chosen();
-  // TODO(shop): take a plane with a money price through its product, and show the starter pack for "ssbabydragon"
-  if (plane.IsUnLocked() || plane.GetBuyType() != Plane::BuyType::COIN) return;
+  if (plane.IsUnLocked()) return;
+  if (plane.IsShip() && GameController::instance->iapController->TakeShip(plane.Ship())) return;
+  if (plane.GetBuyType() != Plane::BuyType::COIN) return;
   if (!Pay(ItemType::Coin, plane.Read([](auto& record) { return record.valueCoin; }))) return;
   plane.UnLock();
   boughtAt_ = Time::RealNow();

@@ -5,6 +5,7 @@
 #include "core/root/game_controller.h"
 #include "core/text/localization.h"
 #include "hangar/shop_controller.h"
+#include "shop/inapp_controller.h"
 
 COMPONENT(PlaneView, Component, nameShip_Txt, description, currentRankTxt, levelShip_Txt, detailDamage_Txt,
           iconShipChoice, detailNextLevel_Obj, cardBar, cardIcon, upgradeCoin_Btn, upgradeDiamod_Btn,
@@ -93,13 +94,28 @@ void PlaneView::ShowUpgrade() {
   notiUpgradeDiamod_Obj->SetActive(plane_.CanUseDiamod() && GameController::instance->isOnNotify);
 }
 
+namespace {
+
+/// A pack ship's price is its pack's; another's, its own product's.
+std::string MoneyPrice(const InfinityItemData& ship) {
+  Ref grants = GameController::instance->iapController;
+  if (ship.buyType == InfinityItemData::BuyType::ONPACK) return grants->GetPriceSpecial(TypePack::StarterPack);
+  return grants->GetPrice(ship.IDIAP);
+}
+
+}  // namespace
+
 void PlaneView::ShowLock() {
   bool isLocked = !plane_.IsUnLocked();
-  // TODO(shop): a buy button for planes of a pack or with a money price, with its sale badge and VIP points
+  // TODO(shop): the sale badge and VIP points of a plane with a money price
   // TODO(rewards): buyShipByDiamod_Btn, which unlocks such a ship for crystals once levelCanUnlockByDiamod is cleared
-  bool isForSale = isLocked && !plane_.IsComingSoon() && plane_.GetBuyType() == Plane::BuyType::COIN;
+  using enum Plane::BuyType;
+  Plane::BuyType kind = plane_.GetBuyType();
+  bool isForMoney = plane_.IsShip() && (kind == ONPACK || kind == LEVEL_AND_MONEY);
+  bool isForSale = isLocked && !plane_.IsComingSoon() && (kind == COIN || isForMoney);
   buyShip_Btn->SetActive(isForSale);
-  priceBuyShipCoin_Txt->text = StringPretty(plane_.Read([](auto& record) { return record.valueCoin; }));
+  priceBuyShipCoin_Txt->text =
+      isForMoney ? MoneyPrice(plane_.Ship()) : StringPretty(plane_.Read([](auto& record) { return record.valueCoin; }));
   notifi_Obj->SetActive(plane_.CanUseCoin());
   lockInfo_Txt->SetActive(isLocked && !isForSale);
   lockInfo_Txt->text = LockText(plane_);

@@ -62,14 +62,7 @@ void RespawnPanel::RetryWithHearth() {
 void RespawnPanel::RetryWithCoin() {
   if (backObj->isDoOffed) return;
   if (Wallet()->GetCoin() < coin2Relay) {
-    return ConfirmBox::Setup()->AddMessageYesNo(
-        Localization::Get("s_Information"), Localization::Get("s_YouNeedMoreCoinToRespawn"),
-        {this,
-         [] {
-           GameController::instance->shopGameController->isShowShopCoin = true;
-           GameController::instance->OpenShop(TypeTabShop::Crystal);
-         }},
-        nullptr, Localization::Get("s_BuyCoin"), Localization::Get("s_Ok_Uper"), true);
+    return ShopGameController::OfferCoins("s_YouNeedMoreCoinToRespawn");
   }
   Wallet()->AddValueItem(ItemType::Coin, -coin2Relay, "");
   GameUtils::RaiseMessage(HomeMessages::GoldMessage{});

@@ -90,10 +90,7 @@ void CoinButtonGUI::Init() {
 
 int CoinButtonGUI::Balance() const { return Data::Coin.Get(); }
 
-void CoinButtonGUI::OnClick() {
-  GameController::instance->shopGameController->isShowShopCoin = true;
-  GameController::instance->OpenShop(TypeTabShop::Crystal);
-}
+void CoinButtonGUI::OnClick() { ShopGameController::OpenCoins(); }
 
 void HearthButtonGUI::Init() {
   BalanceGUI::Init();

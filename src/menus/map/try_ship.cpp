@@ -9,6 +9,7 @@
 #include "data/data_contants.h"
 #include "data/user_profile.h"
 #include "menus/map/choose_level_scene.h"
+#include "shop/inapp_controller.h"
 
 FIELDS(ShipCard, picture, name, description);
 COMPONENT(TryShipPanel, BaseBox, UI_shipViewer);
@@ -47,8 +48,8 @@ void TryShipPanel::HandleVideoReward(ShowResult result) {
 void TryShipPanel::ActionDoOff() { ChooseLevelScene::Instance->StartLevel(); }
 
 void TryShipBuy::InitData(Ref<InfinityItemData> data) {
-  // TODO(shop): offer an ONPACK ship through the pack shop, and a LEVEL_AND_MONEY one through its store product
-  if (data->buyType != BuyType::COIN || data->checkBuy()) return;
+  if (data->checkBuy()) return;
+  if (GameController::instance->iapController->TakeShip(*data) || data->buyType != BuyType::COIN) return;
   Ref box = ShowPopup<TryShipBuy>(PopupPath::TRY_SHIP_BUY_BOX);
   box->data_ = data;
   box->UI_shipViewer.FillData(*data);
@@ -62,8 +63,9 @@ void TryShipBuy::OnBuyItemClickEvent() {
   if (IsClosing() || data_->checkBuy()) return;
   Ref wallet = GameController::instance->userProfile;
   int coins = wallet->GetCoin();
-  // TODO(shop): a second button, "s_BuyCoin", which opens the coin shop
-  if (coins < data_->valueCoin) return ConfirmBox::Notice("s_Information", "s_NotEnoughCoins");
+  if (coins < data_->valueCoin) {
+    return ShopGameController::OfferCoins("s_NotEnoughCoins");
+  }
 
   UI_Text_UserCoins_TextTween->Init(coins, coins - data_->valueCoin, 1);
   UI_Text_UserCoins_TextTween->PlayTween(0);

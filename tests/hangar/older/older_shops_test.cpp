@@ -3,6 +3,7 @@
 #include "hangar/older/sale_panels.h"
 #include "hangar/older/shop_scene_manager.h"
 #include "menus/home_messages.h"
+#include "shop/inapp_panel.h"
 #include "support/older_screens_test.h"
 
 using PellwickDataManager::Coin;
@@ -62,6 +63,9 @@ TEST_F(OlderShops, ShipCostsExactlyItsPriceAndOneCoinLessOffersCoins) {
   TapAndWait("Yes");
   EXPECT_FALSE(ship->checkBuy());
   EXPECT_EQ(tabs, std::vector{InappTab::COIN});
+  ASSERT_TRUE(InappPanel::instance && InappPanel::instance->IsActive());  // the coins and crystals
+  PressBack();
+  Run(0.7s);
 
   Coin.Add(1);
   TapAndWait("Buy");
