@@ -150,7 +150,9 @@ void COOPController::OnPlayerProperties(const Rooms::Player& player, const Rooms
   COOPData::UpdatePlayerProperties(player, properties);
 }
 
+// Once a match: a player whom the room lost for a moment and lists again must not load the level a second time.
 void COOPController::StartPartnerWait() {
+  if (partnerWait_.IsRunning() || COOPData::myData.status >= StatusConnect::CHANGE_SCENE) return;
   if (!resend_.IsRunning()) resend_ = Start(ResendProperties());
   partnerWait_.Stop();
   partnerWait_ = Start(PartnerWait());

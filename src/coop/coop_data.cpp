@@ -54,6 +54,13 @@ void ReadKey(const Rooms::Table& properties, const char* key, T& field, Check pa
 
 bool IsWingman(int id) { return id >= 0 && id < WingmanCount(); }
 
+/// A field of the local record, sent at once while a co-op game is on.
+template <class T>
+void Publish(T& field, T value) {
+  field = value;
+  if (Data::isDualPlayer) COOPData::ReSendMyData();
+}
+
 bool BothAt(StatusConnect mine, std::initializer_list<StatusConnect> partner) {
   return COOPData::myData.status == mine && std::ranges::find(partner, COOPData::otherData.status) != partner.end();
 }
@@ -158,27 +165,12 @@ void COOPData::UpdatePlayerProperties(const Rooms::Player& player, const Rooms::
   }
 }
 
-void COOPData::SetShipSelect(int index) {
-  myData.shipSelect = index;
-  if (Data::isDualPlayer) ReSendMyData();
-}
+void COOPData::SetShipSelect(int index) { Publish(myData.shipSelect, index); }
 
-void COOPData::SetShipPower(int level) {
-  myData.shipPower = level;
-  if (Data::isDualPlayer) ReSendMyData();
-}
+void COOPData::SetShipPower(int level) { Publish(myData.shipPower, level); }
 
-void COOPData::SetShipMaxPower(bool on) {
-  myData.isShipMaxPower = on;
-  if (Data::isDualPlayer) ReSendMyData();
-}
+void COOPData::SetShipMaxPower(bool on) { Publish(myData.isShipMaxPower, on); }
 
-void COOPData::SetActiveShield(bool on) {
-  myData.isActiveShield = on;
-  if (Data::isDualPlayer) ReSendMyData();
-}
+void COOPData::SetActiveShield(bool on) { Publish(myData.isActiveShield, on); }
 
-void COOPData::SetSelectedMiniShip(int side, int id) {
-  myData.selectedMiniShip.at(side) = id;
-  if (Data::isDualPlayer) ReSendMyData();
-}
+void COOPData::SetSelectedMiniShip(int side, int id) { Publish(myData.selectedMiniShip.at(side), id); }

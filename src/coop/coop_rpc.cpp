@@ -70,8 +70,10 @@ void COOPRPC::OnCall(const Rooms::Player& player, const std::string& name, const
     if (!(*dame >= 0 && *dame <= BaseBossController::kFatalDamage)) return COOPData::Ignore("damage out of range");
     if (Ref boss = Boss()) boss->TakeDameClone(*dame);
   } else if (name == "RPC_OnPlayerDead") {
+    Log::Info("co-op: the partner is down");
     if (Ref partner = PlayerCloneContainer::Instance) partner->OnPlayerDead();
   } else if (name == "RPC_OnPlayerRespawn") {
+    Log::Info("co-op: the partner flies again");
     if (Ref gameplay = GameplayController::Instance) gameplay->OnCloneRetry();
   } else if (name == "RPC_OnPlayerActiveBoom") {
     if (Ref gameplay = GameplayController::Instance) gameplay->ActiveBoomClone();

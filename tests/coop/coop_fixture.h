@@ -68,14 +68,18 @@ class CoopTest : public RootTest {
   /// The one argument of a call, with its type.
   static json Argument(const char* type, json value) { return json::array({json::array({type, value})}); }
 
-  /// From the map's boss box to a fight under way, with the test's partner as the room member.
-  void StartFight() {
+  /// The play-together button of the first boss's box: the game makes a room and waits in it.
+  void OpenSearch() {
     Store::SetInt("LEVEL_UNLOCKED", 6);
     Boot("Choose");
     GameUtils::gameMode = GameMode::BOSS_MODE;
     Wallet().LevelChoose = 0;
     Root().coopController->ButtonInvite();
     ASSERT_TRUE(Until([] { return Rooms::InRoom(); }));
+  }
+  /// From there to a fight under way, with the test's partner as the room member.
+  void StartFight() {
+    OpenSearch();
     ASSERT_TRUE(peer.JoinOpenRoom());
     ASSERT_TRUE(Until([] { return Rooms::PlayersInRoom().size() == 2; }));
     SendStatus(StatusConnect::CHANGE_SCENE);

@@ -90,11 +90,7 @@ TEST_F(CoopDataTest, TheTicketsComeBackOnAnotherDayOfTheYear) {
 }
 
 TEST_F(CoopTest, APartnerWhoNeverAnswersLeavesNoCoopGameBehind) {
-  Store::SetInt("LEVEL_UNLOCKED", 6);
-  Boot("Choose");
-  GameUtils::gameMode = GameMode::BOSS_MODE;
-  Root().coopController->ButtonInvite();
-  ASSERT_TRUE(Until([] { return Rooms::InRoom(); }));
+  OpenSearch();
   EXPECT_TRUE(ChooseLevelController::instance->panelWaitCoop->IsActive()) << "the first player waits with the search";
   ASSERT_TRUE(peer.JoinOpenRoom());  // and then says nothing
   ASSERT_TRUE(Until([] { return !Rooms::IsConnected(); }));
@@ -104,11 +100,7 @@ TEST_F(CoopTest, APartnerWhoNeverAnswersLeavesNoCoopGameBehind) {
 }
 
 TEST_F(CoopTest, TheSearchGivesUpAfterThirtySeconds) {
-  Store::SetInt("LEVEL_UNLOCKED", 6);
-  Boot("Choose");
-  GameUtils::gameMode = GameMode::BOSS_MODE;
-  Root().coopController->ButtonInvite();
-  ASSERT_TRUE(Until([] { return Rooms::InRoom(); }));
+  OpenSearch();
   EXPECT_TRUE(Until([] { return !Rooms::IsConnected(); }, 35s));
   EXPECT_THAT(Inspect::VisibleTexts(), testing::Contains("No partner turned up. Try again later."));
   EXPECT_FALSE(Data::isDualPlayer);

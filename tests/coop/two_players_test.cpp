@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "support/engine_test.h"
@@ -60,15 +61,19 @@ class TwoPlayers : public testing::Test {
     ASSERT_TRUE(WaitForARoom()) << Logs();
     games[1] = Start("second", second, 2);
 
+    // The line goes bad once both are in the level: the fight begins some seconds later.
     auto started = Steady::now();
+    std::optional<Steady::time_point> inLevel;
     bool stalled = false, cut = false, stalledAgain = false;
     int results[] = {-1, -1};
     while (results[0] < 0 || results[1] < 0) {
       std::this_thread::sleep_for(100ms);
       auto elapsed = Steady::now() - started;
-      if (!stalled && elapsed > 22s) proxy.Stall(2s), stalled = true;
-      if (!cut && elapsed > 30s) proxy.Cut(), cut = true;
-      if (!stalledAgain && elapsed > 40s) proxy.Stall(2s), stalledAgain = true;
+      if (!inLevel && Logs().find("into the level") != Logs().rfind("into the level")) inLevel = Steady::now();
+      Steady::duration fighting = inLevel ? Steady::now() - *inLevel : Steady::duration::zero();
+      if (!stalled && fighting > 10s) proxy.Stall(2s), stalled = true;
+      if (!cut && fighting > 18s) proxy.Cut(), cut = true;
+      if (!stalledAgain && fighting > 26s) proxy.Stall(2s), stalledAgain = true;
       for (int i = 0; i < 2; ++i) {
         int status = 0;
         if (results[i] < 0 && waitpid(games[i], &status, WNOHANG) == games[i]) {

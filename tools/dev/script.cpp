@@ -2,6 +2,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "platform/online/rooms.h"
 #include "platform/render/screen.h"
 #include "session.h"
 
@@ -43,6 +44,13 @@ void WaitUntil(Session& session, const Words& words, const std::function<bool()>
     if (waited >= timeout) Fail("\"{}\" did not come within {} s", words[0], timeout);
     session.Step();
   }
+}
+
+/// Until the co-op network clock next passes a multiple of the step, so that two games can act at one moment.
+void WaitForNetworkTime(Session& session, const Words& words) {
+  double step = Number(words[0]);
+  double due = (std::floor(Rooms::NetworkTime() / step) + 1) * step;
+  WaitUntil(session, words, [due] { return Rooms::NetworkTime() >= due; });
 }
 
 void Tap(Session& session, const Words& words) {
@@ -124,6 +132,7 @@ const Command kCommands[] = {
     {"wait", 1, 1, [](Session& s, const Words& w) { s.Wait(Number(w[0])); }},
     {"wait-for scene", 1, 2, [](Session& s, const Words& w) { WaitUntil(s, w, [&] { return Scene::Name() == w[0] && !Scene::IsLoading(); }); }},
     {"wait-for object", 1, 2, [](Session& s, const Words& w) { WaitUntil(s, w, [&] { return bool(Scene::FindNamed(w[0])); }); }},
+    {"wait-for network-time", 1, 2, WaitForNetworkTime},
     {"wait-for text", 1, 2, [](Session& s, const Words& w) { WaitUntil(s, w, [&] { return ShowsText(w[0]); }); }},
     {"tap", 1, 2, Tap},
     {"press", 2, 2, [](Session& s, const Words& w) { s.Press(Point(w)); }},

@@ -69,7 +69,7 @@ void Workshop::Open(const std::string& what) {
     panel->LoadData(ship);
     panel->SetActive(true);
   }
-  if (what == "Videos") {  // until the events page and the shop hold them
+  if (what == "Videos") {  // the video offers, until the events page holds them
     Ref videos = Find("Videos");
     videos->SetActive(true);
     videos->GetInChildren<VideoPackController>()->Init();

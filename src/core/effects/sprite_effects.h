@@ -77,5 +77,3 @@ class RandomPendrow : public Component {
  private:
   void OnEnable() override;
 };
-
-// TODO(bosses/roster): DeactiveObjectCallBack, which despawns its object when the mid-autumn boss dies

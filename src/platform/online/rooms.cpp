@@ -33,6 +33,7 @@ constexpr const char* kBucket = "drevalon_rooms";
 constexpr const char* kStream = "DREVALON_ROOMS";
 constexpr int kLocalPort = 4297;
 constexpr auto kBeat = std::chrono::milliseconds(400);
+constexpr auto kRefresh = std::chrono::milliseconds(1000);  // of the room's record by its master
 constexpr size_t kMostPending = 4000;  // events waiting for the main thread; a flood beyond is dropped
 constexpr size_t kMostMessage = 16 * 1024;
 constexpr size_t kMostText = 256, kMostList = 64;
@@ -421,8 +422,9 @@ natsStatus Open(natsConnection** connection) {
   natsOptions_SetServers(options, names.data(), static_cast<int>(names.size()));
   natsOptions_SetName(options, "drevalon");
   natsOptions_SetTimeout(options, 1000);
+  // A line that stalls for two seconds is not yet a lost one: the room's own time-to-live decides that.
   natsOptions_SetPingInterval(options, 1000);
-  natsOptions_SetMaxPingsOut(options, 2);
+  natsOptions_SetMaxPingsOut(options, 4);
   natsOptions_SetMaxReconnect(options, 8);
   natsOptions_SetReconnectWait(options, 250);
   natsOptions_SetDisconnectedCB(options, &OnLinkDown, nullptr);
@@ -567,13 +569,16 @@ void SetClockFromMaster(const std::string& room) {
 void DoJoinRandom(Rooms::Table wanted) {
   kvKeysList keys{};
   natsStatus listed = kvStore_Keys(&keys, state.bucket, nullptr);
-  if (listed != NATS_OK) Log::Info("co-op: no rooms listed ({})", natsStatus_GetText(listed));
+  Log::Info("co-op: {} rooms listed ({})", listed == NATS_OK ? keys.Count : 0, natsStatus_GetText(listed));
   if (listed == NATS_OK) {
     for (int i = 0; i < keys.Count; ++i) {
       std::string key = keys.Keys[i];
-      for (int attempt = 0; attempt < 3; ++attempt) {
+      for (int attempt = 0; attempt < 5; ++attempt) {
         kvEntry* entry = nullptr;
-        if (kvStore_Get(&entry, state.bucket, key.c_str()) != NATS_OK) break;
+        if (natsStatus got = kvStore_Get(&entry, state.bucket, key.c_str()); got != NATS_OK) {
+          Log::Info("co-op: cannot read a room ({})", natsStatus_GetText(got));
+          break;
+        }
         std::optional<Record> record = Record::From(kvEntry_Value(entry), kvEntry_ValueLen(entry));
         uint64_t revision = kvEntry_Revision(entry);
         kvEntry_Destroy(entry);
@@ -719,7 +724,9 @@ void Tend() {
       std::erase_if(state.members, [&](const Member& each) { return each.userId == userId; });
     }
     refresh = IsMaster() && now >= state.nextRefresh;
-    if (refresh) state.nextRefresh = now + std::chrono::milliseconds(250);
+    // Not much more often: a joiner's compare-and-set must fit between two refreshes, over a slow line too. A joiner's
+    // hello asks for one at once.
+    if (refresh) state.nextRefresh = now + kRefresh;
     open = state.wantOpen;
   }
   if (!refresh) return;

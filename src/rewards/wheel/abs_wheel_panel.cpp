@@ -167,6 +167,7 @@ void AbsWheelPanelViewer::Init(Ref<AbsWheelPanelController> owner) {
 void AbsWheelPanelViewer::SetUpItemSpin(int index, Ref<Sprite> sprite) {
   if (index < 0 || index >= std::ssize(iItemSpins)) return;
   iItemSpins[index]->sprite = sprite;
+  iItemSpins[index]->SetNativeSize();
 }
 
 void AbsWheelPanelViewer::ShowPrizePicture(Ref<Sprite> icon) {

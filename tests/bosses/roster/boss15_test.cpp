@@ -60,6 +60,7 @@ TEST_F(Boss15Test, TheBeamsSlideAfterTheirPauseAndTheDelayedGunsJoinInOnce) {
   ASSERT_TRUE(RunUntil([&] { return !IsAttacking(0); }));
   EXPECT_FALSE(beam.gun->isShooting);
   EXPECT_FALSE(fangGun->isShooting);
+  boss->BossMoveIdle({}, 100);  // and no attack after, which might slide the beams again
   Run(std::chrono::duration<float>(beam.moveTime * 2));
   EXPECT_NEAR(beam.tfGun2->LocalPosition().x, origin.x, 1e-3f) << "it went back";
 }

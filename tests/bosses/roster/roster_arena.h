@@ -36,8 +36,9 @@ class RosterArena : public BossArena {
   }
 
   /// At each moment of each of its attacks the boss is killed, or a bomb goes off, or the ship dies. After a bomb or
-  /// a death the fight goes on to the boss's next attack; once it is dead nothing fires, and its wave ends.
-  void EndEveryAttackAt(int number, std::initializer_list<Duration> moments) {
+  /// a death the fight goes on to the boss's next attack, within `patience`; once it is dead nothing fires, and its
+  /// wave ends.
+  void EndEveryAttackAt(int number, std::initializer_list<Duration> moments, Duration patience = 10s) {
     profile->AddDiamod(100000, "");
     int attacks = static_cast<int>(Template::LoadResource(fmt::format("Veldspur/Prefabs/Boss_new/Boss{}", number))
                                        ->Get<BaseBossFSM>()
@@ -72,7 +73,7 @@ class RosterArena : public BossArena {
                 },
                 30s))
                 << "the attack never ended";
-            EXPECT_TRUE(RunUntil([&] { return !IsIn(boss->idleState); }, 10s)) << "no attack came next";
+            EXPECT_TRUE(RunUntil([&] { return !IsIn(boss->idleState); }, patience)) << "no attack came next";
           }
           boss->canTakeDamage = true;  // even behind a shield, as if the blow had come just before it
           boss->TakeDamage(boss->HP * 10, false);

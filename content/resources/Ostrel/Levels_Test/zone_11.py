@@ -12,7 +12,7 @@ def documents():
         # Fountains and wheels.
         reprise(MIX, (fountain, crests, arrowhead), (roundabout, spearhead, gears, citadel), golden(40)),
         # Halos round a convoy, and the Jade Serpent winds through the field in their midst.
-        reprise(MIX, (halo, scissors, zigzag), (convoy, honeycomb, raiders, battery), boss(11, hp=700)),
+        reprise(MIX, (halo, scissors, zigzag), (convoy, honeycomb, raiders, battery), boss(11, hp=450)),
         # Ambushes under a crown.
         reprise(MIX, (ambush, corkscrew, comets), (crown, hawks, stairway, citadel), golden(44, speed=2.6)),
         # Every pass of zone 1.

@@ -11,8 +11,8 @@ def documents():
         reprise(MIX, (comets, zigzag, scissors), (spearhead, roundabout, hive, battery), rocks(40, big=30, gap=0.15, speed=3.2, angle=-75)),
         # Zigzags and stairs.
         reprise(MIX, (zigzag, fountain, comets), (stairway, hawks, raiders, citadel), golden(42, speed=2.8)),
-        # Corkscrews round the rocks.
-        reprise(MIX, (corkscrew, crests, rain), (phalanx, honeycomb, gears, battery), rocks(46, big=35, gap=0.13, speed=3.4, angle=-105)),
+        # Corkscrews, and the Lantern Empress lighting up the drift.
+        reprise(MIX, (corkscrew, crests, rain), (phalanx, honeycomb, gears, battery), boss(12, hp=450)),
         # Scissors and a crown.
         reprise(MIX, (scissors, clover, zigzag), (crown, spearhead, stairway, citadel), golden(44, speed=3)),
         # The drift's last blaze.

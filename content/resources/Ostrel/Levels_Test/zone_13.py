@@ -12,7 +12,7 @@ def documents():
         # Swaps and raids.
         reprise(MIX, (crests, pincer, zigzag), (raiders, phalanx, stairway, battery), golden(42)),
         # The crown and its raiders, and the Gourd Wraith rolling pumpkins through them.
-        reprise(MIX, (weavers, scissors, comets), (crown, hive, raiders, citadel), boss(13, hp=700)),
+        reprise(MIX, (weavers, scissors, comets), (crown, hive, raiders, citadel), boss(13)),
         # Two rings at once.
         reprise(MIX, (corkscrew, fountain, arrowhead), (gears, spearhead, roundabout, battery), golden(46, speed=2.6)),
         # The frozen citadel.

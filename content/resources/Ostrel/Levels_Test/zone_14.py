@@ -12,7 +12,7 @@ def documents():
         # Flankers and a spear.
         reprise(MIX, (scissors, ambush, zigzag), (spearhead, raiders, gears, citadel), golden(44, speed=2.8)),
         # The pack, and the Pitch Tyrant kicking in their midst.
-        reprise(MIX, (weavers, corkscrew, comets), (honeycomb, phalanx, roundabout, battery), boss(14, hp=700)),
+        reprise(MIX, (weavers, corkscrew, comets), (honeycomb, phalanx, roundabout, battery), boss(14, hp=450)),
         # Turnabout.
         reprise(MIX, (fountain, ambush, arrowhead), (stairway, crown, raiders, citadel), golden(46, speed=3)),
         # Surrounded again.

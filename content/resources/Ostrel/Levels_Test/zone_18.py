@@ -24,7 +24,7 @@ def documents():
         reprise(MIX, (scissors, corkscrew, zigzag), (stairway, phalanx, hive, citadel), golden(50, speed=3.2)),
         # The trench again, and the Twin Forge at its foot.
         then(reprise(MIX, (zigzag, clover, scissors), (honeycomb, spearhead, stairway, battery), rocks(54, big=40, gap=0.11, speed=3.6, angle=-100)),
-             wave(boss(26, hp=600))),
+             wave(boss(26, hp=450))),
         # The Ember Wyvern comes in dark.
         level(boss(25, hp=1600, upgrades=6)),
     )

@@ -147,8 +147,7 @@ void Boss18LazeStateA::Validate(Validator& validator) const {
 
 void Boss18LazeStateA::OnInit(Ref<BaseBossFSM> controller) {
   Boss18BaseLazeState::OnInit(controller);
-  beamStatus.assign(listLazeConfig.size(), true);
-  listIndexLaze.clear();
+  Boss18Gaps::Draw(listLazeConfig.size(), 0, beamStatus, listIndexLaze);
 }
 
 void Boss18LazeStateA::OnEnter() {
@@ -178,8 +177,7 @@ void Boss18LazeStateB::Validate(Validator& validator) const {
 
 void Boss18LazeStateB::OnInit(Ref<BaseBossFSM> controller) {
   Boss18BaseLazeState::OnInit(controller);
-  beamStatus.assign(listLazeConfig.size(), true);
-  listIndexLaze.clear();
+  Boss18Gaps::Draw(listLazeConfig.size(), 0, beamStatus, listIndexLaze);
 }
 
 void Boss18LazeStateB::OnHandRotationPause() { Play(attackAnimLayer, attackAnim, /*loop=*/false, animSpeed); }
@@ -274,8 +272,7 @@ void Boss18CShootAndLazerState::Validate(Validator& validator) const {
 
 void Boss18CShootAndLazerState::OnInit(Ref<BaseBossFSM> controller) {
   Boss18CustomShootState::OnInit(controller);
-  beamStatus.assign(listLazeConfig.size(), true);
-  listIndexLaze.clear();
+  Boss18Gaps::Draw(listLazeConfig.size(), 0, beamStatus, listIndexLaze);
 }
 
 void Boss18CShootAndLazerState::StartAttack() {

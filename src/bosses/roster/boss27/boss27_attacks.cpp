@@ -171,10 +171,12 @@ void Boss27AttackState4::OnUpdate() {
   }
 }
 
+// The wheel goes dark again with its riders gone.
 void Boss27AttackState4::OnExit() {
   BaseBoss27AttackStateA::OnExit();
   ride_.Stop();
   isReadyAttack = false;
+  skeletonAttack->SetEmptyAnimation(0, 0.5f);
 }
 
 // 6: escorts

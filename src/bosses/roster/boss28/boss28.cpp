@@ -14,6 +14,8 @@ RECORD(Boss28RunningState, Boss28AttackState, audioEnemySpawn);
 
 void Boss28::Validate(Validator& validator) const {
   MissionBossTypeB::Validate(validator);
+  validator.Require(listActionAttackState.size() >= 6, "boss 28 has six attacks at least");
+  validator.Require(!difficultBoss.empty(), "boss 28 needs the numbers of attacks at which it grows fiercer");
   validator.Require(!listAttackPhase.empty(), "boss 28 needs at least one sequence of attacks");
   for (const auto& sequence : listAttackPhase) {
     validator.Require(!sequence.empty(), "a sequence of boss 28 plays at least one attack");
@@ -58,7 +60,12 @@ void Boss28::OnBossDeath() {
 
 void Boss28AttackState::Validate(Validator& validator) const {
   validator.Require(bool(thisBoss), "an attack of boss 28 needs thisBoss, for its level");
-  validator.Require(!difficultBoss.empty(), "an attack of boss 28 needs a row for each difficulty level");
+  if (!thisBoss) return;
+  for (int level = 0; level <= std::ssize(thisBoss->difficultBoss); ++level) {
+    validator.Require(
+        std::ranges::any_of(difficultBoss, [&](const DifficultBoss28& row) { return row.hardValue == level; }),
+        fmt::format("an attack of boss 28 needs a row for its level {}", level));
+  }
 }
 
 int Boss28AttackState::LookUpDifficulty(int* count) {

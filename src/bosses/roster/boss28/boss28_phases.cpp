@@ -9,6 +9,7 @@
 #include "enemies/bullets/base_bullet_custom.h"
 #include "enemies/bullets/steered_bullets.h"
 #include "enemies/guns/custom_shoot_bullet.h"
+#include "enemies/guns/plain_guns.h"
 #include "enemies/patterns/trel_util.h"
 #include "enemies/special/special_enemy_type_a.h"
 #include "level/flow/gameplay_controller.h"
@@ -41,6 +42,8 @@ void Roam(Ref<BaseEnemy> enemy, Vec2 boundX, Vec2 boundY, float speed, const std
 void Boss28AttackPhase1::Validate(Validator& validator) const {
   Boss28RunningState::Validate(validator);
   validator.Require(bool(enemy) && !posSpawnEnemy.empty(), "phase 1 needs its chaser and its launch points");
+  validator.Require(!enemy || Template(enemy)->Get<EnemyBoss28>()->isCanMove,
+                    "a chaser that may not move never chases");
 }
 
 void Boss28AttackPhase1::CheckNames(const SkeletonCheck& check) const {
@@ -193,6 +196,10 @@ void Boss28AttackPhase4::Validate(Validator& validator) const {
   validator.Require(!listCustomAttackConfigA.empty(), "phase 4 without guns never ends");
   validator.Require(bullet.size() >= listCustomAttackConfigA.size(), "phase 4 needs an orb for each gun");
   validator.Require(bool(enemyPrefab), "phase 4 needs its chaser");
+  for (const auto& gun : listCustomAttackConfigA) {
+    validator.Require(dynamic_cast<RocketRandomCustomShoot*>(gun.customShoot.Pointer()) != nullptr,
+                      "phase 4's guns fire at once when started, as a RocketRandomCustomShoot does");
+  }
 }
 
 void Boss28AttackPhase4::OnEnter() {

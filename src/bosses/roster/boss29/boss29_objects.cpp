@@ -42,8 +42,7 @@ void Enemy29_2::SetScoreHealth(int score, int health, const PathData& pathData) 
   canTakeDamage = isCanMove = true;
   MoveByPath(pathData, {}, /*flipX=*/false);
   After(RealSeconds(2), {this, [this] {
-                           if (!customAttackConfigB.customShoot) return;
-                           customAttackConfigB.Start(this);
+                           if (IsActive() && customAttackConfigB.customShoot) customAttackConfigB.Start(this);
                          }});
 }
 
