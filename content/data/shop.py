@@ -10,6 +10,8 @@ def documents():
                                 "datas": rows}
             for tab, rows in shop.TABS.items()}
     return {**kinds, **tabs,
+            "shop/pack_icons": {"class": "AssetPack", "iconPacks": {
+                pack: f"art/icons/{icon}" for pack, _, _, icon, _ in shop.POPUPS}},
             "shop/banner": {"class": "AutoScrollDatabase", "autoScrollList": shop.BANNER},
             "shop/catalogue": {"class": "InappPurchaseDatabase", "InappList": shop.MONEY,
                                "ProductNotInappList": shop.OTHER, "IDIAP_Packs": shop.PACKS}}

@@ -6,7 +6,7 @@
 #include "player/weapons/weapon.h"
 
 COMPONENT(DataContants, Component, dataShips, dataShipsBase, dataMiniShips, dataMiniShipsBase, dataLevels,
-          dataLevelModeBoss, canonsUpgrade);
+          dataLevelModeBoss, canonsUpgrade, assetPackIAP);
 
 void DataContants::Validate(Validator& validator) const {
   validator.Require(dataShips->itemDatas.size() == dataShipsBase->lstBaseShipData.size(), "each ship needs a base row");

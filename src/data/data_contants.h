@@ -2,6 +2,7 @@
 
 #include "data/ships/mini_ship_data.h"
 #include "data/ships/shop_data.h"
+#include "shop/info_pack_inapp.h"
 
 class CanonUpgardeDatabase;
 class DataGameModeBoss;
@@ -32,10 +33,12 @@ class DataContants : public Component {
   Ref<DataGameModeBoss> dataLevelModeBoss;
   Ref<CanonUpgardeDatabase> canonsUpgrade;
 
-  // TODO(shop): assetPackIAP and GetSpriteIconPack
+  Ref<AssetPack> assetPackIAP;
 
   /// None for a kind that has no icon.
   Ref<Sprite> GetSpriteItem(ItemType kind) const;
+  /// None for a pack that has no icon.
+  Ref<Sprite> GetSpriteIconPack(TypePack type) const { return assetPackIAP->GetIcon(type); }
 
  private:
   void Validate(Validator& validator) const override;

@@ -14,11 +14,13 @@ FIELDS(InfoPackInapp, typeBuy, inappID, priceDiamod, priceCoin, items, oneTimeOf
        VipPointOneTimeOffer, haveSale, priceOrigin, typePopupConfirm, textOnlyPopup, panelSpecial, costBase,
        isHasVipPoint, VipPoint, isLimitedBuy, numMaxTurnBuy, iconPackInSell);
 ASSET(InappPurchaseDatabase, Asset, InappList, ProductNotInappList, IDIAP_Packs);
+ASSET(AssetPack, Asset, iconPacks);
 
 namespace {
 
-std::string BoughtKey(const InfoPackInapp& pack, std::string_view suffix = "") {
-  return fmt::format("{}_{}{}", InfoPackInapp::kBoughtKey, pack.GetIDPackAll(), suffix);
+/// `format` takes the key family ("packIapBought") and the product's purchase record.
+std::string BoughtKey(const InfoPackInapp& pack, std::string_view format) {
+  return fmt::format(fmt::runtime(format), InfoPackInapp::kBoughtKey, pack.GetIDPackAll());
 }
 
 InfoPackInapp* FindIn(std::vector<InfoPackInapp>& list, std::string_view id) {
@@ -44,31 +46,36 @@ std::string InfoPackInapp::GetIDPackAll() const {
   return inappID == "starterpack2" || inappID == "starterpack3" ? "starterpack1" : inappID;
 }
 
-int InfoPackInapp::CurrentNumBuy() const { return std::max(0, Store::GetInt(BoughtKey(*this, "_Turn"))); }
+int InfoPackInapp::CurrentNumBuy() const { return std::max(0, Store::GetInt(BoughtKey(*this, "{0}_{1}_Turn"))); }
 
-void InfoPackInapp::SetCurrentNumBuy(int count) const { Store::SetInt(BoughtKey(*this, "_Turn"), count); }
+void InfoPackInapp::SetCurrentNumBuy(int count) const { Store::SetInt(BoughtKey(*this, "{0}_{1}_Turn"), count); }
 
 DateTime InfoPackInapp::LastTimeBought() const {
-  std::string key = BoughtKey(*this, "_Turn_last_time");
+  std::string key = BoughtKey(*this, "{0}_{1}_Turn_last_time");
   if (!Store::Has(key)) return DateTime();
   return StoredDate{key, StoredDate::Day}.Find().value_or(Clock::Now());
 }
 
 void InfoPackInapp::SetLastTimeBought(DateTime time) const {
-  StoredDate{BoughtKey(*this, "_Turn_last_time"), StoredDate::Day}.Set(time);
+  StoredDate{BoughtKey(*this, "{0}_{1}_Turn_last_time"), StoredDate::Day}.Set(time);
 }
 
 void InfoPackInapp::SetBoughtPack() const {
   SetCurrentNumBuy(SaturatedInt(double(CurrentNumBuy()) + 1));
   SetLastTimeBought(Clock::Now());
-  Store::SetInt("ProductID:" + ID(), 1);
-  if (isLimitedBuy && !IsBuyOver() && CurrentNumBuy() >= numMaxTurnBuy) Store::SetInt(BoughtKey(*this), 1);
+  Store::SetInt(fmt::format("ProductID:{0}", ID()), 1);
+  if (isLimitedBuy && !IsBuyOver() && CurrentNumBuy() >= numMaxTurnBuy) Store::SetInt(BoughtKey(*this, "{0}_{1}"), 1);
 }
 
-bool InfoPackInapp::IsBuyOver() const { return isLimitedBuy && Store::GetInt(BoughtKey(*this)) == 1; }
+bool InfoPackInapp::IsBuyOver() const { return isLimitedBuy && Store::GetInt(BoughtKey(*this, "{0}_{1}")) == 1; }
 
 bool InfoPackInapp::IsSale() const {
   return isPackCrystalOnly && GameController::instance->isOnSaleCrystal && percentBonusSale > 0;
+}
+
+Ref<Sprite> AssetPack::GetIcon(TypePack type) const {
+  const Ref<Sprite>* icon = iconPacks.Find(type);
+  return icon ? *icon : nullptr;
 }
 
 InfoPackInapp* InappPurchaseDatabase::GetInfoIAP(std::string_view id) { return FindIn(InappList, id); }

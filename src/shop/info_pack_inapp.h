@@ -97,6 +97,15 @@ struct InfoPackInapp {
   static std::string FullID(std::string_view inappID);
 };
 
+/// The icon of each pack, for the screens that show a pack by its icon.
+class AssetPack : public Asset {
+ public:
+  OrderedMap<TypePack, Ref<Sprite>> iconPacks;
+
+  /// None for a type that has no icon.
+  Ref<Sprite> GetIcon(TypePack type) const;
+};
+
 /// Every product that the game sells, and the product of each pack.
 class InappPurchaseDatabase : public Asset {
  public:

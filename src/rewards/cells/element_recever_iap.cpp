@@ -18,12 +18,15 @@ void ElementReceverIAP::Init(ItemType typeItem, int valueReward, int IDPlane) {
   ItemType card = typeItem == RandomShipCard ? CardShip : CardMiniShip;
   int drawn = card == CardShip ? PellwickDataManager::RandomShipPremium() : PellwickDataManager::RandomMiniShip();
   RewardLevel::Reward(card, valueReward, drawn);
-  Start(Flip(card, valueReward, drawn));
+  Start(card == CardShip ? OpenShipCardRandom(drawn, valueReward) : OpenMiniShipCardRandom(drawn, valueReward));
 }
 
-Routine ElementReceverIAP::Flip(ItemType card, int valueReward, int IDPlane) {
+Routine ElementReceverIAP::Flip(ItemType card, int IDPlane, int valueReward) {
   co_await RealSeconds(0.5f);
-  co_await iconReward_Img->TweenScale(1.2f, 0.2f).SetEase(Ease::OutBack).Finished();
-  co_await iconReward_Img->TweenScale(0.7f, 0.2f).RealTime().Finished();
+  Vec3 scale = iconReward_Img->LocalScale();
+  co_await iconReward_Img->TweenScale(1.2f * scale.x, 0.2f).SetEase(Ease::OutBack).Finished();
+  co_await iconReward_Img->TweenScale(0.7f * scale.x, 0.2f).RealTime().Finished();
+  iconReward_Img->SetLocalScale(scale);
+  KillTweens(iconReward_Img->GetNode());
   Init(card, valueReward, IDPlane);
 }

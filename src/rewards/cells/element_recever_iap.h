@@ -14,6 +14,12 @@ class ElementReceverIAP : public RewardCell {
   void Init(ItemType typeItem, int valueReward, int IDPlane = 0);
 
  private:
-  /// Turns a random card into the one drawn.
-  Routine Flip(ItemType card, int valueReward, int IDPlane);
+  /// Turn a random card into the card of the ship or wingman drawn.
+  Routine OpenShipCardRandom(int IDShipRandom, int valueReward) {
+    return Flip(ItemType::CardShip, IDShipRandom, valueReward);
+  }
+  Routine OpenMiniShipCardRandom(int IDShipRandom, int valueReward) {
+    return Flip(ItemType::CardMiniShip, IDShipRandom, valueReward);
+  }
+  Routine Flip(ItemType card, int IDPlane, int valueReward);
 };

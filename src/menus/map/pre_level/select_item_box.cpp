@@ -88,6 +88,7 @@ void SelectItemBox::AddItemAction(Ref<SelectItemType> item) {
 
 void SelectItemBox::RemoveItemAction(Ref<SelectItemType> item) {
   std::erase(itemList_, item);
+  if (item->itemType == ItemType::ShipSelect) BuyItemDatabase::isBuyChangeShip.Set(false);
   if (itemList_.empty()) BuyItemDatabase::LastBuy.Set(-1);
 }
 

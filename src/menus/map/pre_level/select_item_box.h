@@ -11,8 +11,12 @@ class SelectItemButton;
 /// The items that can be taken into a level.
 class BuyItemDatabase : public Asset {
  public:
+  static constexpr char BuyItemDatabase_LastBuy_key[] = "BuyItemDatabase_LastBuy_key";
+  static constexpr char BuyItemDatabase_LastBuyChangeShip_key[] = "BuyItemDatabase_LastBuyChangeShip_key";
   /// The place in `itemList` of the last one taken.
-  static constexpr StoredInt LastBuy{"BuyItemDatabase_LastBuy_key", -1};
+  static constexpr StoredInt LastBuy{BuyItemDatabase_LastBuy_key, -1};
+  /// Cleared when the ship-change item is taken off; nothing reads it.
+  static constexpr StoredFlag isBuyChangeShip{BuyItemDatabase_LastBuyChangeShip_key, false, StoredFlag::One};
 
   std::vector<Ref<SelectItemType>> itemList;
 };

@@ -55,9 +55,10 @@ Tween ScrollView::TweenScroll(float position, float seconds) {
 }
 
 void ScrollView::SetScrolled(float pixels) {
-  Canvas::LayOutAll();
   velocity_ = 0;
-  ScrollTo(std::clamp(pixels, 0.f, Range()));
+  if (pixels <= 0) return ScrollTo(0);  // the start needs no layout
+  Canvas::LayOutAll();                  // the content may just have been filled
+  ScrollTo(std::min(pixels, Range()));
 }
 
 Tween ScrollView::TweenScrolled(float pixels, float seconds) {
