@@ -85,7 +85,7 @@ def pack(kind, bonus=0, **more):
 
 # Counted from 1. Entry 1 is the starter pack (the rank-up of ship 5 once it is owned); 17 and 18 the rank-ups of a
 # ship and a wingman; between them the crystal bonus rides on the pack.
-END_GAME = [
+_END_GAME = [
     pack("StarterPack"),
     pack("BeginnerPack", 20),
     pack("SupplyPack2", 20),
@@ -105,3 +105,4 @@ END_GAME = [
     pack("RapidEvolutionAll"),
     pack("RapidEvolutionAll"),
 ]
+END_GAME = [{"ID": place + 1, **entry} for place, entry in enumerate(_END_GAME)]

@@ -116,6 +116,7 @@ TEST_F(Popups, OpeningTheSettingsStoresAllThreeVolumes) {
   Context::SettingBox();
   Step();
   for (const char* key : keys) EXPECT_EQ(Store::GetFloat(key, 1), 0) << key;
+  EXPECT_THAT(Inspect::VisibleTexts(), testing::Contains("S-0")) << "the player's segment";
 }
 
 TEST_F(Popups, NoTextIsCutOffOrShownAsItsKeyInAnyLanguage) {

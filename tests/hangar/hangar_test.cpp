@@ -6,6 +6,8 @@
 #include "hangar/shop_controller.h"
 #include "level/game_event.h"
 #include "rewards/vip/vip_controller.h"
+#include "shop/pack_controller.h"
+#include "shop/pack_views.h"
 #include "support/root_test.h"
 
 namespace {
@@ -131,6 +133,21 @@ TEST_F(HangarTest, OnlyASecondTapOnAnOwnedShipSelectsIt) {
   EXPECT_EQ(Data::CurrentShip.Get(), 0);
   doubleTap();
   EXPECT_EQ(Data::CurrentShip.Get(), 2);
+}
+
+TEST_F(HangarTest, TheShortOfCardsDialogOffersAPackOfTheMissingCards) {
+  kCactus.UnLock();
+  kCactus.AddOwnCards(3);
+  Show(kCactus);
+  Press("OpenCards");
+  Press("Confirm");
+  EXPECT_TRUE(Reads("BUY NOW"));
+  int missing = kCactus.RankInfo().numCardEvelution - kCactus.AllCards();
+  ASSERT_LE(missing, 10);
+  Press("Yes");
+  Ref view = Root().packController->GetPack(TypePack::SSEvolutionPack1)->view;
+  ASSERT_TRUE(view);
+  EXPECT_TRUE(view->IsActive());
 }
 
 TEST_F(HangarTest, EvolutionRefusesWhatIsShortAndSpendsOwnCardsFirstAndOnce) {

@@ -8,6 +8,7 @@
 #include "rewards/videos/video_pack.h"
 #include "rewards/videos/video_tab.h"
 #include "shop/events/event_item.h"
+#include "shop/offers/segment_user_controller.h"
 #include "support/root_test.h"
 
 using enum ItemType;
@@ -135,6 +136,18 @@ TEST_F(VideoOffers, FreeCrystalsAreFiveADayAndAVideoPastMidnightCountsInTheNewDa
   Step();
   EXPECT_EQ(Store::GetInt("turn_watch_video_claim_diamod"), 1);
   EXPECT_EQ(tab->turnFreeDiamodTxt->text, "4/5");
+}
+
+TEST_F(VideoOffers, WithVideosBySegmentOnlyFreePlayersGetMoreThanOneADay) {
+  Ref segments = Root().segmentUserController;
+  segments->isOnSegmentVideo = true;
+  Ref tab = Spawn("templates/rewards/video_tab")->Get<VideoTab>();
+  tab->Init();
+  EXPECT_EQ(tab->turnFreeDiamodTxt->text, "1/1");
+  segments->isOffSegment = false;
+  segments->segmentUser.segment = TypeSegment::FreeUser;
+  tab->InitStateFree();
+  EXPECT_EQ(tab->turnFreeDiamodTxt->text, "5/5");
 }
 
 }  // namespace

@@ -39,15 +39,15 @@ TEST_F(OffersTest, EachLimitedOfferIsArmedByItsLevelsAndOnePassEndsAtMostOne) {
   Slots().CheckCanHasLimitedOffer(6);
   EXPECT_TRUE(Armed(1));
   EXPECT_TRUE(Data::kLimitedOffers[0].showed.Get());
-  EXPECT_TRUE(Manager().IsShowPackCongradtulation);
-  EXPECT_EQ(Manager().TypePackShowCongradtulation, TypePack::LimitedOffer1);
+  EXPECT_EQ(Store::GetInt("IsShowPackCongradtulation"), 1);
+  EXPECT_EQ(Store::GetInt("typePackCongradtulation"), static_cast<int>(TypePack::LimitedOffer1));
 
   // The second offer's congratulation waits for the first to be sold out.
-  Manager().IsShowPackCongradtulation = false;
+  SaleManagerController::IsShowPackCongradtulation.Set(false);
   Clock::Advance(TimeSpan::FromMinutes(30));
   Slots().CheckCanHasLimitedOffer(42);
   EXPECT_TRUE(Armed(2));
-  EXPECT_FALSE(Manager().IsShowPackCongradtulation);
+  EXPECT_EQ(Store::GetInt("IsShowPackCongradtulation"), 0);
 
   Clock::Advance(TimeSpan::FromHours(23));
   Slots().InitLimitedOffer();

@@ -2,17 +2,19 @@
 
 #include "core/audio/music_manager.h"
 #include "core/root/context.h"
+#include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
 #include "core/text/localization.h"
 #include "data/config.h"
 #include "menus/home_messages.h"
 #include "platform/online/web.h"
+#include "shop/offers/segment_user_controller.h"
 
 COMPONENT(SwitchLanguage, Component, language, icon);
 OPERATIONS(SwitchLanguage, OnclickSwitch);
 COMPONENT(SwitchLanguagePanel, ShrinkingBox, listLanguage, lsSpriteLanguage);
 COMPONENT(SettingsPanel, ShrinkingBox, followToggle, pointToggle, musicToggle, soundToggle, LinkFanPageButton,
-          rateButton);
+          rateButton, txtTypeSegment);
 OPERATIONS(SettingsPanel, OnLinkFanPage, OnClickRate, OnClickHome);
 
 void SwitchLanguage::Validate(Validator& validator) const {
@@ -45,7 +47,10 @@ void SettingsPanel::OnCreate() {
   LinkFanPageButton->SetActive(Config::Get().HasFanpage());
   rateButton->SetActive(!Config::Get().OPEN_LINK_RATE.empty());
   rateButton->Parent()->SetActive(LinkFanPageButton->IsActiveSelf() || rateButton->IsActiveSelf());
-  // TODO(shop): txtTypeSegment shows "S-" and the player's segment
+  if (txtTypeSegment) {
+    int segment = static_cast<int>(GameController::instance->segmentUserController->segmentUser.segment);
+    txtTypeSegment->text = "S-" + std::to_string(segment);
+  }
 }
 
 void SettingsPanel::OnLinkFanPage() { Config::Get().OpenFanpage(); }

@@ -29,6 +29,7 @@ class SettingsPanel : public ShrinkingBox {
   Ref<Toggle> followToggle, pointToggle;
   Ref<Toggle> musicToggle, soundToggle;  // on while muted
   Ref<Node> LinkFanPageButton, rateButton;
+  Optional<Text> txtTypeSegment;  // "S-" and the player's segment number
 
   static Ref<SettingsPanel> Setup() { return ShowPopup<SettingsPanel>(PopupPath::SETTING_BOX); }
   void OnLinkFanPage();

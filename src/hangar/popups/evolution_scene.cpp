@@ -2,10 +2,13 @@
 
 #include "core/events/event_dispatcher.h"
 #include "core/popups/confirm_box.h"
+#include "core/root/context.h"
 #include "core/root/game_controller.h"
+#include "core/text/localization.h"
 #include "data/data_contants.h"
 #include "data/user_profile.h"
 #include "hangar/shop_controller.h"
+#include "shop/offers/sale_manager_controller.h"
 
 COMPONENT(EvolutionSceneController, CardBox, rank_Txt, nextRank_Txt, maxLevelNextRank_Txt, damage_Txt, maxPower_Txt,
           timeLife_Txt, luck_Txt, iconPlaneCardAll, numCardPlane_Txt, numCardPlaneAll_Txt, priceEvol_Txt);
@@ -56,8 +59,22 @@ void EvolutionSceneController::Draw() {
 void EvolutionSceneController::Confirm() {
   if (!plane.IsUnLocked())
     return ConfirmBox::Notice("s_Information", plane.IsShip() ? "s_GetShipFirst" : "s_GetWSFirst");
-  // TODO(shop): its button reads "s_buynow" and offers a pack of the missing cards
-  if (!HasEnoughCards()) return ShowNotEnoughCards("s_YouDontHaveEnoughCard");
+  if (!HasEnoughCards()) {
+    // The dialog's button offers a pack of the cards that are missing.
+    int missing = plane.RankInfo().numCardEvelution - plane.AllCards();
+    bool isShip = plane.IsShip();
+    Context::ConfirmNotEnought()->AddMessageYes("", Localization::Get("s_YouDontHaveEnoughCard"),
+                                                {this,
+                                                 [isShip, missing] {
+                                                   Ref sales = GameController::instance->saleManagerController;
+                                                   if (isShip)
+                                                     sales->ShowPlayerEvoleShip_NotEnoughCard(nullptr, missing);
+                                                   else
+                                                     sales->ShowPlayerEvoleMS_NotEnoughCard(nullptr, missing);
+                                                 }},
+                                                Localization::Get("s_buynow"));
+    return;
+  }
   if (Wallet().GetValueItem(ItemType::Diamod) < plane.RankInfo().costDiamodEvelution)
     return ShopController::ShowNotEnough(ItemType::Diamod);
   Answer({this, &EvolutionSceneController::Evolution});

@@ -11,6 +11,7 @@
 #include "rewards/popups/reward_daily.h"
 #include "services/ads_controller.h"
 #include "services/framework.h"
+#include "shop/offers/segment_user_controller.h"
 
 COMPONENT(VideoTab, Component, turnFreeDiamodTxt, watchVideoFreeDiamod, buttonOfferWall);
 OPERATIONS(VideoTab, Init);
@@ -46,8 +47,9 @@ void VideoTab::ShowOfferWall() {
 }
 
 void VideoTab::InitStateFree() {
-  // TODO(shop): 1 a day for those outside the free users while "On_Segment_Video" is on (SegmentUserController)
-  GameController::instance->MAX_TURN_WATCH_VIDEO_CLIAM_DIAMOD = kCap;
+  Ref segments = GameController::instance->segmentUserController;
+  bool isOneADay = segments->isOnSegmentVideo && !segments->CheckSegment(TypeSegment::FreeUser);
+  GameController::instance->MAX_TURN_WATCH_VIDEO_CLIAM_DIAMOD = isOneADay ? 1 : kCap;
   // A day that is missing or unreadable counts as the earliest, and so as long over.
   DateTime day = kDay.Find().value_or(DateTime());
   if ((Clock::Now() - day.Date()).TotalSeconds() >= 86400) {

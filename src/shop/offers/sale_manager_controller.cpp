@@ -10,7 +10,8 @@
 #include "shop/offers/segment_user_controller.h"
 #include "shop/pack_controller.h"
 
-COMPONENT(SaleManagerController, Component);
+COMPONENT(SaleManagerController, Component, MaxTurnPlaySellShip, numDayShowStarterPack_MainHome,
+          delayTime_ShowPlayerEvoleShip_NotEnoughCard, delayTime_ShowPlayerEvoleMS_NotEnoughCard);
 
 namespace Data = PellwickDataManager;
 
@@ -62,9 +63,9 @@ bool SaleManagerController::ShowPopupEndGame() {
 }
 
 bool SaleManagerController::ShowPackEndGame(int id) {
-  const std::vector<DataPackEndGameItem>& table = Root()->segmentUserController->dataPackEndGame->datas;
+  const std::vector<PackEndGameElement>& table = Root()->segmentUserController->dataPackEndGame->datas;
   if (id < 1 || id > static_cast<int>(table.size())) return false;
-  const DataPackEndGameItem& entry = table[id - 1];
+  const PackEndGameElement& entry = table[id - 1];
   if (!entry.items.empty()) Root()->crystalBonus = entry.items.front().amount;
 
   bool ok = true;
@@ -90,13 +91,13 @@ bool SaleManagerController::ShowPackEndGame(int id) {
   if (entry.isOff) return false;
 
   switch (entry.typePackBuy) {
-    case TypePackBuyEndGame::Crystal:
+    case TypePackBuy::Crystal:
       Packs()->ShowPackEndGame(entry.typePack);
       return true;
-    case TypePackBuyEndGame::Ship:
+    case TypePackBuy::Ship:
       ShowSellHandleEndGame(entry.idShip);
       return true;
-    case TypePackBuyEndGame::Pack:
+    case TypePackBuy::Pack:
       if (entry.typePack == TypePack::RapidEvolutionAll) {
         if (!ok) return false;
         Packs()->ShowPackEndGame(TypePack::RapidEvolutionAll);
@@ -186,9 +187,9 @@ bool SaleManagerController::ShowNotEnoughCard(bool isShip, Action actionClose, i
       TypeTabShop::Popularity, isShip ? TypePack::SSEvolutionPack : TypePack::WSEvolutionPack);
   const StoredDate& lastShown =
       isShip ? lastTimeShowed_ShowPlayerEvoleShip_NotEnoughCard : lastTimeShowed_ShowPlayerEvoleMS_NotEnoughCard;
-  int64_t delay = isShip ? delayTime_ShowPlayerEvoleShip_NotEnoughCard : delayTime_ShowPlayerEvoleMS_NotEnoughCard;
+  float delay = isShip ? delayTime_ShowPlayerEvoleShip_NotEnoughCard : delayTime_ShowPlayerEvoleMS_NotEnoughCard;
   if (std::optional<DateTime> last = lastShown.Find();
-      last && *last != DateTime() && TimeManager::CaculateTime(*last, Clock::Now()) < delay)
+      last && *last != DateTime() && static_cast<float>(TimeManager::CaculateTime(*last, Clock::Now())) < delay)
     return false;
   // A missing row cannot be bought.
   if (!row || !row->IsCanBuy()) return false;

@@ -7,18 +7,20 @@
 
 class SaleManagerController : public Component {
  public:
-  static constexpr int64_t delayTime_ShowPlayerEvoleShip_NotEnoughCard = 300;  // seconds
-  static constexpr int64_t delayTime_ShowPlayerEvoleMS_NotEnoughCard = 300;
-  static constexpr StoredDate lastTimeShowed_ShowPlayerEvoleShip_NotEnoughCard{
-      "lastTimeShowed_ShowPlayerEvoleShip_NotEnoughCard", StoredDate::General};
-  static constexpr StoredDate lastTimeShowed_ShowPlayerEvoleMS_NotEnoughCard{
-      "lastTimeShowed_ShowPlayerEvoleMS_NotEnoughCard", StoredDate::General};
-  static constexpr StoredInt NumTurnPlaySellShip{"turn_play_sell"};  // counted; nothing compares it yet
-  static constexpr int MaxTurnPlaySellShip = 3;
-
+  static constexpr char TURN_PLAY_SELL_SHIP[] = "turn_play_sell";
+  static constexpr StoredInt NumTurnPlaySellShip{TURN_PLAY_SELL_SHIP};  // mission levels started since a ship sale
   // Set by the limited offers; no screen shows it.
-  bool IsShowPackCongradtulation = false;
-  TypePack TypePackShowCongradtulation = TypePack::None;
+  static constexpr StoredFlag IsShowPackCongradtulation{"IsShowPackCongradtulation"};
+  static constexpr StoredInt TypePackShowCongradtulation{"typePackCongradtulation"};  // a TypePack
+  static constexpr StoredDate lastTimeShowed_ShowPlayerEvoleShip_NotEnoughCard{
+      "last_time_show_popup_EvoleShip_NotEnoughCard", StoredDate::General};
+  static constexpr StoredDate lastTimeShowed_ShowPlayerEvoleMS_NotEnoughCard{
+      "last_time_show_popup_EvoleMS_NotEnoughCard", StoredDate::General};
+
+  int MaxTurnPlaySellShip = 3;  // nothing compares the count with it
+  int numDayShowStarterPack_MainHome = 3;
+  float delayTime_ShowPlayerEvoleShip_NotEnoughCard = 300;  // seconds
+  float delayTime_ShowPlayerEvoleMS_NotEnoughCard = 300;
 
   void Init() {}
   /// After a mission level ends. The answer is for tests.

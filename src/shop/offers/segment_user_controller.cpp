@@ -18,7 +18,8 @@ FIELDS(ConditionSegmentUser, typeCondition, conditionNewUser, conditionSessionUs
        conditionPurChase);
 FIELDS(SegmentCondition, segment, conditionSegment);
 ASSET(SegmentDatabase, Asset, segmentUserList);
-FIELDS(DataPackEndGameItem, typePackBuy, typePack, idShip, isOff, items);
+FIELDS(PackEndGameElement, ID, typeBuy, typePackBuy, typePack, idShip, idItem, inappID, namePack, typePlane, items,
+       isOff);
 ASSET(DataPackEndGame, Asset, datas);
 FIELDS(SegmentUser, segment, timeStartPlayGame, indexShowPackEndGame);
 COMPONENT(SegmentUserController, Component, segmentUser, segmentUserData, dataPackEndGame);

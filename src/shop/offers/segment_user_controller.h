@@ -53,17 +53,27 @@ class SegmentDatabase : public Asset {
 };
 
 /// One offer of the end-of-level table.
-ENUM(TypePackBuyEndGame, Crystal, Ship, Pack);
-struct DataPackEndGameItem {
-  TypePackBuyEndGame typePackBuy = TypePackBuyEndGame::Pack;
+ENUM(TypePackBuy, Pack, Ship, Crystal);
+struct PackEndGameElement {
+  int ID = 0;
+  TypeBuy typeBuy = TypeBuy::Inapp;
+  TypePackBuy typePackBuy = TypePackBuy::Pack;
   TypePack typePack = TypePack::None;
-  int idShip = 0;
-  bool isOff = false;
+  int idShip = 0, idItem = 0;
+  std::string inappID, namePack;
+  TypePlane typePlane = TypePlane::Ship;
   std::vector<ComboPackItem> items;  // the first one's amount is the crystal bonus
+  bool isOff = false;                // it offers nothing
+
+  bool isInapp() const { return typeBuy == TypeBuy::Inapp; }
+  bool isInappBuyPack() const { return typePackBuy == TypePackBuy::Pack; }
+  bool isInappBuyShip() const { return typePackBuy == TypePackBuy::Ship; }
+  bool isInappCrystal() const { return typePackBuy == TypePackBuy::Crystal; }
+  bool isRapidEvolutionAll() const { return typePack == TypePack::RapidEvolutionAll; }
 };
 class DataPackEndGame : public Asset {
  public:
-  std::vector<DataPackEndGameItem> datas;  // counted from 1
+  std::vector<PackEndGameElement> datas;  // entry k has the id k + 1
 };
 
 /// The player's day record, kept in the store.

@@ -83,9 +83,8 @@ void SlotSaleSceneController::CheckCanHasLimitedOffer(int LevelPass) {
     Arm(n);
     // The congratulation goes to the first offer that is not sold out, and only when the one before it is.
     if ((n == 1 || IsSoldOut(n - 1)) && !IsSoldOut(n)) {
-      Ref manager = GameController::instance->saleManagerController;
-      manager->TypePackShowCongradtulation = OfferPack(n);
-      manager->IsShowPackCongradtulation = true;
+      SaleManagerController::TypePackShowCongradtulation.Set(static_cast<int>(OfferPack(n)));
+      SaleManagerController::IsShowPackCongradtulation.Set(true);
     }
     return;
   }

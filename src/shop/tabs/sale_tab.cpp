@@ -5,6 +5,7 @@
 #include "core/timing/time_manager.h"
 #include "data/pellwick_data_manager.h"
 #include "shop/inapp_controller.h"
+#include "shop/offers/slot_sale_scene_controller.h"
 
 COMPONENT(SaleTabTabElement, SubGiftTabElement, namePack, iconPack, coolDownTxt, buttonBuyDiamod, priceDiamodTxt,
           originPriceMoney, originPriceMoneyTxt, originPriceDiamod, originPriceDiamodTxt);
@@ -112,7 +113,7 @@ void SaleTabTabElement::OnUpdate() {
   }
   // Cleared before the rebuild, which may take this row again and start it afresh.
   isShowCoolDown = false;
-  // TODO(shop): for a limited offer, bring the limited offers up to date (SlotSaleSceneController::InitLimitedOffer)
+  if (IsLimitedOffer()) GameController::instance->slotSaleSceneController->InitLimitedOffer();
   if (controller) controller->Init();
 }
 
@@ -123,7 +124,7 @@ void SaleTab::Init() {
   for (Ref child : parentElements->Children()) {
     if (!std::exchange(isHeader, false)) child->SetActive(false);
   }
-  // TODO(shop): bring the limited offers up to date (SlotSaleSceneController::InitLimitedOffer)
+  GameController::instance->slotSaleSceneController->InitLimitedOffer();
   for (const ShopGameElementData& row : data->datas) {
     Ref element = GetElement();
     element->SetActive(true);

@@ -5,6 +5,7 @@
 #include "core/root/game_controller.h"
 #include "core/text/localization.h"
 #include "shop/inapp_controller.h"
+#include "shop/offers/slot_sale_scene_controller.h"
 #include "shop/pack_controller.h"
 
 COMPONENT(SubGiftTabElement, Component, purchasedObj, noifiObj, vipPointTxt, priceTxt, buttonBuy, buyNowButton,
@@ -99,7 +100,7 @@ void SubGiftTabElement::BuyNow() {
 void SubGiftTabElement::OnBuySuccess(const std::string& inappID) {
   if (!infoIAP || !dataElement || !dataElement->IsItsGrant(inappID)) return;
   InitState(dataElement);
-  // TODO(shop): bring the limited offers up to date (SlotSaleSceneController::InitLimitedOffer)
+  GameController::instance->slotSaleSceneController->InitLimitedOffer();
   EventDispatcher::PostEvent(EventID::RELOAD_SHOP_GAME);
   EventDispatcher::PostEvent(EventID::CHECK_NOTI_TAB_HOME);
 }
