@@ -75,12 +75,18 @@ TEST_F(MidAutumnTest, StarsFlyInAndLockThePicksUntilAllSixAreDown) {
   Ref empress = Empress();
   Ref stars = empress->starGroup;
   boss->CallActionAttack(3);
-  for (Ref warning : stars->warlingLeft) EXPECT_TRUE(warning->IsActive());
+  for (Ref warning : stars->warlingLeft) {
+    EXPECT_TRUE(warning->IsActive());
+    EXPECT_TRUE(Camera::View().Contains(Vec2(warning->Position()) + Vec2(0.1f, 0))) << "on the field's edge";
+  }
   Run(1.1s);
   for (Ref warning : stars->warlingLeft) EXPECT_FALSE(warning->IsActive());
   EXPECT_TRUE(empress->LockRandomBullet);
   Run(1.5s);
-  for (Ref star : stars->starGroupFirst) EXPECT_LT(star->Position().x, 0) << "in from the left";
+  for (Ref star : stars->starGroupFirst) {
+    EXPECT_LT(star->Position().x, 0) << "in from the left";
+    EXPECT_TRUE(Camera::View().Contains(Vec2(star->Position())));
+  }
   for (Ref star : stars->starGroupSecond) EXPECT_GT(star->Position().x, 0) << "in from the right";
   for (size_t i = 0; i < stars->starHealth.size(); ++i) {
     EXPECT_TRUE(empress->LockRandomBullet) << i << " down";
