@@ -189,11 +189,11 @@ TEST_F(Promotion, AnAnswerThatCannotBeReadKeepsTheLastGoodOne) {
     server.Serve(kList, bad);
     Open();
     EXPECT_EQ(Store::GetText("TarvelPromoJsonCache"), good) << bad;
-    EXPECT_EQ(Shown().size(), 3u) << bad;  // from the stored list
+    EXPECT_TRUE(RunUntil([&] { return Shown().size() == 3; }, 10s)) << bad;  // from the stored list
   }
   server.Stall(kList);
   Open();
-  EXPECT_EQ(Shown().size(), 3u);
+  EXPECT_TRUE(RunUntil([&] { return Shown().size() == 3; }, 10s));
 }
 
 TEST_F(Promotion, OnlyAppsWithSafeNamesAndWebLinksAreShown) {
