@@ -7,6 +7,7 @@
 #include "data/data_contants.h"
 #include "rewards/chests/chest_main_menu.h"
 #include "rewards/videos/video_tab.h"
+#include "rewards/vip/vip_detail.h"
 #include "shop/inapp_controller.h"
 #include "shop/inapp_panel.h"
 #include "shop/pack_controller.h"
@@ -16,7 +17,7 @@ COMPONENT(TabViewShop, Component, typeTab, button, selectImg, iconTab);
 COMPONENT(ShopTabElement, Component, namePackTxt, decribleTxt, priceInappTxt, iconTypeBuy, priceNotInappTxt, iconPack,
           saleObj, saleValueTxt, purchasedObj, purchasedDetailTxt, lifeLeftObj, lifeLeftText, buyButton, buyNowButton,
           vipObj, vipPointText, noifiObj, collectBtn, bgPack_Img, bgTopPack_Img, bestSellerObj, nameTextItems);
-COMPONENT(ChoiseTabShopBox, ShrinkingBox, tabShops, inappPanel, saleTab, chestTab, videoTab, parentElements,
+COMPONENT(ChoiseTabShopBox, ShrinkingBox, tabShops, vipDetail, inappPanel, saleTab, chestTab, videoTab, parentElements,
           elementPrefab);
 COMPONENT(ShopTabHome, ChoiseTabShopBox);
 
@@ -164,7 +165,7 @@ Ref<ChoiseTabShopBox> ChoiseTabShopBox::Setup() {
 void ChoiseTabShopBox::Init() {
   for (Ref tab : tabShops) tab->Init(this);
   isInited = true;
-  // TODO(shop): vipDetail->Init
+  vipDetail->Init();
   if (videoTab) videoTab->Init();
   InitState(TypeTabShop::SaleTab);
   if (inappPanel) inappPanel->Init();
@@ -177,7 +178,7 @@ void ChoiseTabShopBox::OnStart() {
 
 void ChoiseTabShopBox::InitState(TypeTabShop typeTabOpen) {
   if (!isInited) return;
-  // TODO(shop): vipDetail->InitState
+  vipDetail->InitState();
   tabStartOpen = typeTabOpen;
   ShowTab(typeTabOpen);
   tabStartOpen = TypeTabShop::SaleTab;

@@ -9,6 +9,7 @@ class ChoiseTabShopBox;
 class InappPanel;
 class SaleTab;
 class VideoTab;
+class VipDetail;
 
 /// One tab button of the shop.
 class TabViewShop : public Component {
@@ -68,7 +69,8 @@ class ChoiseTabShopBox : public ShrinkingBox {
   inline static Ref<ChoiseTabShopBox> instance;
 
   std::vector<Ref<TabViewShop>> tabShops;
-  // TODO(shop): vipDetail, the VIP strip, and dailyDearController, the daily deal's pack
+  Ref<VipDetail> vipDetail;  // the VIP strip
+  // TODO(shop): dailyDearController, the daily deal's pack
   Optional<InappPanel> inappPanel;   // the page of the tab Crystal
   Optional<SaleTab> saleTab;         // the page of the tab SaleTab
   Optional<ChestMainMenu> chestTab;  // the page of the tab Chest

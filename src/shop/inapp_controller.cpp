@@ -257,7 +257,7 @@ void InappController::OpenPackChests(const std::vector<ChestIAP>& rows, Action t
 void InappController::AddVipPoint(const std::string& productId) {
   if (productId != IDIAP_ClickBuy) return;
   if (InfoPackInapp* pack = PackOfClick(); pack && pack->isHasVipPoint) {
-    // TODO(shop): VipController::ShowUpVipPoint(actionCloseVip), the VIP progress popup
+    GameController::instance->vipController->ShowUpVipPoint(actionCloseVip);
   }
 }
 

@@ -48,8 +48,11 @@ class CPanel : public Component {
   // The wheel's spin hack: a switch and a slot, which nothing reads any more.
   void OnHackSpin(bool on) { isHackSpin = on; }
   void GetItemHackSpin() { indexSpinItem = Number(subject); }
-  // TODO(rewards): show the VIP point popup after this
-  void ApplyHackVipPoint() { GameController::instance->vipController->AddVipPoint(Number(amount)); }
+  void ApplyHackVipPoint() {
+    Ref vip = GameController::instance->vipController;
+    vip->AddVipPoint(Number(amount));
+    vip->ShowUpVipPoint(nullptr);
+  }
   // TODO(shop): OnHackSegment, LogEventSegment, and ApplyHackNewUser and its like, which force a user segment
 
  private:

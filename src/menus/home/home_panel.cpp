@@ -12,12 +12,13 @@
 #include "level/game_event.h"
 #include "menus/home/tut_controller.h"
 #include "menus/home_messages.h"
+#include "rewards/vip/vip_info_box.h"
 #include "rewards/wheel/wheel_main_menu.h"
 #include "shop/banner/pack_banner.h"
 #include "shop/offers/slot_sale_scene_controller.h"
 
 COMPONENT(HomePanel, BaseSubPanel, notifShop, effectTargetUpgrade_Tut, effectTargetPlay_Tut, shipImage, shipName,
-          shipLevel, nextLevelName, shipLevelBar, levels, scrollPack, notificationWheel, wheelTime);
+          shipLevel, nextLevelName, shipLevelBar, levels, scrollPack, notificationWheel, wheelTime, openVIP_Btn);
 OPERATIONS(HomePanel, OnClickTapToPlay, OnClickShop, OnClickEndlessMode, OnClickQuest, OnClickSetting,
            OnClickDailyLogin, OnClickShowChestMainMenu, OnClickOpenBox);
 
@@ -55,6 +56,8 @@ void HomePanel::Init() {
   int lastLevel = static_cast<int>(levels->listLevel.size()) - 1;
   nextLevelName->text = Data::GetLevelName(std::clamp(Data::GetLevelUnlocked(Data::HardValue), 0, lastLevel));
   ShowShip();
+  openVIP_Btn->onClick.Clear();
+  openVIP_Btn->onClick.Add({this, [] { VipInfoBox::Setup()->Show(); }});
   if (scrollPack) scrollPack->Init();
   PackShowInit();
   InitState();
