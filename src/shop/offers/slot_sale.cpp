@@ -2,6 +2,7 @@
 
 #include "core/events/event_dispatcher.h"
 #include "core/timing/time_manager.h"
+#include "data/pellwick_data_manager.h"
 #include "shop/inapp_controller.h"
 #include "shop/pack_controller.h"
 
@@ -18,8 +19,6 @@ namespace {
 
 constexpr StoredDate kTimeStartStarterPack{"time_start_starter_pack", StoredDate::General};
 
-bool IsManyProductPack(TypePack type) { return type == TypePack::SupplyPackAll || type == TypePack::RapidEvolutionAll; }
-
 }  // namespace
 
 // One record of a pack.
@@ -27,7 +26,7 @@ bool IsManyProductPack(TypePack type) { return type == TypePack::SupplyPackAll |
 void DataSaleInSlotModel::Init(const std::string& slotID) {
   IDSlotParent = slotID;
   IDSlot = slotID + "." + NameOf(typePack);
-  m_infoIAP = IsManyProductPack(typePack)
+  m_infoIAP = PellwickDataManager::IsTypeIAPPackALL(typePack)
                   ? nullptr
                   : GameController::instance->iapController->inAppdatabase->GetInfoPack(typePack);
 }
