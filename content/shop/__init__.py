@@ -37,6 +37,12 @@ def cards(kind, amount):
 
 SHIP_CARDS, WINGMAN_CARDS = "CardShip_All", "CardMiniShip_All"
 
+# The ship sale box's products: one for each ship it may offer, "ship" and the ship's id, priced by its stars. The SS
+# Dragon is sold by a product of its own and by the starter pack.
+SHIP_STARS = [1, 2, 2, 3, 3, 4, 4, 4, 5, 5, 6]  # by ship id, as data/ships.py rates them
+SHIP_PRICES = {1: ("0.99", 10), 2: ("1.99", 20), 3: ("2.99", 30), 4: ("4.99", 50), 5: ("9.99", 100), 6: ("14.99", 150)}
+DRAGON = 5
+
 # The products bought for money: (id, price text, VIP points, contents, further fields).
 MONEY = [
     money("starterpack1", "4.99", 50, {"items": items(Diamod=300, Coin=20000), "shipIds": [5]}),
@@ -75,13 +81,16 @@ MONEY = [
     money("crystal1", "1.99", 20, {"items": items(Diamod=200)}, isPackCrystalOnly=True),
     money("crystal2", "4.99", 50, {"items": items(Diamod=550)}, isPackCrystalOnly=True),
     money("crystal3", "9.99", 100, {"items": items(Diamod=1200)}, isPackCrystalOnly=True),
+    *[money(f"ship{id}", *SHIP_PRICES[stars], {"shipIds": [id]}, typePopupConfirm="PanelUnlockShip")
+      for id, stars in enumerate(SHIP_STARS) if id != DRAGON],
 ]
 
 # Bought with crystals or coins.
 OTHER = [
-    crystals("limitedoffer1", 120, {"items": items(Coin=20000, Upgrade=3)}),
-    crystals("limitedoffer2", 300, {"items": items(Coin=50000, Max=1, Shield=3)}),
-    crystals("limitedoffer3", 600, {"items": items(Coin=100000, Max=3, Bomb=5)}),
+    # Once each: taking one sells it out, which ends it and hides its row.
+    crystals("limitedoffer1", 120, {"items": items(Coin=20000, Upgrade=3)}, isLimitedBuy=True),
+    crystals("limitedoffer2", 300, {"items": items(Coin=50000, Max=1, Shield=3)}, isLimitedBuy=True),
+    crystals("limitedoffer3", 600, {"items": items(Coin=100000, Max=3, Bomb=5)}, isLimitedBuy=True),
     {"inappID": "rapidevolution", "typeBuy": "DiamodHandle", "isHasVipPoint": False},
     crystals("coin1", 20, {"items": items(Coin=4000)}),
     crystals("coin2", 90, {"items": items(Coin=20000)}),

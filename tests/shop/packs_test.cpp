@@ -7,6 +7,7 @@
 #include "data/ships/upgrade_data.h"
 #include "shop/choise_tab_shop_box.h"
 #include "shop/inapp_controller.h"
+#include "shop/offers/slot_sale_scene_controller.h"
 #include "shop/packs/rapid_evolution_pack.h"
 #include "shop/packs/starter_packs.h"
 #include "shop/packs/timed_packs.h"
@@ -119,10 +120,16 @@ TEST_F(PacksTest, ALimitedOfferCountsDownItsDayAndIsPaidInCrystalsByItsPopup) {
   EXPECT_TRUE(view->IsActive());
   EXPECT_FALSE(view->IsClosing());
 
+  PellwickDataManager::kLimitedOffers[1].canShow.Set(true);
   Wallet().AddValueItem(Diamod, 300, "");
   view->buyBtn->onClick();
   EXPECT_EQ(Wallet().GetValueItem(Diamod), crystals);
   EXPECT_TRUE(view->IsClosing());
+
+  // Taken, it is sold out, and the next pass ends it though its day is not over.
+  EXPECT_TRUE(Grants().inAppdatabase->GetInfoProduct("limitedoffer2")->IsBuyOver());
+  Root().slotSaleSceneController->InitLimitedOffer();
+  EXPECT_FALSE(PellwickDataManager::kLimitedOffers[1].canShow.Get());
 }
 
 TEST_F(PacksTest, RapidEvolutionPricesARankUpFromTheTableAndRanksUpOrGivesTheCards) {
