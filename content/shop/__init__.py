@@ -54,7 +54,7 @@ MONEY = [
     money("preniumpack", "9.99", 100, {"items": items(Diamod=300)}),
     money("supplypack1", "1.99", 20, {"items": items(Coin=15000, Upgrade=3, Shield=2)}),
     money("supplypack2", "4.99", 50, {"items": items(Diamod=200, Coin=30000, Bomb=3, Pow=3)}),
-    money("supplypack3", "9.99", 100, {"items": items(Diamod=500, Coin=60000, Max=2, Shield=5)}),
+    money("supplypack3", "9.99", 100, {"items": items(Diamod=500, Coin=60000, Upgrade=6, Shield=5)}),
     money("coinpack", "1.99", 20, {"items": items(Coin=50000)}),
     money("usefulitems51", "2.99", 30, {"items": items(Upgrade=6, Bomb=6, Pow=6, Shield=6)}),
     money("normalticket51", "2.99", 30, {"ticketRentshipItems": [
@@ -89,8 +89,8 @@ MONEY = [
 OTHER = [
     # Once each: taking one sells it out, which ends it and hides its row.
     crystals("limitedoffer1", 120, {"items": items(Coin=20000, Upgrade=3)}, isLimitedBuy=True),
-    crystals("limitedoffer2", 300, {"items": items(Coin=50000, Max=1, Shield=3)}, isLimitedBuy=True),
-    crystals("limitedoffer3", 600, {"items": items(Coin=100000, Max=3, Bomb=5)}, isLimitedBuy=True),
+    crystals("limitedoffer2", 300, {"items": items(Coin=50000, Upgrade=5, Shield=3)}, isLimitedBuy=True),
+    crystals("limitedoffer3", 600, {"items": items(Coin=100000, Upgrade=10, Bomb=5)}, isLimitedBuy=True),
     {"inappID": "rapidevolution", "typeBuy": "DiamodHandle", "isHasVipPoint": False},
     crystals("coin1", 20, {"items": items(Coin=4000)}),
     crystals("coin2", 90, {"items": items(Coin=20000)}),
