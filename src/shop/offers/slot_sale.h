@@ -148,3 +148,19 @@ class SlotSaleView : public Component {
   bool isInited_ = false;
   TypeSlot typeSlot_ = TypeSlot::OnePack;
 };
+
+/// The view of an evolution sale. It proposes a rank-up of one of the player's own ships or wingmen below the top
+/// rank, the same one all day: the plane of the day is drawn anew on the next day or once it has reached the top.
+class SlotSaleEvolution : public SlotSaleView {
+ public:
+  static constexpr StoredText kPlaneOfTheDay{"saveTheDaySaleEvol"};  // "<id>.<type>.<date-time>"
+
+  int IDPlaneChoise = 0;
+  TypePlane typePlane = TypePlane::Ship;
+  Ref<Image> iconPlane;
+
+  void Show(DataSaleInSlotModel& record) override;
+
+ private:
+  void ChoosePlaneOfTheDay();
+};
