@@ -42,7 +42,6 @@ MONEY = [
     money("starterpack1", "4.99", 50, {"items": items(Diamod=300, Coin=20000), "shipIds": [5]}),
     money("starterpack2", "2.99", 30, {"items": items(Diamod=300, Coin=20000), "shipIds": [5]}),
     money("starterpack3", "1.99", 20, {"items": items(Diamod=300, Coin=20000), "shipIds": [5]}),
-    money("ssbabydragon", "3.99", 40, {"shipIds": [5]}, typePopupConfirm="PanelUnlockShip"),
     money("sstrident", "3.49", 35, {"shipIds": [6]}, typePopupConfirm="PanelUnlockShip", priceOrigin=5),
     money("beginnerpack", "0.99", 10, {"items": items(Diamod=100, Coin=5000, Bomb=3)},
           isLimitedBuy=True, numMaxTurnBuy=3),
@@ -84,6 +83,7 @@ OTHER = [
     crystals("limitedoffer2", 300, {"items": items(Coin=50000, Max=1, Shield=3)}),
     crystals("limitedoffer3", 600, {"items": items(Coin=100000, Max=3, Bomb=5)}),
     # It grants nothing of its own: the rank-up is the pack's, and the player is told so.
+    crystals("ssbabydragon", 800, {"shipIds": [5]}, typePopupConfirm="PanelUnlockShip"),
     {"inappID": "rapidevolution", "typeBuy": "DiamodHandle", "isHasVipPoint": False, "typePopupConfirm": "TextOnly",
      "textOnlyPopup": "s_EvolutionComplete"},
     crystals("coin1", 20, {"items": items(Coin=4000)}),

@@ -3,6 +3,7 @@
 #include "data/data_contants.h"
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
+#include "hangar/pages/ship_page.h"
 #include "hangar/shop_controller.h"
 #include "level/game_event.h"
 #include "rewards/vip/vip_controller.h"
@@ -219,6 +220,27 @@ TEST_F(HangarTest, AShipSoldForMoneyShowsItsPriceItsSaleAndItsVipPoints) {
   // An owned ship shows no price, sale or points.
   EXPECT_FALSE(Reads(product->costBase));
   EXPECT_FALSE(Reads("VIP points"));
+}
+
+TEST_F(HangarTest, TheDragonIsSoldForCrystalsOnlyOnceItsStageIsClearedOnItsDifficulty) {
+  constexpr Plane kDragon{TypePlane::Ship, 5};
+  SetCrystals(1000);
+  struct Case {
+    int levelUnlocked, modeOfStage30;
+    bool isOpen;
+  };
+  for (Case c : {Case{29, 3, false}, Case{40, 2, false}, Case{30, 3, true}}) {
+    Data::SetLevelUnlocked(c.levelUnlocked, 0);
+    Store::SetInt("modePlay29", c.modeOfStage30);
+    Show(kDragon);
+    EXPECT_EQ(Reads("Clear stage 30"), !c.isOpen) << c.levelUnlocked;
+    EXPECT_TRUE(Reads("800"));
+    ShopController::instance->shipScene->view->OnClickBuyShipByDiamod();
+    Run(0.6s);
+    EXPECT_EQ(kDragon.IsUnLocked(), c.isOpen) << c.levelUnlocked;
+  }
+  EXPECT_EQ(Crystals(), 200);
+  EXPECT_TRUE(Reads("UNLOCKED"));
 }
 
 TEST_F(HangarTest, EvolutionRefusesWhatIsShortAndSpendsOwnCardsFirstAndOnce) {

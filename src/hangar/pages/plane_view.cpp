@@ -4,6 +4,7 @@
 #include "core/constants/string_helper.h"
 #include "core/root/game_controller.h"
 #include "core/text/localization.h"
+#include "data/user_profile.h"
 #include "hangar/shop_controller.h"
 #include "shop/inapp_controller.h"
 
@@ -11,8 +12,10 @@ COMPONENT(PlaneView, Component, nameShip_Txt, description, currentRankTxt, level
           iconShipChoice, detailNextLevel_Obj, cardBar, cardIcon, hasOffer, upgradeCoin_Btn, upgradeDiamod_Btn,
           notiUpgradeCoin_Obj, notiUpgradeDiamod_Obj, maxRankObj, MaxPower_Obj, priceUpgradeCoin_Txt,
           priceUpgradeDiamod_Txt, levelMaxInNextRank_Txt, upgradeSound, buyShip_Btn, notifi_Obj, craftNotif_Btn,
-          priceBuyShipCoin_Txt, priceBuyShipMoney_Txt, lockInfo_Txt, saleShip_Obj, sale_txt, VipPointText);
-OPERATIONS(PlaneView, OnClickCards);
+          priceBuyShipCoin_Txt, priceBuyShipMoney_Txt, lockInfo_Txt, saleShip_Obj, sale_txt, VipPointText,
+          buyShipByDiamod_Btn, priceBuyShipByDiamod_Txt, requireBuyShipByDiamod_Txt, btnSpriteActive,
+          btnSpriteDeActive);
+OPERATIONS(PlaneView, OnClickCards, OnClickBuyShipByDiamod);
 
 namespace {
 
@@ -126,6 +129,7 @@ void PlaneView::ShowLock() {
   lockInfo_Txt->text = LockText(plane_);
   craftNotif_Btn->SetActive(WaitsForCraft() && !plane_.IsComingSoon() && plane_.OwnCards() >= plane_.CardsToCraft());
   ShowMoneySale(isForSale && kind != ONPACK);
+  ShowCrystalUnlock(isLocked);
 }
 
 void PlaneView::ShowMoneySale(bool isShown) {
@@ -137,9 +141,51 @@ void PlaneView::ShowMoneySale(bool isShown) {
       isShown ? GameController::instance->iapController->inAppdatabase->GetInfoIAP(plane_.Ship().IDIAP) : nullptr;
   VipPointText->SetActive(product && product->isHasVipPoint);
   if (product && product->isHasVipPoint) {
-    VipPointText->text = "+" + StringHelper::StringColorHexan(std::to_string(product->VipPoint), "#008000FF") + " " +
+    VipPointText->text = "+" + StringHelper::StringColor(std::to_string(product->VipPoint), "green") + " " +
                          Localization::Get("s_VipPoints");
   }
+}
+
+namespace {
+
+const char* DifficultyKey(ModePlay mode) {
+  return mode == ModePlay::Normal ? "s_Normal_Uper" : mode == ModePlay::Hard ? "s_Hard_Uper" : "s_Easy_Uper";
+}
+
+}  // namespace
+
+void PlaneView::ShowCrystalUnlock(bool isLocked) {
+  Plane::BuyType kind = plane_.GetBuyType();
+  bool isOffered = isLocked && plane_.IsShip() &&
+                   ((kind == ONPACK && plane_.Ship().levelCanUnlockByDiamod != 0) || kind == DIAMOD_BY_LEVEL_AND_MONEY);
+  buyShipByDiamod_Btn->SetActive(isOffered);
+  if (!isOffered) return;
+  const InfinityItemData& ship = plane_.Ship();
+  priceBuyShipByDiamod_Txt->text =
+      StringPretty(GameController::instance->iapController->GetPriceProductNotInapp(ship.IDIAP));
+  bool canBuy = CanUnlockByDiamod();
+  buyShipByDiamod_Btn->interactable = canBuy;
+  buyShipByDiamod_Btn->Get<Image>()->sprite = canBuy ? btnSpriteActive : btnSpriteDeActive;
+  requireBuyShipByDiamod_Txt->SetActive(!canBuy);
+  // In the hangar's own highlight, as the darker blue and green of old cannot be read on its panels.
+  requireBuyShipByDiamod_Txt->text =
+      Localization::Get("s_RequireStage") + " " +
+      StringHelper::StringColor(std::to_string(ship.levelCanUnlockByDiamod), "green") + "\n" +
+      Localization::Get("s_Mode") + " " +
+      StringHelper::StringColor(Localization::Get(DifficultyKey(ship.modeCanUnlockByDiamod)), "green");
+}
+
+/// The level cleared on its difficulty.
+bool PlaneView::CanUnlockByDiamod() const {
+  const InfinityItemData& ship = plane_.Ship();
+  Ref wallet = GameController::instance->userProfile;
+  return wallet->GetLevelUnlocked(0) >= ship.levelCanUnlockByDiamod &&
+         wallet->GetModeUnlock(ship.levelCanUnlockByDiamod - 1) > ship.modeCanUnlockByDiamod;
+}
+
+void PlaneView::OnClickBuyShipByDiamod() {
+  if (plane_.IsUnLocked() || !plane_.IsShip() || !CanUnlockByDiamod()) return;
+  GameController::instance->iapController->BuyProductNotInapp(plane_.Ship().IDIAP);
 }
 
 void PlaneView::OnClickCards() {

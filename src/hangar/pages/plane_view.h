@@ -22,11 +22,16 @@ class PlaneView : public Component {
   // A ship with a money price: its sale and the VIP points of its product.
   Ref<Node> saleShip_Obj;
   Ref<Text> sale_txt, VipPointText;
+  // Some ships may be had for crystals once a level is cleared on a difficulty.
+  Ref<Button> buyShipByDiamod_Btn;
+  Ref<Text> priceBuyShipByDiamod_Txt, requireBuyShipByDiamod_Txt;
+  Ref<Sprite> btnSpriteActive, btnSpriteDeActive;
 
   void LoadInfoShip(Plane plane);
   void DoUpgradeAnim();
   /// Opens crafting for a plane that waits for it, and else evolution.
   void OnClickCards();
+  void OnClickBuyShipByDiamod();
 
  protected:
   /// Its figures, with what they gain by `nextLevel`, and whatever else only this page shows.
@@ -38,6 +43,8 @@ class PlaneView : public Component {
   void ShowUpgrade();
   void ShowLock();
   void ShowMoneySale(bool isShown);
+  void ShowCrystalUnlock(bool isLocked);
+  bool CanUnlockByDiamod() const;
 
   Plane plane_;
 };
