@@ -94,18 +94,18 @@ void SlotSale::Init() {
     if (view) view->Destroy();
   }
   poolPackShow.clear();
-  sales_.clear();
+  dataSaleInSlot.clear();
   if (m_dataSaleInSlot) {
-    for (DataSaleInSlotModel& sale : m_dataSaleInSlot->listSale) sales_.push_back(&sale);
+    for (DataSaleInSlotModel& sale : m_dataSaleInSlot->listSale) dataSaleInSlot.push_back(&sale);
   }
   // Highest priority first; of equal ones, the earlier in the list (the records lie in the list's order).
-  std::ranges::sort(sales_, [](const DataSaleInSlotModel* a, const DataSaleInSlotModel* b) {
+  std::ranges::sort(dataSaleInSlot, [](const DataSaleInSlotModel* a, const DataSaleInSlotModel* b) {
     return a->priovity != b->priovity ? a->priovity > b->priovity : a < b;
   });
 
   // The views go on the screen that is being built; a slot without a place shows nothing.
   std::vector<Ref<Node>> places = placeViews.empty() ? std::vector<Ref<Node>>{} : Scene::FindAllNamed(placeViews);
-  for (DataSaleInSlotModel* sale : sales_) {
+  for (DataSaleInSlotModel* sale : dataSaleInSlot) {
     sale->Init(IDSlot());
     if (places.empty() || !sale->viewPrefab || poolPackShow.contains(sale->typePack)) continue;
     Ref made = Instantiate(sale->viewPrefab, {.parent = places.front()});
@@ -124,7 +124,7 @@ void SlotSale::Init() {
 }
 
 DataSaleInSlotModel* SlotSale::GetInfoPackInSflot(TypePack type) const {
-  for (DataSaleInSlotModel* sale : sales_) {
+  for (DataSaleInSlotModel* sale : dataSaleInSlot) {
     if (sale->typePack == type) return sale;
   }
   return nullptr;

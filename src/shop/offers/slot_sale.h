@@ -83,13 +83,13 @@ class SlotSale : public Component {
 
  protected:
   /// The working list, highest priority first.
-  std::vector<DataSaleInSlotModel*> Sales() const { return sales_; }
+  std::vector<DataSaleInSlotModel*> Sales() const { return dataSaleInSlot; }
   void ShowView(DataSaleInSlotModel& sale);
   void HideView(const DataSaleInSlotModel& sale);
 
  private:
   std::map<TypePack, Ref<SlotSaleView>> poolPackShow;
-  std::vector<DataSaleInSlotModel*> sales_;
+  std::vector<DataSaleInSlotModel*> dataSaleInSlot;  // the asset's records, made at each start
   bool isInited_ = false;
   int listensOn_ = -1;  // the scene load whose bus it listens on
 };
