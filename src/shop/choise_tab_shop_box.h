@@ -8,6 +8,7 @@ class ChestMainMenu;
 class ChoiseTabShopBox;
 class InappPanel;
 class SaleTab;
+class SubGiftTab;
 class VideoTab;
 
 /// One tab button of the shop.
@@ -71,6 +72,7 @@ class ChoiseTabShopBox : public ShrinkingBox {
   // TODO(shop): vipDetail, the VIP strip, and dailyDearController, the daily deal's pack
   Optional<InappPanel> inappPanel;   // the page of the tab Crystal
   Optional<SaleTab> saleTab;         // the page of the tab SaleTab
+  Optional<SubGiftTab> subGiftTab;   // the page of the tab SubscriptionGiftPack
   Optional<ChestMainMenu> chestTab;  // the page of the tab Chest
   Optional<VideoTab> videoTab;       // the page of the tab VideoTab
   TypeTabShop tabStartOpen = TypeTabShop::SaleTab;

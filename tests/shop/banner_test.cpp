@@ -1,3 +1,6 @@
+#include "data/data_contants.h"
+#include "data/pellwick_data_manager.h"
+#include "data/ships/shop_data.h"
 #include "menus/home/home_panel.h"
 #include "menus/home/home_scene.h"
 #include "menus/home/main_home_controller.h"
@@ -55,6 +58,22 @@ TEST_F(BannerTest, AListThatTheRebuildEmptiesLeavesTheCellInViewAsItWas) {
   EXPECT_TRUE(banner_->lsItemPack.empty());
   EXPECT_EQ(banner_->arrItemScroll[banner_->currentItem], shown);
   EXPECT_EQ(shown->txtNamePack->text, "COIN VAULT");
+}
+
+TEST_F(BannerTest, ARankUpEntryWithNoShipToEvolveKeepsItsIconAndTheShipChosenForTheSale) {
+  ASSERT_EQ(Root().dataContants->dataShips->GetIDShipUnlockLater(), -1);  // a new player's
+  PellwickDataManager::IDPlaneChoiseSale = 3;
+  Ref cell = banner_->arrItemScroll[0];
+  Vec2 size = cell->iconPack->size;
+  cell->Init({.namePack = "s_PackRapidEvolution", .typePack = TypePack::RapidEvolutionAll});
+  EXPECT_TRUE(cell->objUpgrade->IsActiveSelf());
+  EXPECT_EQ(cell->iconPack->size, size);
+  cell->btnOnClick->onClick();
+  EXPECT_EQ(PellwickDataManager::IDPlaneChoiseSale, 3);
+
+  cell->Init({.namePack = "s_PackCoins", .typePack = TypePack::CoinPack});
+  EXPECT_FALSE(cell->objUpgrade->IsActiveSelf());
+  EXPECT_EQ(cell->iconPack->size, Vec2(128, 128));
 }
 
 }  // namespace
