@@ -160,8 +160,9 @@ void GiftPackView::ClaimRewardShip(int ID) {
   button->interactable = false;
   Store::SetInt(goals.ClaimKey(ID), 1);
   Wallet()->AddValueItem(ItemType::Diamod, goals.crystals, "");
+  // The effect writes the "+" before the amount.
   GameController::instance->effectItemController->SpawnItemFlyWithTextNum(ItemType::Diamod, button->Position(),
-                                                                          fmt::format("+{}", goals.crystals));
+                                                                          std::to_string(goals.crystals));
   for (int k = 0; k < goals.count; ++k) KillTweens(SlotOf(k), true);
   Ref slot = SlotOf(ID);
   slot->TweenScale(0, kShrinkTime).SetEase(Ease::InBack).RealTime().OnComplete({slot, [slot] {

@@ -55,7 +55,8 @@ def goal_slot(crystals):
         "Claim": {"position": [214, 0], "children": {
             "Button": {"extends": "templates/ui/button_green", "Image": {"size": [132, 64]}, "children": {
                 "Label": {"UILocalize": {"key": "s_Claim_Uper"}, "Text": {"style": {"size": 22, "minSize": 14}}}}},
-            "Claimed": {"active": False, "children": {
+            # Over the button, which stays until the popup is drawn again.
+            "Claimed": {"active": False, "Image": {"sprite": "art/ui/button_slate", "size": [132, 64]}, "children": {
                 "Tick": {"extends": "templates/ui/picture", "position": [-46, 0],
                          "Image": {"sprite": "art/icons/tick", "size": [34, 34]}},
                 "Label": {"extends": "templates/ui/caption", "position": [14, 0], "UILocalize": {"key": "s_GiftClaimed_Uper"},
