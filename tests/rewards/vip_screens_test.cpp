@@ -1,5 +1,7 @@
 #include "core/root/game_controller.h"
+#include "core/text/localization.h"
 #include "data/config.h"
+#include "platform/ui/pointer.h"
 #include "rewards/vip/vip_controller.h"
 #include "rewards/vip/vip_detail.h"
 #include "rewards/vip/vip_info_box.h"
@@ -183,6 +185,45 @@ TEST_F(VipScreens, AMoneyPackBringsItsPointsAndTheCloseActionWaitsForTheVipPopup
   Tap("Close");
   Run(0.6s);
   EXPECT_EQ(closed_, 1);
+}
+
+// Every level's part of the list, the strip, and both popups of a level reached, in each language.
+TEST_F(VipScreens, NoTextOfTheVipScreensIsCutOffOrShownAsItsKey) {
+  auto expectReadable = [](const std::string& where) {
+    EXPECT_THAT(Inspect::OverflowingTexts(), testing::IsEmpty()) << where;
+    EXPECT_THAT(Inspect::VisibleTexts(), testing::Not(testing::Contains(testing::StartsWith("s_")))) << where;
+  };
+  for (std::string language : {"English", "Japanese", "Korean"}) {
+    Localization::SetLanguage(language);
+    Scene::Load("Workshop");  // as the settings do, so that every label reads the new language
+    Step(4);
+    VipInfoBox::Setup()->Show();
+    Run(0.6s);
+    Ref list = Scene::Find<VipInfoBox>()->contentScoll;
+    for (int level = 0; level <= VipData::MaxLevelVip; ++level) {
+      for (float below : {0, 400}) {  // the lower half of each part too
+        list->SetScrolled(VipInfoBox::ScrollStop(level) + below);
+        Step();
+        expectReadable(language + " VIP " + std::to_string(level));
+        if (level > 0 && below == 0)
+          EXPECT_THAT(Inspect::VisibleTexts(), testing::Contains("VIP " + std::to_string(level)));
+      }
+    }
+    PressBack();
+    Run(0.6s);
+    ChoiseTabShopBox::Setup();
+    Run(1s);
+    expectReadable(language + " strip");
+
+    Earn(Vip().vipData->data.at(VipController::LevelVip.Get()).VipPointRequire - VipController::VipPoint.Get());
+    Run(1.2s);
+    expectReadable(language + " progress");
+    ASSERT_TRUE(RunUntil([&] { return bool(LevelUp()); }, 5s));
+    Run(0.6s);
+    expectReadable(language + " level up");
+    Tap("Close");
+    Run(0.6s);
+  }
 }
 
 }  // namespace
