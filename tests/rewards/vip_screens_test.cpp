@@ -9,6 +9,7 @@
 #include "rewards/vip/vip_sucess_box.h"
 #include "shop/choise_tab_shop_box.h"
 #include "shop/inapp_controller.h"
+#include "shop/inapp_panel.h"
 #include "support/root_test.h"
 
 namespace {
@@ -147,6 +148,11 @@ TEST_F(VipScreens, TheStripCountsFromZeroTowardsTheNextLevelAndFollowsEveryAddit
   Tap("Vip/Info");
   Run(0.6s);
   EXPECT_TRUE(Scene::Find<VipInfoBox>());
+
+  // The crystal panel on its own has a strip of its own.
+  Ref panel = InappPanel::Setup();
+  EXPECT_EQ(panel->vipDetailView->vipLevel_Txt->text, "VIP 12");
+  EXPECT_EQ(panel->vipDetailView->textVipPointValue_Txt->text, "MAX");
 }
 
 // The list is laid out by hand to the stops: after the scroll, the player's level starts at the top of the view.

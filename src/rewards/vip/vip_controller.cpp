@@ -27,8 +27,10 @@ std::string VipBenefit::Value() const {
 void VipBenefit::Validate(Validator& validator) const { Localization::RequireKey(validator, description); }
 
 void VipData::Validate(Validator& validator) const {
-  validator.Require(data.size() == MaxLevelVip && std::ranges::is_sorted(data, {}, &VipDataModle::VipPointRequire),
-                    "needs 12 levels with rising points");
+  // The screens divide by the next level's points.
+  bool rising = std::ranges::adjacent_find(data, std::greater_equal{}, &VipDataModle::VipPointRequire) == data.end();
+  validator.Require(data.size() == MaxLevelVip && rising && data.front().VipPointRequire > 0,
+                    "needs 12 levels with rising points, the first above 0");
 }
 
 void VipController::AddVipPoint(int value) {
