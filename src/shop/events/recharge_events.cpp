@@ -69,10 +69,10 @@ void RechargeDatabase::StartWeekIfEnded() const {
   EndKey().Set(TimeManager::dayEndWeek());
 }
 
-bool DailyIap::IsReceive() const { return Store::GetInt(StoredKey("RECEIVEDAILYIAP_", id)) == 1; }
-void DailyIap::SetReceive(bool value) const { Store::SetInt(StoredKey("RECEIVEDAILYIAP_", id), value); }
-bool DailyIap::IsReceived() const { return Store::GetInt(StoredKey("RECEIVEDDAILYIAP_", id)) == 1; }
-void DailyIap::SetReceived(bool value) const { Store::SetInt(StoredKey("RECEIVEDDAILYIAP_", id), value); }
+bool DailyIap::DailyIapReceive() const { return Store::GetInt(StoredKey("RECEIVEDAILYIAP_", id)) == 1; }
+void DailyIap::SetDailyIapReceive(bool value) const { Store::SetInt(StoredKey("RECEIVEDAILYIAP_", id), value); }
+bool DailyIap::DailyIapReceived() const { return Store::GetInt(StoredKey("RECEIVEDDAILYIAP_", id)) == 1; }
+void DailyIap::SetDailyIapReceived(bool value) const { Store::SetInt(StoredKey("RECEIVEDDAILYIAP_", id), value); }
 
 void DailyIapDatabase::Validate(Validator& validator) const {
   std::vector<int> ids;
@@ -86,13 +86,14 @@ void DailyIapDatabase::Validate(Validator& validator) const {
 void DailyIapDatabase::ResetEvent() const {
   IndexDailyIap.Set(0);
   for (const DailyIap& day : questList) {
-    day.SetReceive(false);
-    day.SetReceived(false);
+    day.SetDailyIapReceive(false);
+    day.SetDailyIapReceived(false);
   }
 }
 
 int DailyIapDatabase::IndexScrollTarget() const {
-  auto open = std::ranges::find_if(questList, [](const DailyIap& day) { return day.IsReceive() && !day.IsReceived(); });
+  auto open = std::ranges::find_if(
+      questList, [](const DailyIap& day) { return day.DailyIapReceive() && !day.DailyIapReceived(); });
   return open == questList.end() ? 0 : static_cast<int>(open - questList.begin());
 }
 
@@ -102,12 +103,12 @@ void QuestInapp::SetQuestInappLocal(double amount) const {
   Store::SetText(StoredKey("AMOUNTQUESTINAPP_", id), fmt::format("{}", amount));
 }
 
-bool QuestInapp::IsReceived() const { return Store::GetInt(StoredKey("RECEIVEDQUESTINAPP_", id)) == 1; }
-void QuestInapp::SetReceived(bool value) const { Store::SetInt(StoredKey("RECEIVEDQUESTINAPP_", id), value); }
+bool QuestInapp::QuestInappReceived() const { return Store::GetInt(StoredKey("RECEIVEDQUESTINAPP_", id)) == 1; }
+void QuestInapp::SetQuestInappReceived(bool value) const { Store::SetInt(StoredKey("RECEIVEDQUESTINAPP_", id), value); }
 
 bool QuestInapp::IsQuestComplete() const {
   double threshold = QuestInappLocal();
-  return threshold > 0 && !IsReceived() && QuestInappDatabase::Progress() >= threshold;
+  return threshold > 0 && !QuestInappReceived() && QuestInappDatabase::Progress() >= threshold;
 }
 
 double QuestInappDatabase::Progress() { return StoredMoney(QuestInappProgress.key); }
@@ -128,7 +129,7 @@ void QuestInappDatabase::Validate(Validator& validator) const {
 
 void QuestInappDatabase::ResetEvent() const {
   SetProgress(0);
-  for (const QuestInapp& milestone : questList) milestone.SetReceived(false);
+  for (const QuestInapp& milestone : questList) milestone.SetQuestInappReceived(false);
 }
 
 int QuestInappDatabase::IndexScrollTarget() const {
@@ -143,7 +144,7 @@ void DailyIapController::RaiseReceive() {
   int index = DailyIapDatabase::IndexDailyIap.Get();
   const std::vector<DailyIap>& days = dailyIapDatabase->questList;
   if ((last && last->Date() >= today) || index < 0 || index >= std::ssize(days)) return;
-  days[index].SetReceive(true);
+  days[index].SetDailyIapReceive(true);
   DailyIapDatabase::IndexDailyIap.Set(index + 1);
   DailyIapDatabase::LastRecharge.Set(Clock::Now());
   EventDispatcher::PostEvent(EventID::NOTIFY_DAILYIAP_EVENT);
@@ -151,7 +152,7 @@ void DailyIapController::RaiseReceive() {
 
 bool DailyIapController::IsCompleteDailyIap() const {
   return std::ranges::any_of(dailyIapDatabase->questList,
-                             [](const DailyIap& day) { return day.IsReceive() && !day.IsReceived(); });
+                             [](const DailyIap& day) { return day.DailyIapReceive() && !day.DailyIapReceived(); });
 }
 
 void QuestInappController::RaiseProgress(double processValue) {

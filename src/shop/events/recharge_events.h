@@ -46,10 +46,10 @@ struct DailyIap {
   Optional<Sprite> icon;
 
   /// Taken money on its turn, and not yet claimed.
-  bool IsReceive() const;
-  void SetReceive(bool value) const;
-  bool IsReceived() const;
-  void SetReceived(bool value) const;
+  bool DailyIapReceive() const;
+  void SetDailyIapReceive(bool value) const;
+  bool DailyIapReceived() const;
+  void SetDailyIapReceived(bool value) const;
 };
 
 class DailyIapDatabase : public RechargeDatabase {
@@ -58,6 +58,7 @@ class DailyIapDatabase : public RechargeDatabase {
   static constexpr StoredInt IsGetData{"DAILYIAP_BEGIN"};
   // The calendar day of the last recharge that opened a day, so that one day opens a day.
   static constexpr StoredDate LastRecharge{"DAY_DAILYIAP_LASTRECHARGE", StoredDate::General};
+  static constexpr StoredDate DayDailyIapEndEvent{"DAY_DAILYIAP_ENDEVENT", StoredDate::General};
 
   std::vector<DailyIap> questList;
 
@@ -67,7 +68,7 @@ class DailyIapDatabase : public RechargeDatabase {
 
  private:
   void Validate(Validator& validator) const override;
-  StoredDate EndKey() const override { return {"DAY_DAILYIAP_ENDEVENT", StoredDate::General}; }
+  StoredDate EndKey() const override { return DayDailyIapEndEvent; }
   StoredInt BeginKey() const override { return IsGetData; }
 };
 
@@ -87,8 +88,8 @@ struct QuestInapp {
   /// The amount to reach; 0, which is never reached, until one is stored.
   double QuestInappLocal() const;
   void SetQuestInappLocal(double amount) const;
-  bool IsReceived() const;
-  void SetReceived(bool value) const;
+  bool QuestInappReceived() const;
+  void SetQuestInappReceived(bool value) const;
   bool IsQuestComplete() const;
 };
 
@@ -96,6 +97,7 @@ class QuestInappDatabase : public RechargeDatabase {
  public:
   static constexpr StoredText QuestInappProgress{"PROGRESSQUESTINAPP", "0"};  // the money taken this week
   static constexpr StoredInt IsGetData{"QUESTIAP_BEGIN"};
+  static constexpr StoredDate DayQuestIapEndEvent{"DAY_QUESTIAP_ENDEVENT", StoredDate::General};
 
   std::string IAPID;
   std::vector<QuestInapp> questList;
@@ -109,7 +111,7 @@ class QuestInappDatabase : public RechargeDatabase {
 
  private:
   void Validate(Validator& validator) const override;
-  StoredDate EndKey() const override { return {"DAY_QUESTIAP_ENDEVENT", StoredDate::General}; }
+  StoredDate EndKey() const override { return DayQuestIapEndEvent; }
   StoredInt BeginKey() const override { return IsGetData; }
 };
 

@@ -74,13 +74,13 @@ void DailyIapItem::Init(const DailyIap& item) {
 }
 
 void DailyIapItem::GetPriceView() {
-  if (dailyIap.IsReceived()) return ShowButton(btnReceived);
-  ShowButton(dailyIap.IsReceive() ? btnReceive : btnReach);
+  if (dailyIap.DailyIapReceived()) return ShowButton(btnReceived);
+  ShowButton(dailyIap.DailyIapReceive() ? btnReceive : btnReach);
 }
 
 void DailyIapItem::OnclickClaim() {
-  if (!dailyIap.IsReceive() || dailyIap.IsReceived()) return GetPriceView();  // a second tap pays nothing
-  dailyIap.SetReceived(true);
+  if (!dailyIap.DailyIapReceive() || dailyIap.DailyIapReceived()) return GetPriceView();  // a second tap pays nothing
+  dailyIap.SetDailyIapReceived(true);
   Claim(dailyIap.mission.lsReward, "", EventID::NOTIFY_DAILYIAP_EVENT);
 }
 
@@ -94,13 +94,13 @@ void QuestInappItem::Init(const QuestInapp& item) {
 }
 
 void QuestInappItem::GetPriceView() {
-  if (questIap.IsReceived()) return ShowButton(btnReceived);
+  if (questIap.QuestInappReceived()) return ShowButton(btnReceived);
   ShowButton(questIap.IsQuestComplete() ? btnReceive : btnReach);
 }
 
 void QuestInappItem::OnclickClaim() {
   if (!questIap.IsQuestComplete()) return GetPriceView();
-  questIap.SetReceived(true);
+  questIap.SetQuestInappReceived(true);
   Claim(questIap.mission.lsReward, "earn_quest_iap", EventID::NOTIFY_QUESTIAP_EVENT);
 }
 
