@@ -21,6 +21,7 @@
 #include "rewards/popups/reward_list_boxes.h"
 #include "rewards/vip/vip_controller.h"
 #include "shop/choise_tab_shop_box.h"
+#include "shop/events/recharge_events.h"
 #include "shop/offers/segment_user_controller.h"
 #include "shop/pack_controller.h"
 #include "shop/shop_game_controller.h"
@@ -96,6 +97,7 @@ void InappController::OnPurchaseSuccessHandle(const std::string& productId) {
                                     [&](const InfoPackInapp& pack) { return IsOrTwin(productId, pack.ID()); });
   if (found == inAppdatabase->InappList.end()) return;
   bool given = RewardHandle(*found);
+  RechargeEvents::CountRecharge(*found);
   EventDispatcher::PostEvent(EventID::BUY_PRODUCT_ON_SUCCESS_FUNC_CALLED, productId);
   ShowPopupConfirm(*found, productId, given);
   GameUtils::RaiseMessage(GameEvent::OnIAPSucsses{});

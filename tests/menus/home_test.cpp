@@ -89,8 +89,11 @@ TEST_F(HomeTest, CountersRollToTheExactBalanceAndCountDownToFullEnergy) {
   EXPECT_FALSE(bar->regenButtonGUI->regenText->IsActive());
 }
 
-TEST_F(HomeTest, SwipesPassOverMissingPagesAndTheBackKeyLeadsHomeThenAsks) {
+TEST_F(HomeTest, SwipesGoPageByPageAndTheBackKeyLeadsHomeThenAsks) {
   OpenHome();
+  Drag({150, 700}, {650, 700});
+  Run(1s);
+  EXPECT_TRUE(Home().tabViewController->IsOn(HomePage::Events));
   Drag({150, 700}, {650, 700});
   Run(1s);
   EXPECT_TRUE(Home().tabViewController->IsOn(HomePage::Missions));

@@ -127,7 +127,10 @@ TEST_F(ShopBoxes, TheSaleNewsLeadsToTheHomeShopOnItsCrystals) {
 
 TEST_F(ShopBoxes, EveryShipHasTheMoneyProductThatTheSaleBoxSellsItBy) {
   for (Ref ship : Root().dataContants->dataShips->itemDatas) {
-    const InfoPackInapp* product = Root().iapController->inAppdatabase->GetInfoIAP(ship->IDIAP);
+    // The SS Dragon's money is the starter pack's; its own product is for crystals.
+    InappPurchaseDatabase& database = *Root().iapController->inAppdatabase;
+    const InfoPackInapp* product =
+        ship->ID == 5 ? database.GetInfoProductNotIAP(ship->IDIAP) : database.GetInfoIAP(ship->IDIAP);
     ASSERT_TRUE(product) << ship->itemName;
     EXPECT_THAT(product->shipIds, testing::Contains(ship->ID)) << ship->itemName;
   }

@@ -23,6 +23,7 @@
 #include "services/analytics.h"
 #include "services/rate_box.h"
 #include "services/tarvel_remote_config.h"
+#include "shop/events/recharge_events.h"
 #include "shop/inapp_controller.h"
 #include "shop/offers/sale_manager_controller.h"
 #include "shop/offers/segment_user_controller.h"
@@ -31,9 +32,9 @@
 
 COMPONENT(GameController, Component, musicController, musicDataBase, userProfile, dataContants, adsController,
           enegryTimeController, energyController, vipController, chestController, iapController, packController,
-          shopGameController, saleManagerController, slotSaleSceneController, segmentUserController, loadingTimeOut,
-          fackeLoading, effectItemController, tutController, coopController, isTestLevel, colorRank, configHP,
-          configEndGameShowLevel, configEndGameShowRate, configDifficultyCalibration,
+          shopGameController, saleManagerController, slotSaleSceneController, segmentUserController, questIapController,
+          dailytIapController, loadingTimeOut, fackeLoading, effectItemController, tutController, coopController,
+          isTestLevel, colorRank, configHP, configEndGameShowLevel, configEndGameShowRate, configDifficultyCalibration,
           configDifficultyCalibrationSegmentUser, configAdsRewardPack, configPlayWithItem, configBonusCoinEndGame,
           configInterEndGame);
 

@@ -26,13 +26,14 @@
 #include "rewards/gifts/daily_gift_controller.h"
 #include "shop/boxes/crystal_boxes.h"
 #include "shop/choise_tab_shop_box.h"
+#include "shop/events/event_controller.h"
 #include "shop/inapp_panel.h"
 #include "shop/offers/sale_manager_controller.h"
 #include "shop/offers/segment_user_controller.h"
 #include "shop/shop_game_controller.h"
 
 COMPONENT(HomeScene, BaseScene, TIME2SHOWBANNER, link, HomePanel, QuestPanel, ProgressPanel, DailyPanel, TopPanel,
-          tabViewController, shopTabHome, logoGame, LOGO, BGM, cheatButtons, cheatTaps);
+          tabViewController, shopTabHome, EventPanel, logoGame, LOGO, BGM, cheatButtons, cheatTaps);
 OPERATIONS(HomeScene, OnClickCheat);
 
 namespace {
@@ -58,7 +59,7 @@ void HomeScene::Init() {
   QuestPanel->Init();
   ProgressPanel->Init();
   shopTabHome->Init();
-  // TODO(shop): start the page Events
+  EventPanel->Init();
   DailyPanel->onClaimed = {this, &HomeScene::StartNewDay};  // midnight may pass while the panel is open
   TopPanel->InitControllerValue();
   root->enegryTimeController->InitState();
