@@ -3,8 +3,10 @@
 #include "core/popups/base_box.h"
 
 /// What every VIP level brings, scrolled to the player's own level, and a way to the crystal shop.
-class VipInfoBox : public BaseBox {
+class VipInfoBox : public SlidingBox {
  public:
+  VipInfoBox() { slideBelow = -1347, slideShown = -70.4f, slideLeaving = -57.4f; }
+
   Ref<ScrollView> contentScoll;  // the levels, laid out by hand
   Ref<Button> becomeVIP_Btn;
 
@@ -15,7 +17,4 @@ class VipInfoBox : public BaseBox {
 
  private:
   void OnCreate() override;
-  void OnStart() override;
-  void DoAppear() override;
-  void ActionDoOff() override;
 };

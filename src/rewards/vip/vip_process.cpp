@@ -9,12 +9,11 @@
 #include "rewards/vip/vip_controller.h"
 #include "rewards/vip/vip_sucess_box.h"
 
-COMPONENT(VipProcess, BaseBox, youGot_Txt, vipLeft, vipRight, barValueProcess, valueText, closeButton);
+COMPONENT(VipProcess, SlidingBox, youGot_Txt, vipLeft, vipRight, barValueProcess, valueText, closeButton);
 
 namespace {
 
 constexpr float kTime = 0.5f, kCountTime = 1;  // real seconds
-constexpr float kBelow = -1347, kShown = -57.4f;
 
 std::string PointsOf(float points, int require) {
   return StringHelper::StringPretty(points) + "/" + StringHelper::StringPretty(require);
@@ -27,19 +26,9 @@ int RequireOf(int level) {
 
 }  // namespace
 
-void VipProcess::OnStart() {
-  BaseBox::OnStart();
-  backObj->timeAnimClose = kTime;
-}
-
 void VipProcess::DoAppear() {
   isStart = false;
-  KillTweens(mainPanel->GetNode());
-  mainPanel->SetLocalPosition(Vec3(0, kBelow, 0));
-  mainPanel->TweenAxis(Pose::LocalPosition, Axis::Y, kShown, kTime)
-      .SetEase(Ease::OutBack)
-      .RealTime()
-      .OnComplete({this, [this] { isStart = true; }});
+  SlidingBox::DoAppear();
 }
 
 void VipProcess::ActionDoOff() {
@@ -47,9 +36,7 @@ void VipProcess::ActionDoOff() {
   StopRoutines();
   count_.Kill();
   KillTweens(barValueProcess);
-  KillTweens(mainPanel->GetNode());
-  mainPanel->SetLocalPosition(Vec3(0, kShown, 0));
-  mainPanel->TweenAxis(Pose::LocalPosition, Axis::Y, kBelow, kTime).SetEase(Ease::InBack).RealTime();
+  SlidingBox::ActionDoOff();
   actionCloseBase = std::exchange(moreActionOff, nullptr);
 }
 

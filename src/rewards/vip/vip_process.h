@@ -4,8 +4,10 @@
 
 /// Counts up the VIP points just earned on a bar to the next level, one level after another, and hands over to the
 /// level-up popup when a level is reached. The back key waits until the bar has stopped.
-class VipProcess : public BaseBox {
+class VipProcess : public SlidingBox {
  public:
+  VipProcess() { slideBelow = -1347, slideShown = -57.4f, slideLeaving = -57.4f; }
+
   Ref<Text> youGot_Txt;
   Ref<Text> vipLeft, vipRight;  // the levels at the two ends of the bar
   Ref<Image> barValueProcess;
@@ -16,14 +18,14 @@ class VipProcess : public BaseBox {
   int _valueCache = 0;   // what the count showed last
 
   static Ref<VipProcess> Setup() { return ShowPopup<VipProcess>(PopupPath::VIP_PROCESS); }
-  using BaseBox::Show;
+  using SlidingBox::Show;
   void Show(int oldVipPoint, int currentVipPoint, int LevelVip, int TotalEarnVipPoint, Action actionCloseVip);
   void ShowProgess(int oldVipPoint, int currentVipPoint, int LevelVip, int TotalEarnVipPoint, Action actionCloseVip);
   void UpdateVipPointShow(int vipPoint, int vipPointRequire, bool isEffect);
 
  private:
-  void OnStart() override;
   void DoAppear() override;
+  void OnArrived() override { isStart = true; }
   void ActionDoOff() override;
   Routine Fill(int currentVipPoint, int LevelVip, int TotalEarnVipPoint, Action actionCloseVip);
   /// The bar has stopped: the popup may be left.
