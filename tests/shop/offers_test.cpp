@@ -3,6 +3,7 @@
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
 #include "hangar/plane.h"
+#include "platform/run/window.h"
 #include "shop/boxes/sale_ship_box.h"
 #include "shop/inapp_controller.h"
 #include "shop/offers/sale_manager_controller.h"
@@ -105,6 +106,8 @@ TEST_F(OffersTest, ASlotCountsPicksButNotTheShowingsOfWhatItSaved) {
   Ref slot = Slots().GetSlotBySlotID("MainHome.0");
   Slots().InitMainHome();
   DataSaleInSlotModel* starter = slot->GetInfoPackInSflot(TypePack::StarterPack);
+  starter->timeLife = 86400;
+  starter->numMaxShow = 3;
   ASSERT_THAT(Shown(*slot), testing::ElementsAre("StarterPack"));
   EXPECT_EQ(starter->CurrentNumShow(), 1);
   Slots().InitMainHome();
@@ -185,10 +188,13 @@ TEST_F(OffersTest, ALevelLostAgainAndAgainGetsEasierByTheSegmentsSteps) {
 }
 
 TEST_F(OffersTest, TheRulesSkipTheFirstTestButForNewPlayers) {
-  ConditionSegmentUser holds{.typeCondition = TypeConditionSegmentUser::DayPlayGame,
-                             .conditionNewUser = {.isLess = false, .dayPlayGameRequire = -1}};
-  ConditionSegmentUser fails{.typeCondition = TypeConditionSegmentUser::DayPlayGame,
-                             .conditionNewUser = {.isLess = true, .dayPlayGameRequire = -1}};
+  auto days = [](bool isLess) {
+    ConditionSegmentUser test{.typeCondition = TypeConditionSegmentUser::DayPlayGame};
+    test.conditionNewUser.isLess = isLess;
+    test.conditionNewUser.dayPlayGameRequire = -1;
+    return test;
+  };
+  ConditionSegmentUser holds = days(false), fails = days(true);
   struct Case {
     TypeSegment segment;
     std::vector<ConditionSegmentUser> tests;
@@ -267,6 +273,50 @@ TEST_F(OffersTest, AnEndOfLevelEntryArmsItsCrystalBonusEvenWhenItIsOff) {
   EXPECT_TRUE(Manager().ShowPackEndGame(1));
   EXPECT_FALSE(Root().isCrystalBonusEndGame);
   EXPECT_TRUE(Root().packController->GetPack(TypePack::StarterPack)->view->IsActive());
+}
+
+TEST_F(OffersTest, TheEndOfLevelAndCalibrationTablesCoverEveryLevelAndABadRemoteValueLeavesThem) {
+  const std::vector<int>& show = Root().configEndGameShowLevel->show_endgame;
+  ASSERT_EQ(show.size(), 120u);
+  int entries = static_cast<int>(Segments().dataPackEndGame->datas.size());
+  EXPECT_TRUE(std::ranges::all_of(show, [entries](int id) { return id >= 0 && id <= entries; }));
+  EXPECT_TRUE(std::ranges::any_of(show, [](int id) { return id > 0; }));
+  ASSERT_EQ(Root().configDifficultyCalibration->level_difficulty.size(), 120u);
+  for (const SegmentArrays* arrays :
+       {static_cast<SegmentArrays*>(Root().configEndGameShowRate.Pointer()),
+        static_cast<SegmentArrays*>(Root().configDifficultyCalibrationSegmentUser.Pointer())}) {
+    for (const std::vector<int>* list : {&arrays->newUser, &arrays->churnUser, &arrays->freeUser, &arrays->spendUser})
+      EXPECT_FALSE(list->empty()) << arrays->ClassName();
+  }
+
+  std::vector<int> shown = show;
+  std::vector<int> rates = Root().configEndGameShowRate->newUser;
+  for (const char* bad : {"{", "[3]", R"({"show_endgame": "x"})", R"({"show_endgame": [1, "x"]})",
+                          R"({"show_endgame": []})", R"({"show_endgame": {"0": 1}, "newUser": 5})"}) {
+    Root().configEndGameShowLevel->Apply(bad);
+    Root().configEndGameShowRate->Apply(bad);
+    EXPECT_EQ(Root().configEndGameShowLevel->show_endgame, shown) << bad;
+    EXPECT_EQ(Root().configEndGameShowRate->newUser, rates) << bad;
+  }
+  // A sound value replaces its own array only.
+  Root().configEndGameShowRate->Apply(R"({"freeUser": [1], "spendUser": []})");
+  EXPECT_EQ(Root().configEndGameShowRate->freeUser, std::vector{1});
+  EXPECT_EQ(Root().configEndGameShowRate->newUser, rates);
+  EXPECT_FALSE(Root().configEndGameShowRate->spendUser.empty());
+}
+
+TEST_F(OffersTest, TheStarterPackIsPickedOnceForItsThreeDaysSoThatItsPriceFallsEachDay) {
+  Device::SetLocale("vi_VN");  // outside the countries of the full price
+  for (const char* price : {"$4.99", "$2.99", "$1.99"}) {
+    Slots().InitMainHome();
+    Slots().InitChooseLevel();
+    EXPECT_EQ(Root().iapController->GetPriceSpecial(TypePack::StarterPack), price);
+    Clock::Advance(TimeSpan::FromDays(1));
+  }
+  Slots().InitMainHome();
+  Slots().InitChooseLevel();
+  EXPECT_THAT(Shown(*Slots().GetSlotBySlotID("MainHome.0")), testing::ElementsAre("BeginnerPack"));
+  EXPECT_THAT(Shown(*Slots().GetSlotBySlotID("ChooseLevel.0")), testing::ElementsAre("SupplyPack2"));
 }
 
 TEST_F(OffersTest, TheEvolutionSaleProposesOnePlaneOfTheDayBelowTheTopRank) {

@@ -23,8 +23,6 @@ namespace {
 
 constexpr StoredDate kTimeStartStarterPack{"time_start_starter_pack", StoredDate::General};
 
-bool IsManyProductPack(TypePack type) { return type == TypePack::SupplyPackAll || type == TypePack::RapidEvolutionAll; }
-
 }  // namespace
 
 // One record of a pack.
@@ -32,7 +30,7 @@ bool IsManyProductPack(TypePack type) { return type == TypePack::SupplyPackAll |
 void DataSaleInSlotModel::Init(const std::string& slotID) {
   IDSlotParent = slotID;
   IDSlot = slotID + "." + NameOf(typePack);
-  m_infoIAP = IsManyProductPack(typePack)
+  m_infoIAP = PellwickDataManager::IsTypeIAPPackALL(typePack)
                   ? nullptr
                   : GameController::instance->iapController->inAppdatabase->GetInfoPack(typePack);
 }
