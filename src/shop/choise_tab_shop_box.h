@@ -8,6 +8,7 @@ class ChestMainMenu;
 class ChoiseTabShopBox;
 class InappPanel;
 class SaleTab;
+class SubGiftTab;
 class SupplyPackController;
 class VideoTab;
 
@@ -73,6 +74,7 @@ class ChoiseTabShopBox : public ShrinkingBox {
   Ref<SupplyPackController> dailyDearController;  // the daily deal's pack, the first of its tab; none without one
   Optional<InappPanel> inappPanel;                // the page of the tab Crystal
   Optional<SaleTab> saleTab;                      // the page of the tab SaleTab
+  Optional<SubGiftTab> subGiftTab;                // the page of the tab SubscriptionGiftPack
   Optional<ChestMainMenu> chestTab;               // the page of the tab Chest
   Optional<VideoTab> videoTab;                    // the page of the tab VideoTab
   TypeTabShop tabStartOpen = TypeTabShop::SaleTab;

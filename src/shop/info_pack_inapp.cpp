@@ -6,6 +6,7 @@
 #include "data/config.h"
 #include "data/data_contants.h"
 #include "shop/pack_controller.h"
+#include "shop/packs/gift_packs.h"
 
 FIELDS(ComboPackItem, items, IDPlane, amount, isRandomAmount, amountMin, amountMax, isShowOtherValue, amountShow);
 FIELDS(CardPlaneItem, typePlane, IDPlane, valueCard);
@@ -149,5 +150,8 @@ void InappPurchaseDatabase::Validate(Validator& validator) const {
     }
     validator.Require(isMoney != paysItself, fmt::format("needs the product of {} in {}", NameOf(type),
                                                          paysItself ? "ProductNotInappList" : "InappList"));
+    // A gift pack's goals pay once the pack is bought out, which only a pack sold a limited number of times is.
+    validator.Require(!GiftGoals::Of(type) || !isMoney || money->isLimitedBuy,
+                      fmt::format("sells the gift pack {} without isLimitedBuy, so its goals never pay", NameOf(type)));
   }
 }

@@ -1,4 +1,7 @@
 #include "core/popups/base_scenes.h"
+#include "data/data_contants.h"
+#include "data/pellwick_data_manager.h"
+#include "data/ships/shop_data.h"
 #include "menus/home/home_panel.h"
 #include "menus/home/home_scene.h"
 #include "menus/home/main_home_controller.h"
@@ -65,6 +68,22 @@ TEST_F(BannerTest, AListThatTheRebuildEmptiesLeavesTheCellInViewAsItWas) {
   EXPECT_TRUE(banner_->lsItemPack.empty());
   EXPECT_EQ(banner_->arrItemScroll[banner_->currentItem], shown);
   EXPECT_EQ(shown->txtNamePack->text, "COIN VAULT");
+}
+
+TEST_F(BannerTest, ARankUpEntryWithNoShipToEvolveKeepsItsIconAndTheShipChosenForTheSale) {
+  ASSERT_EQ(Root().dataContants->dataShips->GetIDShipUnlockLater(), -1);  // a new player's
+  PellwickDataManager::IDPlaneChoiseSale = 3;
+  Ref cell = banner_->arrItemScroll[0];
+  Vec2 size = cell->iconPack->size;
+  cell->Init({.namePack = "s_PackRapidEvolution", .typePack = TypePack::RapidEvolutionAll});
+  EXPECT_TRUE(cell->objUpgrade->IsActiveSelf());
+  EXPECT_EQ(cell->iconPack->size, size);
+  cell->btnOnClick->onClick();
+  EXPECT_EQ(PellwickDataManager::IDPlaneChoiseSale, 3);
+
+  cell->Init({.namePack = "s_PackCoins", .typePack = TypePack::CoinPack});
+  EXPECT_FALSE(cell->objUpgrade->IsActiveSelf());
+  EXPECT_EQ(cell->iconPack->size, Vec2(128, 128));
 }
 
 }  // namespace
