@@ -38,10 +38,10 @@ def cards(kind, amount):
 SHIP_CARDS, WINGMAN_CARDS = "CardShip_All", "CardMiniShip_All"
 
 # The ship sale box's products: one for each ship it may offer, "ship" and the ship's id, priced by its stars. The SS
-# Dragon is sold by a product of its own and by the starter pack.
+# Dragon (5) is the starter pack's, and the SS Trident (6) has a product of its own.
 SHIP_STARS = [1, 2, 2, 3, 3, 4, 4, 4, 5, 5, 6]  # by ship id, as data/ships.py rates them
 SHIP_PRICES = {1: ("0.99", 10), 2: ("1.99", 20), 3: ("2.99", 30), 4: ("4.99", 50), 5: ("9.99", 100), 6: ("14.99", 150)}
-DRAGON = 5
+SOLD_APART = {5, 6}
 
 # The products bought for money: (id, price text, VIP points, contents, further fields).
 MONEY = [
@@ -82,7 +82,7 @@ MONEY = [
     money("crystal2", "4.99", 50, {"items": items(Diamod=550)}, isPackCrystalOnly=True),
     money("crystal3", "9.99", 100, {"items": items(Diamod=1200)}, isPackCrystalOnly=True),
     *[money(f"ship{id}", *SHIP_PRICES[stars], {"shipIds": [id]}, typePopupConfirm="PanelUnlockShip")
-      for id, stars in enumerate(SHIP_STARS) if id != DRAGON],
+      for id, stars in enumerate(SHIP_STARS) if id not in SOLD_APART],
     # The gift packs, each taken once; all but the novice gift pay crystals later for goals met.
     money("novicegiftpack1", "0.99", 10, {"items": items(Diamod=120, Coin=10000, Upgrade=2)}, isLimitedBuy=True),
     money("adventuregiftpack1", "4.99", 50, {"items": items(Diamod=300, Coin=20000)}, isLimitedBuy=True),

@@ -127,6 +127,7 @@ TEST_F(ShopBoxes, TheSaleNewsLeadsToTheHomeShopOnItsCrystals) {
 
 TEST_F(ShopBoxes, EveryShipHasTheMoneyProductThatTheSaleBoxSellsItBy) {
   for (Ref ship : Root().dataContants->dataShips->itemDatas) {
+    if (ship->ID == 5) continue;  // the starter pack's, which the sale box never offers
     const InfoPackInapp* product = Root().iapController->inAppdatabase->GetInfoIAP(ship->IDIAP);
     ASSERT_TRUE(product) << ship->itemName;
     EXPECT_THAT(product->shipIds, testing::Contains(ship->ID)) << ship->itemName;
