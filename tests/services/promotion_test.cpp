@@ -119,7 +119,7 @@ uint32_t ColorOf(Ref<AppInfoItem> tile) {
 TEST_F(Promotion, TheTilesShowTheirCreativesAndKeepThemUntilTheVersionChanges) {
   server.Serve(kList, AnswerOf(ThreeApps()));
   Ref panel = Open();
-  EXPECT_THAT(server.Requests(), Contains(HasSubstr("/api/cross_promotion?PackageName=&Platform=0")));
+  EXPECT_THAT(server.Requests(), Contains(HasSubstr("/api/cross_promotion?PackageName=com.drevalon.game&Platform=0")));
   ASSERT_EQ(Shown().size(), 3u);
   EXPECT_TRUE(panel->txtTitle->IsActive());
   EXPECT_EQ(TileOf("com.example.video")->Name->text, "Game com.example.video");
