@@ -10,13 +10,15 @@
 #include "shop/inapp_controller.h"
 #include "shop/inapp_panel.h"
 #include "shop/pack_controller.h"
+#include "shop/packs/timed_packs.h"
 #include "shop/tabs/sale_tab.h"
+#include "shop/tabs/sub_gift_tab_element.h"
 
 COMPONENT(TabViewShop, Component, typeTab, button, selectImg, iconTab);
 COMPONENT(ShopTabElement, Component, namePackTxt, decribleTxt, priceInappTxt, iconTypeBuy, priceNotInappTxt, iconPack,
           saleObj, saleValueTxt, purchasedObj, purchasedDetailTxt, lifeLeftObj, lifeLeftText, buyButton, buyNowButton,
           vipObj, vipPointText, noifiObj, collectBtn, bgPack_Img, bgTopPack_Img, bestSellerObj, nameTextItems);
-COMPONENT(ChoiseTabShopBox, ShrinkingBox, tabShops, inappPanel, saleTab, chestTab, videoTab, parentElements,
+COMPONENT(ChoiseTabShopBox, ShrinkingBox, tabShops, inappPanel, saleTab, subGiftTab, chestTab, videoTab, parentElements,
           elementPrefab);
 COMPONENT(ShopTabHome, ChoiseTabShopBox);
 
@@ -163,6 +165,10 @@ Ref<ChoiseTabShopBox> ChoiseTabShopBox::Setup() {
 
 void ChoiseTabShopBox::Init() {
   for (Ref tab : tabShops) tab->Init(this);
+  Ref root = GameController::instance;
+  if (Ref deals = root->shopGameController->GetDataTabShop(TypeTabShop::DailyDeal); deals && !deals->datas.empty()) {
+    dailyDearController = root->packController->GetPack(deals->datas.front().typePack).As<SupplyPackController>();
+  }
   isInited = true;
   // TODO(shop): vipDetail->Init
   if (videoTab) videoTab->Init();
@@ -186,6 +192,7 @@ void ChoiseTabShopBox::InitState(TypeTabShop typeTabOpen) {
 void ChoiseTabShopBox::ShowTab(TypeTabShop typeTab) {
   if (inappPanel) inappPanel->SetActive(false);
   if (saleTab) saleTab->SetActive(false);
+  if (subGiftTab) subGiftTab->SetActive(false);
   if (chestTab) chestTab->SetActive(false);
   if (videoTab) videoTab->SetActive(false);
   currentTab = typeTab;
@@ -200,12 +207,18 @@ void ChoiseTabShopBox::ShowTab(TypeTabShop typeTab) {
     saleTab->SetActive(true);
     saleTab->Init();
   }
+  if (typeTab == SubscriptionGiftPack && subGiftTab) {
+    subGiftTab->SetActive(true);
+    subGiftTab->Init();
+  }
   if (typeTab == Chest && chestTab) {
     chestTab->SetActive(true);
     chestTab->Show(false);
   }
   if (typeTab == VideoTab && videoTab) videoTab->SetActive(true);
-  if (typeTab != Crystal && typeTab != SaleTab && typeTab != Chest && typeTab != VideoTab) {
+  bool hasPage = typeTab == Crystal || typeTab == SaleTab || typeTab == Chest || typeTab == VideoTab ||
+                 (typeTab == SubscriptionGiftPack && subGiftTab);
+  if (!hasPage) {
     Ref data = GameController::instance->shopGameController->GetDataTabShop(typeTab);
     if (!data) return;
     std::vector<Ref<ShopTabElement>> rows;
@@ -238,12 +251,16 @@ Ref<ShopTabElement> ChoiseTabShopBox::GetElement() {
   return row;
 }
 
+void ChoiseTabShopBox::ForgetDailyDeal() {
+  if (dailyDearController) dailyDearController->view = nullptr;
+}
+
 void ChoiseTabShopBox::ActionDoOff() {
-  // TODO(shop): the daily deal's controller forgets its view
+  ForgetDailyDeal();
   ShrinkingBox::ActionDoOff();
 }
 
 void ShopTabHome::OnLeftShopTab() {
-  // TODO(shop): the daily deal's controller forgets its view
+  ForgetDailyDeal();
   EventDispatcher::PostEvent(EventID::IAP_PANEL_CLOSE);
 }
