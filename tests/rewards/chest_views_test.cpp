@@ -121,6 +121,8 @@ TEST_F(ChestViews, EachKindOpensAChestOfItsOwnWhoseLidOpensWithTheFirstCard) {
   ViewShowRewardChest::Setup()->ShowChests({{TypeChest::Legend, Results(2)}, {TypeChest::Universe, Results(1)}},
                                            nullptr);
   EXPECT_EQ(chest()->data->Path(), "data/skeletons/chest_legend");
+  std::vector<std::string> cues;  // what its sounds follow
+  chest()->onEvent.Add({chest(), [&](Ref<TrackEntry>, std::string event) { cues.push_back(event); }});
   Run(0.3s);
   EXPECT_EQ(playing(0), "appear");
   EXPECT_LT(lid(), 0);
@@ -131,6 +133,7 @@ TEST_F(ChestViews, EachKindOpensAChestOfItsOwnWhoseLidOpensWithTheFirstCard) {
   EXPECT_GT(lid(), 0);
   Touch();
   EXPECT_EQ(playing(0), "opened");
+  EXPECT_THAT(cues, testing::ElementsAre("open", "card"));
   Touch();  // the summary
   Tap("TapArea");
   Run(0.1s);

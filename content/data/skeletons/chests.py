@@ -4,7 +4,8 @@ and they all move alike:
 - "idle": closed, it breathes and its trim glints;
 - "open": the lock shakes and springs off, the lid flies back on its hinge and light bursts out;
 - "opened": the lid hangs open and the light pulses;
-- "pop": a flash from inside as a card leaves, played on track 1 over the rest."""
+- "pop": a flash from inside as a card leaves, played on track 1 over the rest.
+Their events "open" and "card" are for the sounds of the lid and of each card after the first."""
 
 # Pixels to a unit of the drawings (content/art/chests), so that the bigger kinds are the dearer ones; the light's
 # colour; and the lid's colour when it shows its inside.
@@ -77,7 +78,7 @@ def skeleton(kind, px, light, inside):
             "Beam": {"scale": [[0, [1, 0]], [0.18, [1, 0]], [0.4, [1, 2.4], "OutQuad"]],
                      "color": [[0, alpha(light, 0)], [0.18, alpha(light, 0)], [0.3, alpha(light, 0.9)]]},
             "Glow": {"color": [[0, glow], [0.3, alpha(light, 0.9)]]},
-        }},
+        }, "events": [[0.16, "open"]]},
         "opened": {"duration": 1.6, "keys": open_pose | {
             "Hinge": {"position": [[0, lid_open], [0.8, [lid_open[0], lid_open[1] + 2 * px]], [1.6, lid_open]]},
             "Beam": {"scale": [[0, [1, 2.4]], [0.8, [1.1, 2.6]], [1.6, [1, 2.4]]],
@@ -87,7 +88,7 @@ def skeleton(kind, px, light, inside):
         }},
         "pop": {"duration": 0.35, "keys": {
             "Flash": {"color": [[0, "#ffffff00"], [0.06, "#ffffffdd"], [0.35, "#ffffff00"]]},
-        }},
+        }, "events": [[0, "card"]]},
     }
     return {"class": "SkeletonData", "bones": bones, "animations": animations}
 
