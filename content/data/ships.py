@@ -13,7 +13,7 @@ SHIPS = [
      {"buyType": "ONPACK", "IDIAP": "ssbabydragon", "levelCanUnlockByDiamod": 30, "modeCanUnlockByDiamod": "Normal"}),
     # Comes with level 42, or for money before then, at a sale.
     ("SS Trident", "s_SSTheTrident", 4, 1.7, "Medium",
-     {"buyType": "LEVEL_AND_MONEY", "levelUnlock": 42, "IDIAP": "sstrident", "valueMoney_salePercent": 30}),
+     {"buyType": "LEVEL_AND_MONEY", "levelUnlock": 42, "valueMoney_salePercent": 30}),
     ("SS Blossom", "s_SSBlossom", 4, 3.2, "Slow", {"buyType": "COIN", "valueCoin": 60000}),
     ("SS Star Fury", "s_SSStarFury", 5, 3.6, "Fast", {"buyType": "LEVEL", "levelUnlock": 72}),
     ("SS Imperial", "s_SSImperial", 5, 6.0, "Medium", {"buyType": "COIN", "valueCoin": 150000}),

@@ -42,13 +42,14 @@ SHIP_CARDS, WINGMAN_CARDS = "CardShip_All", "CardMiniShip_All"
 SHIP_STARS = [1, 2, 2, 3, 3, 4, 4, 4, 5, 5, 6]  # by ship id, as data/ships.py rates them
 SHIP_PRICES = {1: ("0.99", 10), 2: ("1.99", 20), 3: ("2.99", 30), 4: ("4.99", 50), 5: ("9.99", 100), 6: ("14.99", 150)}
 DRAGON = 5
+SHIP_BEFORE_SALE = {6: 7}  # what a ship sold at a sale cost before it (its percent is in data/ships.py)
 
 # The products bought for money: (id, price text, VIP points, contents, further fields).
 MONEY = [
     money("starterpack1", "4.99", 50, {"items": items(Diamod=300, Coin=20000), "shipIds": [5]}),
     money("starterpack2", "2.99", 30, {"items": items(Diamod=300, Coin=20000), "shipIds": [5]}),
     money("starterpack3", "1.99", 20, {"items": items(Diamod=300, Coin=20000), "shipIds": [5]}),
-    money("sstrident", "3.49", 35, {"shipIds": [6]}, typePopupConfirm="PanelUnlockShip", priceOrigin=5),
+    money("ssbabydragon", "3.99", 40, {"shipIds": [5]}, typePopupConfirm="PanelUnlockShip"),
     money("beginnerpack", "0.99", 10, {"items": items(Diamod=100, Coin=5000, Bomb=3)},
           isLimitedBuy=True, numMaxTurnBuy=3),
     money("preniumpack", "9.99", 100, {"items": items(Diamod=300)}),
@@ -81,7 +82,8 @@ MONEY = [
     money("crystal1", "1.99", 20, {"items": items(Diamod=200)}, isPackCrystalOnly=True),
     money("crystal2", "4.99", 50, {"items": items(Diamod=550)}, isPackCrystalOnly=True),
     money("crystal3", "9.99", 100, {"items": items(Diamod=1200)}, isPackCrystalOnly=True),
-    *[money(f"ship{id}", *SHIP_PRICES[stars], {"shipIds": [id]}, typePopupConfirm="PanelUnlockShip")
+    *[money(f"ship{id}", *SHIP_PRICES[stars], {"shipIds": [id]}, typePopupConfirm="PanelUnlockShip",
+            **({"priceOrigin": SHIP_BEFORE_SALE[id]} if id in SHIP_BEFORE_SALE else {}))
       for id, stars in enumerate(SHIP_STARS) if id != DRAGON],
     # The gift packs, each taken once; all but the novice gift pay crystals later for goals met.
     money("novicegiftpack1", "0.99", 10, {"items": items(Diamod=120, Coin=10000, Upgrade=2)}, isLimitedBuy=True),
@@ -99,6 +101,7 @@ OTHER = [
     crystals("limitedoffer2", 300, {"items": items(Coin=50000, Upgrade=5, Shield=3)}, isLimitedBuy=True),
     crystals("limitedoffer3", 600, {"items": items(Coin=100000, Upgrade=10, Bomb=5)}, isLimitedBuy=True),
     # It grants nothing of its own: the rank-up is the pack's, and the player is told so.
+    # The SS Dragon once its stage is cleared: the same product as the money one, in this list.
     crystals("ssbabydragon", 800, {"shipIds": [5]}, typePopupConfirm="PanelUnlockShip"),
     {"inappID": "rapidevolution", "typeBuy": "DiamodHandle", "isHasVipPoint": False, "typePopupConfirm": "TextOnly",
      "textOnlyPopup": "s_EvolutionComplete"},

@@ -98,10 +98,14 @@ InfoPackInapp* InappPurchaseDatabase::GetInfoPack(TypePack type) {
 
 void InappPurchaseDatabase::Validate(Validator& validator) const {
   using enum ItemType;
+  // A product may stand once in each list: a ship is sold for money, and some also for crystals once a stage is
+  // cleared.
   std::set<std::string_view> ids;
   for (const auto* list : {&InappList, &ProductNotInappList}) {
+    std::set<std::string_view> listed;
     for (const InfoPackInapp& pack : *list) {
-      validator.Require(ids.insert(pack.inappID).second, fmt::format("lists \"{}\" twice", pack.inappID));
+      validator.Require(listed.insert(pack.inappID).second, fmt::format("lists \"{}\" twice", pack.inappID));
+      ids.insert(pack.inappID);
       validator.Require(!pack.inappID.empty() && pack.inappID.find('.') == std::string::npos,
                         fmt::format("needs a product id without a point, not \"{}\"", pack.inappID));
       validator.Require(pack.isIAP() == (list == &InappList),

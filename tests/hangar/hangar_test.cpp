@@ -197,6 +197,16 @@ TEST_F(HangarTest, ARankUpOnSaleIsMarkedInTheHangarAndTakenFromTheEvolutionScree
   kCactus.RaiseRank();
   Show(kCactus);
   EXPECT_FALSE(marked("Ship2/Offer"));
+
+  // A wingman's sale is marked on its own page, not on the ship of the same id.
+  kAegis.UnLock();
+  sales[0]->typePlane = TypePlane::MiniShip;
+  sales[0]->IDPlaneInPack = kAegis.id;
+  Show(kAegis);
+  Ref wingmen = ShopController::instance->Find("WingmanPage");
+  EXPECT_TRUE(wingmen->Find("MiniShip1/Offer")->IsActive());
+  EXPECT_TRUE(wingmen->Find("OpenCards/Offer")->IsActive());
+  EXPECT_FALSE((Plane{TypePlane::Ship, kAegis.id}).HasOffer());
 }
 
 TEST_F(HangarTest, AShipSoldForMoneyShowsItsPriceItsSaleAndItsVipPoints) {

@@ -6,6 +6,7 @@
 #include "menus/home/home_scene.h"
 #include "menus/home/main_home_controller.h"
 #include "shop/banner/pack_banner.h"
+#include "shop/choise_tab_shop_box.h"
 #include "shop/pack_controller.h"
 #include "shop/pack_views.h"
 #include "support/root_test.h"
@@ -84,6 +85,23 @@ TEST_F(BannerTest, ARankUpEntryWithNoShipToEvolveKeepsItsIconAndTheShipChosenFor
   cell->Init({.namePack = "s_PackCoins", .typePack = TypePack::CoinPack});
   EXPECT_FALSE(cell->objUpgrade->IsActiveSelf());
   EXPECT_EQ(cell->iconPack->size, Vec2(128, 128));
+}
+
+TEST_F(BannerTest, ADealThatNoPackShowsLeadsToTheShopsDeals) {
+  for (int i = 0; i < 4 && BaseScenes::IsShowingPopup(); ++i) {  // the day's gift
+    PressBack();
+    Run(1.2s);
+  }
+  banner_->data->autoScrollList.clear();
+  std::erase_if(Root().shopGameController->GetDataTabShop(TypeTabShop::SaleTab)->datas,
+                [](const ShopGameElementData& row) { return row.typePack != TypePack::None; });
+  banner_->Init();
+  Ref shown = banner_->arrItemScroll[banner_->currentItem];
+  ASSERT_EQ(shown->txtNamePack->text, "Coin chest");
+  Tap(shown->Name());
+  Run(1s);
+  EXPECT_EQ(MainHomeController::instance->homeScene->shopTabHome->currentTab, TypeTabShop::SaleTab);
+  EXPECT_THAT(Inspect::VisibleTexts(), testing::Contains("LIMITED-TIME DEALS"));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "core/events/event_dispatcher.h"
 #include "core/root/remote_records.h"
+#include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
 #include "hangar/plane.h"
 #include "platform/run/window.h"
+#include "shop/boxes/sale_ship_box.h"
 #include "shop/inapp_controller.h"
 #include "shop/offers/sale_manager_controller.h"
 #include "shop/offers/segment_user_controller.h"
@@ -383,6 +385,28 @@ TEST_F(OffersTest, TheShipSaleCountIsReadAtStartAndStoredAsItChanges) {
   EXPECT_TRUE(Manager().ShowSellShip());
   EXPECT_EQ(Manager().NumTurnPlaySellShip(), 0);
   EXPECT_EQ(Store::GetInt("turn_play_sell"), 0);
+}
+
+TEST_F(OffersTest, TheEndOfLevelShipSaleSellsTheShipForItsMoneyPriceAndClosesOnceTaken) {
+  const PackEndGameElement& entry = Segments().dataPackEndGame->datas.at(15);
+  ASSERT_EQ(entry.typePackBuy, TypePackBuy::Ship);
+  InfinityItemData& ship = *Root().dataContants->dataShips->FindShip(entry.idShip);
+  const InfoPackInapp* product = Root().iapController->inAppdatabase->GetInfoIAP(ship.IDIAP);
+  ASSERT_TRUE(product);
+  EXPECT_TRUE(Manager().ShowPackEndGame(16));
+  Run(0.6s);
+  Ref box = SaleShipBox::instance;
+  ASSERT_TRUE(box && box->IsActive());
+  EXPECT_EQ(box->priceText->text, product->costBase);
+  EXPECT_THAT(box->vipPointTxt->text, testing::HasSubstr(std::to_string(product->VipPoint)));
+  EXPECT_TRUE(box->crystalBonusObj->IsActive());
+  box->btnBuyShip->onClick();
+  Run(0.7s);
+  EXPECT_TRUE(ship.IsUnLocked());
+  EXPECT_FALSE(box->IsActive());
+  // Once it is owned, the same entry offers its rank-up instead.
+  EXPECT_TRUE(Manager().ShowPackEndGame(16));
+  EXPECT_EQ(Data::IDPlaneChoiseSale, entry.idShip);
 }
 
 }  // namespace

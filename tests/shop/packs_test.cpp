@@ -197,6 +197,9 @@ TEST_F(PacksTest, EveryPackPopupAndEveryTabShowsItsTextsWholeInEveryLanguage) {
   for (const char* language : {"English", "Japanese", "Korean"}) {
     Localization::SetLanguage(language);
     for (Ref pack : Root().packController->packs) {
+      // As the end of a level shows it, with its crystal bonus.
+      Root().isCrystalBonusEndGame = true;
+      Root().crystalBonus = 60;
       Root().packController->ShowPack(pack->typePack);
       Run(0.6s);
       EXPECT_THAT(Inspect::OverflowingTexts(), testing::IsEmpty()) << language << " " << NameOf(pack->typePack);

@@ -32,12 +32,11 @@ void PlanePage::Init() {
   EventDispatcher::RegisterListener(EventID::BUY_PRODUCT_SUCCESS, {this, &PlanePage::Refresh});
   EventDispatcher::RegisterListener(EventID::OPENED_CHEST_REWARD, {this, &PlanePage::Refresh});
   GameUtils::AddHandler<HomeMessages::InappMessage>({this, [] { InappPanel::Setup(); }});
-  EventDispatcher::RegisterListener(EventID::EVOLUTION_SALE_PACK_IS_BOUGHT, {this, [this](const std::any& value) {
-                                                                               const auto* info =
-                                                                                   std::any_cast<InfoPlane>(&value);
-                                                                               if (info && info->typePlane == Type())
-                                                                                 OnPackSaleIsBought(*info);
-                                                                             }});
+  auto onSaleBought = [this](const std::any& value) {
+    const auto* info = std::any_cast<InfoPlane>(&value);
+    if (info && info->typePlane == Type()) OnPackSaleIsBought(*info);
+  };
+  EventDispatcher::RegisterListener(EventID::EVOLUTION_SALE_PACK_IS_BOUGHT, {this, onSaleBought});
 }
 
 void PlanePage::ActiveContent(bool isActive) {

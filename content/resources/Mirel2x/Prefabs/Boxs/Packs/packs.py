@@ -28,13 +28,25 @@ def extras(pack, popup_class):
                      "extends": "templates/ui/picture", "position": [-70, 0],
                      "Image": {"sprite": "art/icons/crystal", "size": [52, 52]}}}}})
     if popup_class == "RapidEvolutionPackView":
+        # The plane and its ranks come before the price, which is in crystals and struck through at its 40 % off.
         return ({"namePlaneTxt": "@PlaneName", "rankCurrentTxt": "@Ranks/From", "rankNextTxt": "@Ranks/To",
                  "iconPlane": "@PlaneIcon", "contentPool": None, "rewardPrefab": None},
                 {"PlaneIcon": {"extends": "templates/ui/picture"}, "PlaneName": line(color="#ffffff"),
                  "Ranks": {"Rect": {"size": [560, 60]}, "Layout": {"spacing": [24, 0]}, "children": {
                      "From": line(size=[120, 56], style={"size": 44}),
                      "Arrow": line(size=[80, 56], text="→", style={"size": 44}),
-                     "To": line(size=[120, 56], style={"size": 44})}}})
+                     "To": line(size=[120, 56], style={"size": 44})}},
+                 "Price": None,
+                 "Pay": {"Rect": {"size": [580, 110]}, "children": {
+                     "WasPrice": {"extends": "templates/ui/caption", "active": False, "position": [-220, 0],
+                                  "Text": {"size": [120, 40], "color": "#9db6e6", "style": {"size": 28}}, "children": {
+                                      "Strike": {"Image": {"sprite": "art/ui/white", "size": [80, 3], "color": "#9db6e6",
+                                                           "blocksPointer": False}}}},
+                     "Buy": {"extends": "templates/ui/button_green", "Image": {"size": [300, 104]},
+                             "Button": {"onClick": "OnClickBuy"}, "children": {
+                                 "Label": {"position": [24, 0], "Text": {"size": [-90, -28], "style": {"size": 38}}},
+                                 "Currency": {"extends": "templates/ui/picture", "position": [-70, 0],
+                                              "Image": {"sprite": "art/icons/crystal", "size": [52, 52]}}}}}}})
     if popup_class.startswith("CrystalPack") and popup_class != "CrystalPackView":
         return ({"productId": f"crystal{popup_class[len('CrystalPack')]}", "valuePackText": "@Sale"},
                 {"Sale": line(color="#ffffff")})
