@@ -17,6 +17,7 @@ KINDS = {
     "universe": (2.55, "#3fe6ff", "#7a78c8"),
 }
 
+CRESTED = {"legend", "universe"}  # their lids wear a crest, which folds away behind them as they open
 BOTTOM = 50  # of the body, below the seam of body and lid
 HINGE = 44   # of the lid, above the seam
 MOUTH = 2.5  # the inside is drawn at this size for every kind
@@ -38,6 +39,7 @@ def skeleton(kind, px, light, inside):
                  "additive": True, "color": alpha(light, 0)},
         "Body": {"parent": "Base", "position": [0, BOTTOM * px], "sprite": f"art/chests/{kind}_body"},
         "Hinge": {"parent": "Body", "position": [0, HINGE * px]},
+        **({"Crest": {"parent": "Hinge", "sprite": f"art/chests/{kind}_crest"}} if kind in CRESTED else {}),
         "Lid": {"parent": "Hinge", "sprite": f"art/chests/{kind}_lid"},
         "Lock": {"parent": "Body", "position": [0, -2 * px], "sprite": f"art/chests/{kind}_lock"},
         "Flash": {"parent": "Body", "position": [0, 6 * px], "scale": [2.2 * px, 1.2 * px], "sprite": "art/effects/glow",
@@ -53,6 +55,7 @@ def skeleton(kind, px, light, inside):
         "Hinge": {"position": [[0, lid_open]]},
         "Lid": {"scale": [[0, [1.04, -0.8]]], "color": [[0, inside]]},
         "Lock": {"scale": [[0, [0, 0]]]},
+        "Crest": {"scale": [[0, [1, 0]]]},
     }
     animations = {
         "appear": {"duration": 0.75, "keys": {
@@ -73,6 +76,7 @@ def skeleton(kind, px, light, inside):
             "Lid": {"scale": [[0, [1, 1]], [0.14, [1, 1]], [0.36, [1.04, -0.8], "OutBack"]],
                     "rotation": [[0, 0], [0.14, 0], [0.3, -5], [0.45, 0]],
                     "color": [[0, "#ffffff"], [0.2, "#ffffff"], [0.26, inside]]},
+            "Crest": {"scale": [[0, [1, 1]], [0.14, [1, 1]], [0.2, [1, 0]]]},
             "Base": {"scale": [[0, [1, 1]], [0.14, [1.08, 0.9]], [0.3, [0.97, 1.05]], [0.45, [1, 1]]]},
             "Flash": {"color": [[0, "#ffffff00"], [0.18, "#ffffff00"], [0.24, "#ffffffff"], [0.6, "#ffffff00"]]},
             "Beam": {"scale": [[0, [1, 0]], [0.18, [1, 0]], [0.4, [1, 2.4], "OutQuad"]],
@@ -90,6 +94,9 @@ def skeleton(kind, px, light, inside):
             "Flash": {"color": [[0, "#ffffff00"], [0.06, "#ffffffdd"], [0.35, "#ffffff00"]]},
         }, "events": [[0, "card"]]},
     }
+    for clip in animations.values():
+        if "Crest" not in bones:
+            clip["keys"].pop("Crest", None)
     return {"class": "SkeletonData", "bones": bones, "animations": animations}
 
 
