@@ -109,6 +109,49 @@ TEST_F(ChestViews, AnEmptyChestSummarisesNothingAndAClosingForgetsTheQueue) {
   EXPECT_FALSE(View().IsActive());
 }
 
+TEST_F(ChestViews, EachKindOpensAChestOfItsOwnWhoseLidOpensWithTheFirstCard) {
+  auto chest = [] { return View().chestObj_Img->skeleton; };
+  auto playing = [&](int track) {
+    Ref<TrackEntry> entry = chest()->Current(track);
+    return entry ? entry->name : "";
+  };
+  // How far a point of the lid's front lies above its hinge: below it when shut, above it when flipped open.
+  auto lid = [&] { return (chest()->BoneToWorld("Lid") * Vec2{0, -40}).y - chest()->BoneToWorld("Hinge").origin.y; };
+
+  ViewShowRewardChest::Setup()->ShowChests({{TypeChest::Legend, Results(2)}, {TypeChest::Universe, Results(1)}},
+                                           nullptr);
+  EXPECT_EQ(chest()->data->Path(), "data/skeletons/chest_legend");
+  std::vector<std::string> cues;  // what its sounds follow
+  chest()->onEvent.Add({chest(), [&](Ref<TrackEntry>, std::string event) { cues.push_back(event); }});
+  Run(0.3s);
+  EXPECT_EQ(playing(0), "appear");
+  EXPECT_LT(lid(), 0);
+  Run(0.4s);
+  EXPECT_EQ(playing(0), "open");
+  Run(0.6s);
+  EXPECT_EQ(playing(0), "opened");
+  EXPECT_GT(lid(), 0);
+  Touch();
+  EXPECT_EQ(playing(0), "opened");
+  EXPECT_THAT(cues, testing::ElementsAre("open", "card"));
+  Touch();  // the summary
+  Tap("TapArea");
+  Run(0.1s);
+
+  // The universe chest is not the special chest again, and it comes closed.
+  EXPECT_EQ(chest()->data->Path(), "data/skeletons/chest_universe");
+  EXPECT_EQ(playing(0), "appear");
+  EXPECT_LT(lid(), 0);
+  RevealAll();
+  Touch();
+
+  // Shown all at once before its first card, a chest is open at its summary all the same.
+  ViewShowRewardChest::Setup()->Show(Results(2), TypeChest::Epic, nullptr);
+  Run(0.2s);
+  Tap("ShowAll");
+  EXPECT_EQ(playing(0), "open");
+}
+
 TEST_F(ChestViews, TheMenuChargesTheDiscountedPriceAndSendsThoseShortOfCrystalsAway) {
   VipController::DiscountOpenChest.Set(15);
   Ref menu = ChestMainMenu::Setup();

@@ -4,6 +4,7 @@
 #include "data/level_rewards.h"
 #include "data/pellwick_data_manager.h"
 #include "rewards/cells/reward_level.h"
+#include "rewards/cells/reward_level_element.h"
 #include "rewards/popups/reward_daily.h"
 #include "rewards/popups/reward_list_boxes.h"
 #include "shop/info_pack_inapp.h"
@@ -41,6 +42,23 @@ TEST_F(RewardPopups, ALevelsListTicksClearedDifficultiesAndReusesItsCellsInOrder
   list->ShowRewardLevelFirstTime(0, ModePlay::Easy);
   EXPECT_THAT(CellsOf(list), ElementsAre("0-3"));
   EXPECT_EQ(list->ChildCount(), 4);
+}
+
+TEST_F(RewardPopups, AReceivedBoxOpensAsItsChestAndThenShowsWhatItHeld) {
+  Ref cell = Make(R"({"extends": "templates/rewards/level_cell"})")->Get<RewardLevelElement>();
+  cell->Init(Box, 1, RewardLevelElement::State::Received);
+  EXPECT_TRUE(cell->boxChest->IsActiveSelf());
+  EXPECT_FALSE(cell->iconReward_Img->IsActiveSelf());
+  Run(1.6s);
+  EXPECT_EQ(cell->boxChest->skeleton->Current(0)->name, "open");
+  Run(0.6s);
+  EXPECT_FALSE(cell->boxChest->IsActiveSelf());
+  EXPECT_TRUE(cell->iconReward_Img->IsActiveSelf());
+  EXPECT_NE(cell->iconReward_Img->sprite, Root().dataContants->GetSpriteItem(Box));
+
+  // Another box in the same cell comes closed.
+  cell->Init(Box, 1);
+  EXPECT_EQ(cell->boxChest->skeleton->Current(0)->name, "idle");
 }
 
 TEST_F(RewardPopups, TheSharedPopupShowsOnlyTheLatestAndItsCloseActionRunsOnce) {

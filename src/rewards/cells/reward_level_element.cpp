@@ -8,7 +8,7 @@
 #include "rewards/chests/chest_controller.h"
 
 COMPONENT(RewardLevelElement, RewardCell, iconReward_Img, valueReward_Txt, cardShipObj, rentShipObj, rewardDoneObj,
-          unReceived, openRewardBtn, objEffectOpen, timeScaleBox);
+          unReceived, openRewardBtn, objEffectOpen, boxChest, timeScaleBox);
 
 using StringHelper::StringPretty;
 
@@ -19,6 +19,10 @@ void RewardLevelElement::OnCreate() {
 
 void RewardLevelElement::Init(ItemType typeItem, int valueReward, State state, int IDPlane) {
   ShowPicture(iconReward_Img, typeItem == ItemType::Coin ? ItemType::Coins : typeItem, IDPlane);
+  bool box = typeItem == ItemType::Box;
+  iconReward_Img->SetActive(!box);
+  if (box != boxChest->IsActiveSelf()) boxChest->skeleton->Reset();  // closed again
+  boxChest->SetActive(box);
   valueReward_Txt->text = StringPretty(valueReward);
   valueReward_Txt->SetActive(state != State::Missed);
   cardShipObj->SetActive(IsCard(typeItem));
@@ -49,7 +53,7 @@ void RewardLevelElement::Sparkle() {
 
 Routine RewardLevelElement::OpenBox() {
   co_await RealSeconds(1.5f);
-  co_await Rattle();
+  co_await RealSeconds(boxChest->skeleton->SetAnimation(0, "open", false)->Duration());  // it rattles as it opens
   Sparkle();
   RewardChestInfo prize = GameController::instance->chestController->OpenBox();
   KillTweens(iconReward_Img->GetNode());

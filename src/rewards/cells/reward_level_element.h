@@ -18,6 +18,7 @@ class RewardLevelElement : public RewardCell {
   Ref<Node> cardShipObj, rentShipObj, rewardDoneObj, unReceived;
   Ref<Button> openRewardBtn;
   Ref<Node> objEffectOpen;
+  Ref<SkeletonImage> boxChest;  // a box is drawn as the chest that opens, in place of its icon
   float timeScaleBox = 0.125f;  // seconds for each half of the endless box's pop
 
   void Init(ItemType typeItem, int valueReward, State state = State::Offered, int IDPlane = 0);

@@ -57,9 +57,13 @@ void ViewShowRewardChest::Show(const std::vector<RewardChestInfo>& results, Type
   LockBackKey(true);
   showAll_Btn->SetActive(true);
   typeChestShow = typeChest;
-  if (typeChest == TypeChest::Legend) chestObj_Img->sprite = iconChestLegend;
-  if (typeChest == TypeChest::Epic) chestObj_Img->sprite = iconChestEpic;
-  if (typeChest == TypeChest::Normal) chestObj_Img->sprite = iconChestNormal;
+  // A universe chest is its own too, not whichever chest came before it.
+  Ref<Skeleton> chest = chestObj_Img->skeleton;
+  if (typeChest == TypeChest::Legend) chest->data = iconChestLegend;
+  if (typeChest == TypeChest::Epic) chest->data = iconChestEpic;
+  if (typeChest == TypeChest::Normal) chest->data = iconChestNormal;
+  if (typeChest == TypeChest::Universe && spriteChestSuper) chest->data = spriteChestSuper;
+  chest->Reset();  // closed, whatever the last one did
 
   StopWaiting();
   chestIsOpening = isShowCard = false;
@@ -81,6 +85,7 @@ void ViewShowRewardChest::Show(const std::vector<RewardChestInfo>& results, Type
 
 Routine ViewShowRewardChest::Intro() {
   if (rewards.empty()) co_return;
+  PlayChest("appear", "idle");
   contentPool->SetActive(false);
   youGotObj->SetActive(false);
   ShowCounter();
@@ -109,10 +114,27 @@ void ViewShowRewardChest::Hop(float height, float seconds) {
       .RealTime();
 }
 
+void ViewShowRewardChest::PlayChest(const std::string& name, const std::string& then) {
+  Ref<Skeleton> chest = chestObj_Img->skeleton;
+  chest->SetAnimation(0, name, false);
+  chest->AddAnimation(0, then, true);
+}
+
+bool ViewShowRewardChest::ChestIsOpen() {
+  Ref<TrackEntry> now = chestObj_Img->skeleton->Current(0);
+  return now && (now->name == "open" || now->name == "opened");
+}
+
 void ViewShowRewardChest::ShowCounter() { rewardLeft_Txt->text = fmt::format("{}/{}", numReward, totalNumReward); }
 
 void ViewShowRewardChest::FlyCardIn() {
   InitCardShow(rewards.at(totalNumReward - numReward));
+  if (!ChestIsOpen()) {
+    PlayChest("open", "opened");
+  } else {
+    chestObj_Img->skeleton->SetAnimation(1, "pop", false);
+    chestObj_Img->skeleton->AddEmptyAnimation(1, 0);
+  }
   isShowCard = true;
   KillTweens(cardShowGruop);
   KillTweens(cardShowGruop->GetNode());
@@ -185,6 +207,7 @@ void ViewShowRewardChest::InitCardShow(const RewardChestInfo& reward) {
 
 void ViewShowRewardChest::SummaryReward() {
   showAll_Btn->SetActive(false);
+  if (!rewards.empty() && !ChestIsOpen()) PlayChest("open", "opened");
   KillTweens(cardShowGruop->GetNode());
   cardShowGruop->TweenScale(0, 0.25f).RealTime();
   rewardLeft_Txt->SetActive(false);

@@ -6,6 +6,8 @@
 
 /// Opens chests before the player's eyes: the chest comes in, each touch brings the next card, and a grid shows them
 /// all at the end. It also plays a queue of chests, one after the other. Its tweens ignore the time scale.
+/// The chest is a skeleton of each kind's own, which lands, opens its lid as the first card comes out, and flashes for
+/// each card after.
 class ViewShowRewardChest : public BaseBox {
  public:
   inline static Ref<ViewShowRewardChest> instance;
@@ -14,20 +16,20 @@ class ViewShowRewardChest : public BaseBox {
   TypeChest typeChestShow = TypeChest::Normal;
   Ref<Button> clickShow_Btn, showAll_Btn;  // the first covers the screen
   Ref<Text> numChestOpen_Txt;
-  Ref<Sprite> iconChestNormal, iconChestEpic, iconChestLegend;
+  Ref<SkeletonData> iconChestNormal, iconChestEpic, iconChestLegend;
   Ref<Group> cardShowGruop;  // the big card
   Ref<Image> iconItem;
   Ref<Node> isCardObj;
   Ref<Text> valueReward;
   Ref<Node> isTicketObj;
-  Ref<Image> chestObj_Img;
+  Ref<SkeletonImage> chestObj_Img;
   Ref<Node> youGotObj;
   Ref<Text> rewardLeft_Txt;
   Ref<Node> contentPool;
   TemplateOf<RewardChestElement> rewardPrefab;
   Ref<Node> rewardsContent;
   Ref<Group> groupRewardsEnd;
-  Optional<Sprite> spriteChestNormal, spriteChestSuper;
+  Optional<SkeletonData> spriteChestNormal, spriteChestSuper;  // the second is the universe chest
 
   // Taken once, as it is made.
   float remberChestLocalPosY = 0;
@@ -63,6 +65,9 @@ class ViewShowRewardChest : public BaseBox {
   Routine Summary();
   void FlyCardIn();
   void Hop(float height, float seconds);
+  /// The chest's own animation on track 0, then the one it goes on with.
+  void PlayChest(const std::string& name, const std::string& then);
+  bool ChestIsOpen();
   void ShowCounter();
   void StopWaiting();
   /// The home screen's back key, which only it has.
