@@ -25,7 +25,7 @@ LEVELS = [
 
 def documents():
     return {"vip": {"class": "VipData", "data": [
-        {"nameVip": f"VIP {level}", "levelVip": level, "VipPointRequire": points, "iconVipLevel": "art/icons/vip",
+        {"nameVip": f"VIP {level}", "levelVip": level, "VipPointRequire": points, "iconVipLevel": f"art/icons/vip_{level}",
          "benefits": [{"iconBenefit": f"art/icons/{ICONS[name]}", "description": f"s_Vip{name}", name: value}
                       for name, value in benefits.items()]}
         for level, (points, benefits) in enumerate(LEVELS, 1)]}}

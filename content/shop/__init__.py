@@ -37,6 +37,13 @@ def cards(kind, amount):
 
 SHIP_CARDS, WINGMAN_CARDS = "CardShip_All", "CardMiniShip_All"
 
+# The ship sale box's products: one for each ship it may offer, "ship" and the ship's id, priced by its stars. The SS
+# Dragon is sold by a product of its own and by the starter pack.
+SHIP_STARS = [1, 2, 2, 3, 3, 4, 4, 4, 5, 5, 6]  # by ship id, as data/ships.py rates them
+SHIP_PRICES = {1: ("0.99", 10), 2: ("1.99", 20), 3: ("2.99", 30), 4: ("4.99", 50), 5: ("9.99", 100), 6: ("14.99", 150)}
+DRAGON = 5
+SHIP_BEFORE_SALE = {6: 7}  # what a ship sold at a sale cost before it (its percent is in data/ships.py)
+
 # The products bought for money: (id, price text, VIP points, contents, further fields).
 MONEY = [
     money("starterpack1", "4.99", 50, {"items": items(Diamod=300, Coin=20000), "shipIds": [5]}),
@@ -48,7 +55,7 @@ MONEY = [
     money("preniumpack", "9.99", 100, {"items": items(Diamod=300)}),
     money("supplypack1", "1.99", 20, {"items": items(Coin=15000, Upgrade=3, Shield=2)}),
     money("supplypack2", "4.99", 50, {"items": items(Diamod=200, Coin=30000, Bomb=3, Pow=3)}),
-    money("supplypack3", "9.99", 100, {"items": items(Diamod=500, Coin=60000, Max=2, Shield=5)}),
+    money("supplypack3", "9.99", 100, {"items": items(Diamod=500, Coin=60000, Upgrade=6, Shield=5)}),
     money("coinpack", "1.99", 20, {"items": items(Coin=50000)}),
     money("usefulitems51", "2.99", 30, {"items": items(Upgrade=6, Bomb=6, Pow=6, Shield=6)}),
     money("normalticket51", "2.99", 30, {"ticketRentshipItems": [
@@ -75,14 +82,29 @@ MONEY = [
     money("crystal1", "1.99", 20, {"items": items(Diamod=200)}, isPackCrystalOnly=True),
     money("crystal2", "4.99", 50, {"items": items(Diamod=550)}, isPackCrystalOnly=True),
     money("crystal3", "9.99", 100, {"items": items(Diamod=1200)}, isPackCrystalOnly=True),
+    *[money(f"ship{id}", *SHIP_PRICES[stars], {"shipIds": [id]}, typePopupConfirm="PanelUnlockShip",
+            **({"priceOrigin": SHIP_BEFORE_SALE[id]} if id in SHIP_BEFORE_SALE else {}))
+      for id, stars in enumerate(SHIP_STARS) if id != DRAGON],
+    # The gift packs, each taken once; all but the novice gift pay crystals later for goals met.
+    money("novicegiftpack1", "0.99", 10, {"items": items(Diamod=120, Coin=10000, Upgrade=2)}, isLimitedBuy=True),
+    money("adventuregiftpack1", "4.99", 50, {"items": items(Diamod=300, Coin=20000)}, isLimitedBuy=True),
+    money("adventuregiftpack2", "9.99", 100, {"items": items(Diamod=600, Coin=40000)}, isLimitedBuy=True),
+    money("adventuregiftpack3", "19.99", 200, {"items": items(Diamod=1200, Coin=80000)}, isLimitedBuy=True),
+    money("sscolectiongiftpack", "4.99", 50, {"items": items(Diamod=200, CardShip_All=30)}, isLimitedBuy=True),
+    money("wscolectiongiftpack", "2.99", 30, {"items": items(Diamod=100, CardMiniShip_All=30)}, isLimitedBuy=True),
 ]
 
 # Bought with crystals or coins.
 OTHER = [
-    crystals("limitedoffer1", 120, {"items": items(Coin=20000, Upgrade=3)}),
-    crystals("limitedoffer2", 300, {"items": items(Coin=50000, Max=1, Shield=3)}),
-    crystals("limitedoffer3", 600, {"items": items(Coin=100000, Max=3, Bomb=5)}),
-    {"inappID": "rapidevolution", "typeBuy": "DiamodHandle", "isHasVipPoint": False},
+    # Once each: taking one sells it out, which ends it and hides its row.
+    crystals("limitedoffer1", 120, {"items": items(Coin=20000, Upgrade=3)}, isLimitedBuy=True),
+    crystals("limitedoffer2", 300, {"items": items(Coin=50000, Upgrade=5, Shield=3)}, isLimitedBuy=True),
+    crystals("limitedoffer3", 600, {"items": items(Coin=100000, Upgrade=10, Bomb=5)}, isLimitedBuy=True),
+    # It grants nothing of its own: the rank-up is the pack's, and the player is told so.
+    # The SS Dragon once its stage is cleared: the same product as the money one, in this list.
+    crystals("ssbabydragon", 800, {"shipIds": [5]}, typePopupConfirm="PanelUnlockShip"),
+    {"inappID": "rapidevolution", "typeBuy": "DiamodHandle", "isHasVipPoint": False, "typePopupConfirm": "TextOnly",
+     "textOnlyPopup": "s_EvolutionComplete"},
     crystals("coin1", 20, {"items": items(Coin=4000)}),
     crystals("coin2", 90, {"items": items(Coin=20000)}),
     crystals("coin3", 400, {"items": items(Coin=100000)}),
@@ -109,6 +131,8 @@ PACKS = {
     "Fantastic3": "fantastic3", "DoubleCommanders": "doublecommanders", "SSImperialPack": "ssimperialpack",
     "WingShipPack_1": "wingshippack1", "WingShipPack_2": "wingshippack2",
     "CrystalPack": "crystalpack", "CrystalPack1": "crystal1", "CrystalPack2": "crystal2", "CrystalPack3": "crystal3",
+    "NoviceGiftPackI": "novicegiftpack1", **{f"AdventureGiftPack_{n}": f"adventuregiftpack{n}" for n in (1, 2, 3)},
+    "SSColectionGiftPack": "sscolectiongiftpack", "WSColectionGiftPack": "wscolectiongiftpack",
 }
 
 # Popups: (pack type, template name, title key, icon, popup class).
@@ -143,7 +167,16 @@ POPUPS = [
     ("CrystalPack1", "CrystalBox1", "s_PackCrystals", "crystal", "CrystalPack1View"),
     ("CrystalPack2", "CrystalBox2", "s_PackCrystals", "crystal", "CrystalPack2View"),
     ("CrystalPack3", "CrystalBox3", "s_PackCrystals", "crystal", "CrystalPack3View"),
+    ("NoviceGiftPackI", "NoviceGiftPackIBox", "s_PackNoviceGift", "gift", "NoviceGiftPack1View"),
+    *[(f"AdventureGiftPack_{n}", f"AdventureGiftPack{n}", f"s_PackAdventure{n}", f"difficulty_{mode}",
+       f"AdventureGiftPack{n}") for n, mode in ((1, "easy"), (2, "normal"), (3, "hard"))],
+    ("SSColectionGiftPack", "SSColectionGiftPackBox", "s_PackShipCollection", "hangar", "SSColectionGiftPackView"),
+    ("WSColectionGiftPack", "WSColectionGiftPackBox", "s_PackWingmanCollection", "wingmen", "WSColectionGiftPackView"),
 ]
+
+# The goals of each gift popup class: how many, and the crystals that each pays (as the popups pay them).
+GIFT_GOALS = {"AdventureGiftPack1": (10, 300), "AdventureGiftPack2": (10, 500), "AdventureGiftPack3": (10, 800),
+              "SSColectionGiftPackView": (10, 100), "WSColectionGiftPackView": (6, 100)}
 
 # The controller of each pack type that has its own; the others are `PackBase`.
 CONTROLLERS = {
@@ -198,7 +231,19 @@ TABS = {
         row("usefulitems51", "s_PackUsefulItems", "Consumable", "Weekly", 2, "UsefulItems_5_1", icon="bomb"),
         row("energy50", "s_RowEnergy", "Consumable", "Daily", 3, popup=False, icon="energy"),
     ],
-    "SubscriptionGiftPack": [],
+    # The gift page lays out one row for each of these, in this order, with its name, icon and description.
+    "SubscriptionGiftPack": [
+        row("novicegiftpack1", "s_PackNoviceGift", "SubscriptionGiftPack", "OneTime", 1, "NoviceGiftPackI", icon="gift",
+            describle="s_GiftAboutNovice", conditionShow=[bought("novicegiftpack1")]),
+        *[row(f"adventuregiftpack{n}", f"s_PackAdventure{n}", "SubscriptionGiftPack", "OneTime", 1,
+              f"AdventureGiftPack_{n}", icon=f"difficulty_{mode}", describle=f"s_GiftAboutAdventure{n}",
+              isCanCollect=True, isBestSeller=n == 1)
+          for n, mode in ((1, "easy"), (2, "normal"), (3, "hard"))],
+        row("sscolectiongiftpack", "s_PackShipCollection", "SubscriptionGiftPack", "OneTime", 1, "SSColectionGiftPack",
+            icon="hangar", describle="s_GiftAboutShips", isCanCollect=True),
+        row("wscolectiongiftpack", "s_PackWingmanCollection", "SubscriptionGiftPack", "OneTime", 1,
+            "WSColectionGiftPack", icon="wingmen", describle="s_GiftAboutWingmen", isCanCollect=True),
+    ],
     "SSShop": [
         row("randomshipcard", "s_RowShipCards", "SSShop", "Daily", 5, popup=False, icon="random_ship_card"),
         row("randomwingmancard", "s_RowWingmanCards", "SSShop", "Daily", 5, popup=False,
@@ -232,5 +277,6 @@ BANNER = [
     {"item": {"namePack": "s_PackRapidEvolution", "iconPack": "art/icons/upgrade", "typePack": "RapidEvolutionAll"},
      "conditionAutoScroll": [{"typeCondition": "Evolution"}]},
     {"item": {"namePack": "s_PackCrystals", "iconPack": "art/icons/crystal", "typePack": "CrystalPack"}},
+    {"item": {"namePack": "s_PackAdventure1", "iconPack": "art/icons/difficulty_easy", "typePack": "AdventureGiftPack_1"}},
     {"item": {"namePack": "s_BannerChests", "iconPack": "art/icons/supply_chest", "isPack": False}},
 ]

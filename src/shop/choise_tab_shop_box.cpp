@@ -7,17 +7,20 @@
 #include "data/data_contants.h"
 #include "rewards/chests/chest_main_menu.h"
 #include "rewards/videos/video_tab.h"
+#include "rewards/vip/vip_detail.h"
 #include "shop/inapp_controller.h"
 #include "shop/inapp_panel.h"
 #include "shop/pack_controller.h"
+#include "shop/packs/timed_packs.h"
 #include "shop/tabs/sale_tab.h"
+#include "shop/tabs/sub_gift_tab_element.h"
 
 COMPONENT(TabViewShop, Component, typeTab, button, selectImg, iconTab);
 COMPONENT(ShopTabElement, Component, namePackTxt, decribleTxt, priceInappTxt, iconTypeBuy, priceNotInappTxt, iconPack,
           saleObj, saleValueTxt, purchasedObj, purchasedDetailTxt, lifeLeftObj, lifeLeftText, buyButton, buyNowButton,
           vipObj, vipPointText, noifiObj, collectBtn, bgPack_Img, bgTopPack_Img, bestSellerObj, nameTextItems);
-COMPONENT(ChoiseTabShopBox, ShrinkingBox, tabShops, inappPanel, saleTab, chestTab, videoTab, parentElements,
-          elementPrefab);
+COMPONENT(ChoiseTabShopBox, ShrinkingBox, tabShops, vipDetail, inappPanel, saleTab, subGiftTab, chestTab, videoTab,
+          parentElements, elementPrefab);
 COMPONENT(ShopTabHome, ChoiseTabShopBox);
 
 namespace {
@@ -163,8 +166,12 @@ Ref<ChoiseTabShopBox> ChoiseTabShopBox::Setup() {
 
 void ChoiseTabShopBox::Init() {
   for (Ref tab : tabShops) tab->Init(this);
+  Ref root = GameController::instance;
+  if (Ref deals = root->shopGameController->GetDataTabShop(TypeTabShop::DailyDeal); deals && !deals->datas.empty()) {
+    dailyDearController = root->packController->GetPack(deals->datas.front().typePack).As<SupplyPackController>();
+  }
   isInited = true;
-  // TODO(shop): vipDetail->Init
+  vipDetail->Init();
   if (videoTab) videoTab->Init();
   InitState(TypeTabShop::SaleTab);
   if (inappPanel) inappPanel->Init();
@@ -177,7 +184,7 @@ void ChoiseTabShopBox::OnStart() {
 
 void ChoiseTabShopBox::InitState(TypeTabShop typeTabOpen) {
   if (!isInited) return;
-  // TODO(shop): vipDetail->InitState
+  vipDetail->InitState();
   tabStartOpen = typeTabOpen;
   ShowTab(typeTabOpen);
   tabStartOpen = TypeTabShop::SaleTab;
@@ -186,6 +193,7 @@ void ChoiseTabShopBox::InitState(TypeTabShop typeTabOpen) {
 void ChoiseTabShopBox::ShowTab(TypeTabShop typeTab) {
   if (inappPanel) inappPanel->SetActive(false);
   if (saleTab) saleTab->SetActive(false);
+  if (subGiftTab) subGiftTab->SetActive(false);
   if (chestTab) chestTab->SetActive(false);
   if (videoTab) videoTab->SetActive(false);
   currentTab = typeTab;
@@ -200,12 +208,18 @@ void ChoiseTabShopBox::ShowTab(TypeTabShop typeTab) {
     saleTab->SetActive(true);
     saleTab->Init();
   }
+  if (typeTab == SubscriptionGiftPack && subGiftTab) {
+    subGiftTab->SetActive(true);
+    subGiftTab->Init();
+  }
   if (typeTab == Chest && chestTab) {
     chestTab->SetActive(true);
     chestTab->Show(false);
   }
   if (typeTab == VideoTab && videoTab) videoTab->SetActive(true);
-  if (typeTab != Crystal && typeTab != SaleTab && typeTab != Chest && typeTab != VideoTab) {
+  bool hasPage = typeTab == Crystal || typeTab == SaleTab || typeTab == Chest || typeTab == VideoTab ||
+                 (typeTab == SubscriptionGiftPack && subGiftTab);
+  if (!hasPage) {
     Ref data = GameController::instance->shopGameController->GetDataTabShop(typeTab);
     if (!data) return;
     std::vector<Ref<ShopTabElement>> rows;
@@ -238,12 +252,16 @@ Ref<ShopTabElement> ChoiseTabShopBox::GetElement() {
   return row;
 }
 
+void ChoiseTabShopBox::ForgetDailyDeal() {
+  if (dailyDearController) dailyDearController->view = nullptr;
+}
+
 void ChoiseTabShopBox::ActionDoOff() {
-  // TODO(shop): the daily deal's controller forgets its view
+  ForgetDailyDeal();
   ShrinkingBox::ActionDoOff();
 }
 
 void ShopTabHome::OnLeftShopTab() {
-  // TODO(shop): the daily deal's controller forgets its view
+  ForgetDailyDeal();
   EventDispatcher::PostEvent(EventID::IAP_PANEL_CLOSE);
 }

@@ -8,7 +8,10 @@ class ChestMainMenu;
 class ChoiseTabShopBox;
 class InappPanel;
 class SaleTab;
+class SubGiftTab;
+class SupplyPackController;
 class VideoTab;
+class VipDetail;
 
 /// One tab button of the shop.
 class TabViewShop : public Component {
@@ -68,11 +71,13 @@ class ChoiseTabShopBox : public ShrinkingBox {
   inline static Ref<ChoiseTabShopBox> instance;
 
   std::vector<Ref<TabViewShop>> tabShops;
-  // TODO(shop): vipDetail, the VIP strip, and dailyDearController, the daily deal's pack
-  Optional<InappPanel> inappPanel;   // the page of the tab Crystal
-  Optional<SaleTab> saleTab;         // the page of the tab SaleTab
-  Optional<ChestMainMenu> chestTab;  // the page of the tab Chest
-  Optional<VideoTab> videoTab;       // the page of the tab VideoTab
+  Ref<VipDetail> vipDetail;                       // the VIP strip
+  Ref<SupplyPackController> dailyDearController;  // the daily deal's pack, the first of its tab; none without one
+  Optional<InappPanel> inappPanel;                // the page of the tab Crystal
+  Optional<SaleTab> saleTab;                      // the page of the tab SaleTab
+  Optional<SubGiftTab> subGiftTab;                // the page of the tab SubscriptionGiftPack
+  Optional<ChestMainMenu> chestTab;               // the page of the tab Chest
+  Optional<VideoTab> videoTab;                    // the page of the tab VideoTab
   TypeTabShop tabStartOpen = TypeTabShop::SaleTab;
   Ref<Node> parentElements;
   TemplateOf<ShopTabElement> elementPrefab;
@@ -88,6 +93,8 @@ class ChoiseTabShopBox : public ShrinkingBox {
   void Show(TypeTabShop typeTab);
   Ref<ShopTabElement> GetElement();
   void SetUpNotiShopGame() {}
+  /// The daily deal's pack lets go of its popup, so that the next showing binds it afresh.
+  void ForgetDailyDeal();
 
  protected:
   void OnStart() override;

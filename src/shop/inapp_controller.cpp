@@ -21,6 +21,7 @@
 #include "rewards/popups/reward_list_boxes.h"
 #include "rewards/vip/vip_controller.h"
 #include "shop/choise_tab_shop_box.h"
+#include "shop/events/recharge_events.h"
 #include "shop/offers/segment_user_controller.h"
 #include "shop/pack_controller.h"
 #include "shop/shop_game_controller.h"
@@ -73,7 +74,7 @@ bool InappController::TakeShip(const InfinityItemData& ship) {
     GameController::instance->packController->ShowPack(TypePack::StarterPack);
     return true;
   }
-  if (ship.buyType != LEVEL_AND_MONEY) return false;
+  if (ship.buyType != LEVEL_AND_MONEY && ship.buyType != DIAMOD_BY_LEVEL_AND_MONEY) return false;
   BuyShip(ship.IDIAP);
   return true;
 }
@@ -96,6 +97,7 @@ void InappController::OnPurchaseSuccessHandle(const std::string& productId) {
                                     [&](const InfoPackInapp& pack) { return IsOrTwin(productId, pack.ID()); });
   if (found == inAppdatabase->InappList.end()) return;
   bool given = RewardHandle(*found);
+  RechargeEvents::CountRecharge(*found);
   EventDispatcher::PostEvent(EventID::BUY_PRODUCT_ON_SUCCESS_FUNC_CALLED, productId);
   ShowPopupConfirm(*found, productId, given);
   GameUtils::RaiseMessage(GameEvent::OnIAPSucsses{});
@@ -152,8 +154,8 @@ bool InappController::RewardHandle(InfoPackInapp& item) {
     GameUtils::RaiseMessage(GameEvent::OnIAPShipSucsses{id});
     PellwickDataManager::indexShipUnlock.Add(1);
     if (Ref ship = shipDB->FindShip(id)) {
-      ship->OrderUnlock = PellwickDataManager::indexShipUnlock.Get();
-      ship->IsOpenSaleEvolution = false;
+      ship->SetOrderUnlock(PellwickDataManager::indexShipUnlock.Get());
+      ship->SetIsOpenSaleEvolution(false);
     }
   }
   for (int id : item.miniShipIds) {
@@ -257,7 +259,7 @@ void InappController::OpenPackChests(const std::vector<ChestIAP>& rows, Action t
 void InappController::AddVipPoint(const std::string& productId) {
   if (productId != IDIAP_ClickBuy) return;
   if (InfoPackInapp* pack = PackOfClick(); pack && pack->isHasVipPoint) {
-    // TODO(shop): VipController::ShowUpVipPoint(actionCloseVip), the VIP progress popup
+    GameController::instance->vipController->ShowUpVipPoint(actionCloseVip);
   }
 }
 

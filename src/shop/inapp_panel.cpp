@@ -15,6 +15,7 @@
 #include "menus/home_messages.h"
 #include "menus/quests/progress.h"
 #include "rewards/popups/reward_daily.h"
+#include "rewards/vip/vip_detail.h"
 #include "services/ads_controller.h"
 #include "services/framework.h"
 #include "shop/inapp_controller.h"
@@ -28,7 +29,7 @@ OPERATIONS(InappDiamodItem, OnClickBuy, OnClickWatchVideo);
 COMPONENT(InappCoinItem, Component, inappID, salePercent, priceText, receiveText, buyBtn, panelViewer);
 COMPONENT(PremiumItemShop, Component, CoolDown_Obj, CoolDown_Txt, buy_Btn, priceText);
 COMPONENT(InappPanel, BaseBox, Image_x2Coin, inappTextPrice, coinInapp, preniumPack, videoRewardText, watchVideoGroup,
-          topPanel, contentScroll);
+          topPanel, contentScroll, vipDetailView);
 OPERATIONS(InappPanel, OnClickHome, OnClickWatchVideo);
 
 namespace {
@@ -207,7 +208,7 @@ void InappPanel::Init() {
   isInited = true;
   if (topPanel) topPanel->InitControllerValue();
   InitState();
-  // TODO(shop): the VIP strip's Init
+  if (vipDetailView) vipDetailView->Init();
   EventDispatcher::RegisterListener(EventID::PREIUM_PACK_BOUTH, {this, &InappPanel::InitState});
 }
 
@@ -217,7 +218,7 @@ void InappPanel::InitState() {
   for (Ref cell : inappTextPrice) cell->Init(Grants());
   for (Ref cell : coinInapp) cell->Init();
   preniumPack->Init();
-  // TODO(shop): the VIP strip's InitState
+  if (vipDetailView) vipDetailView->InitState();
   SetScrol();
 }
 

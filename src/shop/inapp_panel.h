@@ -9,6 +9,7 @@
 
 class InappController;
 class TopPanelViewer;
+class VipDetail;
 
 /// One crystal product, or with `isWatchVideoToClaim` the free crystals of a video.
 class InappDiamodItem : public Component {
@@ -91,7 +92,7 @@ class InappPanel : public BaseBox {
   Optional<TopPanelViewer> topPanel;
   Ref<Rect> contentScroll;
   bool isInited = false;
-  // TODO(shop): vipDetailView, the VIP strip
+  Optional<VipDetail> vipDetailView;  // the VIP strip; the shop's Crystal tab has the shop's own
   Action actionCloseIAPPanel;
 
   static Ref<InappPanel> Setup();

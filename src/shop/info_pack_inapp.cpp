@@ -4,7 +4,9 @@
 
 #include "core/root/game_controller.h"
 #include "data/config.h"
+#include "data/data_contants.h"
 #include "shop/pack_controller.h"
+#include "shop/packs/gift_packs.h"
 
 FIELDS(ComboPackItem, items, IDPlane, amount, isRandomAmount, amountMin, amountMax, isShowOtherValue, amountShow);
 FIELDS(CardPlaneItem, typePlane, IDPlane, valueCard);
@@ -96,10 +98,14 @@ InfoPackInapp* InappPurchaseDatabase::GetInfoPack(TypePack type) {
 
 void InappPurchaseDatabase::Validate(Validator& validator) const {
   using enum ItemType;
+  // A product may stand once in each list: a ship is sold for money, and some also for crystals once a stage is
+  // cleared.
   std::set<std::string_view> ids;
   for (const auto* list : {&InappList, &ProductNotInappList}) {
+    std::set<std::string_view> listed;
     for (const InfoPackInapp& pack : *list) {
-      validator.Require(ids.insert(pack.inappID).second, fmt::format("lists \"{}\" twice", pack.inappID));
+      validator.Require(listed.insert(pack.inappID).second, fmt::format("lists \"{}\" twice", pack.inappID));
+      ids.insert(pack.inappID);
       validator.Require(!pack.inappID.empty() && pack.inappID.find('.') == std::string::npos,
                         fmt::format("needs a product id without a point, not \"{}\"", pack.inappID));
       validator.Require(pack.isIAP() == (list == &InappList),
@@ -118,6 +124,10 @@ void InappPurchaseDatabase::Validate(Validator& validator) const {
                   kind == UniverseKey || kind == EndlessTicket || kind == TreasureKey ||
                   (isRandomCard && pack.typePopupConfirm == TypePopupConfirmIAP::ShowRewards),
               fmt::format("\"{}\" grants {} as an item, which the wallet does not hold", pack.inappID, NameOf(kind)));
+          // The cells that show a pack's contents draw each kind by its icon.
+          validator.Require(
+              std::ranges::count(DataConfig::MAP_ID_TO_INDEX_TYPE_ITEM, kind) > 0,
+              fmt::format("\"{}\" grants {}, which has no icon to show it by", pack.inappID, NameOf(kind)));
           validator.Require(
               kind != Diamod || pack.typePopupConfirm == TypePopupConfirmIAP::ShowRewards || !pack.isPackCrystalOnly,
               fmt::format("\"{}\" sells crystals, so it shows what it gave", pack.inappID));
@@ -144,5 +154,8 @@ void InappPurchaseDatabase::Validate(Validator& validator) const {
     }
     validator.Require(isMoney != paysItself, fmt::format("needs the product of {} in {}", NameOf(type),
                                                          paysItself ? "ProductNotInappList" : "InappList"));
+    // A gift pack's goals pay once the pack is bought out, which only a pack sold a limited number of times is.
+    validator.Require(!GiftGoals::Of(type) || !isMoney || money->isLimitedBuy,
+                      fmt::format("sells the gift pack {} without isLimitedBuy, so its goals never pay", NameOf(type)));
   }
 }

@@ -36,6 +36,8 @@ COMPONENT(SSImperialPackView, BasePackView);
 COMPONENT(WingShipPackView1, BasePackView);
 COMPONENT(WingShipPackView2, BasePackView);
 COMPONENT(CrystalPackView, BasePackView);
+COMPONENT(NoviceGiftPack1View, BasePackView);
+COMPONENT(CoinGiftSubscriptionPackView, BasePackView);
 
 namespace {
 

@@ -74,3 +74,6 @@ class SSImperialPackView : public BasePackView {};
 class WingShipPackView1 : public BasePackView {};
 class WingShipPackView2 : public BasePackView {};
 class CrystalPackView : public BasePackView {};
+class NoviceGiftPack1View : public BasePackView {};
+/// Nothing opens it: the coin gift has no popup.
+class CoinGiftSubscriptionPackView : public BasePackView {};

@@ -14,6 +14,7 @@
 #include "shop/inapp_controller.h"
 #include "shop/inapp_panel.h"
 #include "shop/pack_controller.h"
+#include "shop/packs/gift_packs.h"
 
 FIELDS(ShopGameElementData, inappID, isBestSeller, isShowPackPopup, typePack, isPackIAP, namePack, typeTab, typeLife,
        typeBuy, numMaxBuy, icon, iconScroll, describle, isSale, percentSale, timeLife, dayOfWeekLife,
@@ -90,41 +91,10 @@ bool ShopGameElementData::IsCanBuy() const {
 }
 
 bool ShopGameElementData::IsHasNotifi() const {
-  using enum TypePack;
-  Ref wallet = GameController::instance->userProfile;
+  // A gift pack taken with a goal met and not claimed; the wingman popup claims wingmen 0 to 5, so no others count.
+  const GiftGoals* goals = GiftGoals::Of(typePack);
   const InfoPackInapp* pack = Catalogue()->GetInfoPack(typePack);
-  if (!pack || !pack->IsBuyOver()) return false;
-  auto unclaimed = [](std::string_view key) { return Store::GetInt(key) == 0; };
-  switch (typePack) {
-    case AdventureGiftPack_1:
-    case AdventureGiftPack_2:
-    case AdventureGiftPack_3: {
-      int number = static_cast<int>(typePack) - static_cast<int>(AdventureGiftPack_1) + 1;
-      for (int i = 0; i < 10; ++i) {
-        int level = 5 + 6 * i;
-        if (wallet->GetLevelUnlocked(0) >= level && static_cast<int>(wallet->GetModeUnlock(level)) > number &&
-            unclaimed(fmt::format("Claim_Boss_level_AdventureGiftPack{}_{}", number, i)))
-          return true;
-      }
-      return false;
-    }
-    case SSColectionGiftPack:
-      for (int id = 0; id < 10; ++id) {
-        if (wallet->IsShipUnlock(id) && unclaimed(fmt::format("Claim_UnlockShip_SSColectionGiftPackView_{}", id)))
-          return true;
-      }
-      return false;
-    case WSColectionGiftPack:
-      // The popup claims wingmen 0 to 5, so the dot looks at no others.
-      for (int id = 0; id < 6; ++id) {
-        if (wallet->IsMiniShipUnlock(id) &&
-            unclaimed(fmt::format("Claim_UnlockMiniShip_WSColectionGiftPackView_{}", id)))
-          return true;
-      }
-      return false;
-    default:
-      return false;
-  }
+  return goals && pack && pack->IsBuyOver() && goals->HasClaimable();
 }
 
 Ref<ShopGameData> ShopGameController::GetDataTabShop(TypeTabShop tab) const {
@@ -221,14 +191,13 @@ void ShopGameController::Validate(Validator& validator) const {
           fmt::format("gives the row {} a life other than a limited offer's", row.inappID));
       for (const ConditionSelectPack& condition : row.conditionShow) {
         // Nothing records which bosses fell, so such a row would never show.
-        validator.Require(condition.typeCondition != TypeConditionSelectPack::KillBoss,
+        validator.Require(!condition.isKillBoss(),
                           fmt::format("gives the row {} a condition on a boss, which never holds", row.inappID));
-        validator.Require(condition.typeCondition != TypeConditionSelectPack::PassLevel ||
-                              !condition.conditionPassLevel.isLess ||
+        validator.Require(!condition.isPlassLevel() || !condition.conditionPassLevel.isLess ||
                               condition.conditionPassLevel.modeRequiere > ModePlay::Easy,
                           fmt::format("gives the row {} a level below Easy to wait for", row.inappID));
         validator.Require(
-            condition.typeCondition != TypeConditionSelectPack::LimitedOverTimeLife ||
+            !condition.isLimitedOverTimeLife() ||
                 condition.conditionIsLimitedOverTimeLife.timeLife == PellwickDataManager::TimeLifeLimitedOffer,
             fmt::format("gives the row {} a condition with a life other than a limited offer's", row.inappID));
       }

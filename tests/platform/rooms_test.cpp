@@ -92,6 +92,21 @@ TEST_F(RoomsTest, APlayerJoinsTalksAndIsToldApartFromARequestedLeave) {
   EXPECT_FALSE(Rooms::IsConnected());
 }
 
+// A joiner speaks the moment it has put itself in the room's record, before the master has read that record.
+TEST_F(RoomsTest, AJoinersFirstWordsAreHeard) {
+  Rooms::Connect();
+  ASSERT_TRUE(Until([&] { return Heard("connected"); }));
+  Rooms::CreateRoom({.properties = {{"Room", std::string("4")}}});
+  ASSERT_TRUE(Until([&] { return Heard("joined"); }));
+  ASSERT_TRUE(peer.JoinOpenRoom());
+  peer.Send("props", {{"props", {{"Status", {"i", 0}}}}}, true);
+  peer.Send("call", {{"name", "RPC_OnPlayerActiveBoom"}, {"args", json::array()}}, true);
+  ASSERT_TRUE(Until([&] { return !properties.empty() && !calls.empty(); }, 3s));
+  EXPECT_THAT(properties[0], ElementsAre(Pair("Status", Rooms::Value(0))));
+  EXPECT_EQ(calls[0].first, "RPC_OnPlayerActiveBoom");
+  EXPECT_TRUE(Heard("+peer"));
+}
+
 TEST_F(RoomsTest, OnlyAMatchingOpenRoomIsJoined) {
   Rooms::Connect();
   ASSERT_TRUE(Until([&] { return Heard("connected"); }));

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "data/config.h"
 #include "data/data_manager.h"
 #include "platform/base/files.h"
 #include "platform/online/desktop.h"
@@ -119,7 +120,8 @@ uint32_t ColorOf(Ref<AppInfoItem> tile) {
 TEST_F(Promotion, TheTilesShowTheirCreativesAndKeepThemUntilTheVersionChanges) {
   server.Serve(kList, AnswerOf(ThreeApps()));
   Ref panel = Open();
-  EXPECT_THAT(server.Requests(), Contains(HasSubstr("/api/cross_promotion?PackageName=&Platform=0")));
+  EXPECT_THAT(server.Requests(),
+              Contains(HasSubstr("/api/cross_promotion?PackageName=" + Config::Get().IDInapp + "&Platform=0")));
   ASSERT_EQ(Shown().size(), 3u);
   EXPECT_TRUE(panel->txtTitle->IsActive());
   EXPECT_EQ(TileOf("com.example.video")->Name->text, "Game com.example.video");

@@ -1,7 +1,12 @@
+#include "core/popups/base_scenes.h"
+#include "data/data_contants.h"
+#include "data/pellwick_data_manager.h"
+#include "data/ships/shop_data.h"
 #include "menus/home/home_panel.h"
 #include "menus/home/home_scene.h"
 #include "menus/home/main_home_controller.h"
 #include "shop/banner/pack_banner.h"
+#include "shop/choise_tab_shop_box.h"
 #include "shop/pack_controller.h"
 #include "shop/pack_views.h"
 #include "support/root_test.h"
@@ -30,6 +35,10 @@ class BannerTest : public RootTest {
 };
 
 TEST_F(BannerTest, EntriesSlideInTurnAndARebuiltListDropsThoseWhoseConditionsFail) {
+  for (int i = 0; i < 4 && BaseScenes::IsShowingPopup(); ++i) {  // the day's gift
+    PressBack();
+    Run(1.2s);
+  }
   banner_->data->autoScrollList = {
       {.item = {.namePack = "s_PackCoins", .typePack = TypePack::CoinPack}},
       {.item = {.namePack = "s_PackCrystals", .typePack = TypePack::CrystalPack}},
@@ -40,7 +49,12 @@ TEST_F(BannerTest, EntriesSlideInTurnAndARebuiltListDropsThoseWhoseConditionsFai
   // The rank-up entry waits for an owned ship to evolve, which a new player does not have.
   EXPECT_THAT(Slides(4), testing::ElementsAre("COIN VAULT", "CRYSTALS", "COIN VAULT", "CRYSTALS"));
 
-  banner_->arrItemScroll[banner_->currentItem]->btnOnClick->onClick();
+  // A finger reaches the cell in view, whose name stays on the screen.
+  Ref shown = banner_->arrItemScroll[banner_->currentItem];
+  EXPECT_THAT(Inspect::ReachableButtons(), testing::Contains(shown->Name()));
+  Ref<Rect> name = shown->txtNamePack->Get<Rect>();
+  EXPECT_LE(Camera::WorldToScreen(name->ToWorld(ToVec3(name->Area().At({1, 0.5f})))).x, kCanvasSize.x);
+  Tap(shown->Name());
   Run(0.6s);
   EXPECT_TRUE(Root().packController->GetPack(TypePack::CoinPack)->view->IsActive());  // in view after the fourth slide
 }
@@ -55,6 +69,39 @@ TEST_F(BannerTest, AListThatTheRebuildEmptiesLeavesTheCellInViewAsItWas) {
   EXPECT_TRUE(banner_->lsItemPack.empty());
   EXPECT_EQ(banner_->arrItemScroll[banner_->currentItem], shown);
   EXPECT_EQ(shown->txtNamePack->text, "COIN VAULT");
+}
+
+TEST_F(BannerTest, ARankUpEntryWithNoShipToEvolveKeepsItsIconAndTheShipChosenForTheSale) {
+  ASSERT_EQ(Root().dataContants->dataShips->GetIDShipUnlockLater(), -1);  // a new player's
+  PellwickDataManager::IDPlaneChoiseSale = 3;
+  Ref cell = banner_->arrItemScroll[0];
+  Vec2 size = cell->iconPack->size;
+  cell->Init({.namePack = "s_PackRapidEvolution", .typePack = TypePack::RapidEvolutionAll});
+  EXPECT_TRUE(cell->objUpgrade->IsActiveSelf());
+  EXPECT_EQ(cell->iconPack->size, size);
+  cell->btnOnClick->onClick();
+  EXPECT_EQ(PellwickDataManager::IDPlaneChoiseSale, 3);
+
+  cell->Init({.namePack = "s_PackCoins", .typePack = TypePack::CoinPack});
+  EXPECT_FALSE(cell->objUpgrade->IsActiveSelf());
+  EXPECT_EQ(cell->iconPack->size, Vec2(128, 128));
+}
+
+TEST_F(BannerTest, ADealThatNoPackShowsLeadsToTheShopsDeals) {
+  for (int i = 0; i < 4 && BaseScenes::IsShowingPopup(); ++i) {  // the day's gift
+    PressBack();
+    Run(1.2s);
+  }
+  banner_->data->autoScrollList.clear();
+  std::erase_if(Root().shopGameController->GetDataTabShop(TypeTabShop::SaleTab)->datas,
+                [](const ShopGameElementData& row) { return row.typePack != TypePack::None; });
+  banner_->Init();
+  Ref shown = banner_->arrItemScroll[banner_->currentItem];
+  ASSERT_EQ(shown->txtNamePack->text, "Coin chest");
+  Tap(shown->Name());
+  Run(1s);
+  EXPECT_EQ(MainHomeController::instance->homeScene->shopTabHome->currentTab, TypeTabShop::SaleTab);
+  EXPECT_THAT(Inspect::VisibleTexts(), testing::Contains("LIMITED-TIME DEALS"));
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ TEST_F(CrystalPanelTest, ItSellsCrystalsForMoneyAndCoinsForCrystalsAndHidesTheRo
   EXPECT_EQ(Count(Diamod), crystals + 200);
   Run(0.6s);
   PressBack();
+  Run(1.7s);  // then its VIP points count up
+  PressBack();
   Run(0.7s);
   Tap("Coins1Buy");
   EXPECT_EQ(Count(Diamod), crystals + 200 - 90);

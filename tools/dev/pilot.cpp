@@ -3,6 +3,7 @@
 // half a second after it goes, as a player's would while the ray is drawn.
 #include "pilot.h"
 
+#include <map>
 #include <unordered_set>
 
 #include "core/root/context.h"
@@ -87,6 +88,7 @@ void Pilot::Look() {
     }
   }
   LookAtBeamLines(view, glance);
+  SeeLinesMove(glance);
   LookAtWarnings(view, glance);
   Remember(glance);
   glances_.push_back(std::move(glance));
@@ -102,8 +104,33 @@ void Pilot::LookAtBeamLines(const Bounds& view, Glance& glance) {
       if (glm::distance(from, to) < 0.01f) continue;
       Vec2 side = Normalized(Vec2(from.y - to.y, to.x - from.x)) * (line->line.width / 2);
       Shape band{.corners = 4, .points = {from - side, to - side, to + side, from + side}};
-      glance.push_back({nullptr, band, (from + to) / 2.f, Vec2(0), Sighting::Bullet, true});
+      glance.push_back(
+          {nullptr, band, (from + to) / 2.f, Vec2(0), Sighting::Bullet, true, line.Pointer(), static_cast<int>(i)});
     }
+  }
+}
+
+void Pilot::SeeLinesMove(Glance& glance) const {
+  if (glances_.empty() || !PlayerContainer::Instance) return;
+  Vec2 ship = PlayerContainer::Instance->Position();
+  auto ends = [](const Shape& band) {
+    return std::pair{(band.points[0] + band.points[3]) / 2.f, (band.points[1] + band.points[2]) / 2.f};
+  };
+  std::map<std::pair<const void*, int>, const Sighting*> before;
+  for (const Sighting& seen : glances_.back()) {
+    if (seen.segment >= 0 && seen.framesUnseen == 0) before[{seen.source, seen.segment}] = &seen;
+  }
+  for (Sighting& now : glance) {
+    // A line not yet drawn stands for a warning that it lies under, which keeps still.
+    bool drawn = now.segment >= 0 && glm::distance(now.shape.points[0], now.shape.points[3]) > 0;
+    auto last = drawn ? before.find({now.source, now.segment}) : before.end();
+    if (last == before.end()) continue;
+    auto [from, to] = ends(now.shape);
+    auto [wasFrom, wasTo] = ends(last->second->shape);
+    Vec2 way = to - from;
+    float nearest = Clamp01(glm::dot(ship - from, way) / std::max(glm::dot(way, way), 1e-6f));
+    Vec2 moved = glm::mix(from - wasFrom, to - wasTo, nearest);
+    if (glm::length(moved) < 1) now.velocity = moved / kFrame;
   }
 }
 

@@ -23,6 +23,7 @@ class Pilot {
     enum Kind { Enemy, Bullet, Pickup, Coin } kind;
     bool isBeam = false;
     const void* source = nullptr;  // the collider, or the warning that drew it
+    int segment = -1;              // of a drawn line
     int framesUnseen = 0;          // a lane's warning is kept in mind for a moment after it goes, until the beam comes
   };
   using Glance = std::vector<Sighting>;
@@ -32,6 +33,8 @@ class Pilot {
   static void LookAtBeamLines(const Bounds& view, Glance& glance);
   /// A laser's warning may be only a drawn line: the pilot sees where it lies.
   static void LookAtWarnings(const Bounds& view, Glance& glance);
+  /// A drawn line that moves, as a lunging frame's edges do, comes on as fast as its part nearest the ship.
+  void SeeLinesMove(Glance& glance) const;
   /// What was seen of a lane a moment ago and is not seen now.
   void Remember(Glance& glance) const;
   Vec2 Goal(Vec2 ship) const;

@@ -14,8 +14,6 @@
 #include "level/waves/wave_spawn_manager.h"
 #include "player/wingmen/mini_ship_container.h"
 #include "rewards/rental/rent_ship_box.h"
-#include "rewards/videos/video_pack.h"
-#include "rewards/videos/video_tab.h"
 #include "services/ads_controller.h"
 #include "services/rate_box.h"
 
@@ -68,12 +66,6 @@ void Workshop::Open(const std::string& what) {
     Ref panel = GetInChildren<PanelUnlockNewShip>(Among::All);
     panel->LoadData(ship);
     panel->SetActive(true);
-  }
-  if (what == "Videos") {  // the video offers, until the events page holds them
-    Ref videos = Find("Videos");
-    videos->SetActive(true);
-    videos->GetInChildren<VideoPackController>()->Init();
-    videos->GetInChildren<VideoTab>()->Init();
   }
   if (what == "Video") {
     root->adsController->ShowVideoReward({this, [root] { root->userProfile->AddEnergy(10); }}, nullptr,

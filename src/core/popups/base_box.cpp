@@ -3,6 +3,7 @@
 COMPONENT(BaseBox, Component, mainPanel, backObj, isAnim, isStack);
 OPERATIONS(BaseBox, OnClickCloseButton);
 COMPONENT(ShrinkingBox, BaseBox);
+COMPONENT(SlidingBox, BaseBox);
 COMPONENT(PopupsMadeAhead, Component, paths);
 
 namespace {
@@ -84,6 +85,26 @@ void ShrinkingBox::ActionDoOff() {
   KillTweens(mainPanel->GetNode());
   mainPanel->SetLocalScale(1);
   mainPanel->TweenScale(0, kAnimationTime).SetEase(Ease::InBack).RealTime().OnComplete({this, &ShrinkingBox::OnShrunk});
+}
+
+void SlidingBox::OnStart() {
+  BaseBox::OnStart();
+  backObj->timeAnimClose = kAnimationTime;
+}
+
+void SlidingBox::DoAppear() {
+  KillTweens(mainPanel->GetNode());
+  mainPanel->SetLocalPosition(Vec3(0, slideBelow, 0));
+  mainPanel->TweenAxis(Pose::LocalPosition, Axis::Y, slideShown, kAnimationTime)
+      .SetEase(Ease::OutBack)
+      .RealTime()
+      .OnComplete({this, &SlidingBox::OnArrived});
+}
+
+void SlidingBox::ActionDoOff() {
+  KillTweens(mainPanel->GetNode());
+  mainPanel->SetLocalPosition(Vec3(0, slideLeaving, 0));
+  mainPanel->TweenAxis(Pose::LocalPosition, Axis::Y, slideBelow, kAnimationTime).SetEase(Ease::InBack).RealTime();
 }
 
 void PopupsMadeAhead::OnFirstFrame() {

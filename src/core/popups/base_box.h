@@ -47,6 +47,19 @@ class ShrinkingBox : public BaseBox {
   virtual void OnShrunk() {}
 };
 
+/// A popup whose panel rises from below the screen, and sinks back as it closes, in half a second of real time.
+class SlidingBox : public BaseBox {
+ protected:
+  // The panel's local height: below the screen, at rest, and where it starts sinking from.
+  float slideBelow = -1260, slideShown = 0, slideLeaving = 0;
+
+  void OnStart() override;
+  void DoAppear() override;
+  void ActionDoOff() override;
+  /// Once the panel has come to rest.
+  virtual void OnArrived() {}
+};
+
 /// Shows the popup at a resource path. It is made on first use in a scene, and kept until the scene ends.
 Ref<Node> ShowPopupNode(const std::string& path);
 

@@ -4,6 +4,7 @@
 
 #include "coop/coop_controller.h"
 #include "core/audio/music_manager.h"
+#include "core/developer/developer_tools.h"
 #include "core/popups/base_scenes.h"
 #include "core/root/context.h"
 #include "core/root/game_utils.h"
@@ -22,6 +23,7 @@
 #include "services/analytics.h"
 #include "services/rate_box.h"
 #include "services/tarvel_remote_config.h"
+#include "shop/events/recharge_events.h"
 #include "shop/inapp_controller.h"
 #include "shop/offers/sale_manager_controller.h"
 #include "shop/offers/segment_user_controller.h"
@@ -30,9 +32,9 @@
 
 COMPONENT(GameController, Component, musicController, musicDataBase, userProfile, dataContants, adsController,
           enegryTimeController, energyController, vipController, chestController, iapController, packController,
-          shopGameController, saleManagerController, slotSaleSceneController, segmentUserController, loadingTimeOut,
-          fackeLoading, effectItemController, tutController, coopController, isTestLevel, colorRank, configHP,
-          configEndGameShowLevel, configEndGameShowRate, configDifficultyCalibration,
+          shopGameController, saleManagerController, slotSaleSceneController, segmentUserController, questIapController,
+          dailytIapController, loadingTimeOut, fackeLoading, effectItemController, tutController, coopController,
+          isTestLevel, colorRank, configHP, configEndGameShowLevel, configEndGameShowRate, configDifficultyCalibration,
           configDifficultyCalibrationSegmentUser, configAdsRewardPack, configPlayWithItem, configBonusCoinEndGame,
           configInterEndGame);
 
@@ -154,7 +156,9 @@ void GameController::OnApplicationPause(bool) {
   kTimeOnline.Set(timeOnlineReward);
 }
 
-// TODO(shop): the developer key A shows the pack LimitedOffer3
+void GameController::OnUpdate() {
+  if (isDeveloperTool && packController && Input::KeyWentDown("A")) packController->ShowPack(TypePack::LimitedOffer3);
+}
 
 void GameController::ShowRateBox() {
   namespace Data = PellwickDataManager;

@@ -8,6 +8,7 @@
 class AdsController;
 class ChestController;
 class COOPController;
+class DailyIapController;
 class DataContants;
 class EffectItemController;
 class EnergyController;
@@ -18,6 +19,7 @@ class LoadingTimeOut;
 class MusicDatabase;
 class MusicManager;
 class PackController;
+class QuestInappController;
 class SaleManagerController;
 class SegmentUserController;
 class SlotSaleSceneController;
@@ -65,7 +67,8 @@ class GameController : public Component {
   Ref<SaleManagerController> saleManagerController;
   Ref<SlotSaleSceneController> slotSaleSceneController;
   Ref<SegmentUserController> segmentUserController;
-  // TODO(shop): questIapController, dailytIapController
+  Ref<QuestInappController> questIapController;
+  Ref<DailyIapController> dailytIapController;
   Ref<COOPController> coopController;
 
   bool isTestLevel = false;      // the root then starts at once, inside a level scene
@@ -129,6 +132,8 @@ class GameController : public Component {
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnApplicationPause(bool paused) override;
+  /// The developer key A opens the third limited offer.
+  void OnUpdate() override;
   void Init();
   void InitPacks(bool grantsFirst);
 

@@ -5,6 +5,7 @@
 COMPONENT(LocalizeBehaviour, Component, key);
 COMPONENT(UILocalize, LocalizeBehaviour, scaleSize);
 COMPONENT(UILocalizeWithNumber, LocalizeBehaviour, number);
+COMPONENT(UILocalizeWithValue, LocalizeBehaviour, value);
 
 void LocalizeBehaviour::Validate(Validator& validator) const {
   validator.Require(bool(Get<Text>()), "needs a Text on its node");
@@ -25,3 +26,5 @@ void UILocalize::OnLocalize() {
 }
 
 void UILocalizeWithNumber::OnLocalize() { Get<Text>()->text = fmt::format("{} {}", Localization::Get(key), number); }
+
+void UILocalizeWithValue::OnLocalize() { Get<Text>()->text = Localization::Format(key, value); }

@@ -31,3 +31,11 @@ class UILocalizeWithNumber : public LocalizeBehaviour {
 
   void OnLocalize() override;
 };
+
+/// The text with `value` in place of its {0}.
+class UILocalizeWithValue : public LocalizeBehaviour {
+ public:
+  std::string value;
+
+  void OnLocalize() override;
+};

@@ -10,14 +10,19 @@
 #include "data/pellwick_data_manager.h"
 #include "level/flow/level_database.h"
 #include "level/game_event.h"
+#include "menus/home/home_scene.h"
+#include "menus/home/main_home_controller.h"
 #include "menus/home/tut_controller.h"
 #include "menus/home_messages.h"
+#include "rewards/vip/vip_info_box.h"
 #include "rewards/wheel/wheel_main_menu.h"
 #include "shop/banner/pack_banner.h"
+#include "shop/events/event_controller.h"
+#include "shop/events/event_item.h"
 #include "shop/offers/slot_sale_scene_controller.h"
 
 COMPONENT(HomePanel, BaseSubPanel, notifShop, effectTargetUpgrade_Tut, effectTargetPlay_Tut, shipImage, shipName,
-          shipLevel, nextLevelName, shipLevelBar, levels, scrollPack, notificationWheel, wheelTime);
+          shipLevel, nextLevelName, shipLevelBar, levels, scrollPack, notificationWheel, wheelTime, openVIP_Btn);
 OPERATIONS(HomePanel, OnClickTapToPlay, OnClickShop, OnClickEndlessMode, OnClickQuest, OnClickSetting,
            OnClickDailyLogin, OnClickShowChestMainMenu, OnClickOpenBox);
 
@@ -55,6 +60,8 @@ void HomePanel::Init() {
   int lastLevel = static_cast<int>(levels->listLevel.size()) - 1;
   nextLevelName->text = Data::GetLevelName(std::clamp(Data::GetLevelUnlocked(Data::HardValue), 0, lastLevel));
   ShowShip();
+  openVIP_Btn->onClick.Clear();
+  openVIP_Btn->onClick.Add({this, [] { VipInfoBox::Setup()->Show(); }});
   if (scrollPack) scrollPack->Init();
   PackShowInit();
   InitState();
@@ -131,10 +138,13 @@ void HomePanel::CountDailyReward() {
   bool isComplete = now >= lastUpgrade + TimeSpan::FromHours(Data::REWARD_TIME);
   bool wasShown = IsHasNotiLuckyWheel();
   bool ready = remaining.ticks < 0 || isComplete || Data::SpinCount.Get() < 2;
-  // TODO(shop): the events page's wheel entry shows its name, or this count-down (EventItem::ResetTime)
+  std::string countdown = fmt::format("{}:{}:{}", remaining.Hours(), remaining.Minutes(), remaining.Seconds());
+  if (Ref events = MainHomeController::instance ? MainHomeController::instance->homeScene->EventPanel : nullptr) {
+    if (Ref wheelEntry = events->GetItemEvent(EventID::NOTIFY_WHEEL_EVENT)) wheelEntry->ResetTime(!ready, countdown);
+  }
   if (wheelTime) {
     wheelTime->Parent()->SetActive(!ready);
-    wheelTime->text = fmt::format("{}:{}:{}", remaining.Hours(), remaining.Minutes(), remaining.Seconds());
+    wheelTime->text = countdown;
   }
   if (!notificationWheel) return;
   notificationWheel->SetActive(ready && Root().isOnNotify);

@@ -19,7 +19,7 @@ class HomePanel : public BaseSubPanel {
   Optional<Node> notificationWheel;     // the wheel's dot: a free spin is ready
   Optional<Text> wheelTime;             // the time to the next free spin, under the wheel's button
   DateTime lastUpgrade;                 // the wheel's last gift, as the page last read it
-  // TODO(rewards): the VIP button
+  Ref<Button> openVIP_Btn;              // the benefits of the VIP levels
 
   /// Whether a ship or wingman can be had or improved, or is new.
   static bool HangarHasNews();

@@ -4,6 +4,7 @@
 #include "core/root/game_controller.h"
 
 class DailyGiftController;
+class EventController;
 class HomePanel;
 class ProgressPanel;
 class QuestPanel;
@@ -26,7 +27,7 @@ class HomeScene : public BaseScene {
   Ref<TopPanelViewer> TopPanel;
   Ref<TabViewController> tabViewController;
   Ref<ShopTabHome> shopTabHome;
-  // TODO(shop): EventPanel, the page Events
+  Ref<EventController> EventPanel;
   Ref<Image> logoGame;
   std::vector<Ref<Sprite>> LOGO;  // English, Japanese, Korean
   std::vector<Ref<AudioClip>> BGM;

@@ -6,10 +6,13 @@
 #include "menus/quests/progress_panel.h"
 #include "menus/quests/quest_panel.h"
 #include "rewards/gifts/online_reward_controller.h"
+#include "rewards/videos/video_pack.h"
 #include "shop/choise_tab_shop_box.h"
+#include "shop/events/event_controller.h"
+#include "shop/events/recharge_events.h"
 
 COMPONENT(TabViewHome, Component, indexTab, choiseTab_Btn, recTransform, iconTab, nameTab, notiTab, selectImg,
-          EffectTab);
+          EffectTab, eventInTab);
 COMPONENT(TabViewController, Component, scrollViewController, listElement, homeScene, onlineReward);
 
 namespace {
@@ -30,12 +33,15 @@ void TabViewHome::OnChoiceTab(HomePage chosen) {
   selectImg->TweenAlpha(isChosen ? 1 : 0, kTabTime);
   nameTab->SetActive(isChosen);
   recTransform->size.x = isChosen ? 190 : 133;
-  // TODO(shop): choosing Events clears GameController::IsHasNotiNewEventGame
+  if (!eventInTab) return;
+  if (isChosen) GameController::IsHasNotiNewEventGame.Set(false);
+  eventInTab->SetActive(GameController::IsHasNotiNewEventGame.Get());
 }
 
 void TabViewHome::CheckNotiTab(bool hasNews) {
   notiTab->SetActive(hasNews && (GameController::instance->isOnNotify || indexTab == HomePage::Quests));
   if (EffectTab) EffectTab->SetActive(hasNews);
+  if (eventInTab) eventInTab->SetActive(GameController::IsHasNotiNewEventGame.Get());
 }
 
 void TabViewController::Validate(Validator& validator) const {
@@ -64,7 +70,7 @@ void TabViewController::ChangeTab(HomePage page) {
   if (page == HomePage::Missions) homeScene->ProgressPanel->Init();
   if (page == HomePage::Quests) homeScene->QuestPanel->InitState();
   if (page == HomePage::Shop) GameController::instance->shopGameController->OpenFromHomeTab();
-  // TODO(shop): refresh Events
+  if (page == HomePage::Events) homeScene->EventPanel->InitState();
 }
 
 void TabViewController::CheckNotiTabs() {
@@ -72,7 +78,11 @@ void TabViewController::CheckNotiTabs() {
 }
 
 bool TabViewController::HasNews(HomePage page) const {
-  // TODO(shop): the news of Events
+  Ref root = GameController::instance;
+  if (page == HomePage::Events) {
+    return root->questIapController->IsCompleteQuestInapp() || root->dailytIapController->IsCompleteDailyIap() ||
+           homeScene->HomePanel->IsHasNotiLuckyWheel() || homeScene->EventPanel->videoPackController->CheckNotify();
+  }
   if (page == HomePage::Shop) return GameController::instance->shopGameController->IsShopHasNotifi();
   if (page == HomePage::Home) return HomePanel::HangarHasNews() || onlineReward->state == StateOnlineReward::CanClaim;
   return page == HomePage::Quests && GameUtils::CheckQuestComplete();

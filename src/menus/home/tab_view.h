@@ -16,7 +16,8 @@ class TabViewHome : public Component {
   Ref<Rect> recTransform;
   Ref<Node> iconTab, nameTab, notiTab;
   Ref<Image> selectImg;
-  Optional<Node> EffectTab;  // shows with the dot's condition, even while dots are turned off
+  Optional<Node> EffectTab;   // shows with the dot's condition, even while dots are turned off
+  Optional<Node> eventInTab;  // on the events tab: says that an event is new, until the tab is chosen
 
   void Init(Ref<TabViewController> controller);
   void OnChoiceTab(HomePage chosen);

@@ -37,6 +37,7 @@ constexpr auto kRefresh = std::chrono::milliseconds(1000);  // of the room's rec
 constexpr size_t kMostPending = 4000;  // events waiting for the main thread; a flood beyond is dropped
 constexpr size_t kMostMessage = 16 * 1024;
 constexpr size_t kMostText = 256, kMostList = 64;
+constexpr size_t kMostHeld = 64;  // messages of a joiner whom the master has not yet read in the room's record
 
 std::string Subject(const std::string& room, const char* part) {
   return fmt::format("drevalon.room.{}.{}", room, part);
@@ -176,6 +177,7 @@ struct Link {
   int maxPlayers = 2, ttlMs = 3000;
   bool wantOpen = true;
   natsSubscription *live = nullptr, *kept = nullptr, *time = nullptr;
+  std::vector<json> held;  // in the order they came
   Clock::time_point nextRefresh, nextBeat;
   std::atomic<double> timeOffset = 0;
   int lastViewId = 0;
@@ -233,6 +235,42 @@ json Message(const char* kind, json more = json::object()) {
 
 // --- What arrives, on the client's threads.
 
+/// What a member of the room said. The lock is held.
+void Take(json& object, Member& member) {
+  const std::string from = object["from"], kind = object["kind"];
+  if (kind == "bye") {
+    member.lastBeat = Clock::time_point();
+    return;
+  }
+  if (kind == "props") {
+    Rooms::Table sent;
+    if (!DecodeTable(object["props"], sent)) Refuse("a property of a kind that the game never sends");
+    for (const auto& [key, value] : sent) member.properties[key] = value;
+    Post([player = PlayerOf(member), sent] { Tell(&Rooms::Listener::onPlayerProperties, player, sent); });
+    return;
+  }
+  if (from == state.userId) return;  // calls and streams go to the others
+  if (kind == "call" && object["name"].is_string() && object["args"].is_array() && object["args"].size() <= kMostList) {
+    std::vector<Rooms::Value> arguments;
+    for (const json& pair : object["args"]) {
+      std::optional<Rooms::Value> value = Decode(pair);
+      if (!value) return Refuse("a call with an argument of a kind that the game never sends");
+      arguments.push_back(*value);
+    }
+    Post([player = PlayerOf(member), name = object["name"].get<std::string>(), arguments] {
+      Tell(&Rooms::Listener::onCall, player, name, arguments);
+    });
+    return;
+  }
+  if (kind == "stream" && object["view"].is_number_integer() && object["x"].is_number() && object["y"].is_number()) {
+    Vec2 position(object["x"].get<float>(), object["y"].get<float>());
+    if (!std::isfinite(position.x) || !std::isfinite(position.y)) return Refuse("a position that is not a number");
+    Post([view = object["view"].get<int>(), position] { Tell(&Rooms::Listener::onStream, view, position); });
+    return;
+  }
+  Refuse("a message of an unknown kind");
+}
+
 void OnRoomMessage(natsConnection*, natsSubscription*, natsMsg* message, void*) {
   std::unique_ptr<natsMsg, decltype(&natsMsg_Destroy)> owned(message, &natsMsg_Destroy);
   if (static_cast<size_t>(natsMsg_GetDataLength(message)) > kMostMessage) return Refuse("an oversized message");
@@ -251,38 +289,14 @@ void OnRoomMessage(natsConnection*, natsSubscription*, natsMsg* message, void*) 
     if (!member) state.nextRefresh = Clock::now();  // look for it in the room's record
     return;
   }
-  if (!member) return Refuse("a message from a player who is not in the room");
-  if (kind == "bye") {
-    member->lastBeat = Clock::time_point();
+  if (member) return Take(object, *member);
+  // A joiner speaks as soon as it has put itself in the room's record, which the master reads a moment later.
+  if (IsMaster() && state.held.size() < kMostHeld) {
+    state.held.push_back(std::move(object));
+    state.nextRefresh = Clock::now();
     return;
   }
-  if (kind == "props") {
-    Rooms::Table sent;
-    if (!DecodeTable(object["props"], sent)) Refuse("a property of a kind that the game never sends");
-    for (const auto& [key, value] : sent) member->properties[key] = value;
-    Post([player = PlayerOf(*member), sent] { Tell(&Rooms::Listener::onPlayerProperties, player, sent); });
-    return;
-  }
-  if (from == state.userId) return;  // calls and streams go to the others
-  if (kind == "call" && object["name"].is_string() && object["args"].is_array() && object["args"].size() <= kMostList) {
-    std::vector<Rooms::Value> arguments;
-    for (const json& pair : object["args"]) {
-      std::optional<Rooms::Value> value = Decode(pair);
-      if (!value) return Refuse("a call with an argument of a kind that the game never sends");
-      arguments.push_back(*value);
-    }
-    Post([player = PlayerOf(*member), name = object["name"].get<std::string>(), arguments] {
-      Tell(&Rooms::Listener::onCall, player, name, arguments);
-    });
-    return;
-  }
-  if (kind == "stream" && object["view"].is_number_integer() && object["x"].is_number() && object["y"].is_number()) {
-    Vec2 position(object["x"].get<float>(), object["y"].get<float>());
-    if (!std::isfinite(position.x) || !std::isfinite(position.y)) return Refuse("a position that is not a number");
-    Post([view = object["view"].get<int>(), position] { Tell(&Rooms::Listener::onStream, view, position); });
-    return;
-  }
-  Refuse("a message of an unknown kind");
+  Refuse("a message from a player who is not in the room");
 }
 
 void OnTimeAsked(natsConnection* connection, natsSubscription*, natsMsg* message, void*) {
@@ -350,6 +364,7 @@ Leftovers ForgetRoom() {
   }
   state.room.clear();
   state.members.clear();
+  state.held.clear();
   return leftovers;
 }
 
@@ -745,6 +760,10 @@ void Tend() {
     if (FindMember(userId)) continue;
     state.members.push_back({.userId = userId, .lastBeat = Clock::now()});
     Post([player = PlayerOf(state.members.back())] { Tell(&Rooms::Listener::onPlayerEntered, player); });
+  }
+  for (json& object : std::exchange(state.held, {})) {
+    Member* member = FindMember(object["from"].get<std::string>());
+    member ? Take(object, *member) : Refuse("a message from a player who is not in the room");
   }
 }
 

@@ -5,31 +5,8 @@
 #include "data/data_contants.h"
 #include "rewards/chests/chest_controller.h"
 
-COMPONENT(InfoRewardChestBox, BaseBox, nameChest_Txt, detail_Txt, imgChest, btnBuyChest, txtCostChest, contentPool,
+COMPONENT(InfoRewardChestBox, SlidingBox, nameChest_Txt, detail_Txt, imgChest, btnBuyChest, txtCostChest, contentPool,
           contentPoolRareReward, rewardPrefab);
-
-namespace {
-
-constexpr float kTime = 0.5f, kBelow = -1260;
-
-}  // namespace
-
-void InfoRewardChestBox::OnStart() {
-  BaseBox::OnStart();
-  backObj->timeAnimClose = kTime;
-}
-
-void InfoRewardChestBox::DoAppear() {
-  KillTweens(mainPanel->GetNode());
-  mainPanel->SetLocalPosition(Vec3(0, kBelow, 0));
-  mainPanel->TweenAxis(Pose::LocalPosition, Axis::Y, 0, kTime).SetEase(Ease::OutBack).RealTime();
-}
-
-void InfoRewardChestBox::ActionDoOff() {
-  KillTweens(mainPanel->GetNode());
-  mainPanel->SetLocalPosition(Vec3(0));
-  mainPanel->TweenAxis(Pose::LocalPosition, Axis::Y, kBelow, kTime).SetEase(Ease::InBack).RealTime();
-}
 
 Ref<RewardChestElement> InfoRewardChestBox::TakeFrom(std::vector<Ref<RewardChestElement>>& pool, Ref<Node> parent) {
   for (Ref cell : pool) {

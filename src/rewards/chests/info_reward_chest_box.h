@@ -6,7 +6,7 @@
 class RewardChest;
 
 /// What a chest can hold, its price, and a button that buys it.
-class InfoRewardChestBox : public BaseBox {
+class InfoRewardChestBox : public SlidingBox {
  public:
   inline static Ref<InfoRewardChestBox> instance;
 
@@ -22,15 +22,12 @@ class InfoRewardChestBox : public BaseBox {
   static Ref<InfoRewardChestBox> Setup() {
     return instance = ShowPopup<InfoRewardChestBox>(PopupPath::INFO_REWARD_CHEST);
   }
-  using BaseBox::Show;
+  using SlidingBox::Show;
   Ref<InfoRewardChestBox> Show(TypeChest typeChest, const RewardChest& rewardChest, Action eventBuyChest,
                                const std::string& strCost);
   Ref<RewardChestElement> GetElement() { return TakeFrom(rewardsPool, contentPool); }
   Ref<RewardChestElement> GetElementRareReward() { return TakeFrom(rewardsPoolRareReward, contentPoolRareReward); }
 
  private:
-  void OnStart() override;
-  void DoAppear() override;
-  void ActionDoOff() override;
   Ref<RewardChestElement> TakeFrom(std::vector<Ref<RewardChestElement>>& pool, Ref<Node> parent);
 };

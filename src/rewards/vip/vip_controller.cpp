@@ -2,6 +2,7 @@
 
 #include "core/events/event_dispatcher.h"
 #include "core/text/localization.h"
+#include "rewards/vip/vip_process.h"
 
 FIELDS(VipBenefit, iconBenefit, description, IncreeRageTime, DiscountBuyItemSP, DiscountOpenChest, PercentCoinEarnLevel,
        PercentCoinEarnQuest, IncreeEnegryMax, IncreeEnegrySpeedUp, MultiplyReward, DiscountDiamodUpgradeShip,
@@ -11,18 +12,32 @@ FIELDS(VipDataModle, nameVip, levelVip, VipPointRequire, iconVipLevel, benefits)
 ASSET(VipData, Asset, data);
 COMPONENT(VipController, Component, vipData);
 
+std::string VipBenefit::Value() const {
+  for (float value :
+       {IncreeRageTime, DiscountBuyItemSP, DiscountOpenChest, PercentCoinEarnLevel, PercentCoinEarnQuest,
+        IncreeEnegryMax, IncreeEnegrySpeedUp, DiscountDiamodUpgradeShip, DiscountDiamodUpgradeMS, PercentScoreEnemy}) {
+    if (value != 0) return fmt::format("{}", value);
+  }
+  for (int value : {IncreenTurnBuyEnegry, NumBoomAddWhenRespawn, NumBoomAddInMission, IncreeNumRespawn, DayMutiply}) {
+    if (value != 0) return std::to_string(value);
+  }
+  return "";
+}
+
 void VipBenefit::Validate(Validator& validator) const { Localization::RequireKey(validator, description); }
 
 void VipData::Validate(Validator& validator) const {
-  validator.Require(data.size() == MaxLevelVip && std::ranges::is_sorted(data, {}, &VipDataModle::VipPointRequire),
-                    "needs 12 levels with rising points");
+  // The screens divide by the next level's points.
+  bool rising = std::ranges::adjacent_find(data, std::greater_equal{}, &VipDataModle::VipPointRequire) == data.end();
+  validator.Require(data.size() == MaxLevelVip && rising && data.front().VipPointRequire > 0,
+                    "needs 12 levels with rising points, the first above 0");
 }
 
 void VipController::AddVipPoint(int value) {
   oldVip = VipPoint.Get();
   oldLevelVip = LevelVip.Get();
   remeberValue = value;
-  VipPoint.Add(value);
+  VipPoint.Set(static_cast<int>(std::clamp<int64_t>(int64_t{oldVip} + value, 0, INT32_MAX)));
   if (oldLevelVip == VipData::MaxLevelVip) return;
   if (VipPoint.Get() >= vipData->data.at(oldLevelVip).VipPointRequire) UpLevelVip();
   EventDispatcher::PostEvent(EventID::ADD_VIP_POINT);
@@ -64,3 +79,10 @@ const VipDataModle* VipController::GetVipInfo(int points) const {
   auto above = std::ranges::upper_bound(vipData->data, points, {}, &VipDataModle::VipPointRequire);
   return above == vipData->data.begin() ? nullptr : &above[-1];
 }
+
+void VipController::ShowUpVipPoint(Action actionCloseVip) {
+  if (oldLevelVip >= VipData::MaxLevelVip) return actionCloseVip();
+  VipProcess::Setup()->Show(oldVip, VipPoint.Get(), oldLevelVip, remeberValue, std::move(actionCloseVip));
+}
+
+std::string VipLevelText(int level) { return Localization::Get("s_VIP") + " " + std::to_string(level); }

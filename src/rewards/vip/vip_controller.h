@@ -13,6 +13,8 @@ struct VipBenefit {
   int DayMutiply = 0, IncreenTurnBuyEnegry = 0, NumBoomAddWhenRespawn = 0, NumBoomAddInMission = 0,
       IncreeNumRespawn = 0;
 
+  /// The one value that it gives, as its text puts it in place of {0}.
+  std::string Value() const;
   void Validate(Validator& validator) const;
 };
 
@@ -49,7 +51,8 @@ class VipController : public Component {
   using Amount = VipValue<StoredFloat, 400>;
   using Count = VipValue<StoredInt, 100>;
 
-  static constexpr StoredInt VipPoint{"vip_point"};
+  // Points are never taken away, so a negative stored total is garbage and reads as none.
+  static constexpr VipValue<StoredInt, INT32_MAX> VipPoint{"vip_point"};
   static constexpr VipValue<StoredInt, VipData::MaxLevelVip> LevelVip{"level_vip"};
   // These add up over the levels.
   static constexpr Amount IncreeRageTime{"range_time_incree_vip"};  // seconds
@@ -76,7 +79,11 @@ class VipController : public Component {
   void AddVipPoint(int value);
   /// Works the level and every benefit out afresh from the points.
   void UpLevelVip();
-  // TODO(rewards): ShowUpVipPoint, which opens the progress popup unless the old level was the last
+  /// The progress popup for the last addition, then `actionCloseVip`; at once when the level was already the last.
+  void ShowUpVipPoint(Action actionCloseVip);
   /// The highest level that so many points reach, or null.
   const VipDataModle* GetVipInfo(int points) const;
 };
+
+/// "VIP" and the level, as the VIP screens name a level.
+std::string VipLevelText(int level);

@@ -53,11 +53,20 @@ void ItemScrollPack::Init(const ItemPack& itemPack) {
   bool isRankUp = itemPack.typePack == TypePack::RapidEvolutionAll;
   objUpgrade->SetActive(isRankUp);
   Ref ship = isRankUp ? ShipToEvolve() : nullptr;
-  if (ship) iconPack->sprite = ship->icon3D;
-  iconPack->size = isRankUp ? Vec2(100, 100) : Vec2(128, 128);
+  if (ship) {
+    iconPack->sprite = ship->icon3D;
+    iconPack->size = Vec2(100, 100);
+  } else if (!isRankUp) {
+    iconPack->size = Vec2(128, 128);
+  }
   btnOnClick->onClick.Clear();
   if (!itemPack.isPack) {
     btnOnClick->onClick.Add({this, [] { GameController::instance->OpenShop(TypeTabShop::Chest); }});
+    return;
+  }
+  // A deal of the sale tab that no pack shows is bought there; a tap on it must not go unanswered.
+  if (itemPack.typePack == TypePack::None) {
+    btnOnClick->onClick.Add({this, [] { GameController::instance->OpenShop(TypeTabShop::SaleTab); }});
     return;
   }
   btnOnClick->onClick.Add({this, [this, type = itemPack.typePack, id = ship ? ship->ID : -1] {

@@ -10,6 +10,7 @@
 
 COMPONENT(SubGiftTabElement, Component, purchasedObj, noifiObj, vipPointTxt, priceTxt, buttonBuy, buyNowButton,
           collectButton, purchasedDetailTxt, bestSellerObj);
+COMPONENT(SubGiftTab, Component, element);
 
 namespace {
 
@@ -103,4 +104,19 @@ void SubGiftTabElement::OnBuySuccess(const std::string& inappID) {
   GameController::instance->slotSaleSceneController->InitLimitedOffer();
   EventDispatcher::PostEvent(EventID::RELOAD_SHOP_GAME);
   EventDispatcher::PostEvent(EventID::CHECK_NOTI_TAB_HOME);
+}
+
+void SubGiftTab::Init() {
+  Ref data = GameController::instance->shopGameController->GetDataTabShop(TypeTabShop::SubscriptionGiftPack);
+  if (!data) return;
+  for (size_t i = 0; i < element.size(); ++i) {
+    // A row beyond the data, as from a shorter list, has nothing to sell.
+    if (i >= data->datas.size()) {
+      element[i]->SetActive(false);
+      continue;
+    }
+    element[i]->SetActive(true);
+    element[i]->Init(&data->datas[i]);
+    element[i]->InitState(&data->datas[i]);
+  }
 }

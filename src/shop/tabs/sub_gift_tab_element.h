@@ -1,5 +1,5 @@
-// A shop row that offers one pack with its price, purchase limit, VIP points and collect button. The sale tab's rows
-// build on it.
+// A shop row that offers one pack with its price, purchase limit, VIP points and collect button, and the gift packs'
+// tab, which lays out one such row for each of its packs. The sale tab's rows build on it.
 #pragma once
 
 #include "shop/shop_game_controller.h"
@@ -32,4 +32,12 @@ class SubGiftTabElement : public Component {
   void BindButtons();
   /// The price text of a money pack: the starter pack's at its stage, any other's plain.
   std::string MoneyPrice() const;
+};
+
+/// The gift packs' tab: a row laid out for each row of the tab's data, in order.
+class SubGiftTab : public Component {
+ public:
+  std::vector<Ref<SubGiftTabElement>> element;
+
+  void Init();
 };
