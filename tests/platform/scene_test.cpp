@@ -98,6 +98,32 @@ TEST_F(SceneTreeTest, ComponentsAreAddedSwitchedAndRemovedAlone) {
   EXPECT_TRUE(node && !probe && !node->Get<HookProbe>());
 }
 
+TEST_F(SceneTreeTest, UpdatesRunOnceEachInTheOrderEnabledAsComponentsLeaveAndComeBack) {
+  std::vector<Ref<HookProbe>> probes;
+  for (int i = 0; i < 8; ++i) {
+    probes.push_back(Node::Create(std::to_string(i))->Add<HookProbe>());
+    probes.back()->notes = {"update"};
+  }
+  auto frame = [this] {
+    Journal::Take();
+    Step();
+    return Journal::Take();
+  };
+  EXPECT_EQ(frame(), "0.update 1.update 2.update 3.update 4.update 5.update 6.update 7.update");
+  probes[2]->SetEnabled(false);
+  EXPECT_EQ(frame(), "0.update 1.update 3.update 4.update 5.update 6.update 7.update");
+  probes[2]->SetEnabled(true);
+  probes[5]->SetEnabled(false);
+  EXPECT_EQ(frame(), "0.update 1.update 3.update 4.update 6.update 7.update 2.update");
+  // Enough have left by now for the list to be closed up, which must not lose track of those that stay.
+  probes[0]->SetEnabled(false);
+  probes[6]->GetNode()->SetActive(false);
+  EXPECT_EQ(frame(), "1.update 3.update 4.update 7.update 2.update");
+  probes[7]->SetEnabled(false);
+  probes[0]->SetEnabled(true);
+  EXPECT_EQ(frame(), "1.update 3.update 4.update 2.update 0.update");
+}
+
 TEST_F(SceneTreeTest, DestructionWaitsTakesTheChildrenAndEmptiesHandles) {
   MakePair();
   a->Destroy(0.5f);

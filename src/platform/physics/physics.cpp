@@ -6,6 +6,7 @@
 #include <box2d/b2_collision.h>
 #include <box2d/b2_polygon_shape.h>
 
+#include "platform/base/prefetch.h"
 #include "platform/core.h"
 
 COMPONENT(Body, Component, velocity, spin, gravityScale, mass, drag);
@@ -47,6 +48,7 @@ struct Contacts {
   /// A collider gets a new serial each time it is enabled, so that it enters afresh.
   struct Entry {
     Collider* collider;  // null once disabled
+    const Node* node;    // its node, which the pass over all asks for ahead
     uint64_t serial;
   };
   struct Side {
@@ -76,6 +78,11 @@ struct Contacts {
     }
     uint32_t kept = 0;
     for (size_t i = 0; i < entries.size(); ++i) {
+      if (i + Prefetch::kAhead < entries.size()) {
+        const Entry& ahead = entries[i + Prefetch::kAhead];
+        Prefetch::Lines(ahead.collider, sizeof(CircleCollider));
+        Prefetch::Lines(ahead.node, 128);  // its pose and axes
+      }
       Collider* collider = entries[i].collider;
       if (!collider) continue;
       if (kept != i) entries[collider->place_ = kept] = entries[i];
@@ -158,7 +165,7 @@ struct Contacts {
 
   template <class Visit>
   static void ForEachNear(Bounds area, LayerMask layers, Visit visit) {
-    for (const auto& [collider, serial] : entries) {
+    for (const auto& [collider, node, serial] : entries) {
       if (!collider || !layers.Contains(collider->GetLayer())) continue;
       if (Bounds bounds = collider->WorldBounds(); !bounds.IsEmpty() && bounds.Overlaps(area)) visit(*collider);
     }
@@ -168,7 +175,7 @@ struct Contacts {
 void Collider::OnEnable() {
   static uint64_t lastSerial = 0;
   place_ = static_cast<uint32_t>(Contacts::entries.size());
-  Contacts::entries.push_back({this, ++lastSerial});
+  Contacts::entries.push_back({this, GetNodePointer(), ++lastSerial});
 }
 
 void Collider::OnDisable() { Contacts::entries[place_].collider = nullptr; }

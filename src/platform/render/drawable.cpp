@@ -1,5 +1,6 @@
 #include "platform/render/drawable.h"
 
+#include "platform/base/prefetch.h"
 #include "platform/core.h"
 #include "platform/render/camera.h"
 #include "platform/tween/tween.h"
@@ -10,7 +11,13 @@ COMPONENT(Drawable, Tinted, sortingLayer, order);
 namespace {
 
 std::vector<Drawable*> enabled;
-std::vector<Ref<Drawable>> watched;  // those whose node listens for leaving the view
+/// Those whose node listens for leaving the view, with what the pass over them asks for ahead.
+struct Watched {
+  Ref<Drawable> drawable;
+  const Drawable* pointer;
+  const Node* node;
+};
+std::vector<Watched> watched;
 
 }  // namespace
 
@@ -26,7 +33,7 @@ void Drawable::OnEnable() {
   auto listens = [](const auto& component) { return component->Overrides(kBecameInvisible); };
   if (!watched_ && std::ranges::any_of(GetNode()->Components(), listens)) {
     watched_ = true;
-    watched.push_back(this);
+    watched.push_back({this, this, GetNodePointer()});
   }
 }
 
@@ -58,18 +65,28 @@ void Drawable::DrawAll(Painter& painter) {
 }
 
 void Drawable::ReportInvisible() {
-  std::erase_if(watched, [](Ref<Drawable> drawable) {
-    if (drawable && !drawable->IsRunning()) drawable->watched_ = false;
-    return !drawable || !drawable->watched_;
-  });
+  // One pass, which also drops the entries of those that stopped. A hook may move the camera, or add entries.
+  Bounds view = Camera::View();
   for (size_t i = 0; i < watched.size(); ++i) {
-    Drawable& drawable = *watched[i];
-    bool wasVisible = std::exchange(drawable.wasVisible_, drawable.IsVisible());
-    if (!wasVisible || drawable.wasVisible_ || !drawable.IsRunning()) continue;
-    const auto& components = drawable.GetNode()->Components();
+    if (i + Prefetch::kAhead < watched.size()) {
+      const Watched& ahead = watched[i + Prefetch::kAhead];
+      Prefetch::Lines(ahead.pointer, 128);  // a sprite's bounds
+      Prefetch::Lines(ahead.node, 128);
+    }
+    Drawable* drawable = watched[i].drawable.Pointer();
+    if (!drawable || !drawable->IsRunning()) {
+      if (drawable) drawable->watched_ = false;
+      watched[i].pointer = nullptr;
+      continue;
+    }
+    bool wasVisible = std::exchange(drawable->wasVisible_, drawable->WorldBounds().Overlaps(view));
+    if (!wasVisible || drawable->wasVisible_) continue;
+    const auto& components = drawable->GetNode()->Components();
     for (size_t c = 0; c < components.size(); ++c) {
       Component* listener = components[c].get();
       if (listener->IsRunning()) Guarded(listener, [&] { listener->OnBecameInvisible(); });
     }
+    view = Camera::View();
   }
+  std::erase_if(watched, [](const Watched& entry) { return !entry.pointer; });
 }

@@ -5,14 +5,21 @@
 
 #include <bit>
 
+#include "platform/base/prefetch.h"
 #include "platform/scene/scene.h"
 
 namespace {
 
-/// Components in the order enabled. One that leaves makes a gap, closed before the next pass.
+/// Components in the order enabled, each beside its node so that a pass can ask for both ahead. One that leaves makes
+/// a gap. The gaps are closed once they are a quarter of the list, as closing them renumbers every component after the
+/// first.
 struct UpdateList {
-  std::vector<Component*> components;
-  bool hasGaps = false;
+  struct Entry {
+    Component* component;  // null in a gap
+    const Node* node;
+  };
+  std::vector<Entry> entries;
+  size_t gaps = 0;
 };
 
 std::vector<Node*> roots;
@@ -108,11 +115,11 @@ void Lifecycle::SetListed(Component& component, bool listed) {
     if (!(component.hooks_ >> i & 1)) continue;
     UpdateList& list = updateLists[i];
     if (listed) {
-      component.places_[i] = static_cast<uint32_t>(list.components.size());
-      list.components.push_back(&component);
+      component.places_[i] = static_cast<uint32_t>(list.entries.size());
+      list.entries.push_back({&component, component.node_});
     } else {
-      list.components[component.places_[i]] = nullptr;
-      list.hasGaps = true;
+      list.entries[component.places_[i]].component = nullptr;
+      ++list.gaps;
     }
   }
 }
@@ -132,14 +139,21 @@ void Lifecycle::RunUpdates(Component::Hook hook) {
                                               &Component::OnLateUpdate};
   RunStarts();
   int index = std::countr_zero(static_cast<unsigned>(hook));
-  auto& [components, hasGaps] = updateLists[index];
-  if (std::exchange(hasGaps, false)) {
-    auto gap = std::ranges::find(components, nullptr) - components.begin();
-    std::erase(components, nullptr);
-    for (uint32_t i = gap; i < components.size(); ++i) components[i]->places_[index] = i;
+  auto& [entries, gaps] = updateLists[index];
+  if (gaps > entries.size() / 4) {
+    gaps = 0;
+    auto gap = std::ranges::find(entries, nullptr, &UpdateList::Entry::component) - entries.begin();
+    std::erase_if(entries, [](const UpdateList::Entry& entry) { return !entry.component; });
+    for (uint32_t i = gap; i < entries.size(); ++i) entries[i].component->places_[index] = i;
   }
-  for (size_t i = 0, count = components.size(); i < count; ++i) {
-    if (components[i]) Run(*components[i], kHooks[index]);
+  // A hook may add to the list, which may move it: look it up by place each time.
+  for (size_t i = 0, count = entries.size(); i < count; ++i) {
+    if (i + Prefetch::kAhead < count) {
+      const UpdateList::Entry& ahead = entries[i + Prefetch::kAhead];
+      Prefetch::Lines(ahead.component, 160);  // most of a bullet's mover
+      Prefetch::Lines(ahead.node, 88);        // its pose, flags and children
+    }
+    if (Component* component = entries[i].component) Run(*component, kHooks[index]);
   }
 }
 
