@@ -8,8 +8,12 @@ SHIPS = [
     ("SS Red Cactus", "s_SSTheRedCactus", 2, 1.3, "Medium", {"buyType": "COIN", "valueCoin": 6000}),
     ("SS Pally", "s_SSPally", 3, 2.0, "Medium", {"buyType": "LEVEL", "levelUnlock": 18}),
     ("SS Warrior", "s_SSWarrior", 3, 3.0, "Slow", {"buyType": "COIN", "valueCoin": 25000}),
-    ("SS Dragon", "s_SSBabyDragon", 4, 1.6, "Fast", {"buyType": "ONPACK", "IDIAP": "ssbabydragon"}),
-    ("SS Trident", "s_SSTheTrident", 4, 1.7, "Medium", {"buyType": "LEVEL", "levelUnlock": 42}),
+    # The starter pack's, or for crystals once stage 30 is cleared on Normal.
+    ("SS Dragon", "s_SSBabyDragon", 4, 1.6, "Fast",
+     {"buyType": "ONPACK", "IDIAP": "ssbabydragon", "levelCanUnlockByDiamod": 30, "modeCanUnlockByDiamod": "Normal"}),
+    # Comes with level 42, or for money before then, at a sale.
+    ("SS Trident", "s_SSTheTrident", 4, 1.7, "Medium",
+     {"buyType": "LEVEL_AND_MONEY", "levelUnlock": 42, "IDIAP": "sstrident", "valueMoney_salePercent": 30}),
     ("SS Blossom", "s_SSBlossom", 4, 3.2, "Slow", {"buyType": "COIN", "valueCoin": 60000}),
     ("SS Star Fury", "s_SSStarFury", 5, 3.6, "Fast", {"buyType": "LEVEL", "levelUnlock": 72}),
     ("SS Imperial", "s_SSImperial", 5, 6.0, "Medium", {"buyType": "COIN", "valueCoin": 150000}),

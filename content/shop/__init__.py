@@ -37,18 +37,24 @@ def cards(kind, amount):
 
 SHIP_CARDS, WINGMAN_CARDS = "CardShip_All", "CardMiniShip_All"
 
+# The ship sale box's products: one for each ship it may offer, "ship" and the ship's id, priced by its stars. The SS
+# Dragon is sold by a product of its own and by the starter pack.
+SHIP_STARS = [1, 2, 2, 3, 3, 4, 4, 4, 5, 5, 6]  # by ship id, as data/ships.py rates them
+SHIP_PRICES = {1: ("0.99", 10), 2: ("1.99", 20), 3: ("2.99", 30), 4: ("4.99", 50), 5: ("9.99", 100), 6: ("14.99", 150)}
+DRAGON = 5
+
 # The products bought for money: (id, price text, VIP points, contents, further fields).
 MONEY = [
     money("starterpack1", "4.99", 50, {"items": items(Diamod=300, Coin=20000), "shipIds": [5]}),
     money("starterpack2", "2.99", 30, {"items": items(Diamod=300, Coin=20000), "shipIds": [5]}),
     money("starterpack3", "1.99", 20, {"items": items(Diamod=300, Coin=20000), "shipIds": [5]}),
-    money("ssbabydragon", "3.99", 40, {"shipIds": [5]}, typePopupConfirm="PanelUnlockShip"),
+    money("sstrident", "3.49", 35, {"shipIds": [6]}, typePopupConfirm="PanelUnlockShip", priceOrigin=5),
     money("beginnerpack", "0.99", 10, {"items": items(Diamod=100, Coin=5000, Bomb=3)},
           isLimitedBuy=True, numMaxTurnBuy=3),
     money("preniumpack", "9.99", 100, {"items": items(Diamod=300)}),
     money("supplypack1", "1.99", 20, {"items": items(Coin=15000, Upgrade=3, Shield=2)}),
     money("supplypack2", "4.99", 50, {"items": items(Diamod=200, Coin=30000, Bomb=3, Pow=3)}),
-    money("supplypack3", "9.99", 100, {"items": items(Diamod=500, Coin=60000, Max=2, Shield=5)}),
+    money("supplypack3", "9.99", 100, {"items": items(Diamod=500, Coin=60000, Upgrade=6, Shield=5)}),
     money("coinpack", "1.99", 20, {"items": items(Coin=50000)}),
     money("usefulitems51", "2.99", 30, {"items": items(Upgrade=6, Bomb=6, Pow=6, Shield=6)}),
     money("normalticket51", "2.99", 30, {"ticketRentshipItems": [
@@ -75,6 +81,8 @@ MONEY = [
     money("crystal1", "1.99", 20, {"items": items(Diamod=200)}, isPackCrystalOnly=True),
     money("crystal2", "4.99", 50, {"items": items(Diamod=550)}, isPackCrystalOnly=True),
     money("crystal3", "9.99", 100, {"items": items(Diamod=1200)}, isPackCrystalOnly=True),
+    *[money(f"ship{id}", *SHIP_PRICES[stars], {"shipIds": [id]}, typePopupConfirm="PanelUnlockShip")
+      for id, stars in enumerate(SHIP_STARS) if id != DRAGON],
     # The gift packs, each taken once; all but the novice gift pay crystals later for goals met.
     money("novicegiftpack1", "0.99", 10, {"items": items(Diamod=120, Coin=10000, Upgrade=2)}, isLimitedBuy=True),
     money("adventuregiftpack1", "4.99", 50, {"items": items(Diamod=300, Coin=20000)}, isLimitedBuy=True),
@@ -86,10 +94,14 @@ MONEY = [
 
 # Bought with crystals or coins.
 OTHER = [
-    crystals("limitedoffer1", 120, {"items": items(Coin=20000, Upgrade=3)}),
-    crystals("limitedoffer2", 300, {"items": items(Coin=50000, Max=1, Shield=3)}),
-    crystals("limitedoffer3", 600, {"items": items(Coin=100000, Max=3, Bomb=5)}),
-    {"inappID": "rapidevolution", "typeBuy": "DiamodHandle", "isHasVipPoint": False},
+    # Once each: taking one sells it out, which ends it and hides its row.
+    crystals("limitedoffer1", 120, {"items": items(Coin=20000, Upgrade=3)}, isLimitedBuy=True),
+    crystals("limitedoffer2", 300, {"items": items(Coin=50000, Upgrade=5, Shield=3)}, isLimitedBuy=True),
+    crystals("limitedoffer3", 600, {"items": items(Coin=100000, Upgrade=10, Bomb=5)}, isLimitedBuy=True),
+    # It grants nothing of its own: the rank-up is the pack's, and the player is told so.
+    crystals("ssbabydragon", 800, {"shipIds": [5]}, typePopupConfirm="PanelUnlockShip"),
+    {"inappID": "rapidevolution", "typeBuy": "DiamodHandle", "isHasVipPoint": False, "typePopupConfirm": "TextOnly",
+     "textOnlyPopup": "s_EvolutionComplete"},
     crystals("coin1", 20, {"items": items(Coin=4000)}),
     crystals("coin2", 90, {"items": items(Coin=20000)}),
     crystals("coin3", 400, {"items": items(Coin=100000)}),

@@ -26,23 +26,33 @@ def limited(n):
                 conditionShow=[limited_open(n), limited_running(n)])
 
 
+# A rank-up of one of the player's planes, once the first zone is behind them and while one is below the top rank.
+PAST_FIRST_ZONE = {"typeCondition": "PassLevel", "conditionPassLevel": {"levelRequire": 6, "isLess": False}}
+NOT_ALL_AT_TOP = {"typeCondition": "AllPlaneMaxRank", "ConditionAlllaneMaxRank": {"isMax": False}}
 NOT_PREMIUM = {"typeCondition": "Premium", "conditionPremium": {"isNotHas": True}}
 STARTER_NOT_TAKEN = bought("starterpack1", "starterpack2", "starterpack3")
+
+# The starter pack's price falls on each of the three days after a slot first picks it, so it is picked once, for
+# those three days: a pick starts the days again.
+STARTER_DAYS = 3 * DAY
 
 SLOTS = {
     # Beside the quests: the limited offers while they run, the starter pack for three days, then the daily packs.
     "MainHome0": [
         *[limited(n) for n in (1, 2, 3)],
-        sale("StarterPack", 50, "TimeLife", timeLife=DAY, numMaxShow=3, conditionShow=[STARTER_NOT_TAKEN]),
+        sale("StarterPack", 50, "TimeLife", timeLife=STARTER_DAYS, conditionShow=[STARTER_NOT_TAKEN]),
         sale("BeginnerPack", 40, "Daily", isUnlimitedShow=True, isCanCancelDaily=True),
         sale("PreniumPack", 30, "Daily", isUnlimitedShow=True, conditionShow=[NOT_PREMIUM]),
     ],
+    # Under the chests: the plane of the day's rank-up, all day.
+    "MainHome1": [
+        sale("RapidEvolutionAll", 10, "Daily", isUnlimitedShow=True, conditionShow=[PAST_FIRST_ZONE, NOT_ALL_AT_TOP]),
+    ],
     # On the map, under the daily slot: each limited offer while it runs, side by side.
     "ChooseLevel1": [limited(n) for n in (1, 2, 3)],
-    # On the map: the starter pack until taken, and a supply pack for each day after.
+    # On the map: the starter pack for its three days unless taken, and a supply pack for each day after.
     "ChooseLevel0": [
-        sale("StarterPack", 50, "Daily", isUnlimitedShow=True, isCanCancelDaily=True,
-             conditionShow=[STARTER_NOT_TAKEN]),
+        sale("StarterPack", 50, "TimeLife", timeLife=STARTER_DAYS, conditionShow=[STARTER_NOT_TAKEN]),
         sale("SupplyPack2", 10, "Daily", isUnlimitedShow=True, isCanCancelDaily=True),
     ],
 }

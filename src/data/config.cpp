@@ -19,3 +19,8 @@ int Config::VersionFirstInstall() {
 void Config::OpenFanpage() const {
   if (!Web::OpenUrl(FanpageLinkApp)) Web::OpenUrl(FanpageLinkWeb);
 }
+
+void Config::Validate(Validator& validator) const {
+  // Else every full product identifier would begin with its point.
+  validator.Require(!IDInapp.empty() && !IDInapp.ends_with('.'), "needs the application's identifier");
+}

@@ -24,4 +24,7 @@ class Config : public Asset {
   bool HasFanpage() const { return !FanpageLinkWeb.empty() || !FanpageLinkApp.empty(); }
   /// Through the community's own application if that link opens, and else on the web.
   void OpenFanpage() const;
+
+ private:
+  void Validate(Validator& validator) const override;
 };

@@ -8,6 +8,7 @@
 #include "data/user_profile.h"
 #include "platform/run/window.h"
 #include "rewards/vip/vip_controller.h"
+#include "shop/info_pack_inapp.h"
 
 namespace {
 
@@ -224,6 +225,10 @@ bool IsStillOneTimeOffer(const std::string& product) {
 }
 void SetOneTimeOffer(const std::string& product, bool still) {
   Store::SetInt(StringHelper::ONE_TIME_OFFER + product, still);
+}
+
+bool IsTypeIAPPackALL(TypePack typePack) {
+  return typePack == TypePack::SupplyPackAll || typePack == TypePack::RapidEvolutionAll;
 }
 
 bool IsContryRick() {

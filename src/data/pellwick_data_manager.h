@@ -22,6 +22,8 @@ struct ShuffledOrder {
   int Draw(const std::vector<int>& candidates, std::string_view cursorKey) const;
 };
 
+enum class TypePack;
+
 namespace PellwickDataManager {
 
 // Rules that other features share.
@@ -220,7 +222,8 @@ inline constexpr LimitedOfferState kLimitedOffers[] = {
     {{"IsLimitedOffer_2_Showed", false, StoredFlag::NotZero}, {"IsLimitedOffer_2_CanShow", false, StoredFlag::NotZero}, {"TimeStartShowLimitedOffer_2", StoredDate::General}},
     {{"IsLimitedOffer_3_Showed", false, StoredFlag::NotZero}, {"IsLimitedOffer_3_CanShow", false, StoredFlag::NotZero}, {"TimeStartShowLimitedOffer_3", StoredDate::General}}};
 // clang-format on
-// TODO(shop): IsTypeIAPPackALL, true for SupplyPackAll and RapidEvolutionAll
+/// The packs that stand for many products, and so have no one record in the catalogue.
+bool IsTypeIAPPackALL(TypePack typePack);
 bool IsContryRick();
 
 // Premium lasts 30 days from the midnight before it was set.

@@ -7,6 +7,8 @@
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
 #include "rewards/vip/vip_controller.h"
+#include "shop/offers/slot_sale_scene_controller.h"
+#include "shop/pack_controller.h"
 
 namespace {
 
@@ -86,6 +88,16 @@ Rank Plane::GetRank() const { return IsShip() ? Data::GetRankShip(id) : Data::Ge
 bool Plane::IsMaxRank() const { return GetRank() >= Data::GetMaxRank(); }
 const EvelutionInfo& Plane::RankInfo() const { return Growth().InfoOfRank(GetRank()); }
 const EvelutionInfo& Plane::NextRankInfo() const { return Growth().InfoOfRank(RankAbove(GetRank())); }
+bool Plane::HasOffer() const {
+  return !IsMaxRank() && GameController::instance->slotSaleSceneController->FindEvolutionSale(type, id);
+}
+
+void Plane::ShowOffer() const {
+  Data::IDPlaneChoiseSale = id;
+  Data::TypePlaneChoiseSale = type;
+  GameController::instance->packController->ShowPack(TypePack::RapidEvolutionAll);
+}
+
 bool Plane::CanUpRank() const { return IsShip() ? Data::IsShipCanUpRank(id) : Data::IsMiniShipCanUpRank(id); }
 
 bool Plane::IsAtRankCap() const {

@@ -53,6 +53,10 @@ struct Plane {
   bool IsAtRankCap() const;
   bool CanUpRank() const;
   void RaiseRank() const;
+  /// Whether a sale slot offers its rank-up now.
+  bool HasOffer() const;
+  /// Names it as the plane of the rank-up sale and opens that sale.
+  void ShowOffer() const;
 
   int OwnCards() const;
   void AddOwnCards(int count) const;

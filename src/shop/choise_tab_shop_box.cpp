@@ -10,6 +10,7 @@
 #include "shop/inapp_controller.h"
 #include "shop/inapp_panel.h"
 #include "shop/pack_controller.h"
+#include "shop/packs/timed_packs.h"
 #include "shop/tabs/sale_tab.h"
 #include "shop/tabs/sub_gift_tab_element.h"
 
@@ -164,6 +165,10 @@ Ref<ChoiseTabShopBox> ChoiseTabShopBox::Setup() {
 
 void ChoiseTabShopBox::Init() {
   for (Ref tab : tabShops) tab->Init(this);
+  Ref root = GameController::instance;
+  if (Ref deals = root->shopGameController->GetDataTabShop(TypeTabShop::DailyDeal); deals && !deals->datas.empty()) {
+    dailyDearController = root->packController->GetPack(deals->datas.front().typePack).As<SupplyPackController>();
+  }
   isInited = true;
   // TODO(shop): vipDetail->Init
   if (videoTab) videoTab->Init();
@@ -246,12 +251,16 @@ Ref<ShopTabElement> ChoiseTabShopBox::GetElement() {
   return row;
 }
 
+void ChoiseTabShopBox::ForgetDailyDeal() {
+  if (dailyDearController) dailyDearController->view = nullptr;
+}
+
 void ChoiseTabShopBox::ActionDoOff() {
-  // TODO(shop): the daily deal's controller forgets its view
+  ForgetDailyDeal();
   ShrinkingBox::ActionDoOff();
 }
 
 void ShopTabHome::OnLeftShopTab() {
-  // TODO(shop): the daily deal's controller forgets its view
+  ForgetDailyDeal();
   EventDispatcher::PostEvent(EventID::IAP_PANEL_CLOSE);
 }

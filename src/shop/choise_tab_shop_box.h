@@ -9,6 +9,7 @@ class ChoiseTabShopBox;
 class InappPanel;
 class SaleTab;
 class SubGiftTab;
+class SupplyPackController;
 class VideoTab;
 
 /// One tab button of the shop.
@@ -69,12 +70,13 @@ class ChoiseTabShopBox : public ShrinkingBox {
   inline static Ref<ChoiseTabShopBox> instance;
 
   std::vector<Ref<TabViewShop>> tabShops;
-  // TODO(shop): vipDetail, the VIP strip, and dailyDearController, the daily deal's pack
-  Optional<InappPanel> inappPanel;   // the page of the tab Crystal
-  Optional<SaleTab> saleTab;         // the page of the tab SaleTab
-  Optional<SubGiftTab> subGiftTab;   // the page of the tab SubscriptionGiftPack
-  Optional<ChestMainMenu> chestTab;  // the page of the tab Chest
-  Optional<VideoTab> videoTab;       // the page of the tab VideoTab
+  // TODO(shop): vipDetail, the VIP strip
+  Ref<SupplyPackController> dailyDearController;  // the daily deal's pack, the first of its tab; none without one
+  Optional<InappPanel> inappPanel;                // the page of the tab Crystal
+  Optional<SaleTab> saleTab;                      // the page of the tab SaleTab
+  Optional<SubGiftTab> subGiftTab;                // the page of the tab SubscriptionGiftPack
+  Optional<ChestMainMenu> chestTab;               // the page of the tab Chest
+  Optional<VideoTab> videoTab;                    // the page of the tab VideoTab
   TypeTabShop tabStartOpen = TypeTabShop::SaleTab;
   Ref<Node> parentElements;
   TemplateOf<ShopTabElement> elementPrefab;
@@ -90,6 +92,8 @@ class ChoiseTabShopBox : public ShrinkingBox {
   void Show(TypeTabShop typeTab);
   Ref<ShopTabElement> GetElement();
   void SetUpNotiShopGame() {}
+  /// The daily deal's pack lets go of its popup, so that the next showing binds it afresh.
+  void ForgetDailyDeal();
 
  protected:
   void OnStart() override;

@@ -73,7 +73,7 @@ bool InappController::TakeShip(const InfinityItemData& ship) {
     GameController::instance->packController->ShowPack(TypePack::StarterPack);
     return true;
   }
-  if (ship.buyType != LEVEL_AND_MONEY) return false;
+  if (ship.buyType != LEVEL_AND_MONEY && ship.buyType != DIAMOD_BY_LEVEL_AND_MONEY) return false;
   BuyShip(ship.IDIAP);
   return true;
 }
@@ -152,8 +152,8 @@ bool InappController::RewardHandle(InfoPackInapp& item) {
     GameUtils::RaiseMessage(GameEvent::OnIAPShipSucsses{id});
     PellwickDataManager::indexShipUnlock.Add(1);
     if (Ref ship = shipDB->FindShip(id)) {
-      ship->OrderUnlock = PellwickDataManager::indexShipUnlock.Get();
-      ship->IsOpenSaleEvolution = false;
+      ship->SetOrderUnlock(PellwickDataManager::indexShipUnlock.Get());
+      ship->SetIsOpenSaleEvolution(false);
     }
   }
   for (int id : item.miniShipIds) {

@@ -4,6 +4,7 @@
 
 #include "core/root/game_controller.h"
 #include "data/config.h"
+#include "data/data_contants.h"
 #include "shop/pack_controller.h"
 #include "shop/packs/gift_packs.h"
 
@@ -119,6 +120,10 @@ void InappPurchaseDatabase::Validate(Validator& validator) const {
                   kind == UniverseKey || kind == EndlessTicket || kind == TreasureKey ||
                   (isRandomCard && pack.typePopupConfirm == TypePopupConfirmIAP::ShowRewards),
               fmt::format("\"{}\" grants {} as an item, which the wallet does not hold", pack.inappID, NameOf(kind)));
+          // The cells that show a pack's contents draw each kind by its icon.
+          validator.Require(
+              std::ranges::count(DataConfig::MAP_ID_TO_INDEX_TYPE_ITEM, kind) > 0,
+              fmt::format("\"{}\" grants {}, which has no icon to show it by", pack.inappID, NameOf(kind)));
           validator.Require(
               kind != Diamod || pack.typePopupConfirm == TypePopupConfirmIAP::ShowRewards || !pack.isPackCrystalOnly,
               fmt::format("\"{}\" sells crystals, so it shows what it gave", pack.inappID));

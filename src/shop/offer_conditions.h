@@ -133,6 +133,25 @@ struct ConditionSelectPack : BaseCondition {
   ConditionIsLimitedOverTimeLife conditionIsLimitedOverTimeLife;
   ConditionDayOfWeek conditionDayOfWeek;
 
+  // Whether the chosen kind is that one.
+  bool isRankPlane() const { return typeCondition == TypeConditionSelectPack::RankPlane; }
+  bool isPlassLevel() const { return typeCondition == TypeConditionSelectPack::PassLevel; }
+  bool isKillBoss() const { return typeCondition == TypeConditionSelectPack::KillBoss; }
+  bool isPremium() const { return typeCondition == TypeConditionSelectPack::Premium; }
+  bool isAllMaxRank() const { return typeCondition == TypeConditionSelectPack::AllPlaneMaxRank; }
+  bool isRickContry() const { return typeCondition == TypeConditionSelectPack::IsRickContry; }
+  bool isBuoghtProduct() const { return typeCondition == TypeConditionSelectPack::BoughtProduct; }
+  bool isHasPlane() const { return typeCondition == TypeConditionSelectPack::HasPlane; }
+  bool isHasListPlane() const { return typeCondition == TypeConditionSelectPack::HasListPlane; }
+  bool isHasListPlaneChoise() const { return typeCondition == TypeConditionSelectPack::HasListPlaneChoiseType; }
+  bool isHasLimitedOfferPack() const { return typeCondition == TypeConditionSelectPack::HasLimitedOfferPack; }
+  bool isLimitedOffer1Showed() const { return typeCondition == TypeConditionSelectPack::LimitedOffer1Showed; }
+  bool isLimitedOffer2Showed() const { return typeCondition == TypeConditionSelectPack::LimitedOffer2Showed; }
+  bool isLimitedOffer3Showed() const { return typeCondition == TypeConditionSelectPack::LimitedOffer3Showed; }
+  bool isLimitedCanShow() const { return typeCondition == TypeConditionSelectPack::LimitedCanShow; }
+  bool isLimitedOverTimeLife() const { return typeCondition == TypeConditionSelectPack::LimitedOverTimeLife; }
+  bool isConditionDayOfWeek() const { return typeCondition == TypeConditionSelectPack::DayOfWeek; }
+
   bool IsInvalidCondition() const override;
   const BaseCondition* Chosen() const;
 };

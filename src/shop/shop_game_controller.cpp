@@ -191,14 +191,13 @@ void ShopGameController::Validate(Validator& validator) const {
           fmt::format("gives the row {} a life other than a limited offer's", row.inappID));
       for (const ConditionSelectPack& condition : row.conditionShow) {
         // Nothing records which bosses fell, so such a row would never show.
-        validator.Require(condition.typeCondition != TypeConditionSelectPack::KillBoss,
+        validator.Require(!condition.isKillBoss(),
                           fmt::format("gives the row {} a condition on a boss, which never holds", row.inappID));
-        validator.Require(condition.typeCondition != TypeConditionSelectPack::PassLevel ||
-                              !condition.conditionPassLevel.isLess ||
+        validator.Require(!condition.isPlassLevel() || !condition.conditionPassLevel.isLess ||
                               condition.conditionPassLevel.modeRequiere > ModePlay::Easy,
                           fmt::format("gives the row {} a level below Easy to wait for", row.inappID));
         validator.Require(
-            condition.typeCondition != TypeConditionSelectPack::LimitedOverTimeLife ||
+            !condition.isLimitedOverTimeLife() ||
                 condition.conditionIsLimitedOverTimeLife.timeLife == PellwickDataManager::TimeLifeLimitedOffer,
             fmt::format("gives the row {} a condition with a life other than a limited offer's", row.inappID));
       }

@@ -3,11 +3,16 @@
 #include "data/data_contants.h"
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
+#include "hangar/pages/ship_page.h"
 #include "hangar/shop_controller.h"
 #include "level/game_event.h"
 #include "rewards/vip/vip_controller.h"
+#include "shop/inapp_controller.h"
+#include "shop/offers/slot_sale.h"
+#include "shop/offers/slot_sale_scene_controller.h"
 #include "shop/pack_controller.h"
 #include "shop/pack_views.h"
+#include "shop/packs/rapid_evolution_pack.h"
 #include "support/root_test.h"
 
 namespace {
@@ -148,6 +153,94 @@ TEST_F(HangarTest, TheShortOfCardsDialogOffersAPackOfTheMissingCards) {
   Ref view = Root().packController->GetPack(TypePack::SSEvolutionPack1)->view;
   ASSERT_TRUE(view);
   EXPECT_TRUE(view->IsActive());
+}
+
+TEST_F(HangarTest, ARankUpOnSaleIsMarkedInTheHangarAndTakenFromTheEvolutionScreen) {
+  Data::SetLevelUnlocked(12, 0);
+  kCactus.UnLock();
+  SetCrystals(5000);
+  Ref slots = Root().slotSaleSceneController;
+  slots->InitMainHome();
+  std::vector<DataSaleInSlotModel*> sales = slots->GetSlotBySlotID("MainHome.1")->GetCurrentSale();
+  ASSERT_EQ(sales.size(), 1u);
+  sales[0]->IDPlaneInPack = kCactus.id;  // as the home screen's view names its plane of the day
+  Ref ships = ShopController::instance->Find("ShipPage");
+  auto marked = [&](std::string_view name) { return ships->Find(name)->IsActive(); };
+
+  Show(kCactus);
+  EXPECT_TRUE(marked("Ship2/Offer"));
+  EXPECT_FALSE(marked("Ship0/Offer"));
+  EXPECT_TRUE(marked("OpenCards/Offer"));
+  Show(kSerpent);
+  EXPECT_FALSE(marked("OpenCards/Offer"));
+  Press("OpenCards");
+  EXPECT_FALSE(CanTap("Offer"));
+  Back();
+
+  Show(kCactus);
+  Press("OpenCards");
+  Press("Offer");
+  EXPECT_EQ(Data::IDPlaneChoiseSale, kCactus.id);
+  Ref pack = Root().packController->GetPack(TypePack::RapidEvolutionAll);
+  ASSERT_TRUE(pack->view && pack->view->IsActive());
+  int price = pack.As<RapidEvolutionPackController>()->infoRankBuy.price;
+  Press("Buy");
+  EXPECT_EQ(kCactus.GetRank(), Rank::C);
+  EXPECT_EQ(Crystals(), 5000 - price);
+  EXPECT_TRUE(Reads("EVOLUTION COMPLETE!"));
+  Press("Yes");
+  // The evolution screen has closed, and the slot offers the same plane of the day again.
+  EXPECT_FALSE(ShopController::instance->evolutionScene->IsActive());
+  EXPECT_EQ(slots->FindEvolutionSale(TypePlane::Ship, kCactus.id), sales[0]);
+  kCactus.RaiseRank();
+  kCactus.RaiseRank();
+  kCactus.RaiseRank();
+  Show(kCactus);
+  EXPECT_FALSE(marked("Ship2/Offer"));
+}
+
+TEST_F(HangarTest, AShipSoldForMoneyShowsItsPriceItsSaleAndItsVipPoints) {
+  constexpr Plane kTrident{TypePlane::Ship, 6};
+  InfinityItemData& ship = kTrident.Ship();
+  ASSERT_EQ(ship.buyType, InfinityItemData::BuyType::LEVEL_AND_MONEY);
+  const InfoPackInapp* product = Root().iapController->inAppdatabase->GetInfoIAP(ship.IDIAP);
+  ASSERT_TRUE(product);
+  ship.LoadData("ShopPlayer");
+  EXPECT_EQ(ship.valueMoney, product->costBase);
+  EXPECT_EQ(ship.valueMoneySale, Root().iapController->GetPriceOriginSale(ship.IDIAP));
+
+  Show(kTrident);
+  EXPECT_TRUE(Reads(product->costBase));
+  EXPECT_TRUE(Reads(fmt::format("{}%", ship.valueMoney_salePercent)));
+  EXPECT_TRUE(Reads(fmt::format("+{} VIP points", product->VipPoint)));
+  Press("Buy");
+  EXPECT_TRUE(kTrident.IsUnLocked());
+  EXPECT_TRUE(Reads("UNLOCKED"));
+  Press("Claim");
+  // An owned ship shows no price, sale or points.
+  EXPECT_FALSE(Reads(product->costBase));
+  EXPECT_FALSE(Reads("VIP points"));
+}
+
+TEST_F(HangarTest, TheDragonIsSoldForCrystalsOnlyOnceItsStageIsClearedOnItsDifficulty) {
+  constexpr Plane kDragon{TypePlane::Ship, 5};
+  SetCrystals(1000);
+  struct Case {
+    int levelUnlocked, modeOfStage30;
+    bool isOpen;
+  };
+  for (Case c : {Case{29, 3, false}, Case{40, 2, false}, Case{30, 3, true}}) {
+    Data::SetLevelUnlocked(c.levelUnlocked, 0);
+    Store::SetInt("modePlay29", c.modeOfStage30);
+    Show(kDragon);
+    EXPECT_EQ(Reads("Clear stage 30"), !c.isOpen) << c.levelUnlocked;
+    EXPECT_TRUE(Reads("800"));
+    ShopController::instance->shipScene->view->OnClickBuyShipByDiamod();
+    Run(0.6s);
+    EXPECT_EQ(kDragon.IsUnLocked(), c.isOpen) << c.levelUnlocked;
+  }
+  EXPECT_EQ(Crystals(), 200);
+  EXPECT_TRUE(Reads("UNLOCKED"));
 }
 
 TEST_F(HangarTest, EvolutionRefusesWhatIsShortAndSpendsOwnCardsFirstAndOnce) {

@@ -17,8 +17,10 @@
 #include "rewards/gifts/daily_gift_panel.h"
 #include "rewards/gifts/online_reward_controller.h"
 #include "rewards/popups/reward_daily.h"
+#include "rewards/popups/reward_list_boxes.h"
 #include "rewards/vip/vip_controller.h"
 #include "services/rate_box.h"
+#include "shop/offers/segment_user_controller.h"
 #include "support/http_server.h"
 #include "support/root_test.h"
 
@@ -184,13 +186,22 @@ TEST_F(HomeTest, AFormulaThatDoesNotParseIsAContentError) {
   ExpectError("is not a formula");
 }
 
-TEST_F(HomeTest, TheRateBoxWaitsForTheDailyGift) {
+TEST_F(HomeTest, TheWelcomeBackGiftAndTheRateBoxWaitInTurnForTheDailyGift) {
   Store::SetInt("LEVEL_UNLOCKED", 5);
   OpenHome(/*giftIsDue=*/true);
+  SegmentUserController& segments = *Root().segmentUserController;
+  segments.isOffSegment = false;
+  segments.segmentUser.segment = TypeSegment::ChurnUser;
+  segments.isNewGift = true;
   ASSERT_EQ(CountActive<DailyGiftPanel>(), 1);
-  EXPECT_EQ(CountActive<RateBox>(), 0);
+  EXPECT_EQ(CountActive<RewardGiftBox>() + CountActive<RateBox>(), 0);
   while (CountActive<DailyGiftPanel>() || CountActive<RewardDaily>()) Back();
   Run(1s);
+  EXPECT_EQ(CountActive<RewardGiftBox>(), 1);
+  EXPECT_EQ(CountActive<RateBox>(), 0);
+  Back();
+  Run(1s);
+  EXPECT_EQ(CountActive<RewardGiftBox>(), 0);
   EXPECT_EQ(CountActive<RateBox>(), 1);
 }
 

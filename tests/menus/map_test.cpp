@@ -14,6 +14,9 @@
 #include "player/ship/main_character_controller.h"
 #include "player/ship/player_container.h"
 #include "rewards/wheel/wheel_prizes.h"
+#include "shop/boxes/sale_ship_box.h"
+#include "shop/pack_controller.h"
+#include "shop/pack_views.h"
 #include "support/root_test.h"
 
 namespace {
@@ -245,6 +248,25 @@ TEST_F(Map, BossModeCannotBeStartedWithoutItsShip) {
   EXPECT_THAT(Inspect::VisibleTexts(), Contains("This fight needs the SS Lightning."));
   EXPECT_THAT(Inspect::OverflowingTexts(), testing::IsEmpty());
   EXPECT_FALSE(CanTap("Solo") || CanTap("Start"));
+
+  // The panel offers the ship in its sale box; once it is taken, the box lets the fight start.
+  TapAndWait("RequiredShip/Buy");
+  ASSERT_TRUE(SaleShipBox::instance && SaleShipBox::instance->IsActive());
+  EXPECT_EQ(SaleShipBox::instance->priceText->text, "$14.99");
+  TapAndWait("BuyShip");
+  EXPECT_TRUE(Wallet().IsShipUnlock(10));
+  EXPECT_TRUE(Scene::FindNamed("Solo")->IsActive());
+  EXPECT_FALSE(CanTap("RequiredShip/Buy"));
+}
+
+TEST_F(Map, BossModeOffersTheStarterPackForTheDragon) {
+  GameUtils::gameMode = GameMode::BOSS_MODE;
+  Enter(6);
+  Root().dataContants->dataLevelModeBoss->listLevelBoss[0].ssReq = "SS Dragon";
+  TapAndWait("Boss1");
+  TapAndWait("RequiredShip/Buy");
+  EXPECT_TRUE(Root().packController->GetPack(TypePack::StarterPack)->view->IsActive());
+  EXPECT_FALSE(SaleShipBox::instance && SaleShipBox::instance->IsActive());
 }
 
 TEST_F(Map, TheTutorialKeepsANewPlayerOnTheCampaignsMap) {

@@ -1,3 +1,4 @@
+#include "core/popups/base_scenes.h"
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
 #include "data/ships/shop_data.h"
@@ -33,6 +34,10 @@ class BannerTest : public RootTest {
 };
 
 TEST_F(BannerTest, EntriesSlideInTurnAndARebuiltListDropsThoseWhoseConditionsFail) {
+  for (int i = 0; i < 4 && BaseScenes::IsShowingPopup(); ++i) {  // the day's gift
+    PressBack();
+    Run(1.2s);
+  }
   banner_->data->autoScrollList = {
       {.item = {.namePack = "s_PackCoins", .typePack = TypePack::CoinPack}},
       {.item = {.namePack = "s_PackCrystals", .typePack = TypePack::CrystalPack}},
@@ -43,7 +48,12 @@ TEST_F(BannerTest, EntriesSlideInTurnAndARebuiltListDropsThoseWhoseConditionsFai
   // The rank-up entry waits for an owned ship to evolve, which a new player does not have.
   EXPECT_THAT(Slides(4), testing::ElementsAre("COIN VAULT", "CRYSTALS", "COIN VAULT", "CRYSTALS"));
 
-  banner_->arrItemScroll[banner_->currentItem]->btnOnClick->onClick();
+  // A finger reaches the cell in view, whose name stays on the screen.
+  Ref shown = banner_->arrItemScroll[banner_->currentItem];
+  EXPECT_THAT(Inspect::ReachableButtons(), testing::Contains(shown->Name()));
+  Ref<Rect> name = shown->txtNamePack->Get<Rect>();
+  EXPECT_LE(Camera::WorldToScreen(name->ToWorld(ToVec3(name->Area().At({1, 0.5f})))).x, kCanvasSize.x);
+  Tap(shown->Name());
   Run(0.6s);
   EXPECT_TRUE(Root().packController->GetPack(TypePack::CoinPack)->view->IsActive());  // in view after the fourth slide
 }

@@ -1,3 +1,5 @@
+#include "data/data_contants.h"
+#include "data/ships/shop_data.h"
 #include "menus/home/home_scene.h"
 #include "menus/home/main_home_controller.h"
 #include "menus/home/tab_view.h"
@@ -121,6 +123,14 @@ TEST_F(ShopBoxes, TheSaleNewsLeadsToTheHomeShopOnItsCrystals) {
   EXPECT_TRUE(home->tabViewController->IsOn(HomePage::Shop));
   EXPECT_EQ(home->shopTabHome->currentTab, TypeTabShop::Crystal);
   EXPECT_FALSE(BaseScenes::IsShowingPopup());
+}
+
+TEST_F(ShopBoxes, EveryShipHasTheMoneyProductThatTheSaleBoxSellsItBy) {
+  for (Ref ship : Root().dataContants->dataShips->itemDatas) {
+    const InfoPackInapp* product = Root().iapController->inAppdatabase->GetInfoIAP(ship->IDIAP);
+    ASSERT_TRUE(product) << ship->itemName;
+    EXPECT_THAT(product->shipIds, testing::Contains(ship->ID)) << ship->itemName;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "core/events/event_dispatcher.h"
 #include "core/root/remote_records.h"
 #include "data/pellwick_data_manager.h"
+#include "hangar/plane.h"
+#include "platform/run/window.h"
 #include "shop/inapp_controller.h"
 #include "shop/offers/sale_manager_controller.h"
 #include "shop/offers/segment_user_controller.h"
@@ -102,6 +104,8 @@ TEST_F(OffersTest, ASlotCountsPicksButNotTheShowingsOfWhatItSaved) {
   Ref slot = Slots().GetSlotBySlotID("MainHome.0");
   Slots().InitMainHome();
   DataSaleInSlotModel* starter = slot->GetInfoPackInSflot(TypePack::StarterPack);
+  starter->timeLife = 86400;
+  starter->numMaxShow = 3;
   ASSERT_THAT(Shown(*slot), testing::ElementsAre("StarterPack"));
   EXPECT_EQ(starter->CurrentNumShow(), 1);
   Slots().InitMainHome();
@@ -182,10 +186,13 @@ TEST_F(OffersTest, ALevelLostAgainAndAgainGetsEasierByTheSegmentsSteps) {
 }
 
 TEST_F(OffersTest, TheRulesSkipTheFirstTestButForNewPlayers) {
-  ConditionSegmentUser holds{.typeCondition = TypeConditionSegmentUser::DayPlayGame,
-                             .conditionNewUser = {.isLess = false, .dayPlayGameRequire = -1}};
-  ConditionSegmentUser fails{.typeCondition = TypeConditionSegmentUser::DayPlayGame,
-                             .conditionNewUser = {.isLess = true, .dayPlayGameRequire = -1}};
+  auto days = [](bool isLess) {
+    ConditionSegmentUser test{.typeCondition = TypeConditionSegmentUser::DayPlayGame};
+    test.conditionNewUser.isLess = isLess;
+    test.conditionNewUser.dayPlayGameRequire = -1;
+    return test;
+  };
+  ConditionSegmentUser holds = days(false), fails = days(true);
   struct Case {
     TypeSegment segment;
     std::vector<ConditionSegmentUser> tests;
@@ -264,6 +271,118 @@ TEST_F(OffersTest, AnEndOfLevelEntryArmsItsCrystalBonusEvenWhenItIsOff) {
   EXPECT_TRUE(Manager().ShowPackEndGame(1));
   EXPECT_FALSE(Root().isCrystalBonusEndGame);
   EXPECT_TRUE(Root().packController->GetPack(TypePack::StarterPack)->view->IsActive());
+}
+
+TEST_F(OffersTest, TheEndOfLevelAndCalibrationTablesCoverEveryLevelAndABadRemoteValueLeavesThem) {
+  const std::vector<int>& show = Root().configEndGameShowLevel->show_endgame;
+  ASSERT_EQ(show.size(), 120u);
+  int entries = static_cast<int>(Segments().dataPackEndGame->datas.size());
+  EXPECT_TRUE(std::ranges::all_of(show, [entries](int id) { return id >= 0 && id <= entries; }));
+  EXPECT_TRUE(std::ranges::any_of(show, [](int id) { return id > 0; }));
+  ASSERT_EQ(Root().configDifficultyCalibration->level_difficulty.size(), 120u);
+  for (const SegmentArrays* arrays :
+       {static_cast<SegmentArrays*>(Root().configEndGameShowRate.Pointer()),
+        static_cast<SegmentArrays*>(Root().configDifficultyCalibrationSegmentUser.Pointer())}) {
+    for (const std::vector<int>* list : {&arrays->newUser, &arrays->churnUser, &arrays->freeUser, &arrays->spendUser})
+      EXPECT_FALSE(list->empty()) << arrays->ClassName();
+  }
+
+  std::vector<int> shown = show;
+  std::vector<int> rates = Root().configEndGameShowRate->newUser;
+  for (const char* bad : {"{", "[3]", R"({"show_endgame": "x"})", R"({"show_endgame": [1, "x"]})",
+                          R"({"show_endgame": []})", R"({"show_endgame": {"0": 1}, "newUser": 5})"}) {
+    Root().configEndGameShowLevel->Apply(bad);
+    Root().configEndGameShowRate->Apply(bad);
+    EXPECT_EQ(Root().configEndGameShowLevel->show_endgame, shown) << bad;
+    EXPECT_EQ(Root().configEndGameShowRate->newUser, rates) << bad;
+  }
+  // A sound value replaces its own array only.
+  Root().configEndGameShowRate->Apply(R"({"freeUser": [1], "spendUser": []})");
+  EXPECT_EQ(Root().configEndGameShowRate->freeUser, std::vector{1});
+  EXPECT_EQ(Root().configEndGameShowRate->newUser, rates);
+  EXPECT_FALSE(Root().configEndGameShowRate->spendUser.empty());
+}
+
+TEST_F(OffersTest, TheStarterPackIsPickedOnceForItsThreeDaysSoThatItsPriceFallsEachDay) {
+  Device::SetLocale("vi_VN");  // outside the countries of the full price
+  for (const char* price : {"$4.99", "$2.99", "$1.99"}) {
+    Slots().InitMainHome();
+    Slots().InitChooseLevel();
+    EXPECT_EQ(Root().iapController->GetPriceSpecial(TypePack::StarterPack), price);
+    Clock::Advance(TimeSpan::FromDays(1));
+  }
+  Slots().InitMainHome();
+  Slots().InitChooseLevel();
+  EXPECT_THAT(Shown(*Slots().GetSlotBySlotID("MainHome.0")), testing::ElementsAre("BeginnerPack"));
+  EXPECT_THAT(Shown(*Slots().GetSlotBySlotID("ChooseLevel.0")), testing::ElementsAre("SupplyPack2"));
+}
+
+TEST_F(OffersTest, TheEvolutionSaleProposesOnePlaneOfTheDayBelowTheTopRank) {
+  Data::SetLevelUnlocked(12, 0);
+  constexpr Plane kSerpent{TypePlane::Ship, 0}, kCactus{TypePlane::Ship, 2}, kEmber{TypePlane::MiniShip, 0};
+  kCactus.UnLock();
+  Ref slot = Slots().GetSlotBySlotID("MainHome.1");
+  ASSERT_TRUE(slot);
+  Slots().InitMainHome();
+  ASSERT_THAT(Shown(*slot), testing::ElementsAre("RapidEvolutionAll"));
+  DataSaleInSlotModel& sale = *slot->GetCurrentSale().front();
+  Ref view = Spawn("templates/shop/slot_views/RapidEvolutionAll")->Get<SlotSaleEvolution>();
+  view->Init(slot, TypeSlot::HasChild);
+  auto show = [&] {
+    view->Show(sale);
+    return Plane{view->typePlane, view->IDPlaneChoise};
+  };
+
+  // Drawn among the owned ships and kept all day, even when a rank is gained.
+  Plane first = show();
+  ASSERT_TRUE(first.IsShip() && (first.id == 0 || first.id == 2)) << first.id;
+  EXPECT_EQ(Store::GetText("saveTheDaySaleEvol"), fmt::format("{}.0.{}", first.id, Clock::Now().ToString()));
+  EXPECT_EQ(Slots().FindEvolutionSale(TypePlane::Ship, first.id), &sale);
+  EXPECT_TRUE(first.HasOffer());
+  Plane other = first.id == 0 ? kCactus : kSerpent;
+  EXPECT_FALSE(other.HasOffer());
+  Data::SetRankShip(first.id, Rank::A);
+  Clock::Advance(TimeSpan::FromHours(10));
+  EXPECT_EQ(show().id, first.id);
+
+  // At the top rank it gives way at once, and with every ship there a wingman is drawn.
+  Data::SetRankShip(first.id, Rank::S);
+  EXPECT_EQ(show().id, other.id);
+  EXPECT_FALSE(first.HasOffer());
+  Data::SetRankShip(other.id, Rank::S);
+  kEmber.UnLock();
+  Plane wingman = show();
+  EXPECT_FALSE(wingman.IsShip());
+  EXPECT_TRUE(sale.typePlane == TypePlane::MiniShip && sale.IDPlaneInPack == wingman.id);
+
+  // Its button names the plane for the rank-up pack and opens it.
+  view->showBtn->onClick();
+  Step(2);
+  EXPECT_EQ(Data::IDPlaneChoiseSale, wingman.id);
+  EXPECT_EQ(Data::TypePlaneChoiseSale, TypePlane::MiniShip);
+  EXPECT_TRUE(Root().packController->GetPack(TypePack::RapidEvolutionAll)->view->IsActive());
+
+  // A stored choice that cannot be read is drawn anew; with nothing below the top rank the last choice stays.
+  Store::SetText("saveTheDaySaleEvol", "9.banana.");
+  EXPECT_EQ(show().id, wingman.id);
+  EXPECT_NE(Store::GetText("saveTheDaySaleEvol"), "9.banana.");
+  Data::SetRankMiniShip(wingman.id, Rank::S);
+  std::string kept = Store::GetText("saveTheDaySaleEvol");
+  Clock::Advance(TimeSpan::FromDays(1));
+  show();
+  EXPECT_EQ(Store::GetText("saveTheDaySaleEvol"), kept);
+}
+
+TEST_F(OffersTest, TheShipSaleCountIsReadAtStartAndStoredAsItChanges) {
+  Store::SetInt("turn_play_sell", 4);
+  Manager().Init();
+  EXPECT_EQ(Manager().m_numTurnPlaySellShip, 4);
+  Manager().SetNumTurnPlaySellShip(5);
+  EXPECT_EQ(Store::GetInt("turn_play_sell"), 5);
+  // Choosing a ship for the sale box starts the count over.
+  EXPECT_TRUE(Manager().ShowSellShip());
+  EXPECT_EQ(Manager().NumTurnPlaySellShip(), 0);
+  EXPECT_EQ(Store::GetInt("turn_play_sell"), 0);
 }
 
 }  // namespace

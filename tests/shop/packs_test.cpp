@@ -5,8 +5,10 @@
 #include "data/ships/mini_ship_data.h"
 #include "data/ships/shop_data.h"
 #include "data/ships/upgrade_data.h"
+#include "shop/boxes/sale_ship_box.h"
 #include "shop/choise_tab_shop_box.h"
 #include "shop/inapp_controller.h"
+#include "shop/offers/slot_sale_scene_controller.h"
 #include "shop/packs/rapid_evolution_pack.h"
 #include "shop/packs/starter_packs.h"
 #include "shop/packs/timed_packs.h"
@@ -119,10 +121,16 @@ TEST_F(PacksTest, ALimitedOfferCountsDownItsDayAndIsPaidInCrystalsByItsPopup) {
   EXPECT_TRUE(view->IsActive());
   EXPECT_FALSE(view->IsClosing());
 
+  PellwickDataManager::kLimitedOffers[1].canShow.Set(true);
   Wallet().AddValueItem(Diamod, 300, "");
   view->buyBtn->onClick();
   EXPECT_EQ(Wallet().GetValueItem(Diamod), crystals);
   EXPECT_TRUE(view->IsClosing());
+
+  // Taken, it is sold out, and the next pass ends it though its day is not over.
+  EXPECT_TRUE(Grants().inAppdatabase->GetInfoProduct("limitedoffer2")->IsBuyOver());
+  Root().slotSaleSceneController->InitLimitedOffer();
+  EXPECT_FALSE(PellwickDataManager::kLimitedOffers[1].canShow.Get());
 }
 
 TEST_F(PacksTest, RapidEvolutionPricesARankUpFromTheTableAndRanksUpOrGivesTheCards) {
@@ -193,6 +201,16 @@ TEST_F(PacksTest, EveryPackPopupAndEveryTabShowsItsTextsWholeInEveryLanguage) {
       Run(0.6s);
       EXPECT_THAT(Inspect::OverflowingTexts(), testing::IsEmpty()) << language << " " << NameOf(pack->typePack);
       EXPECT_THAT(RawKeys(), testing::IsEmpty()) << language << " " << NameOf(pack->typePack);
+      PressBack();
+      Run(0.7s);
+    }
+    // The ship sale box, for each ship it sells.
+    for (Ref ship : Root().dataContants->dataShips->itemDatas) {
+      if (ship->ID == 5) continue;  // the starter pack sells it
+      SaleShipBox::Setup()->Init(ship->ID, false, 0);
+      Run(0.6s);
+      EXPECT_THAT(Inspect::OverflowingTexts(), testing::IsEmpty()) << language << " " << ship->itemName;
+      EXPECT_THAT(RawKeys(), testing::IsEmpty()) << language << " " << ship->itemName;
       PressBack();
       Run(0.7s);
     }

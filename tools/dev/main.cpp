@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
   flags.add_option("--content-host", options.engine.contentHost);
   flags.add_option("--coop-server", options.engine.coopServers, "Default: one on this machine");
   flags.add_option("--promo-host", options.engine.promoHost);
+  std::string locale;
+  flags.add_option("--locale", locale, "The machine's locale, such as vi_VN: its language picks the prices' country");
   flags.add_flag("--window", options.window, "Show it, in real time, and pass on every key");
   flags.add_flag("--verbose", verbose, "Print the game's ordinary log lines too");
 
@@ -79,6 +81,7 @@ int main(int argc, char** argv) {
   if (*level || (*show && !*scene)) options.scene.clear();
   Log::SetThreshold(verbose ? Log::Level::Info : Log::Level::Warning);
   try {
+    if (!locale.empty()) Device::SetLocale(locale);
     Session session(options);
     if (*script) Script(session, file);
     if (*content) CheckContent();

@@ -102,7 +102,7 @@ void Pilot::LookAtBeamLines(const Bounds& view, Glance& glance) {
       if (glm::distance(from, to) < 0.01f) continue;
       Vec2 side = Normalized(Vec2(from.y - to.y, to.x - from.x)) * (line->line.width / 2);
       Shape band{.corners = 4, .points = {from - side, to - side, to + side, from + side}};
-      glance.push_back({nullptr, band, (from + to) / 2.f, Vec2(0), Sighting::Bullet, true});
+      glance.push_back({nullptr, band, (from + to) / 2.f, Vec2(0), Sighting::Bullet, true, line.Pointer()});
     }
   }
 }

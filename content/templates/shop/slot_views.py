@@ -9,5 +9,15 @@ def view(label, icon):
                          "Countdown": {"extends": "templates/home/time_tag", "position": [0, -72]}}}
 
 
+def evolution():
+    """The plane of the day, with the rank-up mark on its corner."""
+    made = view("s_Evolution_Uper", "upgrade")
+    made["SlotSaleEvolution"] = {**made.pop("SlotSaleView"), "iconPlane": "@Plane"}
+    made["children"]["Plane"] = {"extends": "templates/ui/picture", "position": [0, 6], "Image": {"size": [84, 84]}}
+    made["children"]["Icon"] = {"position": [40, 38], "Image": {"sprite": "art/icons/upgrade", "size": [40, 40]}}
+    return made
+
+
 def documents():
-    return {f"slot_views/{pack}": view(label, icon) for pack, (label, icon) in offers.VIEWS.items()}
+    return {**{f"slot_views/{pack}": view(label, icon) for pack, (label, icon) in offers.VIEWS.items()},
+            "slot_views/RapidEvolutionAll": evolution()}

@@ -4,6 +4,7 @@
 
 #include "coop/coop_controller.h"
 #include "core/audio/music_manager.h"
+#include "core/developer/developer_tools.h"
 #include "core/popups/base_scenes.h"
 #include "core/root/context.h"
 #include "core/root/game_utils.h"
@@ -154,7 +155,9 @@ void GameController::OnApplicationPause(bool) {
   kTimeOnline.Set(timeOnlineReward);
 }
 
-// TODO(shop): the developer key A shows the pack LimitedOffer3
+void GameController::OnUpdate() {
+  if (isDeveloperTool && packController && Input::KeyWentDown("A")) packController->ShowPack(TypePack::LimitedOffer3);
+}
 
 void GameController::ShowRateBox() {
   namespace Data = PellwickDataManager;

@@ -129,6 +129,8 @@ class GameController : public Component {
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnApplicationPause(bool paused) override;
+  /// The developer key A opens the third limited offer.
+  void OnUpdate() override;
   void Init();
   void InitPacks(bool grantsFirst);
 

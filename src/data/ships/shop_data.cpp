@@ -7,6 +7,7 @@
 #include "data/user_profile.h"
 #include "player/ship/main_character_controller.h"
 #include "player/supporters/supporters.h"
+#include "shop/inapp_controller.h"
 
 FIELDS(DataBaseShip, IDShip, Name, Base_DMG, Base_AS, Base_BS, BaseSub_DMG, BaseSub_AS, BaseSub_BS, Group, numStar,
        typeSpeedAttack, describleShip, priceBaseCard, priceDiamodUnlock);
@@ -60,7 +61,12 @@ int InfinityItemData::ReadFact(std::string_view fact, const std::string& first, 
 void InfinityItemData::LoadData(const std::string& shopName) {
   shopName_ = shopName;
   isBuy = defaultUnlock ? 1 : ReadFact(KEY_BUY, Base().Name, itemName, 0);
-  // TODO(rewards): the price texts of a LEVEL_AND_MONEY ship, from its store product
+  // A ship sold for money shows its product's price, and on a sale the price before it.
+  Ref root = GameController::instance;
+  if (buyType != BuyType::LEVEL_AND_MONEY || !root || !root->iapController || !root->iapController->inAppdatabase)
+    return;
+  valueMoney = root->iapController->GetPrice(IDIAP);
+  if (valueMoney_salePercent > 0) valueMoneySale = root->iapController->GetPriceOriginSale(IDIAP);
 }
 
 void InfinityItemData::SaveData(int bought) {
@@ -68,6 +74,16 @@ void InfinityItemData::SaveData(int bought) {
   isBuy = bought;
   Store::SetInt(itemName + shopName_ + KEY_BUY, bought);
   Store::SetInt(itemName + kPlayerShop + KEY_BUY, bought);
+}
+
+void InfinityItemData::SetOrderUnlock(int order) {
+  orderUnlock = order;
+  Store::SetInt(itemName + shopName_ + "ORDER_Unlock", order);
+}
+
+void InfinityItemData::SetIsOpenSaleEvolution(bool opened) {
+  isOpenSaleEvolution = opened;
+  Store::SetInt(itemName + shopName_ + "ORDER_Unlock_CHECKOPEN", !opened);
 }
 
 bool InfinityItemData::checkBuy() {
@@ -164,8 +180,8 @@ void ShopData::ClearShopUpgrade() {
 
 void ShopData::ResetOrderUnlock() {
   for (Ref ship : itemDatas) {
-    ship->OrderUnlock = 0;
-    ship->IsOpenSaleEvolution = false;
+    ship->SetOrderUnlock(0);
+    ship->SetIsOpenSaleEvolution(false);
   }
 }
 
@@ -178,10 +194,10 @@ bool ShopData::isShopUnlockedAll() const {
 int ShopData::LatestFromPack(bool skipOffered) const {
   int id = -1, latest = 0;
   for (Ref ship : itemDatas) {
-    if (ship->OrderUnlock <= latest || Data::IsShipMaxRank(ship->ID) || (skipOffered && ship->IsOpenSaleEvolution))
+    if (ship->OrderUnlock() <= latest || Data::IsShipMaxRank(ship->ID) || (skipOffered && ship->IsOpenSaleEvolution()))
       continue;
     id = ship->ID;
-    latest = ship->OrderUnlock;
+    latest = ship->OrderUnlock();
   }
   return id;
 }

@@ -55,9 +55,6 @@ class InfinityItemData : public Asset {
   Template inGameplayPrefab;  // what flies in a level: a ship, or in the older shop a supporter
 
   int isBuy = 0;
-  // For this run only.
-  int OrderUnlock = 0;  // in which packs granted it; 0 for none
-  bool IsOpenSaleEvolution = false;
 
   void LoadData(const std::string& shopName);
   void SaveData(int bought);
@@ -83,12 +80,22 @@ class InfinityItemData : public Asset {
   bool IsHasNotifi();
   const DataBaseShip& Base() const;
 
+  // For this run only: they are stored as they change, but a new run starts them over.
+  /// In which order packs granted it; 0 for none.
+  int OrderUnlock() const { return orderUnlock; }
+  void SetOrderUnlock(int order);
+  /// Whether the home screen has offered its rank-up since it was granted.
+  bool IsOpenSaleEvolution() const { return isOpenSaleEvolution; }
+  void SetIsOpenSaleEvolution(bool opened);
+
  private:
   void Validate(Validator& validator) const override;
   int ReadFact(std::string_view fact, const std::string& first, const std::string& second, int fallback) const;
   const UpgradeLevelData* NextStep() const;
 
   std::string shopName_ = "ShopPlayer";
+  int orderUnlock = 0;
+  bool isOpenSaleEvolution = false;
 };
 
 class ShopData : public Asset {

@@ -4,7 +4,7 @@
 #include "data/pellwick_data_manager.h"
 
 COMPONENT(PlaneCell, Component, choice_Btn, shipIcon, levelShip_txt, sale_txt, numCard_Txt, choiceObj, noti_Obj,
-          newShipObj, isCanUpRankObj, lockObj, selectShip);
+          newShipObj, isCanUpRankObj, lockObj, selectShip, isHasOffer);
 
 namespace {
 
@@ -30,8 +30,9 @@ void PlaneCell::LoadUI(Plane plane, bool isChosen) {
   selectShip->SetActive(plane.IsShip() && PellwickDataManager::IsShipSelected(plane.id));
   newShipObj->SetActive(isOwned && plane.IsNew());
   isCanUpRankObj->SetActive(plane.CanUpRank());
-  noti_Obj->SetActive(plane.HasNotification() && !plane.CanUpRank());
-  // TODO(shop): isHasOffer, in place of the dot, while a sale offers this plane's evolution
+  bool hasOffer = isOwned && plane.HasOffer();
+  isHasOffer->SetActive(hasOffer);
+  noti_Obj->SetActive(plane.HasNotification() && !plane.CanUpRank() && !hasOffer);
   ShowBadge(levelShip_txt, isOwned, LevelText(plane));
   ShowBadge(sale_txt, !isOwned && sale > 0, fmt::format("{}%", sale));
   ShowBadge(numCard_Txt, !isOwned && cards > 0 && (plane.IsShip() || plane.IsCrafted()), std::to_string(cards));

@@ -10,6 +10,7 @@ class PlaneCell : public Component {
   Ref<Text> levelShip_txt, sale_txt, numCard_Txt;
   Ref<Node> choiceObj, noti_Obj, newShipObj, isCanUpRankObj, lockObj;
   Ref<Node> selectShip;  // marks the ship that flies
+  Ref<Node> isHasOffer;  // a sale offers its rank-up
 
   void LoadUI(Plane plane, bool isChosen);
 };

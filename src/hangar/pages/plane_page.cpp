@@ -10,6 +10,8 @@
 #include "menus/quests/progress.h"
 #include "shop/inapp_controller.h"
 #include "shop/inapp_panel.h"
+#include "shop/offers/slot_sale.h"
+#include "shop/offers/slot_sale_scene_controller.h"
 
 COMPONENT(PlanePage, Component, view, iconTab, scrollShipView, cellPrefab);
 OPERATIONS(PlanePage, OnClickNextShip, UpgradeItem, OnClickBuyShip);
@@ -30,7 +32,12 @@ void PlanePage::Init() {
   EventDispatcher::RegisterListener(EventID::BUY_PRODUCT_SUCCESS, {this, &PlanePage::Refresh});
   EventDispatcher::RegisterListener(EventID::OPENED_CHEST_REWARD, {this, &PlanePage::Refresh});
   GameUtils::AddHandler<HomeMessages::InappMessage>({this, [] { InappPanel::Setup(); }});
-  // TODO(shop): OnPackSaleIsBought picks the sale slot's next pack
+  EventDispatcher::RegisterListener(EventID::EVOLUTION_SALE_PACK_IS_BOUGHT, {this, [this](const std::any& value) {
+                                                                               const auto* info =
+                                                                                   std::any_cast<InfoPlane>(&value);
+                                                                               if (info && info->typePlane == Type())
+                                                                                 OnPackSaleIsBought(*info);
+                                                                             }});
 }
 
 void PlanePage::ActiveContent(bool isActive) {
@@ -108,4 +115,11 @@ void PlanePage::OnClickBuyShip() {
   boughtAt_ = Time::RealNow();
   Refresh();
   view->DoUpgradeAnim();
+}
+
+void PlanePage::OnPackSaleIsBought(InfoPlane info) {
+  Ref slots = GameController::instance->slotSaleSceneController;
+  DataSaleInSlotModel* sale = slots->FindEvolutionSale(info.typePlane, info.IDPlane);
+  slots->ReSelectPackInSlot(sale ? sale->IDSlotParent : "", TypePack::RapidEvolutionAll, false);
+  Refresh();
 }

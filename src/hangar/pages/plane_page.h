@@ -2,6 +2,7 @@
 
 #include "hangar/pages/plane_cell.h"
 #include "hangar/pages/plane_view.h"
+#include "shop/offer_conditions.h"
 
 /// A page of the hangar: a list of cells, and the chosen plane, which is bought and upgraded here.
 class PlanePage : public Component {
@@ -25,6 +26,8 @@ class PlanePage : public Component {
   void OnClickNextShip(int step);
   void UpgradeItem(bool isUpgradeByCoin);
   void OnClickBuyShip();
+  /// A rank-up sale of one of this page's planes was taken: its slot moves on to its next pack.
+  void OnPackSaleIsBought(InfoPlane info);
 
  protected:
   static constexpr float kScrollTime = 0.5f;  // seconds

@@ -4,15 +4,18 @@
 #include "core/constants/string_helper.h"
 #include "core/root/game_controller.h"
 #include "core/text/localization.h"
+#include "data/user_profile.h"
 #include "hangar/shop_controller.h"
 #include "shop/inapp_controller.h"
 
 COMPONENT(PlaneView, Component, nameShip_Txt, description, currentRankTxt, levelShip_Txt, detailDamage_Txt,
-          iconShipChoice, detailNextLevel_Obj, cardBar, cardIcon, upgradeCoin_Btn, upgradeDiamod_Btn,
+          iconShipChoice, detailNextLevel_Obj, cardBar, cardIcon, hasOffer, upgradeCoin_Btn, upgradeDiamod_Btn,
           notiUpgradeCoin_Obj, notiUpgradeDiamod_Obj, maxRankObj, MaxPower_Obj, priceUpgradeCoin_Txt,
           priceUpgradeDiamod_Txt, levelMaxInNextRank_Txt, upgradeSound, buyShip_Btn, notifi_Obj, craftNotif_Btn,
-          priceBuyShipCoin_Txt, lockInfo_Txt);
-OPERATIONS(PlaneView, OnClickCards);
+          priceBuyShipCoin_Txt, priceBuyShipMoney_Txt, lockInfo_Txt, saleShip_Obj, sale_txt, VipPointText,
+          buyShipByDiamod_Btn, priceBuyShipByDiamod_Txt, requireBuyShipByDiamod_Txt, btnSpriteActive,
+          btnSpriteDeActive);
+OPERATIONS(PlaneView, OnClickCards, OnClickBuyShipByDiamod);
 
 namespace {
 
@@ -76,7 +79,7 @@ void PlaneView::SetUpCardShip() {
   } else {
     cardBar->Show(plane_.OwnCards(), plane_.AllCards(), plane_.RankInfo().numCardEvelution);
   }
-  // TODO(shop): hasOffer, while a sale offers this plane's evolution
+  hasOffer->SetActive(plane_.HasOffer());
 }
 
 void PlaneView::ShowUpgrade() {
@@ -96,30 +99,93 @@ void PlaneView::ShowUpgrade() {
 
 namespace {
 
+using enum Plane::BuyType;
+
+bool HasMoneyPrice(Plane plane) {
+  Plane::BuyType kind = plane.GetBuyType();
+  return plane.IsShip() && (kind == ONPACK || kind == LEVEL_AND_MONEY || kind == DIAMOD_BY_LEVEL_AND_MONEY);
+}
+
 /// A pack ship's price is its pack's; another's, its own product's.
 std::string MoneyPrice(const InfinityItemData& ship) {
   Ref grants = GameController::instance->iapController;
-  if (ship.buyType == InfinityItemData::BuyType::ONPACK) return grants->GetPriceSpecial(TypePack::StarterPack);
+  if (ship.buyType == ONPACK) return grants->GetPriceSpecial(TypePack::StarterPack);
   return grants->GetPrice(ship.IDIAP);
 }
 
 }  // namespace
 
 void PlaneView::ShowLock() {
-  bool isLocked = !plane_.IsUnLocked();
-  // TODO(shop): the sale badge and VIP points of a plane with a money price
-  // TODO(rewards): buyShipByDiamod_Btn, which unlocks such a ship for crystals once levelCanUnlockByDiamod is cleared
-  using enum Plane::BuyType;
+  bool isLocked = !plane_.IsUnLocked(), isForMoney = HasMoneyPrice(plane_);
   Plane::BuyType kind = plane_.GetBuyType();
-  bool isForMoney = plane_.IsShip() && (kind == ONPACK || kind == LEVEL_AND_MONEY);
   bool isForSale = isLocked && !plane_.IsComingSoon() && (kind == COIN || isForMoney);
   buyShip_Btn->SetActive(isForSale);
-  priceBuyShipCoin_Txt->text =
-      isForMoney ? MoneyPrice(plane_.Ship()) : StringPretty(plane_.Read([](auto& record) { return record.valueCoin; }));
+  priceBuyShipCoin_Txt->Parent()->SetActive(!isForMoney);
+  priceBuyShipCoin_Txt->text = StringPretty(plane_.Read([](auto& record) { return record.valueCoin; }));
+  priceBuyShipMoney_Txt->SetActive(isForMoney);
+  if (isForMoney) priceBuyShipMoney_Txt->text = MoneyPrice(plane_.Ship());
   notifi_Obj->SetActive(plane_.CanUseCoin());
   lockInfo_Txt->SetActive(isLocked && !isForSale);
   lockInfo_Txt->text = LockText(plane_);
   craftNotif_Btn->SetActive(WaitsForCraft() && !plane_.IsComingSoon() && plane_.OwnCards() >= plane_.CardsToCraft());
+  ShowMoneySale(isForSale && kind != ONPACK);
+  ShowCrystalUnlock(isLocked);
+}
+
+void PlaneView::ShowMoneySale(bool isShown) {
+  // The ship's own product: its sale, and the VIP points that taking it brings.
+  int sale = isShown ? plane_.Ship().valueMoney_salePercent : 0;
+  saleShip_Obj->SetActive(sale >= 1);
+  sale_txt->text = fmt::format("{}%", sale);
+  const InfoPackInapp* product =
+      isShown ? GameController::instance->iapController->inAppdatabase->GetInfoIAP(plane_.Ship().IDIAP) : nullptr;
+  VipPointText->SetActive(product && product->isHasVipPoint);
+  if (product && product->isHasVipPoint) {
+    VipPointText->text = "+" + StringHelper::StringColor(std::to_string(product->VipPoint), "green") + " " +
+                         Localization::Get("s_VipPoints");
+  }
+}
+
+namespace {
+
+const char* DifficultyKey(ModePlay mode) {
+  return mode == ModePlay::Normal ? "s_Normal_Uper" : mode == ModePlay::Hard ? "s_Hard_Uper" : "s_Easy_Uper";
+}
+
+}  // namespace
+
+void PlaneView::ShowCrystalUnlock(bool isLocked) {
+  Plane::BuyType kind = plane_.GetBuyType();
+  bool isOffered = isLocked && plane_.IsShip() &&
+                   ((kind == ONPACK && plane_.Ship().levelCanUnlockByDiamod != 0) || kind == DIAMOD_BY_LEVEL_AND_MONEY);
+  buyShipByDiamod_Btn->SetActive(isOffered);
+  if (!isOffered) return;
+  const InfinityItemData& ship = plane_.Ship();
+  priceBuyShipByDiamod_Txt->text =
+      StringPretty(GameController::instance->iapController->GetPriceProductNotInapp(ship.IDIAP));
+  bool canBuy = CanUnlockByDiamod();
+  buyShipByDiamod_Btn->interactable = canBuy;
+  buyShipByDiamod_Btn->Get<Image>()->sprite = canBuy ? btnSpriteActive : btnSpriteDeActive;
+  requireBuyShipByDiamod_Txt->SetActive(!canBuy);
+  // In the hangar's own highlight, as the darker blue and green of old cannot be read on its panels.
+  requireBuyShipByDiamod_Txt->text =
+      Localization::Get("s_RequireStage") + " " +
+      StringHelper::StringColor(std::to_string(ship.levelCanUnlockByDiamod), "green") + "\n" +
+      Localization::Get("s_Mode") + " " +
+      StringHelper::StringColor(Localization::Get(DifficultyKey(ship.modeCanUnlockByDiamod)), "green");
+}
+
+/// The level cleared on its difficulty.
+bool PlaneView::CanUnlockByDiamod() const {
+  const InfinityItemData& ship = plane_.Ship();
+  Ref wallet = GameController::instance->userProfile;
+  return wallet->GetLevelUnlocked(0) >= ship.levelCanUnlockByDiamod &&
+         wallet->GetModeUnlock(ship.levelCanUnlockByDiamod - 1) > ship.modeCanUnlockByDiamod;
+}
+
+void PlaneView::OnClickBuyShipByDiamod() {
+  if (plane_.IsUnLocked() || !plane_.IsShip() || !CanUnlockByDiamod()) return;
+  GameController::instance->iapController->BuyProductNotInapp(plane_.Ship().IDIAP);
 }
 
 void PlaneView::OnClickCards() {

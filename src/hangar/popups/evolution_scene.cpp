@@ -11,7 +11,8 @@
 #include "shop/offers/sale_manager_controller.h"
 
 COMPONENT(EvolutionSceneController, CardBox, rank_Txt, nextRank_Txt, maxLevelNextRank_Txt, damage_Txt, maxPower_Txt,
-          timeLife_Txt, luck_Txt, iconPlaneCardAll, numCardPlane_Txt, numCardPlaneAll_Txt, priceEvol_Txt);
+          timeLife_Txt, luck_Txt, iconPlaneCardAll, numCardPlane_Txt, numCardPlaneAll_Txt, priceEvol_Txt, Offer_Btn);
+OPERATIONS(EvolutionSceneController, OnClickOffer);
 
 namespace {
 
@@ -53,7 +54,11 @@ void EvolutionSceneController::Draw() {
   iconPlaneCardAll->sprite = GameController::instance->dataContants->GetSpriteItem(plane.UniversalCard());
   numCardPlaneAll_Txt->text = std::to_string(Wallet().GetValueItem(plane.UniversalCard()));
   priceEvol_Txt->text = StringHelper::StringPretty(now.costDiamodEvelution);
-  // TODO(shop): Offer_Btn, while a sale offers this plane's evolution
+  Offer_Btn->SetActive(plane.HasOffer());
+}
+
+void EvolutionSceneController::OnClickOffer() {
+  if (!IsClosing() && plane.HasOffer()) plane.ShowOffer();
 }
 
 void EvolutionSceneController::Confirm() {

@@ -9,8 +9,10 @@ class EvolutionSceneController : public CardBox {
   Ref<Text> damage_Txt, maxPower_Txt, timeLife_Txt, luck_Txt;  // at the rank's cap; each one's parent is its row
   Ref<Image> iconPlaneCardAll;
   Ref<Text> numCardPlane_Txt, numCardPlaneAll_Txt, priceEvol_Txt;
+  Ref<Node> Offer_Btn;  // while a sale offers this plane's rank-up
 
   void Init() override;
+  void OnClickOffer();
 
  private:
   bool HasEnoughCards() const override { return plane.CanUpRank(); }

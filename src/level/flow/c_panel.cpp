@@ -3,13 +3,17 @@
 #include "data/pellwick_data_manager.h"
 #include "data/ships/shop_data.h"
 #include "data/user_profile.h"
+#include "menus/map/boss_fight_box.h"
 #include "rewards/vip/vip_controller.h"
+#include "services/analytics.h"
+#include "shop/offers/segment_user_controller.h"
 
 /// The cheat panel. It destroys itself as it is made, so that no player reaches it; a developer takes that line out.
 class CPanel : public Component {
  public:
   Ref<Node> panelHack;
   Ref<InputField> subject, amount;  // a level or an id; a difficulty or a count
+  Optional<Toggle> toggleSegment;
   inline static bool isHackSpin = false;
   inline static int indexSpinItem = 0;
 
@@ -50,10 +54,30 @@ class CPanel : public Component {
   void GetItemHackSpin() { indexSpinItem = Number(subject); }
   // TODO(rewards): show the VIP point popup after this
   void ApplyHackVipPoint() { GameController::instance->vipController->AddVipPoint(Number(amount)); }
-  // TODO(shop): OnHackSegment, LogEventSegment, and ApplyHackNewUser and its like, which force a user segment
+  // The segment switches store the segment asked for, which no evaluation reads, and end the game.
+  void OnHackSegment(bool on) { kHackSegment.Set(on ? 1 : 0); }
+  void ApplyHackNewUser() { ForceSegment(&SegmentUserController::HackNewUser); }
+  void ApplyHackChurnUser() { ForceSegment(&SegmentUserController::HackChurnUser); }
+  void ApplyHackDefaultUser() { ForceSegment(&SegmentUserController::HackDefaultUser); }
+  void ApplyHackFreeUser() { ForceSegment(&SegmentUserController::HackFreeUser); }
+  void ApplyHackSpendUser() { ForceSegment(&SegmentUserController::HackSpendUser); }
+
+  void LogEventSegment() {
+    BossFightBox::Setup();
+    const SegmentUser& record = GameController::instance->segmentUserController->segmentUser;
+    Analytics::LogSegmentUser(NameOf(record.segment), static_cast<float>(SegmentUser::sessionUserToday.Get()),
+                              Time::RealNow() - record.timeStartPlayGame);
+    Log::Info("Segment Push !!!");
+  }
 
  private:
   static constexpr int kBeyondLastLevel = 144;
+  static constexpr StoredInt kHackSegment{"On_Hack_Segment"};
+
+  static void ForceSegment(void (*hack)()) {
+    hack();
+    Engine::Quit();
+  }
 
   static Ref<UserProfile> Profile() { return GameController::instance->userProfile; }
   static int Number(Ref<InputField> field) { return ParseInt(field->text).value_or(0); }
@@ -66,11 +90,14 @@ class CPanel : public Component {
 
   void OnCreate() override {
     panelHack->SetActive(false);
+    if (toggleSegment) toggleSegment->SetOn(kHackSegment.Get() == 1);
     Destroy();
   }
 };
 
-COMPONENT(CPanel, Component, panelHack, subject, amount);
+COMPONENT(CPanel, Component, panelHack, subject, amount, toggleSegment);
 OPERATIONS(CPanel, OnClickClose, OnClickSpeed, OnClickGold, AddDiamod, AddEnergy, OnClickUnlockAll,
            OnClickUnlockLevelHard, OnFullShip, ApplyLevelModeHack, ApplyHackBoss5, ApplyHackCardShip, ApplyHackCardMS,
-           ApplyHackCardShipAll, ApplyHackCardMSAll, ApplyHackVipPoint, OnHackSpin, GetItemHackSpin);
+           ApplyHackCardShipAll, ApplyHackCardMSAll, ApplyHackVipPoint, OnHackSpin, GetItemHackSpin, OnHackSegment,
+           ApplyHackNewUser, ApplyHackChurnUser, ApplyHackDefaultUser, ApplyHackFreeUser, ApplyHackSpendUser,
+           LogEventSegment);

@@ -196,7 +196,8 @@ void GameplayController::InitLevel() {
     DoSpawnLevel();
   } else if (gameMode == GameMode::MISSION) {
     Context::CurrentSelectItem = ItemType::None;
-    SaleManagerController::NumTurnPlaySellShip.Add(1);
+    Ref sales = GameController::instance->saleManagerController;
+    sales->SetNumTurnPlaySellShip(sales->NumTurnPlaySellShip() + 1);
     itemGameManager->luckyLevel = IsLuckyLevel(levelIndex);
     DoSpawnLevel();
     if (levelIndex >= Data::GetLevelUnlocked(Data::HardValue))

@@ -58,8 +58,6 @@ void HomeScene::Init() {
   QuestPanel->Init();
   ProgressPanel->Init();
   shopTabHome->Init();
-  if (root->tutController->isActiveTut && root->userProfile->GetLevelUnlocked(0) >= root->tutController->LevelTut)
-    root->saleManagerController->ShowPopupSaleMainHome();
   // TODO(shop): start the page Events
   DailyPanel->onClaimed = {this, &HomeScene::StartNewDay};  // midnight may pass while the panel is open
   TopPanel->InitControllerValue();
@@ -86,7 +84,6 @@ void HomeScene::Init() {
   NoteSession();
   SetLogo();
   cheatButtons->SetActive(isDeveloperTool);
-  root->segmentUserController->GiftChurnUser();
   Start(ShowTimedPopups());
 }
 
@@ -156,10 +153,17 @@ void HomeScene::ReadContentServer(const WebAnswer& answer) {
 }
 
 Routine HomeScene::ShowTimedPopups() {
-  // One popup at a time: the daily gift first, the rate box when it is closed, and the news each in its turn.
+  // One popup at a time: the daily gift first, then the welcome-back gift, the evolution sale and the rate box, each
+  // when the one before is closed, and the news each in its turn.
+  Ref root = GameController::instance;
   auto quiet = [] { return !BaseScenes::IsShowingPopup(); };
   co_await Until(quiet);
-  GameController::instance->ShowRateBox();
+  root->segmentUserController->GiftChurnUser();
+  co_await Until(quiet);
+  if (root->tutController->isActiveTut && root->userProfile->GetLevelUnlocked(0) >= root->tutController->LevelTut)
+    root->saleManagerController->ShowPopupSaleMainHome();
+  co_await Until(quiet);
+  root->ShowRateBox();
   while (true) {
     co_await Seconds(1);
     if (quiet()) ShowPushed(Pushed::Boss5);

@@ -110,6 +110,12 @@ std::string Device::Language() {
   return icu::Locale::getDefault().getDisplayLanguage(icu::Locale::getEnglish(), name).toUTF8String(text);
 }
 
+void Device::SetLocale(const std::string& name) {
+  UErrorCode status = U_ZERO_ERROR;
+  icu::Locale::setDefault(icu::Locale::createFromName(name.c_str()), status);
+  if (U_FAILURE(status)) throw std::runtime_error("no such locale: " + name);
+}
+
 void Device::CopyToClipboard(const std::string& text) {
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(text.c_str());
 }

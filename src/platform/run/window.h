@@ -22,6 +22,8 @@ namespace Device {
 std::string DefaultDataFolder();
 /// Its English name: "English", "Japanese", "Korean".
 std::string Language();
+/// For the developer tool: the locale that the machine reports from now on, such as "vi_VN".
+void SetLocale(const std::string& name);
 void CopyToClipboard(const std::string& text);
 
 }  // namespace Device

@@ -31,6 +31,13 @@ void SetSaleTarget(int id, TypePlane type) {
 
 }  // namespace
 
+void SaleManagerController::InitSellShipPopup() { m_numTurnPlaySellShip = Store::GetInt(TURN_PLAY_SELL_SHIP, 0); }
+
+void SaleManagerController::SetNumTurnPlaySellShip(int count) {
+  m_numTurnPlaySellShip = count;
+  Store::SetInt(TURN_PLAY_SELL_SHIP, count);
+}
+
 bool SaleManagerController::ShowPopupEndGame() {
   if (Root()->isTestLevel || !GameplayController::Instance) return false;
   const std::vector<int>& show = Root()->configEndGameShowLevel->show_endgame;
@@ -135,7 +142,7 @@ bool SaleManagerController::ShowSellShip() {
   if (Data::IdShipRent.Get() != -1) return ShowSellShipRent();
   if (Root()->dataContants->dataShips->isShopUnlockedAll()) return false;
   bool shown = ShowSellShipRandom();
-  NumTurnPlaySellShip.Set(0);
+  SetNumTurnPlaySellShip(0);
   return shown;
 }
 
@@ -143,12 +150,12 @@ bool SaleManagerController::ShowSellShipRent() {
   int rented = Data::IdShipRent.Get();
   if (!Profile()->IsShipUnlock(rented)) {
     ShowSellHandle(rented);
-    NumTurnPlaySellShip.Set(0);
+    SetNumTurnPlaySellShip(0);
     return true;
   }
   if (Root()->dataContants->dataShips->isShopUnlockedAll()) return false;
   bool shown = ShowSellShipRandom();
-  NumTurnPlaySellShip.Set(0);
+  SetNumTurnPlaySellShip(0);
   return shown;
 }
 
@@ -167,11 +174,11 @@ void SaleManagerController::ShowPopupSaleMainHome() {
   Ref ships = Root()->dataContants->dataShips;
   int id = ships->GetIDShipUnlockLater_MainHome();
   Ref ship = ships->FindShip(id);
-  if (!ship || ship->IsOpenSaleEvolution || !Profile()->IsShipUnlock(id) || !BelowTopRank(Data::GetRankShip(id)))
+  if (!ship || ship->IsOpenSaleEvolution() || !Profile()->IsShipUnlock(id) || !BelowTopRank(Data::GetRankShip(id)))
     return;
   SetSaleTarget(id, TypePlane::Ship);
   Packs()->ShowPack(TypePack::RapidEvolutionAll);
-  ship->IsOpenSaleEvolution = true;
+  ship->SetIsOpenSaleEvolution(true);
 }
 
 bool SaleManagerController::ShowPlayerEvoleShip_NotEnoughCard(Action actionClose, int cardEvolutionSkimpy) {

@@ -8,7 +8,6 @@
 class SaleManagerController : public Component {
  public:
   static constexpr char TURN_PLAY_SELL_SHIP[] = "turn_play_sell";
-  static constexpr StoredInt NumTurnPlaySellShip{TURN_PLAY_SELL_SHIP};  // mission levels started since a ship sale
   // Set by the limited offers; no screen shows it.
   static constexpr StoredFlag IsShowPackCongradtulation{"IsShowPackCongradtulation"};
   static constexpr StoredInt TypePackShowCongradtulation{"typePackCongradtulation"};  // a TypePack
@@ -21,8 +20,13 @@ class SaleManagerController : public Component {
   int numDayShowStarterPack_MainHome = 3;
   float delayTime_ShowPlayerEvoleShip_NotEnoughCard = 300;  // seconds
   float delayTime_ShowPlayerEvoleMS_NotEnoughCard = 300;
+  int m_numTurnPlaySellShip = 0;
 
-  void Init() {}
+  void Init() { InitSellShipPopup(); }
+  void InitSellShipPopup();
+  /// Mission levels started since a ship was last chosen for the sale box; stored as it changes.
+  int NumTurnPlaySellShip() const { return m_numTurnPlaySellShip; }
+  void SetNumTurnPlaySellShip(int count);
   /// After a mission level ends. The answer is for tests.
   bool ShowPopupEndGame();
   bool ShowPackEndGame(int id);

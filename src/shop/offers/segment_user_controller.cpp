@@ -39,23 +39,29 @@ Ref<GameController> Root() { return GameController::instance; }
 
 }  // namespace
 
+bool ConditionNewUser::IsInvalidCondition() const {
+  return Compare(isLess, SegmentUserController::GetDayPlayGame(), dayPlayGameRequire);
+}
+
+bool ConditionSessionUser::IsInvalidCondition() const {
+  return Compare(isLess, SegmentUserController::GetSession(), sessionRequire);
+}
+
+bool ConditionTotalTimePlayUser::IsInvalidCondition() const {
+  return Compare(isLess, SegmentUserController::GetTotalTimeOneSession(), totalTimeSessionRequire);
+}
+
+bool ConditionPurChase::IsInvalidCondition() const {
+  bool bought = SegmentUserController::GetFirstPurchase();
+  int days = SegmentUserController::GetDayLaterInapp();
+  return isLess ? bought && days <= dayLaterInappRequire : !bought || days > dayLaterInappRequire;
+}
+
 bool ConditionSegmentUser::IsInvalidCondition() const {
-  using S = SegmentUser;
-  switch (typeCondition) {
-    case TypeConditionSegmentUser::DayPlayGame:
-      return Compare(conditionNewUser.isLess, S::amountDayPlayGame.Get(), conditionNewUser.dayPlayGameRequire);
-    case TypeConditionSegmentUser::SessionUser:
-      return Compare(conditionSessionUser.isLess, S::sessionUser.Get(), conditionSessionUser.sessionRequire);
-    case TypeConditionSegmentUser::TotalTimePlayUser:
-      return Compare(conditionTotalTimePlayUser.isLess, S::totaltimePlayUserOneSession.Get(),
-                     conditionTotalTimePlayUser.totalTimeSessionRequire);
-    case TypeConditionSegmentUser::PurChase: {
-      bool bought = S::isFirstPurChase.Get();
-      int days = S::amountDayLaterInapp.Get();
-      int require = conditionPurChase.dayLaterInappRequire;
-      return conditionPurChase.isLess ? bought && days <= require : !bought || days > require;
-    }
-  }
+  if (isDayPlayGame()) return conditionNewUser.IsInvalidCondition();
+  if (isSessionUser()) return conditionSessionUser.IsInvalidCondition();
+  if (isTotalTimePlayUser()) return conditionTotalTimePlayUser.IsInvalidCondition();
+  if (isPurChase()) return conditionPurChase.IsInvalidCondition();
   return false;
 }
 
@@ -135,7 +141,7 @@ void SegmentUserController::OnApplicationPause(bool paused) {
     segmentUser.timeStartPlayGame = Time::RealNow();
     return;
   }
-  if (!SegmentUser::isToday()) return;
+  if (!CheckToday()) return;
   float played = std::max(0.f, Time::RealNow() - segmentUser.timeStartPlayGame);
   SegmentUser::totaltimePlayUserToday.Set(SegmentUser::totaltimePlayUserToday.Get() + played);
   segmentUser.timeStartPlayGame = Time::RealNow();  // so that a pause and then a quit do not count it twice

@@ -9,21 +9,28 @@
 ENUM(TypeSegment, NewUser, ChurnUser, DefaultUser, FreeUser, SpendUser);
 ENUM(TypeConditionSegmentUser, DayPlayGame, SessionUser, TotalTimePlayUser, PurChase);
 
-struct ConditionNewUser {
-  bool isLess = false;
+/// One test of a player's history. `IsInvalidCondition` is true when it holds.
+struct BaseConditionSegmnent {
+  bool isLess = false;  // at most the requirement, rather than above it
+  virtual ~BaseConditionSegmnent() = default;
+  virtual bool IsInvalidCondition() const = 0;
+};
+struct ConditionNewUser : BaseConditionSegmnent {
   int dayPlayGameRequire = 0;
+  bool IsInvalidCondition() const override;
 };
-struct ConditionSessionUser {
-  bool isLess = false;
+struct ConditionSessionUser : BaseConditionSegmnent {
   int sessionRequire = 0;
+  bool IsInvalidCondition() const override;
 };
-struct ConditionTotalTimePlayUser {
-  bool isLess = false;
+struct ConditionTotalTimePlayUser : BaseConditionSegmnent {
   float totalTimeSessionRequire = 0;  // seconds
+  bool IsInvalidCondition() const override;
 };
-struct ConditionPurChase {
-  bool isLess = false;
+/// Holds, with `isLess`, for a player who bought within the days required; without, for one who did not.
+struct ConditionPurChase : BaseConditionSegmnent {
   int dayLaterInappRequire = 0;
+  bool IsInvalidCondition() const override;
 };
 
 /// One test of a rule; only the field of its kind is read.
@@ -34,6 +41,10 @@ struct ConditionSegmentUser {
   ConditionTotalTimePlayUser conditionTotalTimePlayUser;
   ConditionPurChase conditionPurChase;
 
+  bool isDayPlayGame() const { return typeCondition == TypeConditionSegmentUser::DayPlayGame; }
+  bool isSessionUser() const { return typeCondition == TypeConditionSegmentUser::SessionUser; }
+  bool isTotalTimePlayUser() const { return typeCondition == TypeConditionSegmentUser::TotalTimePlayUser; }
+  bool isPurChase() const { return typeCondition == TypeConditionSegmentUser::PurChase; }
   bool IsInvalidCondition() const;
 };
 
@@ -125,6 +136,14 @@ class SegmentUserController : public Component {
   void ResetDifficultyCalibration();
   /// After every purchase.
   static void ResetIapDay();
+
+  // What the segment rules read.
+  static int GetSession() { return SegmentUser::sessionUser.Get(); }
+  static float GetTotalTimeOneSession() { return SegmentUser::totaltimePlayUserOneSession.Get(); }
+  static int GetDayPlayGame() { return SegmentUser::amountDayPlayGame.Get(); }
+  static int GetDayLaterInapp() { return SegmentUser::amountDayLaterInapp.Get(); }
+  static bool GetFirstPurchase() { return SegmentUser::isFirstPurChase.Get(); }
+  static bool CheckToday() { return SegmentUser::isToday(); }
 
   static void HackNewUser() { typeSegmentHack.Set(0); }
   static void HackChurnUser() { typeSegmentHack.Set(1); }

@@ -1,7 +1,11 @@
 #include "shop/offers/slot_sale.h"
 
 #include "core/events/event_dispatcher.h"
+#include "core/helpers/zelk.h"
 #include "core/timing/time_manager.h"
+#include "data/pellwick_data_manager.h"
+#include "data/user_profile.h"
+#include "hangar/plane.h"
 #include "shop/inapp_controller.h"
 #include "shop/pack_controller.h"
 
@@ -13,12 +17,11 @@ COMPONENT(SlotSale, Component, idSlot, m_dataSaleInSlot, typePlaceSlot, typeSlot
 COMPONENT(SlotSaleOnePack, SlotSale);
 COMPONENT(SlotSaleHasChild, SlotSale);
 COMPONENT(SlotSaleView, Component, iconPack_Img, coolDown_Text, showBtn);
+COMPONENT(SlotSaleEvolution, SlotSaleView, iconPlane);
 
 namespace {
 
 constexpr StoredDate kTimeStartStarterPack{"time_start_starter_pack", StoredDate::General};
-
-bool IsManyProductPack(TypePack type) { return type == TypePack::SupplyPackAll || type == TypePack::RapidEvolutionAll; }
 
 }  // namespace
 
@@ -27,7 +30,7 @@ bool IsManyProductPack(TypePack type) { return type == TypePack::SupplyPackAll |
 void DataSaleInSlotModel::Init(const std::string& slotID) {
   IDSlotParent = slotID;
   IDSlot = slotID + "." + NameOf(typePack);
-  m_infoIAP = IsManyProductPack(typePack)
+  m_infoIAP = PellwickDataManager::IsTypeIAPPackALL(typePack)
                   ? nullptr
                   : GameController::instance->iapController->inAppdatabase->GetInfoPack(typePack);
 }
@@ -89,18 +92,18 @@ void SlotSale::Init() {
     if (view) view->Destroy();
   }
   poolPackShow.clear();
-  sales_.clear();
+  dataSaleInSlot.clear();
   if (m_dataSaleInSlot) {
-    for (DataSaleInSlotModel& sale : m_dataSaleInSlot->listSale) sales_.push_back(&sale);
+    for (DataSaleInSlotModel& sale : m_dataSaleInSlot->listSale) dataSaleInSlot.push_back(&sale);
   }
   // Highest priority first; of equal ones, the earlier in the list (the records lie in the list's order).
-  std::ranges::sort(sales_, [](const DataSaleInSlotModel* a, const DataSaleInSlotModel* b) {
+  std::ranges::sort(dataSaleInSlot, [](const DataSaleInSlotModel* a, const DataSaleInSlotModel* b) {
     return a->priovity != b->priovity ? a->priovity > b->priovity : a < b;
   });
 
   // The views go on the screen that is being built; a slot without a place shows nothing.
   std::vector<Ref<Node>> places = placeViews.empty() ? std::vector<Ref<Node>>{} : Scene::FindAllNamed(placeViews);
-  for (DataSaleInSlotModel* sale : sales_) {
+  for (DataSaleInSlotModel* sale : dataSaleInSlot) {
     sale->Init(IDSlot());
     if (places.empty() || !sale->viewPrefab || poolPackShow.contains(sale->typePack)) continue;
     Ref made = Instantiate(sale->viewPrefab, {.parent = places.front()});
@@ -119,7 +122,7 @@ void SlotSale::Init() {
 }
 
 DataSaleInSlotModel* SlotSale::GetInfoPackInSflot(TypePack type) const {
-  for (DataSaleInSlotModel* sale : sales_) {
+  for (DataSaleInSlotModel* sale : dataSaleInSlot) {
     if (sale->typePack == type) return sale;
   }
   return nullptr;
@@ -294,4 +297,61 @@ Routine SlotSaleView::CountDown(DateTime end) {
   }
   isShowCoolDown = false;
   if (controller) controller->OnCurrentSaleOver(IDPackSlot, true);
+}
+
+// The evolution view.
+
+void SlotSaleEvolution::Show(DataSaleInSlotModel& record) {
+  SlotSaleView::Show(record);
+  ChoosePlaneOfTheDay();
+  iconPlane->sprite = Plane{typePlane, IDPlaneChoise}.Icon();
+  showBtn->onClick.Clear();
+  showBtn->onClick.Add({this, [this] {
+                          if (!dataPackSlot) return;
+                          PellwickDataManager::IDPlaneChoiseSale = IDPlaneChoise;
+                          PellwickDataManager::TypePlaneChoiseSale = typePlane;
+                          GameController::instance->packController->ShowPack(dataPackSlot->typePack, dataPackSlot);
+                        }});
+  // The hangar reads from the shown record which plane is on offer.
+  record.IDPlaneInPack = IDPlaneChoise;
+  record.typePlane = typePlane;
+  if (controller) {
+    for (DataSaleInSlotModel* shown : controller->GetCurrentSale()) {
+      if (shown->IDSlot != record.IDSlot) continue;
+      shown->IDPlaneInPack = IDPlaneChoise;
+      shown->typePlane = typePlane;
+    }
+  }
+}
+
+void SlotSaleEvolution::ChoosePlaneOfTheDay() {
+  auto isAtTop = [](TypePlane type, int id) { return Plane{type, id}.IsMaxRank(); };
+  // Read as the text up to the first point, up to the second, and the rest; what cannot be read is drawn anew.
+  std::string saved = kPlaneOfTheDay.Get();
+  std::vector<std::string> parts = Split(saved, '.');
+  std::optional<int> id = parts.size() >= 3 ? ParseInt(parts[0]) : std::nullopt;
+  std::optional<int> type = parts.size() >= 3 ? ParseInt(parts[1]) : std::nullopt;
+  std::optional<DateTime> day =
+      parts.size() >= 3 ? DateTime::Parse(saved.substr(parts[0].size() + parts[1].size() + 2)) : std::nullopt;
+  std::optional<TypePlane> kind;
+  if (type == static_cast<int>(TypePlane::Ship) || type == static_cast<int>(TypePlane::MiniShip))
+    kind = static_cast<TypePlane>(*type);
+  if (id && kind && day && *id >= 0 && *id < Plane::Count(*kind)) {
+    IDPlaneChoise = *id;
+    typePlane = *kind;
+    if (!TimeManager::IsPassTheDay(*day, Clock::Now()) && !isAtTop(typePlane, IDPlaneChoise)) return;
+  }
+
+  // A ship below the top rank if there is one, else a wingman; with none, the last choice stays.
+  Ref wallet = GameController::instance->userProfile;
+  for (auto [kind, owned] : {std::pair{TypePlane::Ship, wallet->GetShipUnLocked()},
+                             std::pair{TypePlane::MiniShip, wallet->GetMiniShipUnLocked()}}) {
+    Zelk::Shuffle(owned);
+    auto found = std::ranges::find_if(owned, [&](int plane) { return !isAtTop(kind, plane); });
+    if (found == owned.end()) continue;
+    IDPlaneChoise = *found;
+    typePlane = kind;
+    kPlaneOfTheDay.Set(fmt::format("{}.{}.{}", IDPlaneChoise, static_cast<int>(typePlane), Clock::Now().ToString()));
+    return;
+  }
 }

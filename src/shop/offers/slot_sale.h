@@ -83,13 +83,13 @@ class SlotSale : public Component {
 
  protected:
   /// The working list, highest priority first.
-  std::vector<DataSaleInSlotModel*> Sales() const { return sales_; }
+  std::vector<DataSaleInSlotModel*> Sales() const { return dataSaleInSlot; }
   void ShowView(DataSaleInSlotModel& sale);
   void HideView(const DataSaleInSlotModel& sale);
 
  private:
   std::map<TypePack, Ref<SlotSaleView>> poolPackShow;
-  std::vector<DataSaleInSlotModel*> sales_;
+  std::vector<DataSaleInSlotModel*> dataSaleInSlot;  // the asset's records, made at each start
   bool isInited_ = false;
   int listensOn_ = -1;  // the scene load whose bus it listens on
 };
@@ -147,4 +147,20 @@ class SlotSaleView : public Component {
   Routine CountDown(DateTime end);
   bool isInited_ = false;
   TypeSlot typeSlot_ = TypeSlot::OnePack;
+};
+
+/// The view of an evolution sale. It proposes a rank-up of one of the player's own ships or wingmen below the top
+/// rank, the same one all day: the plane of the day is drawn anew on the next day or once it has reached the top.
+class SlotSaleEvolution : public SlotSaleView {
+ public:
+  static constexpr StoredText kPlaneOfTheDay{"saveTheDaySaleEvol"};  // "<id>.<type>.<date-time>"
+
+  int IDPlaneChoise = 0;
+  TypePlane typePlane = TypePlane::Ship;
+  Ref<Image> iconPlane;
+
+  void Show(DataSaleInSlotModel& record) override;
+
+ private:
+  void ChoosePlaneOfTheDay();
 };

@@ -67,6 +67,14 @@ std::vector<DataSaleInSlotModel*> SlotSaleSceneController::GetCurrentSale() cons
   return sales;
 }
 
+DataSaleInSlotModel* SlotSaleSceneController::FindEvolutionSale(TypePlane type, int id) const {
+  for (DataSaleInSlotModel* sale : GetCurrentSale()) {
+    if (sale->typePack == TypePack::RapidEvolutionAll && sale->typePlane == type && sale->IDPlaneInPack == id)
+      return sale;
+  }
+  return nullptr;
+}
+
 float SlotSaleSceneController::TimeLife(int offer) const {
   return offer == 1 ? timeLifeLimitedOffer_1 : offer == 2 ? timeLifeLimitedOffer_2 : timeLifeLimitedOffer_3;
 }

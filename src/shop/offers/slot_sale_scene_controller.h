@@ -20,6 +20,8 @@ class SlotSaleSceneController : public Component {
   Ref<SlotSale> GetSlotBySlotID(const std::string& slotID) const;
   /// What every slot shows now, scene by scene.
   std::vector<DataSaleInSlotModel*> GetCurrentSale() const;
+  /// The first sale on show of a rank-up of that plane, or none.
+  DataSaleInSlotModel* FindEvolutionSale(TypePlane type, int id) const;
 
   /// Ends at most one limited offer whose time is over or whose product is sold out.
   void InitLimitedOffer();

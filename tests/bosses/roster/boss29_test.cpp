@@ -1,3 +1,4 @@
+#include "bosses/framework/cracks/boss_crack_manager.h"
 #include "bosses/roster/boss29/boss29_objects.h"
 #include "bosses/roster/boss29/boss29_script.h"
 #include "bosses/roster/boss29/boss29_skills.h"
@@ -112,6 +113,24 @@ TEST_F(Boss29Test, SkillsLeftEarlyLeaveNeitherAShieldNorAGunBehind) {
   boss->CallActionAttack(1);
   Run(1.5s);
   for (const auto& gun : guns.customAttackA) EXPECT_FALSE(gun.customShoot->isShooting);
+}
+
+// Its five fissures open at 66.7, 50, 33.3 and 16.7 % of its hit points, one a hit, and the first only as it falls.
+TEST_F(Boss29Test, ItsFissuresOpenOverTheWholeOfItsHitPoints) {
+  PlayUnharmed();
+  Call(29);
+  Ref hierarch = Hierarch();
+  ASSERT_TRUE(RunUntil([&] { return hierarch->canTakeDamage; }, 10s));
+  hierarch->BossMoveIdle(nullptr, 100);
+  const std::vector<Ref<Node>>& cracks = hierarch->bossCrack29->cracks;
+  auto open = [&] { return std::ranges::count_if(cracks, [](Ref<Node> piece) { return piece->IsActiveSelf(); }); };
+  EXPECT_EQ(open(), 0);
+  for (auto [left, opened] :
+       std::vector<std::pair<float, int>>{{0.7f, 0}, {0.6f, 1}, {0.45f, 2}, {0.1f, 3}, {0.05f, 4}}) {
+    hierarch->TakeDamage(hierarch->currentHP - left * hierarch->HP, false);
+    EXPECT_EQ(open(), opened) << left * 100 << " % left";
+  }
+  EXPECT_FALSE(cracks.front()->IsActiveSelf());
 }
 
 TEST_F(Boss29Test, NothingFiresAfterAnyEndingOfAnyAttack) { EndEveryAttackAt(29, {0.5s, 2.5s, 5s}); }

@@ -7,12 +7,20 @@ points that stand for a kill in a shared fight.
 from levels import *
 
 LEVELS = 20
-STATE_MACHINE_BOSSES = [{"zone": 1}, {"zone": 2}, {"zone": 1, "mini": True}, {"zone": 3}, {"zone": 4},
-                        {"zone": 2, "mini": True}, {"zone": 5}]
 
-# From level 9 on, boss mode meets the roster's bosses, each in a level of its own. A level with none here takes the
-# next of the bosses above.
-ROSTER = {
+# Each level meets one boss, by its number: the bosses of zones 1 to 4, then the four seasonal bosses in the order of
+# the zones 11 to 14 whose third levels they visit, then from level 9 on the roster's twelve in the order of their zones.
+BOSSES = {
+    1: {"zone": 1},
+    2: {"zone": 2},
+    3: {"zone": 3},
+    4: {"zone": 4},
+
+    5: {"zone": 11},  # the Jade Serpent
+    6: {"zone": 12},  # the Lantern Empress
+    7: {"zone": 13},  # the Gourd Wraith
+    8: {"zone": 14},  # the Pitch Tyrant
+
     9: {"zone": 15},
     10: {"zone": 17},
     11: {"zone": 18},
@@ -37,11 +45,10 @@ def hit_points(number):
 
 
 def documents():
-    bosses = STATE_MACHINE_BOSSES
+    if sorted(BOSSES) != list(range(1, LEVELS + 1)):
+        raise ValueError(f"boss mode has {LEVELS} levels, and each meets one boss")
     # In play the boss's hit points grow by the level's factor (under 2.3 for the first twenty) and by Hard's 3.
     strongest = hit_points(LEVELS) * 2.3 * 3
     if strongest >= 999999:
         raise ValueError(f"boss mode's last boss may reach {strongest:.0f} hit points, which reads as a kill")
-    return {f"Boss_{number}": level(boss(**(ROSTER.get(number) or bosses[(number - 1) % len(bosses)]),
-                                         hp=hit_points(number)))
-            for number in range(1, LEVELS + 1)}
+    return {f"Boss_{number}": level(boss(**BOSSES[number], hp=hit_points(number))) for number in BOSSES}

@@ -1,12 +1,13 @@
 #include "bosses/roster/boss29/boss29_script.h"
 
+#include "bosses/framework/cracks/boss_crack_manager.h"
 #include "bosses/roster/roster_parts.h"
 #include "enemies/patterns/shots/lock_on_shots.h"
 #include "enemies/patterns/trel_util.h"
 #include "level/waves/enemies_contain.h"
 #include "player/ship/player_container.h"
 
-COMPONENT(Boss29Script, Boss28, skeletonAnimationHand);
+COMPONENT(Boss29Script, Boss28, skeletonAnimationHand, bossCrack29);
 COMPONENT(Boss29_3HandMovement, Component, boss29, bodyParts, speed, bodyPrefab, beginSize, targetMovement, handAnim,
           trelShotHigh1, trelShotLow, minDistance, timeAtkLong, timeAtkShort, atkCount, audioHand, audioLongShoot,
           audioShortShoot);
@@ -26,6 +27,16 @@ int Boss29Script::GetMode() const {
   if (difficultBoss.size() < 3) return 1;
   if (atkCount >= difficultBoss[2]) return 3;
   return atkCount < difficultBoss[1] ? 1 : 2;
+}
+
+void Boss29Script::OnFirstFrame() {
+  Boss28::OnFirstFrame();
+  if (bossCrack29) bossCrack29->Init();
+}
+
+void Boss29Script::TakeDamage(float dame, bool directDam) {
+  Boss28::TakeDamage(dame, directDam);
+  if (bossCrack29 && HP > 0) bossCrack29->UpdateStatus(currentHP * 100 / HP);
 }
 
 void Boss29Script::CallActionAttack() {

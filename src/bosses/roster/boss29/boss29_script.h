@@ -4,6 +4,7 @@
 #include "bosses/roster/boss28/boss28.h"
 
 class Body;
+class Boss29CrackManager;
 class TrelNwayShot;
 class TrelNwayLockOnShot;
 
@@ -11,6 +12,7 @@ class TrelNwayLockOnShot;
 class Boss29Script : public Boss28 {
  public:
   Ref<Skeleton> skeletonAnimationHand;
+  Optional<Boss29CrackManager> bossCrack29;  // fissures over the whole of its hit points
   Tween hurtTweener2;
   int atkCount = 0;  // attacks chosen, the one being chosen among them
 
@@ -18,8 +20,11 @@ class Boss29Script : public Boss28 {
   void CallActionAttack() override;
   using Boss28::CallActionAttack;
   void Validate(Validator& validator) const override;
+  /// Its fissures open as its hit points fall.
+  void TakeDamage(float dame, bool directDam) override;
 
  protected:
+  void OnFirstFrame() override;
   /// Its hand is hidden with it.
   void OnBossDeath() override;
   /// Its hand flashes with it.

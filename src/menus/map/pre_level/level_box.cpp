@@ -1,6 +1,7 @@
 #include "menus/map/pre_level/level_box.h"
 
 #include "coop/coop_controller.h"
+#include "core/events/event_dispatcher.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
@@ -36,6 +37,15 @@ bool HasEndlessEnergy() { return Data::HasPrenium() || Data::CheckItemUnlimited(
 
 void LevelBox::Validate(Validator& validator) const {
   validator.Require(modeButtons.size() == 3 && starActive.size() == 3, "needs a button and a star for each difficulty");
+}
+
+void LevelBox::OnCreate() {
+  SelectItemBox::OnCreate();
+  // A purchase may have brought the ship that a boss fight asks for.
+  EventDispatcher::RegisterListener(EventID::BUY_PRODUCT_ON_SUCCESS_FUNC_CALLED,
+                                    {this, [this](const std::any&) {
+                                       if (IsActive() && !IsClosing() && IsBossMode()) ShowBossMode();
+                                     }});
 }
 
 void LevelBox::DoAppear() {
@@ -100,7 +110,6 @@ void LevelBox::ChooseMode(ModePlay mode) {
   rewardLevel->ShowRewardLevelFirstTime(Profile().LevelChoose, mode);
 }
 
-// TODO(shop): run it again when a purchase succeeds, which may have brought the ship
 void LevelBox::ShowBossMode() {
   const InfoModeBoss& level =
       GameController::instance->dataContants->dataLevelModeBoss->listLevelBoss.at(Profile().LevelChoose);

@@ -33,6 +33,7 @@ class LevelBox : public SelectItemBox {
 
  private:
   void Validate(Validator& validator) const override;
+  void OnCreate() override;
   void OnStart() override;
   void DoAppear() override;
   void ActionDoOff() override;

@@ -17,12 +17,14 @@ class ChooseModeButton : public Component {
   void ChosseHandle();
 };
 
-/// Says which ship a level of boss mode is flown with, to a player who lacks it.
+/// Says which ship a level of boss mode is flown with, to a player who lacks it, and offers it.
 class ReqShip_ModeBoss : public Component {
  public:
+  int idShip = 0;
   Ref<Image> imgIconShip;
   Ref<Text> txtNotify;
-  // TODO(shop): BtnBuyShip, which opens the starter pack for SS_Dragon and the sale box for any other
 
   void SetReqShip(TypeShip typeShip);
+  /// The starter pack for the SS Dragon, which it brings; the sale box for any other ship.
+  void BtnBuyShip();
 };
