@@ -198,4 +198,42 @@ TEST_F(GiftPacksTest, TheGiftTabSellsEachPackInItsRowAndOffersItsGoalsOnceTaken)
   EXPECT_TRUE(rows[2]->IsActive());
 }
 
+// Every gift row is sold once, but the row itself counts purchases in any window, as the sale tab's rows build on it.
+TEST_F(GiftPacksTest, AGiftRowCountsItsPurchasesInItsWindowAndStartsAfreshWhenItPasses) {
+  Ref box = ChoiseTabShopBox::Setup();
+  Run(0.6s);
+  box->ShowTab(TypeTabShop::SubscriptionGiftPack);
+  Ref row = box->subGiftTab->element[1];
+  const InfoPackInapp& pack = *Root().iapController->inAppdatabase->GetInfoIAP("coinpack");
+  using enum TypeLifeSale;
+  struct Case {
+    TypeLifeSale life;
+    int bought;  // this window
+    const char* detail;
+  };
+  for (Case c : {Case{Infinity, 9, nullptr}, Case{Weekly, 1, nullptr}, Case{Weekly, 2, "Back next week"},
+                 Case{Daily, 2, "Back tomorrow"}, Case{Monthly, 3, "Back next month"}}) {
+    ShopGameElementData data{.inappID = "coinpack", .typeLife = c.life, .numMaxBuy = 2};
+    pack.SetCurrentNumBuy(c.bought);
+    pack.SetLastTimeBought(Clock::Now());
+    row->InitState(&data);
+    EXPECT_EQ(row->purchasedObj->IsActiveSelf(), c.detail != nullptr) << NameOf(c.life) << " " << c.bought;
+    EXPECT_EQ(row->purchasedDetailTxt->text, c.detail ? c.detail : "") << NameOf(c.life) << " " << c.bought;
+    EXPECT_EQ(row->priceTxt->text, "$1.99");
+  }
+
+  // Bought out on a Wednesday, a weekly row starts afresh on the Monday after, at midnight.
+  ShopGameElementData weekly{.inappID = "coinpack", .typeLife = Weekly, .numMaxBuy = 2};
+  pack.SetCurrentNumBuy(2);
+  pack.SetLastTimeBought(DateTime(2024, 3, 6, 15));
+  Clock::Simulate(DateTime(2024, 3, 10, 23, 59));
+  row->InitState(&weekly);
+  EXPECT_TRUE(row->isBuyOver);
+  Clock::Simulate(DateTime(2024, 3, 11));
+  row->InitState(&weekly);
+  EXPECT_FALSE(row->isBuyOver);
+  EXPECT_EQ(pack.CurrentNumBuy(), 0);
+  EXPECT_EQ(pack.LastTimeBought(), DateTime(2024, 3, 11));
+}
+
 }  // namespace
