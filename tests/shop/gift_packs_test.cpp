@@ -139,11 +139,19 @@ TEST_F(GiftPacksTest, AGoalPaysOnceWhateverTheTapsTheClosingAndTheClock) {
   }
 }
 
-TEST_F(GiftPacksTest, TheWingmanPopupDrawsSixGoalsAndPaysAHundredForAnUnlockedOne) {
-  Root().dataContants->dataMiniShips->SetOwedMSbyID(2);
+TEST_F(GiftPacksTest, TheWingmanPopupAndItsDotLookAtWingmenZeroToFiveAndPayAHundred) {
   Root().iapController->BuyCoin("wscolectiongiftpack");
   Run(0.7s);
   Back();
+  const ShopGameElementData& row =
+      *Root().shopGameController->GetDataPackInTabShop(TypeTabShop::SubscriptionGiftPack, WSColectionGiftPack);
+  ASSERT_FALSE(row.IsHasNotifi());
+  Ref wingmen = Root().dataContants->dataMiniShips;
+  wingmen->SetOwedMSbyID(6);
+  EXPECT_FALSE(row.IsHasNotifi());
+  wingmen->SetOwedMSbyID(2);
+  EXPECT_TRUE(row.IsHasNotifi());
+
   Ref view = Show<WSColectionGiftPackView>(WSColectionGiftPack);
   EXPECT_EQ(view->claimShip_Btns.size(), 6u);
   EXPECT_TRUE(IsClaimable(view->claimShip_Btns[2]));
@@ -152,6 +160,7 @@ TEST_F(GiftPacksTest, TheWingmanPopupDrawsSixGoalsAndPaysAHundredForAnUnlockedOn
   view->claimShip_Btns[2]->onClick();
   EXPECT_EQ(Crystals(), before + 100);
   EXPECT_EQ(Store::GetInt("Claim_UnlockMiniShip_WSColectionGiftPackView_2"), 1);
+  EXPECT_FALSE(row.IsHasNotifi());
 }
 
 TEST_F(GiftPacksTest, TheGiftTabSellsEachPackInItsRowAndOffersItsGoalsOnceTaken) {
