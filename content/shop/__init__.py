@@ -274,6 +274,6 @@ BANNER = [
     {"item": {"namePack": "s_PackRapidEvolution", "iconPack": "art/icons/upgrade", "typePack": "RapidEvolutionAll"},
      "conditionAutoScroll": [{"typeCondition": "Evolution"}]},
     {"item": {"namePack": "s_PackCrystals", "iconPack": "art/icons/crystal", "typePack": "CrystalPack"}},
-    {"item": {"namePack": "s_PackAdventure1", "iconPack": "art/icons/difficulty_easy", "typePack": "AdventureGiftPack_1"}},
+    {"item": {"namePack": "s_BannerAdventure", "iconPack": "art/icons/difficulty_easy", "typePack": "AdventureGiftPack_1"}},
     {"item": {"namePack": "s_BannerChests", "iconPack": "art/icons/supply_chest", "isPack": False}},
 ]
