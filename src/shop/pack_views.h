@@ -75,5 +75,9 @@ class WingShipPackView1 : public BasePackView {};
 class WingShipPackView2 : public BasePackView {};
 class CrystalPackView : public BasePackView {};
 class NoviceGiftPack1View : public BasePackView {};
-/// Nothing opens it: the coin gift has no popup.
-class CoinGiftSubscriptionPackView : public BasePackView {};
+/// Does nothing, and nothing opens it: the coin gift has no popup.
+class CoinGiftSubscriptionPackView : public BasePackView {
+ protected:
+  void OnStart() override {}
+  void OnUpdate() override {}
+};

@@ -139,11 +139,19 @@ TEST_F(GiftPacksTest, AGoalPaysOnceWhateverTheTapsTheClosingAndTheClock) {
   }
 }
 
-TEST_F(GiftPacksTest, TheWingmanPopupDrawsSixGoalsAndPaysAHundredForAnUnlockedOne) {
-  Root().dataContants->dataMiniShips->SetOwedMSbyID(2);
+TEST_F(GiftPacksTest, TheWingmanPopupAndItsDotLookAtWingmenZeroToFiveAndPayAHundred) {
   Root().iapController->BuyCoin("wscolectiongiftpack");
   Run(0.7s);
   Back();
+  const ShopGameElementData& row =
+      *Root().shopGameController->GetDataPackInTabShop(TypeTabShop::SubscriptionGiftPack, WSColectionGiftPack);
+  ASSERT_FALSE(row.IsHasNotifi());
+  Ref wingmen = Root().dataContants->dataMiniShips;
+  wingmen->SetOwedMSbyID(6);
+  EXPECT_FALSE(row.IsHasNotifi());
+  wingmen->SetOwedMSbyID(2);
+  EXPECT_TRUE(row.IsHasNotifi());
+
   Ref view = Show<WSColectionGiftPackView>(WSColectionGiftPack);
   EXPECT_EQ(view->claimShip_Btns.size(), 6u);
   EXPECT_TRUE(IsClaimable(view->claimShip_Btns[2]));
@@ -152,6 +160,7 @@ TEST_F(GiftPacksTest, TheWingmanPopupDrawsSixGoalsAndPaysAHundredForAnUnlockedOn
   view->claimShip_Btns[2]->onClick();
   EXPECT_EQ(Crystals(), before + 100);
   EXPECT_EQ(Store::GetInt("Claim_UnlockMiniShip_WSColectionGiftPackView_2"), 1);
+  EXPECT_FALSE(row.IsHasNotifi());
 }
 
 TEST_F(GiftPacksTest, TheGiftTabSellsEachPackInItsRowAndOffersItsGoalsOnceTaken) {
@@ -196,6 +205,44 @@ TEST_F(GiftPacksTest, TheGiftTabSellsEachPackInItsRowAndOffersItsGoalsOnceTaken)
   Back();
   EXPECT_FALSE(novice->IsActive());
   EXPECT_TRUE(rows[2]->IsActive());
+}
+
+// Every gift row is sold once, but the row itself counts purchases in any window, as the sale tab's rows build on it.
+TEST_F(GiftPacksTest, AGiftRowCountsItsPurchasesInItsWindowAndStartsAfreshWhenItPasses) {
+  Ref box = ChoiseTabShopBox::Setup();
+  Run(0.6s);
+  box->ShowTab(TypeTabShop::SubscriptionGiftPack);
+  Ref row = box->subGiftTab->element[1];
+  const InfoPackInapp& pack = *Root().iapController->inAppdatabase->GetInfoIAP("coinpack");
+  using enum TypeLifeSale;
+  struct Case {
+    TypeLifeSale life;
+    int bought;  // this window
+    const char* detail;
+  };
+  for (Case c : {Case{Infinity, 9, nullptr}, Case{Weekly, 1, nullptr}, Case{Weekly, 2, "Back next week"},
+                 Case{Daily, 2, "Back tomorrow"}, Case{Monthly, 3, "Back next month"}}) {
+    ShopGameElementData data{.inappID = "coinpack", .typeLife = c.life, .numMaxBuy = 2};
+    pack.SetCurrentNumBuy(c.bought);
+    pack.SetLastTimeBought(Clock::Now());
+    row->InitState(&data);
+    EXPECT_EQ(row->purchasedObj->IsActiveSelf(), c.detail != nullptr) << NameOf(c.life) << " " << c.bought;
+    EXPECT_EQ(row->purchasedDetailTxt->text, c.detail ? c.detail : "") << NameOf(c.life) << " " << c.bought;
+    EXPECT_EQ(row->priceTxt->text, "$1.99");
+  }
+
+  // Bought out on a Wednesday, a weekly row starts afresh on the Monday after, at midnight.
+  ShopGameElementData weekly{.inappID = "coinpack", .typeLife = Weekly, .numMaxBuy = 2};
+  pack.SetCurrentNumBuy(2);
+  pack.SetLastTimeBought(DateTime(2024, 3, 6, 15));
+  Clock::Simulate(DateTime(2024, 3, 10, 23, 59));
+  row->InitState(&weekly);
+  EXPECT_TRUE(row->isBuyOver);
+  Clock::Simulate(DateTime(2024, 3, 11));
+  row->InitState(&weekly);
+  EXPECT_FALSE(row->isBuyOver);
+  EXPECT_EQ(pack.CurrentNumBuy(), 0);
+  EXPECT_EQ(pack.LastTimeBought(), DateTime(2024, 3, 11));
 }
 
 }  // namespace

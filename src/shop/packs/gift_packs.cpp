@@ -120,7 +120,7 @@ void GiftPackView::InitState() {
     imediatlyReward->SetSiblingIndex(0);
     imediatlyRewarded->SetActive(false);
     for (Ref button : ClaimButtons()) {
-      button->Parent()->Find("Claimed")->SetActive(false);
+      if (Ref claimed = button->Parent()->Find("Claimed")) claimed->SetActive(false);  // beyond the goals, maybe none
       button->interactable = false;
     }
     buyBtn->SetActive(true);
@@ -165,10 +165,11 @@ void GiftPackView::ClaimRewardShip(int ID) {
                                                                           std::to_string(goals.crystals));
   for (int k = 0; k < goals.count; ++k) KillTweens(SlotOf(k), true);
   Ref slot = SlotOf(ID);
-  slot->TweenScale(0, kShrinkTime).SetEase(Ease::InBack).RealTime().OnComplete({slot, [slot] {
-                                                                                  SendToBack(slot);
-                                                                                  slot->SetLocalScale(1);
-                                                                                }});
+  Action settle{slot, [slot] {
+                  SendToBack(slot);
+                  slot->SetLocalScale(1);
+                }};
+  slot->TweenScale(0, kShrinkTime).SetEase(Ease::InBack).RealTime().OnComplete(std::move(settle));
   ClaimedMarkOf(ID)->SetActive(true);
   EventDispatcher::PostEvent(EventID::RELOAD_NOTI_SHOP_GAME);
 }
