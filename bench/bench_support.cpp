@@ -13,8 +13,16 @@ void* operator new(size_t size) {
   void* memory = std::malloc(size);
   return memory ? memory : throw std::bad_alloc();
 }
+void* operator new(size_t size, std::align_val_t alignment) {
+  ++allocations;
+  auto bytes = static_cast<size_t>(alignment);
+  void* memory = std::aligned_alloc(bytes, (size + bytes - 1) / bytes * bytes);
+  return memory ? memory : throw std::bad_alloc();
+}
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
+void operator delete(void* memory, size_t, std::align_val_t) noexcept { std::free(memory); }
 
 void BeginScene() {
   static struct OpenEngine {

@@ -116,6 +116,16 @@ TEST_F(ContactTest, QueriesGoByMaskAndSeeMovesAtOnce) {
   EXPECT_FALSE(Physics::CastLine({0, 2}, {0, 2}, enemies));
 }
 
+TEST_F(ContactTest, AColliderThatComesBackIsTheNewestForQueriesAndContacts) {
+  Ref first = Place("A", "Enemy", {0, 0}), second = Place("B", "Enemy", {0, 0});
+  first->Get<Collider>()->SetEnabled(false);
+  first->Get<Collider>()->SetEnabled(true);
+  EXPECT_THAT(Physics::OverlapCircle({0, 0}, 1, Layer("Enemy")),
+              testing::ElementsAre(second->Get<Collider>(), first->Get<Collider>()));
+  Place("P", "Player", {0, 0});
+  EXPECT_EQ(Frame(), "B.enter:P P.enter:B A.enter:P P.enter:A");
+}
+
 TEST_F(ContactTest, ABodyFliesFallsAndSpinsThroughWhatItTouches) {
   Ref wall = Place("P", "Player", {1, 0}, R"("BoxCollider": {"size": [0.2, 20]})");
   Ref body =

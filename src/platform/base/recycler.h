@@ -8,6 +8,12 @@
 namespace Recycler {
 void* Take(size_t bytes);
 void Give(void* block, size_t bytes) noexcept;
+
+/// Whole cache lines, for the nodes and components that the passes of a frame walk by the thousand. Fresh blocks of
+/// one size are carved side by side from large pieces, so that objects made one after another lie one after another
+/// and a pass over them in that order reads memory in order. Kept like the small blocks.
+void* TakeLines(size_t bytes);
+void GiveLines(void* block, size_t bytes) noexcept;
 }  // namespace Recycler
 
 /// A base that gives a class, and those derived from it, its memory from the recycler.

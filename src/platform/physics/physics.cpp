@@ -45,11 +45,14 @@ bool Overlap(const Shape& a, const Shape& b) {
 }  // namespace
 
 struct Contacts {
-  /// A collider gets a new serial each time it is enabled, so that it enters afresh.
+  /// A collider gets a new serial each time it is enabled, so that it enters afresh. One disabled leaves a gap that it
+  /// takes again when it comes back, so that a pool's bullets keep the order they were made in, which is their order
+  /// in memory; the gaps are closed once they are a quarter of the list.
   struct Entry {
-    Collider* collider;  // null once disabled
+    Collider* collider;  // null in a gap
     const Node* node;    // its node, which the pass over all asks for ahead
     uint64_t serial;
+    const Collider* holder;  // whose gap it is; only compared, as it may be gone
   };
   struct Side {
     uint64_t serial;
@@ -68,7 +71,8 @@ struct Contacts {
     std::vector<uint32_t> places;
   };
 
-  inline static std::vector<Entry> entries;  // in the order enabled
+  inline static std::vector<Entry> entries;
+  inline static size_t gaps = 0;
   inline static std::vector<Pair> touching, touchedBefore;
 
   static void SortByLayer(std::span<LayerList> lists) {
@@ -76,8 +80,12 @@ struct Contacts {
       for (auto* edges : {&list.left, &list.bottom, &list.right, &list.top}) edges->clear();
       list.places.clear();
     }
-    uint32_t kept = 0;
-    for (size_t i = 0; i < entries.size(); ++i) {
+    if (gaps > entries.size() / 4) {
+      gaps = 0;
+      std::erase_if(entries, [](const Entry& entry) { return !entry.collider; });
+      for (uint32_t i = 0; i < entries.size(); ++i) entries[i].collider->place_ = i;
+    }
+    for (uint32_t i = 0; i < entries.size(); ++i) {
       if (i + Prefetch::kAhead < entries.size()) {
         const Entry& ahead = entries[i + Prefetch::kAhead];
         Prefetch::Lines(ahead.collider, sizeof(CircleCollider));
@@ -85,7 +93,6 @@ struct Contacts {
       }
       Collider* collider = entries[i].collider;
       if (!collider) continue;
-      if (kept != i) entries[collider->place_ = kept] = entries[i];
       Bounds bounds = collider->WorldBounds();
       if (!bounds.IsEmpty()) {
         LayerList& list = lists[collider->GetLayer().Index()];
@@ -94,11 +101,9 @@ struct Contacts {
         list.bottom.push_back(bounds.min.y);
         list.right.push_back(bounds.max.x);
         list.top.push_back(bounds.max.y);
-        list.places.push_back(kept);
+        list.places.push_back(i);
       }
-      ++kept;
     }
-    entries.resize(kept);
   }
 
   static void Compare(const LayerList& few, const LayerList& many) {
@@ -115,14 +120,14 @@ struct Contacts {
         for (size_t j = first; nearCount > 0; ++j) {
           if (!near(j)) continue;
           --nearCount;
-          AddIfTouching(entries[std::min(few.places[i], many.places[j])],
-                        entries[std::max(few.places[i], many.places[j])]);
+          AddIfTouching(entries[few.places[i]], entries[many.places[j]]);
         }
       }
     }
   }
 
-  static void AddIfTouching(const Entry& older, const Entry& newer) {
+  static void AddIfTouching(const Entry& one, const Entry& other) {
+    auto [older, newer] = one.serial < other.serial ? std::tie(one, other) : std::tie(other, one);
     if (older.collider->GetNodePointer() == newer.collider->GetNodePointer()) return;
     if (!Overlap(older.collider->WorldShape(), newer.collider->WorldShape())) return;
     touching.push_back({{older.serial, older.collider}, {newer.serial, newer.collider}});
@@ -163,22 +168,38 @@ struct Contacts {
     while (old != touchedBefore.end()) Deliver(*old++, &Component::OnTriggerExit);
   }
 
+  /// In the order enabled.
   template <class Visit>
   static void ForEachNear(Bounds area, LayerMask layers, Visit visit) {
-    for (const auto& [collider, node, serial] : entries) {
+    static auto& near = *new std::vector<const Entry*>;  // never freed, as the engine may close from an exit handler
+    near.clear();
+    for (const Entry& entry : entries) {
+      Collider* collider = entry.collider;
       if (!collider || !layers.Contains(collider->GetLayer())) continue;
-      if (Bounds bounds = collider->WorldBounds(); !bounds.IsEmpty() && bounds.Overlaps(area)) visit(*collider);
+      if (Bounds bounds = collider->WorldBounds(); !bounds.IsEmpty() && bounds.Overlaps(area)) near.push_back(&entry);
     }
+    std::ranges::sort(near, {}, &Entry::serial);
+    for (const Entry* entry : near) visit(*entry->collider);
   }
 };
 
 void Collider::OnEnable() {
   static uint64_t lastSerial = 0;
-  place_ = static_cast<uint32_t>(Contacts::entries.size());
-  Contacts::entries.push_back({this, GetNodePointer(), ++lastSerial});
+  auto& entries = Contacts::entries;
+  Contacts::Entry entry{this, GetNodePointer(), ++lastSerial, this};
+  if (place_ < entries.size() && entries[place_].holder == this) {
+    entries[place_] = entry;
+    --Contacts::gaps;
+  } else {
+    place_ = static_cast<uint32_t>(entries.size());
+    entries.push_back(entry);
+  }
 }
 
-void Collider::OnDisable() { Contacts::entries[place_].collider = nullptr; }
+void Collider::OnDisable() {
+  Contacts::entries[place_].collider = nullptr;
+  ++Contacts::gaps;
+}
 
 void Physics::FindContacts() { Contacts::Find(); }
 

@@ -11,13 +11,17 @@ COMPONENT(Drawable, Tinted, sortingLayer, order);
 namespace {
 
 std::vector<Drawable*> enabled;
-/// Those whose node listens for leaving the view, with what the pass over them asks for ahead.
+/// Those whose node listens for leaving the view. One switched off leaves a gap that it takes again when it comes back,
+/// so that a pool's bullets keep the order they were made in, which is their order in memory; the gaps are closed once
+/// they are a quarter of the list.
 struct Watched {
-  Ref<Drawable> drawable;
-  const Drawable* pointer;
+  Ref<Drawable> drawable;  // for closing the gaps, as one may have gone while off
+  Drawable* pointer;       // while on
   const Node* node;
+  bool on;
 };
 std::vector<Watched> watched;
+size_t watchedGaps = 0;
 
 }  // namespace
 
@@ -31,13 +35,21 @@ void Drawable::OnEnable() {
   enabled.push_back(this);
   wasVisible_ = false;
   auto listens = [](const auto& component) { return component->Overrides(kBecameInvisible); };
-  if (!watched_ && std::ranges::any_of(GetNode()->Components(), listens)) {
+  if (watched_) {
+    watched[watchPlace_].on = true;
+    --watchedGaps;
+  } else if (std::ranges::any_of(GetNode()->Components(), listens)) {
     watched_ = true;
-    watched.push_back({this, this, GetNodePointer()});
+    watchPlace_ = static_cast<uint32_t>(watched.size());
+    watched.push_back({this, this, GetNodePointer(), true});
   }
 }
 
 void Drawable::OnDisable() {
+  if (watched_) {
+    watched[watchPlace_].on = false;
+    ++watchedGaps;
+  }
   enabled[place_] = enabled.back();
   enabled[place_]->place_ = place_;
   enabled.pop_back();
@@ -65,7 +77,15 @@ void Drawable::DrawAll(Painter& painter) {
 }
 
 void Drawable::ReportInvisible() {
-  // One pass, which also drops the entries of those that stopped. A hook may move the camera, or add entries.
+  if (watchedGaps > watched.size() / 4) {
+    watchedGaps = 0;
+    for (const Watched& entry : watched) {
+      if (Drawable* drawable = entry.drawable.Pointer(); drawable && !entry.on) drawable->watched_ = false;
+    }
+    std::erase_if(watched, [](const Watched& entry) { return !entry.on; });
+    for (uint32_t i = 0; i < watched.size(); ++i) watched[i].pointer->watchPlace_ = i;
+  }
+  // A hook may move the camera, switch drawables or add entries.
   Bounds view = Camera::View();
   for (size_t i = 0; i < watched.size(); ++i) {
     if (i + Prefetch::kAhead < watched.size()) {
@@ -73,12 +93,8 @@ void Drawable::ReportInvisible() {
       Prefetch::Lines(ahead.pointer, 128);  // a sprite's bounds
       Prefetch::Lines(ahead.node, 128);
     }
-    Drawable* drawable = watched[i].drawable.Pointer();
-    if (!drawable || !drawable->IsRunning()) {
-      if (drawable) drawable->watched_ = false;
-      watched[i].pointer = nullptr;
-      continue;
-    }
+    if (!watched[i].on) continue;
+    Drawable* drawable = watched[i].pointer;
     bool wasVisible = std::exchange(drawable->wasVisible_, drawable->WorldBounds().Overlaps(view));
     if (!wasVisible || drawable->wasVisible_) continue;
     const auto& components = drawable->GetNode()->Components();
@@ -88,5 +104,4 @@ void Drawable::ReportInvisible() {
     }
     view = Camera::View();
   }
-  std::erase_if(watched, [](const Watched& entry) { return !entry.pointer; });
 }

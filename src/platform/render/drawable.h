@@ -30,6 +30,7 @@ class Drawable : public Tinted {
  private:
   uint64_t serial_ = 0;
   uint32_t place_ = 0;
+  uint32_t watchPlace_ = 0;
   bool wasVisible_ = false;
   bool watched_ = false;
 };

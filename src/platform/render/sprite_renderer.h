@@ -5,12 +5,13 @@
 
 class SpriteRenderer : public Drawable {
  public:
+  // What its bounds need comes first, to share the object's second cache line with the visibility pass's own fields.
   Optional<Sprite> sprite;
-  bool additive = false;
   bool flipX = false, flipY = false;
+  Vec2 size{0};  // units; when set, the sprite is nine-sliced or repeated to fill it
+  bool additive = false;
   float flash = 0;      // how far it turns white
   Bounds cut = kWhole;  // the part that shows, in fractions from the bottom left
-  Vec2 size{0};         // units; when set, the sprite is nine-sliced or repeated to fill it
   Vec2 offset{0};       // slides the picture within its place, wrapping round; 1 is a whole turn
 
   /// What it covers round the node, before the node's scale.

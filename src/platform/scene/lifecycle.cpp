@@ -63,6 +63,7 @@ Component* Lifecycle::Attach(Node& node, std::unique_ptr<Component> component, u
 void Lifecycle::Link(Node& node, Node* parent) {
   node.parent_ = parent;
   (parent ? parent->children_ : roots).push_back(&node);
+  if (parent) parent->hasChildren_ = true;
 }
 
 void Lifecycle::Unlink(Node& node) {
@@ -70,6 +71,7 @@ void Lifecycle::Unlink(Node& node) {
   auto place = std::find(siblings.rbegin(), siblings.rend(), &node);  // the newest move most
   if (place == siblings.rend()) throw std::logic_error("the template " + node.Name() + " is not in the scene");
   siblings.erase(std::next(place).base());
+  if (node.parent_) node.parent_->hasChildren_ = !siblings.empty();
 }
 
 void Lifecycle::MarkActivity(Node& node, std::vector<Component*>& changed) {
@@ -150,8 +152,8 @@ void Lifecycle::RunUpdates(Component::Hook hook) {
   for (size_t i = 0, count = entries.size(); i < count; ++i) {
     if (i + Prefetch::kAhead < count) {
       const UpdateList::Entry& ahead = entries[i + Prefetch::kAhead];
-      Prefetch::Lines(ahead.component, 160);  // most of a bullet's mover
-      Prefetch::Lines(ahead.node, 88);        // its pose, flags and children
+      Prefetch::Lines(ahead.component, 128);  // a mover's first two lines
+      Prefetch::Lines(ahead.node, 64);        // the pose of its node
     }
     if (Component* component = entries[i].component) Run(*component, kHooks[index]);
   }

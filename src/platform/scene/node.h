@@ -7,6 +7,7 @@
 
 #include "platform/base/math.h"
 #include "platform/base/object.h"
+#include "platform/base/recycler.h"
 #include "platform/scene/layers.h"
 
 class Component;
@@ -27,6 +28,11 @@ enum class Axis { X, Y, Z };
 class SceneObject : public Object {
  public:
   SceneObject(const SceneObject&) = delete;
+
+  // Each node and component starts a cache line, so that what a pass over thousands of them reads of each (a node's
+  // pose, a collider, the first lines of a sprite or a mover) takes as few lines as it can.
+  static void* operator new(size_t bytes) { return Recycler::TakeLines(bytes); }
+  static void operator delete(void* block, size_t bytes) noexcept { Recycler::GiveLines(block, bytes); }
 
   Ref<Node> GetNode() const;
   Node* GetNodePointer() const { return node_; }
@@ -186,7 +192,9 @@ class Node final : public SceneObject {
   void MarkStale(uint8_t what) {
     if ((stale_ & what) == what) return;
     stale_ |= what;
-    for (Node* child : children_) child->MarkStale(what);
+    if (hasChildren_) {
+      for (Node* child : children_) child->MarkStale(what);
+    }
   }
   const Node& Fresh() {
     if (stale_) Refresh();
@@ -194,7 +202,8 @@ class Node final : public SceneObject {
   }
   void Refresh();
 
-  // What moving and touching need comes first, to share cache lines.
+  // The first cache line holds all that moving a node without turning it reads and writes, and what the passes over
+  // every collider and drawable ask of an upright one; the second holds its axes. The rest is seldom read in a frame.
   Node* parent_ = nullptr;
   Vec3 localPosition_{0};
   Vec3 position_{0};
@@ -203,14 +212,15 @@ class Node final : public SceneObject {
   bool active_ = false;
   bool activeSelf_ = true;
   Layer layer_;
-  bool isTemplate_ = false;  // on a root
-  bool kept_ = false;        // on a root
+  bool hasChildren_ = false;  // spares a move the look at `children_`
   bool dying_ = false;
-  std::vector<Node*> children_;  // owned
+  bool isTemplate_ : 1 = false;  // on a root
+  bool kept_ : 1 = false;        // on a root
   Mat3 basis_{1};
   Quat rotation_ = kNoRotation;
-  Quat localRotation_ = kNoRotation;
   Vec3 localScale_{1};
+  Quat localRotation_ = kNoRotation;
+  std::vector<Node*> children_;  // owned
   std::vector<std::unique_ptr<Component>> components_;
   std::string name_;
   std::string tag_;

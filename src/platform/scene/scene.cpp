@@ -70,6 +70,7 @@ void Lifecycle::SwapSceneIfAsked() {
   currentName = name;
   Ref<Node> holder = Instantiate(source, {.inactive = true});
   std::vector<Node*> tops = std::exchange(holder->children_, {});
+  holder->hasChildren_ = false;
   Unlink(*holder);
   delete holder.Pointer();
   for (Node* top : tops) Link(*top, nullptr);
