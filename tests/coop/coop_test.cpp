@@ -99,6 +99,24 @@ TEST_F(CoopTest, APartnerWhoNeverAnswersLeavesNoCoopGameBehind) {
   EXPECT_EQ(Scene::Name(), "Choose");
 }
 
+// The partner made the room, and its clock answers slowly, as over a poor line. Once it has listed the game, it waits
+// only 3 s for the game to say that it changes scene.
+TEST_F(CoopTest, AJoinerSaysWhereItStandsWithinTheMastersWait) {
+  peer.MakeRoom({{"Room", {"s", "0"}}, {"Type", {"s", "COOP"}}}, 800ms);
+  OpenSearch();
+  ASSERT_TRUE(Until([&] { return !peer.Take("hello").empty(); }));
+  auto listed = std::chrono::steady_clock::now();
+  SendStatus(StatusConnect::CHANGE_SCENE);
+  ASSERT_TRUE(Until([&] {
+    return std::ranges::any_of(peer.Take("props"), [](const json& sent) {
+      return sent["props"].value("Status", json()) == json{"i", static_cast<int>(StatusConnect::CHANGE_SCENE)};
+    });
+  }));
+  EXPECT_LT(std::chrono::steady_clock::now() - listed, 3s) << "the master would have given up on the game";
+  EXPECT_TRUE(Until([] { return Scene::Name() == "Level"; }));
+  EXPECT_TRUE(Data::isRoomMember);
+}
+
 TEST_F(CoopTest, TheSearchGivesUpAfterThirtySeconds) {
   OpenSearch();
   EXPECT_TRUE(Until([] { return !Rooms::IsConnected(); }, 35s));

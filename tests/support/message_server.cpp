@@ -42,6 +42,10 @@ bool Answers(const std::string& url, bool needsStore) {
   return ready;
 }
 
+double WallSeconds() {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
 MessageServers::MessageServers(int count) {
@@ -123,7 +127,7 @@ RawPeer::RawPeer(const std::string& urls) {
 }
 
 RawPeer::~RawPeer() {
-  for (natsSubscription* subscription : {live_, kept_}) {
+  for (natsSubscription* subscription : {live_, kept_, time_}) {
     if (subscription) natsSubscription_Destroy(subscription);
   }
   jsCtx_Destroy(jetStream_);
@@ -156,6 +160,65 @@ bool RawPeer::JoinOpenRoom() {
   Follow(room_);
   Send("hello", nlohmann::json::object());
   return true;
+}
+
+void RawPeer::MakeRoom(const nlohmann::json& properties, std::chrono::milliseconds clockDelay) {
+  room_ = "peersroom";
+  clockDelay_ = clockDelay;
+  // The store and the stream, where no game has made them yet.
+  kvStore* bucket = nullptr;
+  kvConfig config;
+  kvConfig_Init(&config);
+  config.Bucket = "drevalon_rooms";
+  config.History = 1;
+  jsStreamConfig stream;
+  jsStreamConfig_Init(&stream);
+  const char* subjects[] = {"drevalon.room.*.kept"};
+  stream.Name = "DREVALON_ROOMS";
+  stream.Subjects = subjects;
+  stream.SubjectsLen = 1;
+  jsStreamInfo* info = nullptr;
+  if ((js_KeyValue(&bucket, jetStream_, "drevalon_rooms") != NATS_OK &&
+       js_CreateKeyValue(&bucket, jetStream_, &config) != NATS_OK) ||
+      (js_GetStreamInfo(&info, jetStream_, "DREVALON_ROOMS", nullptr, nullptr) != NATS_OK &&
+       js_AddStream(&info, jetStream_, &stream, nullptr, nullptr) != NATS_OK)) {
+    throw std::runtime_error("the peer cannot reach the room store");
+  }
+  jsStreamInfo_Destroy(info);
+  std::string text = nlohmann::json{{"props", properties}, {"players", {userId_}}, {"max", 2},
+                                    {"ttl", 3000},         {"open", true},         {"seen", WallSeconds()}}
+                         .dump();
+  natsStatus made =
+      kvStore_Create(nullptr, bucket, ("room_" + room_).c_str(), text.data(), static_cast<int>(text.size()));
+  kvStore_Destroy(bucket);
+  if (made != NATS_OK) throw std::runtime_error("the peer cannot make a room");
+  natsConnection_Subscribe(&time_, connection_, ("drevalon.room." + room_ + ".time").c_str(), &OnTimeAsked, this);
+  Follow(room_);
+}
+
+void RawPeer::Beat() {
+  Send("beat", nlohmann::json::object());
+  if (!time_) return;  // only the master keeps the record fresh
+  kvStore* bucket = nullptr;
+  kvEntry* entry = nullptr;
+  if (js_KeyValue(&bucket, jetStream_, "drevalon_rooms") != NATS_OK) return;
+  if (kvStore_Get(&entry, bucket, ("room_" + room_).c_str()) == NATS_OK) {
+    auto record = nlohmann::json::parse(kvEntry_ValueString(entry));
+    record["seen"] = WallSeconds();
+    std::string text = record.dump();
+    kvStore_Update(nullptr, bucket, ("room_" + room_).c_str(), text.data(), static_cast<int>(text.size()),
+                   kvEntry_Revision(entry));
+    kvEntry_Destroy(entry);
+  }
+  kvStore_Destroy(bucket);
+}
+
+void RawPeer::OnTimeAsked(natsConnection* connection, natsSubscription*, natsMsg* message, void* self) {
+  std::this_thread::sleep_for(static_cast<RawPeer*>(self)->clockDelay_);
+  if (const char* reply = natsMsg_GetReply(message)) {
+    natsConnection_PublishString(connection, reply, fmt::format("{:.6f}", WallSeconds()).c_str());
+  }
+  natsMsg_Destroy(message);
 }
 
 void RawPeer::Follow(const std::string& room) {

@@ -2,6 +2,7 @@
 
 #include <nats/nats.h>
 
+#include <chrono>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -40,6 +41,9 @@ class RawPeer {
 
   /// The first room in the store, joined by compare-and-set. False if there is none with a free seat.
   bool JoinOpenRoom();
+  /// A room of its own, with these properties in the game's form, whose master it is. It answers each question for its
+  /// clock after `clockDelay`, as over a slow line, and keeps the room's record fresh with each beat.
+  void MakeRoom(const nlohmann::json& properties, std::chrono::milliseconds clockDelay);
   /// Hears a room's messages, kept ones from the start, without taking a seat.
   void Follow(const std::string& room);
   const std::string& Room() const { return room_; }
@@ -48,16 +52,18 @@ class RawPeer {
   void Send(const std::string& kind, nlohmann::json fields, bool keep = false, std::string room = "");
   /// Anything at all, on the room's subject.
   void SendRaw(const std::string& text, bool keep = false);
-  void Beat() { Send("beat", nlohmann::json::object()); }
+  void Beat();
   /// The messages that the room's players sent since the last call, of this kind, by anyone but this peer.
   std::vector<nlohmann::json> Take(const std::string& kind);
 
  private:
   static void OnMessage(natsConnection*, natsSubscription*, natsMsg* message, void* self);
+  static void OnTimeAsked(natsConnection*, natsSubscription*, natsMsg* message, void* self);
 
   natsConnection* connection_ = nullptr;
   jsCtx* jetStream_ = nullptr;
-  natsSubscription *live_ = nullptr, *kept_ = nullptr;
+  natsSubscription *live_ = nullptr, *kept_ = nullptr, *time_ = nullptr;
+  std::chrono::milliseconds clockDelay_{0};
   std::string room_, userId_ = "peer";
   std::mutex mutex_;
   std::vector<nlohmann::json> heard_;

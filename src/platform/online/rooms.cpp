@@ -588,6 +588,8 @@ void DoJoinRandom(Rooms::Table wanted) {
   if (listed == NATS_OK) {
     for (int i = 0; i < keys.Count; ++i) {
       std::string key = keys.Keys[i];
+      std::string room = key.substr(RoomKey("").size());
+      bool clockSet = false;
       for (int attempt = 0; attempt < 5; ++attempt) {
         kvEntry* entry = nullptr;
         if (natsStatus got = kvStore_Get(&entry, state.bucket, key.c_str()); got != NATS_OK) {
@@ -612,6 +614,13 @@ void DoJoinRandom(Rooms::Table wanted) {
           }
           break;
         }
+        // The clock is set before the seat is taken, not after: once the master lists a joiner it gives it only a few
+        // seconds to say where it stands, and the joiner's game hears that it has joined only once the clock is set.
+        // The record has moved on meanwhile, so it is read again.
+        if (!std::exchange(clockSet, true)) {
+          SetClockFromMaster(room);
+          continue;
+        }
         record->players.push_back(state.userId);
         std::string text = record->ToJson().dump();
         if (kvStore_Update(nullptr, state.bucket, key.c_str(), text.data(), static_cast<int>(text.size()), revision) !=
@@ -619,9 +628,7 @@ void DoJoinRandom(Rooms::Table wanted) {
           continue;  // someone else changed it first: look again
         }
         kvKeysList_Destroy(&keys);
-        std::string room = key.substr(RoomKey("").size());
         EnterRoom(room, *record);
-        SetClockFromMaster(room);
         std::lock_guard lock(state.mutex);
         return Post([] { Tell(&Rooms::Listener::onJoinedRoom); });
       }
