@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "support/fault_proxy.h"
 #include "support/message_server.h"
 
 namespace {
@@ -28,7 +29,7 @@ class RoomsTest : public EngineTest {
                                       }},
                    .onPlayerProperties = {WholeRun(),
                                           [this](const Rooms::Player& player, const Rooms::Table& sent) {
-                                            if (!player.isLocal) properties.push_back(sent);
+                                            (player.isLocal ? ownProperties : properties).push_back(sent);
                                           }},
                    .onCall = {WholeRun(), [this](const Rooms::Player&, const std::string& name,
                                                  const std::vector<Rooms::Value>& arguments) {
@@ -57,7 +58,7 @@ class RoomsTest : public EngineTest {
   MessageServers servers;
   RawPeer peer{servers.Urls()};
   std::vector<std::string> heard;
-  std::vector<Rooms::Table> properties;
+  std::vector<Rooms::Table> properties, ownProperties;
   std::vector<std::pair<std::string, std::vector<Rooms::Value>>> calls;
 };
 
@@ -105,6 +106,28 @@ TEST_F(RoomsTest, AJoinersFirstWordsAreHeard) {
   EXPECT_THAT(properties[0], ElementsAre(Pair("Status", Rooms::Value(0))));
   EXPECT_EQ(calls[0].first, "RPC_OnPlayerActiveBoom");
   EXPECT_TRUE(Heard("+peer"));
+}
+
+// The player's own sends are told back at once, in their order, and once: the copy of an older send that the stream
+// brings back would come after a newer send, and undo it.
+TEST_F(RoomsTest, TheLocalPlayersSendsAreToldAtOnceInOrder) {
+  FaultProxy proxy(servers.Port(0));
+  Rooms::SetServers(proxy.Url());
+  OpenRoomWithPeer();
+  ownProperties.clear();
+  proxy.Stall(3s);
+  Rooms::SetLocalProperties({{"Status", int32_t(1)}});
+  Rooms::SetLocalProperties({{"Status", int32_t(2)}});
+  ASSERT_TRUE(Until([&] { return ownProperties.size() == 2; }, 1s)) << "while the line is held";
+  ASSERT_TRUE(Until([&] {
+    return std::ranges::any_of(peer.Take("props"),
+                               [](const json& sent) { return sent["props"].value("Status", json()) == json{"i", 2}; });
+  })) << "the partner hears them once the line moves";
+  Run(1s);
+  EXPECT_THAT(ownProperties,
+              ElementsAre(ElementsAre(Pair("Status", Rooms::Value(1))), ElementsAre(Pair("Status", Rooms::Value(2)))));
+  Rooms::Disconnect();
+  ASSERT_TRUE(Until([&] { return Heard("disconnected"); }));
 }
 
 TEST_F(RoomsTest, OnlyAMatchingOpenRoomIsJoined) {

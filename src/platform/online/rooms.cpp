@@ -233,6 +233,16 @@ json Message(const char* kind, json more = json::object()) {
   return more;
 }
 
+/// The local player's table, to the room; the local listeners are told at once, in the order of the sends. The copy
+/// that the stream brings back comes a round trip later, maybe after a newer send, and would undo that one. The lock
+/// is held.
+void SendProperties(const Rooms::Table& sent) {
+  Publish(Subject(state.room, "kept"), Message("props", {{"props", EncodeTable(sent)}}), true);
+  if (Member* local = FindMember(state.userId)) {
+    Post([player = PlayerOf(*local), sent] { Tell(&Rooms::Listener::onPlayerProperties, player, sent); });
+  }
+}
+
 // --- What arrives, on the client's threads.
 
 /// What a member of the room said. The lock is held.
@@ -242,6 +252,7 @@ void Take(json& object, Member& member) {
     member.lastBeat = Clock::time_point();
     return;
   }
+  if (from == state.userId) return;  // told when it was sent; calls and streams go to the others
   if (kind == "props") {
     Rooms::Table sent;
     if (!DecodeTable(object["props"], sent)) Refuse("a property of a kind that the game never sends");
@@ -249,7 +260,6 @@ void Take(json& object, Member& member) {
     Post([player = PlayerOf(member), sent] { Tell(&Rooms::Listener::onPlayerProperties, player, sent); });
     return;
   }
-  if (from == state.userId) return;  // calls and streams go to the others
   if (kind == "call" && object["name"].is_string() && object["args"].is_array() && object["args"].size() <= kMostList) {
     std::vector<Rooms::Value> arguments;
     for (const json& pair : object["args"]) {
@@ -558,7 +568,7 @@ void EnterRoom(const std::string& room, const Record& record) {
   if (!Subscribe(room)) Log::Warning("co-op: cannot follow the room's messages");
   std::lock_guard lock(state.mutex);
   Publish(Subject(room, "live"), Message("hello"), false);
-  Publish(Subject(room, "kept"), Message("props", {{"props", EncodeTable(state.localProperties)}}), true);
+  SendProperties(state.localProperties);
 }
 
 /// Asks the master for its clock a few times, and keeps the answer with the shortest round trip.
@@ -879,9 +889,7 @@ const std::string& Rooms::UserId() { return state.userId; }
 void Rooms::SetLocalProperties(const Table& properties) {
   std::lock_guard lock(state.mutex);
   state.localProperties = properties;
-  if (!state.room.empty()) {
-    Publish(Subject(state.room, "kept"), Message("props", {{"props", EncodeTable(properties)}}), true);
-  }
+  if (!state.room.empty()) SendProperties(properties);
 }
 
 void Rooms::Call(const std::string& name, const std::vector<Value>& arguments, bool keep) {

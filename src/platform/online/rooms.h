@@ -38,7 +38,7 @@ struct Listener {
   Action onConnected, onJoinRandomFailed, onCreatedRoom, onJoinedRoom, onLeftRoom;
   Callback<const Player&> onPlayerEntered, onPlayerLeft;
   Callback<Cause> onDisconnected;
-  /// Also for the local player's own sends, with the keys that were sent.
+  /// Also for the local player's own sends, with the keys that were sent: at once, in the order of the sends.
   Callback<const Player&, const Table&> onPlayerProperties;
   /// A call from another player of the room.
   Callback<const Player&, const std::string&, const std::vector<Value>&> onCall;
