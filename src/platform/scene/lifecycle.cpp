@@ -81,6 +81,7 @@ void Lifecycle::Unlink(Node& node) {
 void Lifecycle::MarkActivity(Node& node, std::vector<Component*>& changed) {
   bool active = node.activeSelf_ && !node.dying_ && (node.parent_ ? node.parent_->active_ : !node.isTemplate_);
   if (std::exchange(node.active_, active) == active) return;
+  node.PrefetchComponents();
   for (const auto& component : node.components_) {
     if (!active) component->StopRoutines();
     changed.push_back(component.get());
@@ -164,6 +165,22 @@ void Lifecycle::RunUpdates(Component::Hook hook) {
       const UpdateList::Entry& ahead = entries[i + Prefetch::kAhead];
       Prefetch::Lines(ahead.component, 128);  // a mover's first two lines
       Prefetch::Lines(ahead.node, 64);        // the pose of its node
+    }
+    // A node that moves marks its children, which lie elsewhere. Their loads are started in steps, each reading only
+    // what the one before has brought: the list of children, its places, the children.
+    auto withChildren = [&](size_t ahead) -> const Node* {
+      if (i + ahead >= count || !entries[i + ahead].component) return nullptr;  // a gap's node may be gone
+      const Node* node = entries[i + ahead].node;
+      return node->hasChildren_ ? node : nullptr;
+    };
+    if (const Node* node = withChildren(Prefetch::kAhead / 2)) {
+      Prefetch::Lines(&node->children_, sizeof(node->children_));
+    }
+    if (const Node* node = withChildren(Prefetch::kAhead / 4)) {
+      Prefetch::Lines(node->children_.data(), node->children_.size() * sizeof(Node*));
+    }
+    if (const Node* node = withChildren(Prefetch::kAhead / 8)) {
+      for (const Node* child : node->children_) Prefetch::Lines(child, 64);
     }
     const UpdateList::Entry& entry = entries[i];
     if (entry.component && entry.since != pass) Run(*entry.component, kHooks[index]);
