@@ -91,7 +91,7 @@ TEST_F(PatternTest, BulletsAccelerateTurnPauseAndHome) {
 
   Ref target = Node::Create("Target");
   target->SetPosition(Vec2(100, 0));
-  Steering homing{.homing = true, .homingTarget = target, .homingAngleSpeed = 90};
+  Steering homing{.homing = true, .homingAngleSpeed = 90, .homingTarget = target};
   EXPECT_PRED2(near, FlyOne({.speed = kPi / 2, .steering = homing}, 2s), Vec2(1 + kPi / 2, 1));
 }
 

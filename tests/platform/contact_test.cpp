@@ -34,6 +34,8 @@ TEST_F(ContactTest, ShapesFollowTheTransform) {
   const std::tuple<const char*, Vec2, Vec2> kInsideAndOutside[] = {
       {R"("CircleCollider": {})", {0.3, 0.3}, {0.45, 0.45}},
       {R"("scale": 2, "rotation": 90, "CircleCollider": {"offset": [1, 0]})", {0, 2.9}, {2, 0}},
+      {R"("rotation": 30, "CircleCollider": {})", {0.3, 0.3}, {0.45, 0.45}},
+      {R"("scale": 2, "rotation": 30, "CircleCollider": {})", {0.6, 0.6}, {0.75, 0.75}},
       {R"("rotation": 45, "BoxCollider": {"size": [4, 0.2]})", {1, 1}, {1, -1}},
       {R"("PolygonCollider": {"points": [[0, 0], [0, 2], [2, 0]]})", {0.5, 0.5}, {1.5, 1.5}},
       {R"("scale": [-1, 1], "PolygonCollider": {"points": [[0, 0], [2, 0], [0, 2]]})", {-0.5, 0.5}, {0.5, 0.5}},
@@ -46,6 +48,16 @@ TEST_F(ContactTest, ShapesFollowTheTransform) {
       EXPECT_EQ(Frame(), "E.enter:In In.enter:E") << body << dot;
     }
   }
+}
+
+TEST_F(ContactTest, ATurnedCircleGrowsWithAScaledParent) {
+  Ref parent = Make(R"({"scale": 2, "children": {"E": {"layer": "Enemy", "rotation": 30, "CircleCollider": {},
+      "HookProbe": {"notes": ["enter"]}}}})");
+  Place("In", "Player", {0.6, 0.6}, R"("CircleCollider": {"radius": 0.01})");
+  Place("Out", "Player", {0.75, 0.75}, R"("CircleCollider": {"radius": 0.01})");
+  EXPECT_EQ(Frame(), "E.enter:In In.enter:E");
+  parent->SetLocalScale(1);
+  EXPECT_FALSE(parent->Child(0)->IsUpright() || !parent->Child(0)->IsUnscaled());
 }
 
 TEST_F(ContactTest, ScaleZeroTouchesNothing) {

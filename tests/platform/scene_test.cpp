@@ -98,7 +98,7 @@ TEST_F(SceneTreeTest, ComponentsAreAddedSwitchedAndRemovedAlone) {
   EXPECT_TRUE(node && !probe && !node->Get<HookProbe>());
 }
 
-TEST_F(SceneTreeTest, UpdatesRunOnceEachInTheOrderEnabledAsComponentsLeaveAndComeBack) {
+TEST_F(SceneTreeTest, UpdatesRunOnceEachInTheOrderFirstEnabledAsComponentsLeaveAndComeBack) {
   std::vector<Ref<HookProbe>> probes;
   for (int i = 0; i < 8; ++i) {
     probes.push_back(Node::Create(std::to_string(i))->Add<HookProbe>());
@@ -114,14 +114,21 @@ TEST_F(SceneTreeTest, UpdatesRunOnceEachInTheOrderEnabledAsComponentsLeaveAndCom
   EXPECT_EQ(frame(), "0.update 1.update 3.update 4.update 5.update 6.update 7.update");
   probes[2]->SetEnabled(true);
   probes[5]->SetEnabled(false);
-  EXPECT_EQ(frame(), "0.update 1.update 3.update 4.update 6.update 7.update 2.update");
-  // Enough have left by now for the list to be closed up, which must not lose track of those that stay.
+  EXPECT_EQ(frame(), "0.update 1.update 2.update 3.update 4.update 6.update 7.update");
+  // Enough have left by now for the list to be closed up, which must not lose track of those that stay; one that
+  // comes back after that goes to the end.
   probes[0]->SetEnabled(false);
   probes[6]->GetNode()->SetActive(false);
-  EXPECT_EQ(frame(), "1.update 3.update 4.update 7.update 2.update");
+  EXPECT_EQ(frame(), "1.update 2.update 3.update 4.update 7.update");
   probes[7]->SetEnabled(false);
   probes[0]->SetEnabled(true);
-  EXPECT_EQ(frame(), "1.update 3.update 4.update 2.update 0.update");
+  EXPECT_EQ(frame(), "1.update 2.update 3.update 4.update 0.update");
+
+  // One brought back during a pass waits for the next, even with its place still ahead.
+  probes[1]->on["update"] = [&] { probes[7]->SetEnabled(true); };
+  EXPECT_EQ(frame(), "1.update 2.update 3.update 4.update 0.update");
+  probes[1]->on.clear();
+  EXPECT_EQ(frame(), "1.update 2.update 3.update 4.update 7.update 0.update");
 }
 
 TEST_F(SceneTreeTest, DestructionWaitsTakesTheChildrenAndEmptiesHandles) {

@@ -1,6 +1,7 @@
 #include "core/patterns/simple_pool.h"
 
 #include "core/helpers/helper.h"
+#include "platform/base/prefetch.h"
 
 COMPONENT(AutoPoolDespawn, Component, despawnTime);
 COMPONENT(AutoDel, Component, delTime);
@@ -22,6 +23,8 @@ Ref<Node> Take(Template source, Pool& pool) {
   while (!pool.inactive.empty()) {
     Ref<Node> idle = pool.inactive.back();
     pool.inactive.pop_back();
+    // A pattern takes many at once: start loading the next one's node, its flags and its list of components.
+    if (!pool.inactive.empty()) Prefetch::Lines(pool.inactive.back().Address(), sizeof(Node));
     if (idle && !idle->IsActiveSelf()) return idle;
   }
   Ref<Node> made = Instantiate(source, {.inactive = true});
@@ -41,6 +44,7 @@ Ref<Node> SimplePool::Spawn(Template source, Vec3 position, Quat rotation) {
 }
 
 void SimplePool::Despawn(Ref<SceneObject> object) {
+  object->GetNodePointer()->PrefetchComponents();  // all are about to be looked at
   Ref member = object->Get<PoolMember>();
   if (!member) return object->Destroy();
   if (!object->IsActive()) return;

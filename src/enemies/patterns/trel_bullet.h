@@ -6,12 +6,13 @@ class BaseBullet;
 
 /// How a bullet leaves the straight line. Homing comes before weaving.
 struct Steering {
+  // The two switches first, so that a bullet that neither homes nor waves reads no further.
   bool homing = false;
-  Ref<SceneObject> homingTarget = nullptr;
-  float homingAngleSpeed = 0;  // degrees a second
   bool wave = false;
-  float waveSpeed = 0;      // hundredths of a radian a frame
-  float waveRangeSize = 0;  // degrees from side to side
+  float homingAngleSpeed = 0;  // degrees a second
+  float waveSpeed = 0;         // hundredths of a radian a frame
+  float waveRangeSize = 0;     // degrees from side to side
+  Ref<SceneObject> homingTarget = nullptr;
 };
 
 /// Moves a bullet of a pattern.

@@ -61,6 +61,8 @@ class Ref {
 
   /// Null when none. Never keep it across a frame.
   T* Pointer() const { return Object::generations_[slot_] == generation_ ? pointer_ : nullptr; }
+  /// Where the object is or was, unchecked: only for asking the cache ahead, which reads nothing.
+  const void* Address() const { return pointer_; }
   explicit operator bool() const { return Pointer() != nullptr; }
   T* operator->() const {
     T* pointer = Pointer();
@@ -93,12 +95,13 @@ class Ref {
 
 void LogFailure(Ref<Object> culprit, const std::exception& failure);
 
-/// Runs game code. If it throws, that is logged under the object's name and the game goes on.
-template <class F>
-void Guarded(Ref<Object> culprit, F&& code) {
+/// Runs game code. If it throws, that is logged under the object's name and the game goes on. The culprit, a handle or
+/// a pointer, is looked at only then.
+template <class Culprit, class F>
+void Guarded(const Culprit& culprit, F&& code) {
   try {
     code();
   } catch (const std::exception& failure) {
-    LogFailure(culprit, failure);
+    LogFailure(Ref<Object>(culprit), failure);
   }
 }

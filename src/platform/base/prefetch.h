@@ -9,7 +9,7 @@
 namespace Prefetch {
 
 /// How many places ahead a pass asks: enough to cover a load from memory, few enough to stay in the cache.
-inline constexpr size_t kAhead = 8;
+inline constexpr size_t kAhead = 16;
 
 /// Starts loading the cache lines of `bytes` from `start`. A hint only: it reads nothing, so the object may be gone.
 inline void Lines(const void* start, size_t bytes) {

@@ -6,10 +6,14 @@
 #include <new>
 #include <utility>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace {
 
 constexpr size_t kGrain = 16, kLargest = 1024;
-constexpr size_t kLine = 64, kLargestLines = 2048, kPiece = 64 * 1024;
+constexpr size_t kLine = 64, kLargestLines = 2048, kPiece = 64 * 1024, kArena = 2 * 1024 * 1024;
 constexpr std::align_val_t kLineAlignment{kLine};
 
 #if defined(__has_feature)
@@ -31,6 +35,20 @@ struct Piece {
   char *next = nullptr, *end = nullptr;
 };
 Piece pieces[kLargestLines / kLine + 1];  // the one each class of lines is carving
+
+/// Pieces are cut from arenas of one large page each where the system offers them: thousands of bullets spread over
+/// small pages cost a miss in the address cache nearly every time a pass reaches the next one.
+char* NewPiece() {
+  static char *next = nullptr, *end = nullptr;
+  if (next == end) {
+    next = static_cast<char*>(::operator new(kArena, std::align_val_t{kArena}));
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    madvise(next, kArena, MADV_HUGEPAGE);  // before the first touch; a hint, so a refusal costs nothing
+#endif
+    end = next + kArena;
+  }
+  return std::exchange(next, next + kPiece);
+}
 
 size_t ClassOf(size_t bytes) { return bytes ? (bytes + kGrain - 1) / kGrain : 1; }
 size_t LineClassOf(size_t bytes) { return bytes ? (bytes + kLine - 1) / kLine : 1; }
@@ -64,7 +82,7 @@ void* Recycler::TakeLines(size_t bytes) {
   Piece& piece = pieces[kind];
   size_t size = kind * kLine;
   if (piece.next + size > piece.end) {
-    piece.next = static_cast<char*>(::operator new(kPiece, kLineAlignment));
+    piece.next = NewPiece();
     piece.end = piece.next + kPiece / size * size;
   }
   return std::exchange(piece.next, piece.next + size);

@@ -33,9 +33,10 @@ Bounds Collider::WorldBounds() const {
 Bounds CircleCollider::WorldBounds() const {
   Vec2 center = Position();
   float reach = radius;
-  if (GetNodePointer()->IsUpright()) {
+  Node& node = *GetNodePointer();
+  if (node.IsUpright()) {
     center += offset;
-  } else {
+  } else if (offset != Vec2(0) || !node.IsUnscaled()) {  // a turn alone moves and stretches nothing: spare the axes
     const Mat3& basis = Basis();
     center += Vec2(basis * ToVec3(offset));
     reach *= std::sqrt(std::max(glm::dot(basis[0], basis[0]), glm::dot(basis[1], basis[1])));

@@ -89,7 +89,7 @@ struct Contacts {
       if (i + Prefetch::kAhead < entries.size()) {
         const Entry& ahead = entries[i + Prefetch::kAhead];
         Prefetch::Lines(ahead.collider, sizeof(CircleCollider));
-        Prefetch::Lines(ahead.node, 128);  // its pose and axes
+        Prefetch::Lines(ahead.node, 64);  // its pose; the few that need its axes too wait for them
       }
       Collider* collider = entries[i].collider;
       if (!collider) continue;
@@ -134,6 +134,9 @@ struct Contacts {
   }
 
   static void Deliver(const Pair& pair, void (Component::*hook)(Ref<Collider>)) {
+    for (const Side* side : {&pair.older, &pair.newer}) {
+      if (side->IsLive()) side->collider->GetNodePointer()->PrefetchComponents();
+    }
     for (auto [self, other] : {std::pair(pair.older, pair.newer), std::pair(pair.newer, pair.older)}) {
       for (size_t i = 0; self.IsLive() && other.IsLive(); ++i) {
         const auto& components = self.collider->GetNodePointer()->Components();

@@ -97,7 +97,8 @@ void Drawable::ReportInvisible() {
     Drawable* drawable = watched[i].pointer;
     bool wasVisible = std::exchange(drawable->wasVisible_, drawable->WorldBounds().Overlaps(view));
     if (!wasVisible || drawable->wasVisible_) continue;
-    const auto& components = drawable->GetNode()->Components();
+    const auto& components = drawable->GetNodePointer()->Components();
+    drawable->GetNodePointer()->PrefetchComponents();
     for (size_t c = 0; c < components.size(); ++c) {
       Component* listener = components[c].get();
       if (listener->IsRunning()) Guarded(listener, [&] { listener->OnBecameInvisible(); });

@@ -10,16 +10,20 @@
 
 namespace {
 
-/// Components in the order enabled, each beside its node so that a pass can ask for both ahead. One that leaves makes
-/// a gap. The gaps are closed once they are a quarter of the list, as closing them renumbers every component after the
-/// first.
+/// Components in the order first enabled, each beside its node so that a pass can ask for both ahead. One that leaves
+/// makes a gap, which it takes again when it comes back, so that a pool's bullets keep the order they were made in,
+/// which is their order in memory. The gaps are closed once they are a quarter of the list, as closing them renumbers
+/// every component after the first. One enabled during a pass first runs in the next, wherever its place is.
 struct UpdateList {
   struct Entry {
     Component* component;  // null in a gap
     const Node* node;
+    const Component* holder;  // whose gap it is; only compared, as it may be gone
+    uint32_t since;           // the pass during which it was enabled
   };
   std::vector<Entry> entries;
   size_t gaps = 0;
+  uint32_t passes = 0;  // begun
 };
 
 std::vector<Node*> roots;
@@ -77,6 +81,7 @@ void Lifecycle::Unlink(Node& node) {
 void Lifecycle::MarkActivity(Node& node, std::vector<Component*>& changed) {
   bool active = node.activeSelf_ && !node.dying_ && (node.parent_ ? node.parent_->active_ : !node.isTemplate_);
   if (std::exchange(node.active_, active) == active) return;
+  node.PrefetchComponents();
   for (const auto& component : node.components_) {
     if (!active) component->StopRoutines();
     changed.push_back(component.get());
@@ -116,12 +121,17 @@ void Lifecycle::SetListed(Component& component, bool listed) {
   for (int i = 0; i < 3; ++i) {
     if (!(component.hooks_ >> i & 1)) continue;
     UpdateList& list = updateLists[i];
-    if (listed) {
-      component.places_[i] = static_cast<uint32_t>(list.entries.size());
-      list.entries.push_back({&component, component.node_});
-    } else {
-      list.entries[component.places_[i]].component = nullptr;
+    uint32_t& place = component.places_[i];
+    if (!listed) {
+      UpdateList::Entry& entry = list.entries[place];
+      entry.component = nullptr;
       ++list.gaps;
+    } else if (place < list.entries.size() && list.entries[place].holder == &component) {
+      list.entries[place] = {&component, component.node_, &component, list.passes};
+      --list.gaps;
+    } else {
+      place = static_cast<uint32_t>(list.entries.size());
+      list.entries.push_back({&component, component.node_, &component, list.passes});
     }
   }
 }
@@ -141,7 +151,8 @@ void Lifecycle::RunUpdates(Component::Hook hook) {
                                               &Component::OnLateUpdate};
   RunStarts();
   int index = std::countr_zero(static_cast<unsigned>(hook));
-  auto& [entries, gaps] = updateLists[index];
+  auto& [entries, gaps, passes] = updateLists[index];
+  uint32_t pass = ++passes;
   if (gaps > entries.size() / 4) {
     gaps = 0;
     auto gap = std::ranges::find(entries, nullptr, &UpdateList::Entry::component) - entries.begin();
@@ -155,7 +166,24 @@ void Lifecycle::RunUpdates(Component::Hook hook) {
       Prefetch::Lines(ahead.component, 128);  // a mover's first two lines
       Prefetch::Lines(ahead.node, 64);        // the pose of its node
     }
-    if (Component* component = entries[i].component) Run(*component, kHooks[index]);
+    // A node that moves marks its children, which lie elsewhere. Their loads are started in steps, each reading only
+    // what the one before has brought: the list of children, its places, the children.
+    auto withChildren = [&](size_t ahead) -> const Node* {
+      if (i + ahead >= count || !entries[i + ahead].component) return nullptr;  // a gap's node may be gone
+      const Node* node = entries[i + ahead].node;
+      return node->hasChildren_ ? node : nullptr;
+    };
+    if (const Node* node = withChildren(Prefetch::kAhead / 2)) {
+      Prefetch::Lines(&node->children_, sizeof(node->children_));
+    }
+    if (const Node* node = withChildren(Prefetch::kAhead / 4)) {
+      Prefetch::Lines(node->children_.data(), node->children_.size() * sizeof(Node*));
+    }
+    if (const Node* node = withChildren(Prefetch::kAhead / 8)) {
+      for (const Node* child : node->children_) Prefetch::Lines(child, 64);
+    }
+    const UpdateList::Entry& entry = entries[i];
+    if (entry.component && entry.since != pass) Run(*entry.component, kHooks[index]);
   }
 }
 
@@ -165,6 +193,13 @@ bool Lifecycle::RunLastHooks(Component& component) {
   if (component.destroyed_) return false;
   component.destroyed_ = true;
   Settle(component);
+  // Its memory may go to a newcomer, which must start at the end.
+  for (int i = 0; i < 3; ++i) {
+    auto& entries = updateLists[i].entries;
+    if (component.places_[i] < entries.size() && entries[component.places_[i]].holder == &component) {
+      entries[component.places_[i]].holder = nullptr;
+    }
+  }
   if (component.created_) Run(component, &Component::OnDestroy);
   return true;
 }

@@ -55,6 +55,7 @@ void Node::Refresh() {
     if (parent_) rotation_ = parent_->rotation_ * rotation_;
     if (parent_ && !parent_->upright_) basis_ = parent_->basis_ * basis_;
     upright_ = basis_ == Mat3(1);
+    unscaled_ = localScale_ == Vec3(1) && (!parent_ || parent_->unscaled_);
   }
   position_ = localPosition_;
   if (parent_) position_ = parent_->position_ + (parent_->upright_ ? position_ : parent_->basis_ * position_);

@@ -7,6 +7,7 @@
 
 #include "platform/base/math.h"
 #include "platform/base/object.h"
+#include "platform/base/prefetch.h"
 #include "platform/base/recycler.h"
 #include "platform/scene/layers.h"
 
@@ -177,8 +178,14 @@ class Node final : public SceneObject {
   const std::vector<Node*>& ChildNodes() const { return children_; }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
   Node* ParentNode() const { return parent_; }
+  /// Starts loading each component's first cache line, for a walk over them that is to follow.
+  void PrefetchComponents() const {
+    for (const auto& component : components_) Prefetch::Lines(component.get(), 64);
+  }
   /// Neither turned nor scaled in the world.
   bool IsUpright() { return Fresh().upright_; }
+  /// At most turned: no axis stretched, shrunk or mirrored in the world.
+  bool IsUnscaled() { return Fresh().unscaled_; }
 
  private:
   friend class SceneObject;
@@ -193,6 +200,7 @@ class Node final : public SceneObject {
     if ((stale_ & what) == what) return;
     stale_ |= what;
     if (hasChildren_) {
+      for (Node* child : children_) Prefetch::Lines(child, 64);  // so that they come at once
       for (Node* child : children_) child->MarkStale(what);
     }
   }
@@ -209,6 +217,7 @@ class Node final : public SceneObject {
   Vec3 position_{0};
   uint8_t stale_ = kPose;
   bool upright_ = true;
+  bool unscaled_ = true;
   bool active_ = false;
   bool activeSelf_ = true;
   Layer layer_;

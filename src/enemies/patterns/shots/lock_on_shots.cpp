@@ -48,7 +48,7 @@ Routine TrelHomingShot::Pattern() {
     if (i > 0) co_await TrelUtil::WaitForSeconds(_BetweenDelay);
     Ref target = Resolve();
     float angle = TrelUtil::GetAngleFromTwoPosition(this, target, AxisMove());
-    Fire(_BulletSpeed, angle, {.homing = true, .homingTarget = target, .homingAngleSpeed = _HomingAngleSpeed});
+    Fire(_BulletSpeed, angle, {.homing = true, .homingAngleSpeed = _HomingAngleSpeed, .homingTarget = target});
   }
 }
 
