@@ -23,8 +23,14 @@ Ref<Node> Take(Template source, Pool& pool) {
   while (!pool.inactive.empty()) {
     Ref<Node> idle = pool.inactive.back();
     pool.inactive.pop_back();
-    // A pattern takes many at once: start loading the next one's node, its flags and its list of components.
-    if (!pool.inactive.empty()) Prefetch::Lines(pool.inactive.back().Address(), sizeof(Node));
+    // A pattern takes many at once. Start loading the next ones in steps, each reading only what the one before has
+    // brought: a node, its list of components, the components.
+    size_t left = pool.inactive.size();
+    if (left >= 3) Prefetch::Lines(pool.inactive[left - 3].Address(), sizeof(Node));
+    if (Node* next = left >= 2 ? pool.inactive[left - 2].Pointer() : nullptr) {
+      Prefetch::Lines(next->Components().data(), next->Components().size() * sizeof(void*));
+    }
+    if (Node* next = left >= 1 ? pool.inactive[left - 1].Pointer() : nullptr) next->PrefetchComponents();
     if (idle && !idle->IsActiveSelf()) return idle;
   }
   Ref<Node> made = Instantiate(source, {.inactive = true});

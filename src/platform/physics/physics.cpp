@@ -162,13 +162,31 @@ struct Contacts {
     std::ranges::sort(touching, {}, &Pair::Key);
 
     auto old = touchedBefore.begin();
-    for (const Pair& pair : touching) {
+    for (size_t i = 0; i < touching.size(); ++i) {
+      // The hooks reach both sides' components, which lie anywhere. Ask for the pairs ahead in steps, each reading only
+      // what the one before has brought: the colliders, their nodes, the nodes' lists of components.
+      PrefetchPair(touching, i + 6, [](const Collider* collider) { Prefetch::Lines(collider, 64); });
+      PrefetchPair(touching, i + 4,
+                   [](const Collider* collider) { Prefetch::Lines(collider->GetNodePointer(), sizeof(Node)); });
+      PrefetchPair(touching, i + 2, [](const Collider* collider) {
+        const auto& components = collider->GetNodePointer()->Components();
+        Prefetch::Lines(components.data(), components.size() * sizeof(components[0]));
+      });
+      const Pair& pair = touching[i];
       while (old != touchedBefore.end() && old->Key() < pair.Key()) Deliver(*old++, &Component::OnTriggerExit);
       bool stays = old != touchedBefore.end() && old->Key() == pair.Key();
       old += stays;
       Deliver(pair, stays ? &Component::OnTriggerStay : &Component::OnTriggerEnter);
     }
     while (old != touchedBefore.end()) Deliver(*old++, &Component::OnTriggerExit);
+  }
+
+  template <class Ask>
+  static void PrefetchPair(const std::vector<Pair>& pairs, size_t index, Ask ask) {
+    if (index >= pairs.size()) return;
+    for (const Side* side : {&pairs[index].older, &pairs[index].newer}) {
+      if (const Collider* collider = side->collider.Pointer()) ask(collider);
+    }
   }
 
   /// In the order enabled.

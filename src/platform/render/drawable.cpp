@@ -10,7 +10,10 @@ COMPONENT(Drawable, Tinted, sortingLayer, order);
 
 namespace {
 
+/// Drawing sorts them, so their order here is free: one switched off leaves a gap that the next one switched on fills,
+/// which spares a look at another drawable's memory.
 std::vector<Drawable*> enabled;
+std::vector<uint32_t> enabledGaps;
 /// Those whose node listens for leaving the view. One switched off leaves a gap that it takes again when it comes back,
 /// so that a pool's bullets keep the order they were made in, which is their order in memory; the gaps are closed once
 /// they are a quarter of the list.
@@ -31,8 +34,14 @@ Tween Tinted::TweenAlpha(float to, float seconds) { return TweenField(this, colo
 void Drawable::OnEnable() {
   static uint64_t lastSerial = 0;
   serial_ = ++lastSerial;
-  place_ = static_cast<uint32_t>(enabled.size());
-  enabled.push_back(this);
+  if (enabledGaps.empty()) {
+    place_ = static_cast<uint32_t>(enabled.size());
+    enabled.push_back(this);
+  } else {
+    place_ = enabledGaps.back();
+    enabledGaps.pop_back();
+    enabled[place_] = this;
+  }
   wasVisible_ = false;
   auto listens = [](const auto& component) { return component->Overrides(kBecameInvisible); };
   if (watched_) {
@@ -50,9 +59,8 @@ void Drawable::OnDisable() {
     watched[watchPlace_].on = false;
     ++watchedGaps;
   }
-  enabled[place_] = enabled.back();
-  enabled[place_]->place_ = place_;
-  enabled.pop_back();
+  enabled[place_] = nullptr;
+  enabledGaps.push_back(place_);
 }
 
 bool Drawable::IsVisible() const { return IsActive() && IsEnabled() && WorldBounds().Overlaps(Camera::View()); }
@@ -64,7 +72,7 @@ const std::vector<Drawable*>& Drawable::Sorted() {
   sorted.clear();
   Bounds view = Camera::View();
   for (Drawable* drawable : enabled) {
-    if (!drawable->WorldBounds().Overlaps(view)) continue;
+    if (!drawable || !drawable->WorldBounds().Overlaps(view)) continue;
     keyed.emplace_back(drawable->sortingLayer.Index(), drawable->order, drawable->serial_, drawable);
   }
   std::ranges::sort(keyed);

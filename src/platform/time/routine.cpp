@@ -1,5 +1,6 @@
 #include "platform/time/routine.h"
 
+#include "platform/base/prefetch.h"
 #include "platform/scene/component.h"
 #include "platform/time/time.h"
 
@@ -101,11 +102,20 @@ Routine Task::Finished() const {
 
 void Task::Wake(Wait::Kind phase) {
   static auto& due = *new std::vector<State*>;  // never freed, like the lists
-  std::erase_if(Waiting(phase), [](State* state) {
-    if (MayGoOn(*state) && !IsDue(*state)) return false;
-    due.push_back(state);
-    return true;
-  });
+  // Each state and the component that hosts it lie anywhere: ask for them ahead, the host once its state has come.
+  std::vector<State*>& waiting = Waiting(phase);
+  size_t kept = 0;
+  for (size_t i = 0; i < waiting.size(); ++i) {
+    if (i + Prefetch::kAhead < waiting.size()) Prefetch::Lines(waiting[i + Prefetch::kAhead], sizeof(State));
+    if (i + Prefetch::kAhead / 2 < waiting.size()) Prefetch::Lines(waiting[i + Prefetch::kAhead / 2]->host, 64);
+    State* state = waiting[i];
+    if (MayGoOn(*state) && !IsDue(*state)) {
+      waiting[kept++] = state;
+    } else {
+      due.push_back(state);
+    }
+  }
+  waiting.resize(kept);
   for (State* state : due) Resume(state);
   due.clear();
 }
