@@ -3,6 +3,7 @@
 #include "platform/base/prefetch.h"
 #include "platform/core.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/tween/tween.h"
 
 COMPONENT(Tinted, Component, color);
@@ -22,6 +23,7 @@ struct Watched {
   Drawable* pointer;       // while on
   const Node* node;
   bool on;
+  bool isSprite;  // whose bounds need only its second line
 };
 std::vector<Watched> watched;
 size_t watchedGaps = 0;
@@ -50,7 +52,7 @@ void Drawable::OnEnable() {
   } else if (std::ranges::any_of(GetNode()->Components(), listens)) {
     watched_ = true;
     watchPlace_ = static_cast<uint32_t>(watched.size());
-    watched.push_back({this, this, GetNodePointer(), true});
+    watched.push_back({this, this, GetNodePointer(), true, dynamic_cast<const SpriteRenderer*>(this) != nullptr});
   }
 }
 
@@ -98,13 +100,23 @@ void Drawable::ReportInvisible() {
   for (size_t i = 0; i < watched.size(); ++i) {
     if (i + Prefetch::kAhead < watched.size()) {
       const Watched& ahead = watched[i + Prefetch::kAhead];
-      Prefetch::Lines(ahead.pointer, 128);  // a sprite's bounds
+      if (ahead.isSprite) {
+        const auto& sprite = static_cast<const SpriteRenderer*>(ahead.pointer)->sprite;
+        Prefetch::Lines(&sprite, sizeof(sprite));  // the line of all that its bounds read
+      } else {
+        Prefetch::Lines(ahead.pointer, 128);
+      }
       Prefetch::Lines(ahead.node, 128);
     }
     if (!watched[i].on) continue;
     Drawable* drawable = watched[i].pointer;
-    bool wasVisible = std::exchange(drawable->wasVisible_, drawable->WorldBounds().Overlaps(view));
-    if (!wasVisible || drawable->wasVisible_) continue;
+    // Written only when it changes, so that the lines of the many that stay in view are not sent back to memory.
+    Bounds bounds = watched[i].isSprite ? static_cast<const SpriteRenderer*>(drawable)->BoundsOn(*watched[i].node)
+                                        : drawable->WorldBounds();
+    bool visible = bounds.Overlaps(view);
+    if (visible == drawable->wasVisible_) continue;
+    drawable->wasVisible_ = visible;
+    if (visible) continue;
     const auto& components = drawable->GetNodePointer()->Components();
     drawable->GetNodePointer()->PrefetchComponents();
     for (size_t c = 0; c < components.size(); ++c) {
