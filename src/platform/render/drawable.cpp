@@ -19,13 +19,13 @@ std::vector<uint32_t> enabledGaps;
 /// so that a pool's bullets keep the order they were made in, which is their order in memory; the gaps are closed once
 /// they are a quarter of the list.
 struct Watched {
-  Ref<Drawable> drawable;  // for closing the gaps, as one may have gone while off
-  Drawable* pointer;       // while on
+  Drawable* pointer;  // while on
   const Node* node;
   bool on;
   bool isSprite;  // whose bounds need only its second line
 };
 std::vector<Watched> watched;
+std::vector<Ref<Drawable>> watchedRefs;  // beside them, for closing the gaps, as one may have gone while off
 size_t watchedGaps = 0;
 
 }  // namespace
@@ -52,7 +52,8 @@ void Drawable::OnEnable() {
   } else if (std::ranges::any_of(GetNode()->Components(), listens)) {
     watched_ = true;
     watchPlace_ = static_cast<uint32_t>(watched.size());
-    watched.push_back({this, this, GetNodePointer(), true, dynamic_cast<const SpriteRenderer*>(this) != nullptr});
+    watched.push_back({this, GetNodePointer(), true, dynamic_cast<const SpriteRenderer*>(this) != nullptr});
+    watchedRefs.push_back(this);
   }
 }
 
@@ -89,11 +90,19 @@ void Drawable::DrawAll(Painter& painter) {
 void Drawable::ReportInvisible() {
   if (watchedGaps > watched.size() / 4) {
     watchedGaps = 0;
-    for (const Watched& entry : watched) {
-      if (Drawable* drawable = entry.drawable.Pointer(); drawable && !entry.on) drawable->watched_ = false;
+    uint32_t kept = 0;
+    for (size_t i = 0; i < watched.size(); ++i) {
+      if (!watched[i].on) {
+        if (Drawable* drawable = watchedRefs[i].Pointer()) drawable->watched_ = false;
+        continue;
+      }
+      watched[kept] = watched[i];
+      watchedRefs[kept] = watchedRefs[i];
+      watched[kept].pointer->watchPlace_ = kept;
+      ++kept;
     }
-    std::erase_if(watched, [](const Watched& entry) { return !entry.on; });
-    for (uint32_t i = 0; i < watched.size(); ++i) watched[i].pointer->watchPlace_ = i;
+    watched.resize(kept);
+    watchedRefs.resize(kept);
   }
   // A hook may move the camera, switch drawables or add entries.
   Bounds view = Camera::View();
