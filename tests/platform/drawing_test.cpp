@@ -165,6 +165,9 @@ TEST_F(DrawingTest, VisibilityComesFromBoundsAndOnlyLeavingTheViewIsReported) {
   EXPECT_THAT(moveTo({0, 9}), Pair(false, ""));
   EXPECT_THAT(moveTo({0, 0}), Pair(true, ""));
   EXPECT_THAT(moveTo({0, -9}), Pair(false, "A.invisible"));
+  node->SetAngle(45);  // its corners now reach 0.71 from its middle
+  EXPECT_THAT(moveTo({3.4, 0}), Pair(true, ""));
+  EXPECT_THAT(moveTo({3.6, 0}), Pair(false, "A.invisible"));
 }
 
 TEST_F(DrawingTest, ColourTagsColourTheirLettersAndAreNotDrawn) {
