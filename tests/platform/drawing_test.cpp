@@ -170,6 +170,22 @@ TEST_F(DrawingTest, VisibilityComesFromBoundsAndOnlyLeavingTheViewIsReported) {
   EXPECT_THAT(moveTo({3.6, 0}), Pair(false, "A.invisible"));
 }
 
+TEST_F(DrawingTest, ClosingUpTheWatchedAfterManyLeaveStillReportsEachInTheOrderEnabled) {
+  std::vector<Ref<Node>> squares;
+  for (const char* name : {"A", "B", "C", "D"}) {
+    squares.push_back(Make(
+        fmt::format(R"({{"extends": "test/square", "name": "{}", "HookProbe": {{"notes": ["invisible"]}}}})", name)));
+  }
+  squares[1]->SetActive(false);
+  squares[2]->SetActive(false);
+  Step();  // half of those watched are gaps by now, so the list is closed up
+  squares[2]->SetActive(true);
+  Step();
+  for (Ref square : squares) square->SetPosition(Vec2(0, 9));
+  Step();
+  EXPECT_EQ(Journal::Take(), "A.invisible D.invisible C.invisible");
+}
+
 TEST_F(DrawingTest, ColourTagsColourTheirLettersAndAreNotDrawn) {
   Ref label = Node::Create("Label")->Add<WorldText>();
   label->text = "a<color=\"#00ff00\">b<color=black>日</color>한</color> <";

@@ -6,6 +6,7 @@
 #include <box2d/b2_collision.h>
 #include <box2d/b2_polygon_shape.h>
 
+#include "platform/base/gaps.h"
 #include "platform/base/prefetch.h"
 #include "platform/core.h"
 
@@ -86,16 +87,9 @@ struct Contacts {
     }
     if (gaps > entries.size() / 4) {
       gaps = 0;
-      uint32_t kept = 0;
-      for (size_t i = 0; i < entries.size(); ++i) {
-        if (!entries[i].collider) continue;
-        entries[kept] = entries[i];
-        tags[kept] = tags[i];
-        entries[kept].collider->place_ = kept;
-        ++kept;
-      }
-      entries.resize(kept);
-      tags.resize(kept);
+      CloseGaps(
+          entries, tags, [](uint32_t place) { return entries[place].collider; },
+          [](uint32_t place) { entries[place].collider->place_ = place; });
     }
     for (uint32_t i = 0; i < entries.size(); ++i) {
       if (i + Prefetch::kAhead < entries.size()) {

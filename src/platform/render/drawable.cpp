@@ -1,5 +1,6 @@
 #include "platform/render/drawable.h"
 
+#include "platform/base/gaps.h"
 #include "platform/base/prefetch.h"
 #include "platform/core.h"
 #include "platform/render/camera.h"
@@ -90,19 +91,12 @@ void Drawable::DrawAll(Painter& painter) {
 void Drawable::ReportInvisible() {
   if (watchedGaps > watched.size() / 4) {
     watchedGaps = 0;
-    uint32_t kept = 0;
     for (size_t i = 0; i < watched.size(); ++i) {
-      if (!watched[i].on) {
-        if (Drawable* drawable = watchedRefs[i].Pointer()) drawable->watched_ = false;
-        continue;
-      }
-      watched[kept] = watched[i];
-      watchedRefs[kept] = watchedRefs[i];
-      watched[kept].pointer->watchPlace_ = kept;
-      ++kept;
+      if (Drawable* drawable = watchedRefs[i].Pointer(); drawable && !watched[i].on) drawable->watched_ = false;
     }
-    watched.resize(kept);
-    watchedRefs.resize(kept);
+    CloseGaps(
+        watched, watchedRefs, [](uint32_t place) { return watched[place].on; },
+        [](uint32_t place) { watched[place].pointer->watchPlace_ = place; });
   }
   // A hook may move the camera, switch drawables or add entries.
   Bounds view = Camera::View();

@@ -5,6 +5,7 @@
 
 #include <bit>
 
+#include "platform/base/gaps.h"
 #include "platform/base/prefetch.h"
 #include "platform/scene/scene.h"
 
@@ -155,16 +156,9 @@ void Lifecycle::RunUpdates(Component::Hook hook) {
   uint32_t pass = ++passes;
   if (gaps > entries.size() / 4) {
     gaps = 0;
-    uint32_t kept = std::ranges::find(entries, nullptr, &UpdateList::Entry::component) - entries.begin();
-    for (size_t i = kept; i < entries.size(); ++i) {
-      if (!entries[i].component) continue;
-      entries[kept] = entries[i];
-      holders[kept] = holders[i];
-      entries[kept].component->places_[index] = kept;
-      ++kept;
-    }
-    entries.resize(kept);
-    holders.resize(kept);
+    CloseGaps(
+        entries, holders, [&](uint32_t place) { return entries[place].component; },
+        [&](uint32_t place) { entries[place].component->places_[index] = place; });
   }
   // A hook may add to the list, which may move it: look it up by place each time.
   for (size_t i = 0, count = entries.size(); i < count; ++i) {
