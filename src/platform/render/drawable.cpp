@@ -109,7 +109,7 @@ void Drawable::ReportInvisible() {
       } else {
         Prefetch::Lines(ahead.pointer, 128);
       }
-      Prefetch::Lines(ahead.node, 128);
+      Prefetch::Lines(ahead.node, 64);  // its pose, and its turn when it has one
     }
     if (!watched[i].on) continue;
     Drawable* drawable = watched[i].pointer;

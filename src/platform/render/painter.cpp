@@ -8,9 +8,10 @@ ASSET(Sprite, Asset, texture, uv, silhouette, size, pivot, border);
 void Sprite::OnLoad() { texture_ = Texture::OfFile(texture); }
 
 Affine Affine::Of(const SceneObject& object) {
-  if (object.GetNodePointer()->IsUpright()) return {{1, 0}, {0, 1}, Vec2(object.Position())};
-  const Mat3& basis = object.Basis();
-  return {Vec2(basis[0]), Vec2(basis[1]), Vec2(object.Position())};
+  Node& node = *object.GetNodePointer();
+  if (node.IsUpright()) return {{1, 0}, {0, 1}, Vec2(object.Position())};
+  auto [x, y] = node.FlatAxes();
+  return {x, y, Vec2(object.Position())};
 }
 
 Affine Affine::From(Vec2 position, float degrees, Vec2 scale) {

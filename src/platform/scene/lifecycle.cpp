@@ -81,7 +81,8 @@ void Lifecycle::Unlink(Node& node) {
 
 void Lifecycle::MarkActivity(Node& node, std::vector<Component*>& changed) {
   bool active = node.activeSelf_ && !node.dying_ && (node.parent_ ? node.parent_->active_ : !node.isTemplate_);
-  if (std::exchange(node.active_, active) == active) return;
+  if (node.active_ == active) return;
+  node.active_ = active;
   node.PrefetchComponents();
   for (const auto& component : node.components_) {
     if (!active) component->StopRoutines();

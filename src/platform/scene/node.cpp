@@ -1,5 +1,6 @@
 #include "platform/scene/node.h"
 
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/content/classes.h"
@@ -56,6 +57,9 @@ void Node::Refresh() {
     if (parent_ && !parent_->upright_) basis_ = parent_->basis_ * basis_;
     upright_ = basis_ == Mat3(1);
     unscaled_ = localScale_ == Vec3(1) && (!parent_ || parent_->unscaled_);
+    turn_ = Vec2(basis_[0]);
+    Vec2 quarter(-turn_.y, turn_.x), y(basis_[1]);
+    flatTurn_ = std::memcmp(&quarter, &y, sizeof(y)) == 0;  // to the bit, so that both ways give the same axes
   }
   position_ = localPosition_;
   if (parent_) position_ = parent_->position_ + (parent_->upright_ ? position_ : parent_->basis_ * position_);
@@ -68,7 +72,9 @@ void SceneObject::SetTag(std::string tag) { node_->tag_ = std::move(tag); }
 void SceneObject::SetLayer(Layer layer) { node_->layer_ = layer; }
 
 void SceneObject::SetActive(bool active) {
-  if (std::exchange(node_->activeSelf_, active) != active) Lifecycle::Settle(node_);
+  if (node_->activeSelf_ == active) return;
+  node_->activeSelf_ = active;
+  Lifecycle::Settle(node_);
 }
 
 void SceneObject::Destroy(float delay) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -163,6 +164,20 @@ class SceneObject : public Object {
 
   Component* Adopt(std::unique_ptr<Component> component, uint8_t hooks);
 
+  // A node's switches and layer. They lie here, in the room that Object leaves at the end of its own fields, so that
+  // the node's first cache line has room for a turn; a component leaves them unused.
+  uint8_t stale_ = 3;  // Node::Stale; a whole byte, as every move writes it
+  bool upright_ : 1 = true;
+  bool unscaled_ : 1 = true;
+  bool active_ : 1 = false;
+  bool activeSelf_ : 1 = true;
+  bool hasChildren_ : 1 = false;  // spares a move the look at `children_`
+  bool dying_ : 1 = false;
+  bool flatTurn_ : 1 = false;    // its y axis, seen from the front, is its x axis turned a quarter
+  bool isTemplate_ : 1 = false;  // on a root
+  bool kept_ : 1 = false;        // on a root
+  Layer layer_;
+
   Node* node_;
 };
 
@@ -184,6 +199,13 @@ class Node final : public SceneObject {
   }
   /// Neither turned nor scaled in the world.
   bool IsUpright() { return Fresh().upright_; }
+  /// Its x and y axes in the world, seen from the front. Those of a node that is only turned and evenly scaled come
+  /// from its first cache line.
+  std::array<Vec2, 2> FlatAxes() {
+    const Node& fresh = Fresh();
+    if (fresh.flatTurn_) return {fresh.turn_, Vec2(-fresh.turn_.y, fresh.turn_.x)};
+    return {Vec2(fresh.basis_[0]), Vec2(fresh.basis_[1])};
+  }
   /// At most turned: no axis stretched, shrunk or mirrored in the world.
   bool IsUnscaled() { return Fresh().unscaled_; }
 
@@ -210,21 +232,13 @@ class Node final : public SceneObject {
   }
   void Refresh();
 
-  // The first cache line holds all that moving a node without turning it reads and writes, and what the passes over
-  // every collider and drawable ask of an upright one; the second holds its axes. The rest is seldom read in a frame.
+  // The first cache line holds, with the switches above, all that moving a node without turning it reads and writes,
+  // and what the passes over every collider and drawable ask of an upright or a turned one; the second holds its axes.
+  // The rest is seldom read in a frame.
   Node* parent_ = nullptr;
   Vec3 localPosition_{0};
   Vec3 position_{0};
-  uint8_t stale_ = kPose;
-  bool upright_ = true;
-  bool unscaled_ = true;
-  bool active_ = false;
-  bool activeSelf_ = true;
-  Layer layer_;
-  bool hasChildren_ = false;  // spares a move the look at `children_`
-  bool dying_ = false;
-  bool isTemplate_ : 1 = false;  // on a root
-  bool kept_ : 1 = false;        // on a root
+  Vec2 turn_{1, 0};  // the x axis of `basis_`, seen from the front
   Mat3 basis_{1};
   Quat rotation_ = kNoRotation;
   Vec3 localScale_{1};
