@@ -138,6 +138,19 @@ TEST_F(ContactTest, AColliderThatComesBackIsTheNewestForQueriesAndContacts) {
   EXPECT_EQ(Frame(), "B.enter:P P.enter:B A.enter:P P.enter:A");
 }
 
+TEST_F(ContactTest, ClosingUpTheListAfterManyLeaveKeepsTheOthersInTheOrderEnabled) {
+  std::vector<Ref<HookProbe>> crowd;
+  for (const char* name : {"A", "B", "C", "D", "E", "F"}) crowd.push_back(Place(name, "Enemy", {0, 0}));
+  for (int i : {1, 2, 3}) crowd[i]->Get<Collider>()->SetEnabled(false);
+  Frame();  // half of the list is gaps by now, so it is closed up
+  crowd[2]->Get<Collider>()->SetEnabled(true);
+  std::vector<std::string> near;
+  for (Ref collider : Physics::OverlapCircle({0, 0}, 1, Layer("Enemy"))) near.push_back(collider->Name());
+  EXPECT_THAT(near, testing::ElementsAre("A", "E", "F", "C"));
+  Place("P", "Player", {0, 0});
+  EXPECT_EQ(Frame(), "A.enter:P P.enter:A E.enter:P P.enter:E F.enter:P P.enter:F C.enter:P P.enter:C");
+}
+
 TEST_F(ContactTest, ABodyFliesFallsAndSpinsThroughWhatItTouches) {
   Ref wall = Place("P", "Player", {1, 0}, R"("BoxCollider": {"size": [0.2, 20]})");
   Ref body =

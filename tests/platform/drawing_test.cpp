@@ -165,6 +165,25 @@ TEST_F(DrawingTest, VisibilityComesFromBoundsAndOnlyLeavingTheViewIsReported) {
   EXPECT_THAT(moveTo({0, 9}), Pair(false, ""));
   EXPECT_THAT(moveTo({0, 0}), Pair(true, ""));
   EXPECT_THAT(moveTo({0, -9}), Pair(false, "A.invisible"));
+  node->SetAngle(45);  // its corners now reach 0.71 from its middle
+  EXPECT_THAT(moveTo({3.4, 0}), Pair(true, ""));
+  EXPECT_THAT(moveTo({3.6, 0}), Pair(false, "A.invisible"));
+}
+
+TEST_F(DrawingTest, ClosingUpTheWatchedAfterManyLeaveStillReportsEachInTheOrderEnabled) {
+  std::vector<Ref<Node>> squares;
+  for (const char* name : {"A", "B", "C", "D"}) {
+    squares.push_back(Make(
+        fmt::format(R"({{"extends": "test/square", "name": "{}", "HookProbe": {{"notes": ["invisible"]}}}})", name)));
+  }
+  squares[1]->SetActive(false);
+  squares[2]->SetActive(false);
+  Step();  // half of those watched are gaps by now, so the list is closed up
+  squares[2]->SetActive(true);
+  Step();
+  for (Ref square : squares) square->SetPosition(Vec2(0, 9));
+  Step();
+  EXPECT_EQ(Journal::Take(), "A.invisible D.invisible C.invisible");
 }
 
 TEST_F(DrawingTest, ColourTagsColourTheirLettersAndAreNotDrawn) {

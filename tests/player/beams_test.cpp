@@ -263,4 +263,29 @@ TEST_F(BeamsTest, BeamsEndWithTheShipsLifeAndComeBackWithTheNext) {
   EXPECT_GT(Lost(target), 0);
 }
 
+using BoltOnShow = RootTest;
+
+TEST_F(BoltOnShow, TheDevelopersBoltRunsToItsMarkOnATapStaysThereAndRestsOntoItself) {
+  Boot("Props");
+  std::vector bolts = Scene::FindAll<LightingTest>();
+  ASSERT_EQ(bolts.size(), 1u);
+  Ref bolt = bolts[0];
+  Vec2 from = bolt->source->Position(), mark = bolt->target->Position();
+  EXPECT_FALSE(bolt->line->IsEnabled());
+
+  Tap("Bolt");
+  Run(0.25s);
+  const std::vector<Vec2>& points = bolt->line->points;
+  EXPECT_TRUE(bolt->line->IsEnabled());
+  EXPECT_THAT(points.at(0), IsNear(from));
+  EXPECT_NEAR(glm::distance(points.at(1), from), 7 * 0.25f, 0.15f) << "its far end runs at speedAppear";
+  Run(2s);
+  EXPECT_THAT(points.at(1), IsNear(mark));
+  EXPECT_TRUE(bolt->IsFlying()) << "it has no end";
+
+  bolt->RestLine();
+  EXPECT_FALSE(bolt->IsFlying() || bolt->source || bolt->target);
+  EXPECT_THAT(points, ElementsAre(IsNear(Vec2(bolt->Position())), IsNear(Vec2(bolt->Position()))));
+}
+
 }  // namespace

@@ -17,6 +17,11 @@ void TrelBullet::Shot(const Flight& flight, bool isBulletPlayer, float damage) {
   this->isBulletPlayer = isBulletPlayer;
   this->damage = damage;
   flight_ = flight;
+  const Steering& steering = flight.steering;
+  extras_ = (flight.pauseTime >= flight.resumeTime ? 0 : kPauses) |
+            (steering.homing || steering.wave || flight.accelTurn != 0 ? kSteers : 0) |
+            (flight.accelSpeed != 0 ? kSpeedsUp : 0) | (flight.axisMove == AXIS::X_AND_Y ? 0 : kAlongZ);
+  speed_ = flight.speed;
   age_ = 0;
   frames_ = 0;
   Face(flight.angle);
@@ -28,10 +33,17 @@ void TrelBullet::OnUpdate() {
   if (!_Shooting || seconds == 0) return;
   age_ += seconds;
   if (age_ >= releaseAge_) return SimplePool::Despawn(this);
-  if (age_ < flight_.pauseTime || age_ >= flight_.resumeTime) Step(seconds);
+  if (!(extras_ & kPauses) || age_ < flight_.pauseTime || age_ >= flight_.resumeTime) Step(seconds);
 }
 
 void TrelBullet::Step(float seconds) {
+  if (extras_ & kSteers) Steer(seconds);
+  if (extras_ & kSpeedsUp) speed_ += flight_.accelSpeed * seconds;
+  Vec2 step = heading_ * (speed_ * seconds);
+  Move(extras_ & kAlongZ ? Vec3(step.x, 0, step.y) : Vec3(step, 0));
+}
+
+void TrelBullet::Steer(float seconds) {
   const Steering& steering = flight_.steering;
   if (steering.homing) {
     if (steering.homingTarget && steering.homingAngleSpeed > 0) {
@@ -47,15 +59,14 @@ void TrelBullet::Step(float seconds) {
   } else if (flight_.accelTurn != 0) {
     Face(flight_.angle += flight_.accelTurn * seconds);
   }
-  flight_.speed += flight_.accelSpeed * seconds;
-  Move(heading_ * (flight_.speed * seconds));
 }
 
 void TrelBullet::Face(float angle) {
   bool flat = flight_.axisMove == AXIS::X_AND_Y;
   Quat rotation = flat ? RotationZ(angle) : FromEuler({0, -angle, 0});
   SetRotation(rotation);
-  heading_ = rotation * (flat ? Vec3(0, 1, 0) : Vec3(0, 0, 1));
+  Vec3 heading = rotation * (flat ? Vec3(0, 1, 0) : Vec3(0, 0, 1));
+  heading_ = flat ? Vec2(heading) : Vec2(heading.x, heading.z);
 }
 
 void TrelBullet::OnDisable() {

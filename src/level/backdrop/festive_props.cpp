@@ -1,6 +1,6 @@
 #include "level/backdrop/festive_props.h"
 
-COMPONENT(FireWork, Component, skeletonAnimation);
+COMPONENT(FireWork, Component, skeletonAnimation, countIdle);
 COMPONENT(FireWorkController, Component, renderer, anim);
 OPERATIONS(FireWorkController, OnComplete);
 COMPONENT(Season, Component, fromMonth, fromDay, toMonth, toDay, onShow);
@@ -18,19 +18,33 @@ void FireWork::Validate(Validator& validator) const {
   }
 }
 
+void FireWork::OnCreate() {
+  skeletonAnimation->onComplete.Add({this, [this](Ref<TrackEntry> entry) { countIdle += entry->track == 0; }});
+}
+
+void FireWork::OnDisable() {
+  // Put away in the middle of a rest, it is back on and idling when next seen.
+  if (!std::exchange(resting_, false)) return;
+  skeletonAnimation->SetEnabled(true);
+  skeletonAnimation->SetAnimation(0, "idle", true);
+}
+
 Routine FireWork::Perform() {
   for (;;) {
     skeletonAnimation->SetEnabled(true);
     co_await Play("idle", 3);
     co_await Play("action", 1);
     skeletonAnimation->SetEnabled(false);
-    co_await Seconds(kRestSeconds);
+    resting_ = true;
+    co_await (skeletonAnimation->realTime ? RealSeconds(kRestSeconds) : Seconds(kRestSeconds));
+    resting_ = false;
   }
 }
 
 Routine FireWork::Play(std::string animation, int times) {
-  float length = skeletonAnimation->SetAnimation(0, animation, times > 1)->Duration();
-  co_await Seconds(length * static_cast<float>(times));
+  skeletonAnimation->SetAnimation(0, animation, times > 1);
+  countIdle = 0;
+  co_await Until([this, times] { return countIdle >= times; });
 }
 
 Routine FireWorkController::Rest() {

@@ -6,7 +6,7 @@
 class OlderScreens : public Workshop {
  public:
   Ref<Node> list, stage;
-  std::string sampleLand;  // for the land map, until a zone has been chosen
+  std::string sampleLand;  // and its first level, for the land map and the win menu, until a zone has been chosen
 
   /// By its name in templates/older/.
   void Show(const std::string& name);

@@ -6,6 +6,7 @@
 #include <box2d/b2_collision.h>
 #include <box2d/b2_polygon_shape.h>
 
+#include "platform/base/gaps.h"
 #include "platform/base/prefetch.h"
 #include "platform/core.h"
 
@@ -51,6 +52,9 @@ struct Contacts {
   struct Entry {
     Collider* collider;  // null in a gap
     const Node* node;    // its node, which the pass over all asks for ahead
+  };
+  /// What only the pairs read, in a list of its own beside the entries, so that the pass over all reads less.
+  struct Tag {
     uint64_t serial;
     const Collider* holder;  // whose gap it is; only compared, as it may be gone
   };
@@ -58,7 +62,7 @@ struct Contacts {
     uint64_t serial;
     Ref<Collider> collider;
 
-    bool IsLive() const { return collider && collider->IsRunning() && entries[collider->place_].serial == serial; }
+    bool IsLive() const { return collider && collider->IsRunning() && tags[collider->place_].serial == serial; }
   };
   struct Pair {
     Side older, newer;
@@ -72,6 +76,7 @@ struct Contacts {
   };
 
   inline static std::vector<Entry> entries;
+  inline static std::vector<Tag> tags;
   inline static size_t gaps = 0;
   inline static std::vector<Pair> touching, touchedBefore;
 
@@ -82,8 +87,9 @@ struct Contacts {
     }
     if (gaps > entries.size() / 4) {
       gaps = 0;
-      std::erase_if(entries, [](const Entry& entry) { return !entry.collider; });
-      for (uint32_t i = 0; i < entries.size(); ++i) entries[i].collider->place_ = i;
+      CloseGaps(
+          entries, tags, [](uint32_t place) { return entries[place].collider; },
+          [](uint32_t place) { entries[place].collider->place_ = place; });
     }
     for (uint32_t i = 0; i < entries.size(); ++i) {
       if (i + Prefetch::kAhead < entries.size()) {
@@ -120,17 +126,18 @@ struct Contacts {
         for (size_t j = first; nearCount > 0; ++j) {
           if (!near(j)) continue;
           --nearCount;
-          AddIfTouching(entries[few.places[i]], entries[many.places[j]]);
+          AddIfTouching(few.places[i], many.places[j]);
         }
       }
     }
   }
 
-  static void AddIfTouching(const Entry& one, const Entry& other) {
-    auto [older, newer] = one.serial < other.serial ? std::tie(one, other) : std::tie(other, one);
-    if (older.collider->GetNodePointer() == newer.collider->GetNodePointer()) return;
-    if (!Overlap(older.collider->WorldShape(), newer.collider->WorldShape())) return;
-    touching.push_back({{older.serial, older.collider}, {newer.serial, newer.collider}});
+  static void AddIfTouching(uint32_t older, uint32_t newer) {
+    if (tags[newer].serial < tags[older].serial) std::swap(older, newer);
+    Collider *first = entries[older].collider, *second = entries[newer].collider;
+    if (first->GetNodePointer() == second->GetNodePointer()) return;
+    if (!Overlap(first->WorldShape(), second->WorldShape())) return;
+    touching.push_back({{tags[older].serial, first}, {tags[newer].serial, second}});
   }
 
   static void Deliver(const Pair& pair, void (Component::*hook)(Ref<Collider>)) {
@@ -192,28 +199,32 @@ struct Contacts {
   /// In the order enabled.
   template <class Visit>
   static void ForEachNear(Bounds area, LayerMask layers, Visit visit) {
-    static auto& near = *new std::vector<const Entry*>;  // never freed, as the engine may close from an exit handler
+    static auto& near = *new std::vector<uint32_t>;  // never freed, as the engine may close from an exit handler
     near.clear();
-    for (const Entry& entry : entries) {
-      Collider* collider = entry.collider;
+    for (uint32_t i = 0; i < entries.size(); ++i) {
+      Collider* collider = entries[i].collider;
       if (!collider || !layers.Contains(collider->GetLayer())) continue;
-      if (Bounds bounds = collider->WorldBounds(); !bounds.IsEmpty() && bounds.Overlaps(area)) near.push_back(&entry);
+      if (Bounds bounds = collider->WorldBounds(); !bounds.IsEmpty() && bounds.Overlaps(area)) near.push_back(i);
     }
-    std::ranges::sort(near, {}, &Entry::serial);
-    for (const Entry* entry : near) visit(*entry->collider);
+    std::ranges::sort(near, {}, [](uint32_t place) { return tags[place].serial; });
+    for (uint32_t place : near) visit(*entries[place].collider);
   }
 };
 
 void Collider::OnEnable() {
   static uint64_t lastSerial = 0;
   auto& entries = Contacts::entries;
-  Contacts::Entry entry{this, GetNodePointer(), ++lastSerial, this};
-  if (place_ < entries.size() && entries[place_].holder == this) {
+  auto& tags = Contacts::tags;
+  Contacts::Entry entry{this, GetNodePointer()};
+  Contacts::Tag tag{++lastSerial, this};
+  if (place_ < entries.size() && tags[place_].holder == this) {
     entries[place_] = entry;
+    tags[place_] = tag;
     --Contacts::gaps;
   } else {
     place_ = static_cast<uint32_t>(entries.size());
     entries.push_back(entry);
+    tags.push_back(tag);
   }
 }
 

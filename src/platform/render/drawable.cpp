@@ -1,8 +1,10 @@
 #include "platform/render/drawable.h"
 
+#include "platform/base/gaps.h"
 #include "platform/base/prefetch.h"
 #include "platform/core.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/tween/tween.h"
 
 COMPONENT(Tinted, Component, color);
@@ -18,12 +20,13 @@ std::vector<uint32_t> enabledGaps;
 /// so that a pool's bullets keep the order they were made in, which is their order in memory; the gaps are closed once
 /// they are a quarter of the list.
 struct Watched {
-  Ref<Drawable> drawable;  // for closing the gaps, as one may have gone while off
-  Drawable* pointer;       // while on
+  Drawable* pointer;  // while on
   const Node* node;
   bool on;
+  bool isSprite;  // whose bounds need only its second line
 };
 std::vector<Watched> watched;
+std::vector<Ref<Drawable>> watchedRefs;  // beside them, for closing the gaps, as one may have gone while off
 size_t watchedGaps = 0;
 
 }  // namespace
@@ -50,7 +53,8 @@ void Drawable::OnEnable() {
   } else if (std::ranges::any_of(GetNode()->Components(), listens)) {
     watched_ = true;
     watchPlace_ = static_cast<uint32_t>(watched.size());
-    watched.push_back({this, this, GetNodePointer(), true});
+    watched.push_back({this, GetNodePointer(), true, dynamic_cast<const SpriteRenderer*>(this) != nullptr});
+    watchedRefs.push_back(this);
   }
 }
 
@@ -87,24 +91,35 @@ void Drawable::DrawAll(Painter& painter) {
 void Drawable::ReportInvisible() {
   if (watchedGaps > watched.size() / 4) {
     watchedGaps = 0;
-    for (const Watched& entry : watched) {
-      if (Drawable* drawable = entry.drawable.Pointer(); drawable && !entry.on) drawable->watched_ = false;
+    for (size_t i = 0; i < watched.size(); ++i) {
+      if (Drawable* drawable = watchedRefs[i].Pointer(); drawable && !watched[i].on) drawable->watched_ = false;
     }
-    std::erase_if(watched, [](const Watched& entry) { return !entry.on; });
-    for (uint32_t i = 0; i < watched.size(); ++i) watched[i].pointer->watchPlace_ = i;
+    CloseGaps(
+        watched, watchedRefs, [](uint32_t place) { return watched[place].on; },
+        [](uint32_t place) { watched[place].pointer->watchPlace_ = place; });
   }
   // A hook may move the camera, switch drawables or add entries.
   Bounds view = Camera::View();
   for (size_t i = 0; i < watched.size(); ++i) {
     if (i + Prefetch::kAhead < watched.size()) {
       const Watched& ahead = watched[i + Prefetch::kAhead];
-      Prefetch::Lines(ahead.pointer, 128);  // a sprite's bounds
+      if (ahead.isSprite) {
+        const auto& sprite = static_cast<const SpriteRenderer*>(ahead.pointer)->sprite;
+        Prefetch::Lines(&sprite, sizeof(sprite));  // the line of all that its bounds read
+      } else {
+        Prefetch::Lines(ahead.pointer, 128);
+      }
       Prefetch::Lines(ahead.node, 128);
     }
     if (!watched[i].on) continue;
     Drawable* drawable = watched[i].pointer;
-    bool wasVisible = std::exchange(drawable->wasVisible_, drawable->WorldBounds().Overlaps(view));
-    if (!wasVisible || drawable->wasVisible_) continue;
+    // Written only when it changes, so that the lines of the many that stay in view are not sent back to memory.
+    Bounds bounds = watched[i].isSprite ? static_cast<const SpriteRenderer*>(drawable)->BoundsOn(*watched[i].node)
+                                        : drawable->WorldBounds();
+    bool visible = bounds.Overlaps(view);
+    if (visible == drawable->wasVisible_) continue;
+    drawable->wasVisible_ = visible;
+    if (visible) continue;
     const auto& components = drawable->GetNodePointer()->Components();
     drawable->GetNodePointer()->PrefetchComponents();
     for (size_t c = 0; c < components.size(); ++c) {

@@ -9,8 +9,10 @@ Bounds SpriteRenderer::LocalBounds() const {
   return size == Vec2(0) ? sprite->Area() : Bounds{-sprite->pivot * size, (1.f - sprite->pivot) * size};
 }
 
-Affine SpriteRenderer::Place() const {
-  Affine place = Affine::Of(*this);
+Bounds SpriteRenderer::BoundsOn(const Node& node) const { return Place(node) * LocalBounds(); }
+
+Affine SpriteRenderer::Place(const Node& node) const {
+  Affine place = Affine::Of(node);
   if (flipX) place.x = -place.x;
   if (flipY) place.y = -place.y;
   return place;
@@ -21,11 +23,11 @@ void SpriteRenderer::Draw(Painter& painter) {
   Paint paint{color, additive, flash};
   Bounds area = LocalBounds(), shown = area.Part(cut);
   if (size == Vec2(0) && offset == Vec2(0)) {
-    painter.DrawSprite(*sprite, Place(), shown, paint, cut);
+    painter.DrawSprite(*sprite, Place(*GetNodePointer()), shown, paint, cut);
   } else if (sprite->IsSliced()) {
-    painter.DrawSliced(*sprite, Place(), area, paint, 1 / kPixelsPerUnit, shown);
+    painter.DrawSliced(*sprite, Place(*GetNodePointer()), area, paint, 1 / kPixelsPerUnit, shown);
   } else {
     Vec2 tiles = area.Size() / sprite->Area().Size();
-    painter.DrawTiled(*sprite, Place(), shown, paint, tiles * cut.Size(), offset + tiles * cut.min);
+    painter.DrawTiled(*sprite, Place(*GetNodePointer()), shown, paint, tiles * cut.Size(), offset + tiles * cut.min);
   }
 }

@@ -3,7 +3,7 @@
 #include "platform/content/values.h"
 #include "platform/render/drawable.h"
 
-class SpriteRenderer : public Drawable {
+class SpriteRenderer final : public Drawable {
  public:
   // What its bounds need comes first, to share the object's second cache line with the visibility pass's own fields.
   Optional<Sprite> sprite;
@@ -16,9 +16,11 @@ class SpriteRenderer : public Drawable {
 
   /// What it covers round the node, before the node's scale.
   Bounds LocalBounds() const;
-  Bounds WorldBounds() const override { return Place() * LocalBounds(); }
+  Bounds WorldBounds() const override { return BoundsOn(*GetNodePointer()); }
+  /// The same, for a pass that holds the node already: it reads only the object's second cache line.
+  Bounds BoundsOn(const Node& node) const;
   void Draw(Painter& painter) override;
 
  private:
-  Affine Place() const;
+  Affine Place(const Node& node) const;
 };

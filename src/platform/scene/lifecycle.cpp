@@ -5,6 +5,7 @@
 
 #include <bit>
 
+#include "platform/base/gaps.h"
 #include "platform/base/prefetch.h"
 #include "platform/scene/scene.h"
 
@@ -18,10 +19,10 @@ struct UpdateList {
   struct Entry {
     Component* component;  // null in a gap
     const Node* node;
-    const Component* holder;  // whose gap it is; only compared, as it may be gone
-    uint32_t since;           // the pass during which it was enabled
+    uint32_t since;  // the pass during which it was enabled
   };
   std::vector<Entry> entries;
+  std::vector<const Component*> holders;  // beside the entries: whose gap each is; only compared, as it may be gone
   size_t gaps = 0;
   uint32_t passes = 0;  // begun
 };
@@ -123,15 +124,15 @@ void Lifecycle::SetListed(Component& component, bool listed) {
     UpdateList& list = updateLists[i];
     uint32_t& place = component.places_[i];
     if (!listed) {
-      UpdateList::Entry& entry = list.entries[place];
-      entry.component = nullptr;
+      list.entries[place].component = nullptr;
       ++list.gaps;
-    } else if (place < list.entries.size() && list.entries[place].holder == &component) {
-      list.entries[place] = {&component, component.node_, &component, list.passes};
+    } else if (place < list.entries.size() && list.holders[place] == &component) {
+      list.entries[place] = {&component, component.node_, list.passes};
       --list.gaps;
     } else {
       place = static_cast<uint32_t>(list.entries.size());
-      list.entries.push_back({&component, component.node_, &component, list.passes});
+      list.entries.push_back({&component, component.node_, list.passes});
+      list.holders.push_back(&component);
     }
   }
 }
@@ -151,13 +152,13 @@ void Lifecycle::RunUpdates(Component::Hook hook) {
                                               &Component::OnLateUpdate};
   RunStarts();
   int index = std::countr_zero(static_cast<unsigned>(hook));
-  auto& [entries, gaps, passes] = updateLists[index];
+  auto& [entries, holders, gaps, passes] = updateLists[index];
   uint32_t pass = ++passes;
   if (gaps > entries.size() / 4) {
     gaps = 0;
-    auto gap = std::ranges::find(entries, nullptr, &UpdateList::Entry::component) - entries.begin();
-    std::erase_if(entries, [](const UpdateList::Entry& entry) { return !entry.component; });
-    for (uint32_t i = gap; i < entries.size(); ++i) entries[i].component->places_[index] = i;
+    CloseGaps(
+        entries, holders, [&](uint32_t place) { return entries[place].component; },
+        [&](uint32_t place) { entries[place].component->places_[index] = place; });
   }
   // A hook may add to the list, which may move it: look it up by place each time.
   for (size_t i = 0, count = entries.size(); i < count; ++i) {
@@ -195,9 +196,9 @@ bool Lifecycle::RunLastHooks(Component& component) {
   Settle(component);
   // Its memory may go to a newcomer, which must start at the end.
   for (int i = 0; i < 3; ++i) {
-    auto& entries = updateLists[i].entries;
-    if (component.places_[i] < entries.size() && entries[component.places_[i]].holder == &component) {
-      entries[component.places_[i]].holder = nullptr;
+    auto& holders = updateLists[i].holders;
+    if (component.places_[i] < holders.size() && holders[component.places_[i]] == &component) {
+      holders[component.places_[i]] = nullptr;
     }
   }
   if (component.created_) Run(component, &Component::OnDestroy);

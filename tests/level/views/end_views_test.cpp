@@ -1,5 +1,6 @@
 #include "data/data_contants.h"
 #include "data/level_rewards.h"
+#include "level/backdrop/festive_props.h"
 #include "level/flow/in_level.h"
 #include "level/pickups/drop_chest_in_game_controller.h"
 #include "level/views/panel_endless_mode.h"
@@ -51,6 +52,31 @@ TEST_F(EndViews, OnlyAFirstClearPaysTheTableAndOnlyABetterScoreIsKept) {
   EXPECT_TRUE(Shows("Tick"));
   EXPECT_FALSE(Shows("NewBest"));
   EXPECT_EQ(Victory()->bestScoreTxt->text, "Best 1,200");
+}
+
+TEST_F(EndViews, TheVictorysFireworksIdleThriceBurstAndRestInRealTime) {
+  Win();
+  std::vector fireworks = Scene::FindAll<FireWork>();
+  ASSERT_EQ(fireworks.size(), 2u);
+  Time::SetScale(0);  // like the rest of the view, they go on while the game stands still
+  Ref<Skeleton> skeleton = fireworks[0]->skeletonAnimation;
+  auto resting = [&] { return !skeleton->IsEnabled(); };
+  ASSERT_TRUE(RunUntil(resting));
+
+  std::vector<std::string> played;
+  Ref probe = Make("{}");
+  skeleton->onComplete.Add({probe, [&](Ref<TrackEntry> entry) { played.push_back(entry->name); }});
+  Run(4.8s);
+  EXPECT_TRUE(resting());
+  ASSERT_TRUE(RunUntil([&] { return !resting(); }, 0.4s));
+  EXPECT_EQ(skeleton->Current(0)->name, "idle");
+  ASSERT_TRUE(RunUntil(resting));
+  EXPECT_THAT(played, ElementsAre("idle", "idle", "idle", "action"));
+
+  // Put away while it rests, it comes back idling.
+  fireworks[0]->SetActive(false);
+  EXPECT_TRUE(skeleton->IsEnabled());
+  EXPECT_EQ(skeleton->Current(0)->name, "idle");
 }
 
 TEST_F(EndViews, BossModePaysTheEntryThatItShows) {

@@ -1,6 +1,7 @@
 #include "core/root/context.h"
 #include "data/data_manager.h"
 #include "data/older/land_data.h"
+#include "level/views/older/end_game_menu.h"
 #include "menus/older/land_map_scene.h"
 #include "support/older_screens_test.h"
 
@@ -81,4 +82,30 @@ TEST_F(OlderMenus, NumberedListStartsItsLevel) {
   TapAndWait("Level3");
   EXPECT_EQ(Scene::Name(), "Level");
   EXPECT_EQ(GameUtils::currentLevel, 2);
+}
+
+TEST_F(OlderMenus, TheWinMenuKeepsItsSampleWinInTheLandsSaveAndLeadsOnToTheOlderScreens) {
+  Open("ShowWinMenu");
+  Run(2.5s);
+  Ref menu = The<WinMenu>();
+  EXPECT_TRUE(menu->stars[1]->IsActive());
+  EXPECT_FALSE(menu->stars[2]->IsActive());
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_TRUE(Shows("12,500"));
+  Owned<LevelSaveGame> save = GameUtils::Load("Lands/Land1");
+  EXPECT_EQ(save->StarDictionary.At("1-1"), 2);
+  EXPECT_EQ(save->ScoreDictionary.At("1-1"), 12500);
+  EXPECT_TRUE(save->UnlockNextLevel);
+
+  TapAndWait("Back");
+  EXPECT_EQ(Scene::Name(), "ChooseLevel");
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(Scene::FindAll<LandMapScene>().size(), 1u);
+
+  Open("ShowWinMenu");
+  Run(2.5s);
+  TapAndWait("Next");
+  EXPECT_EQ(Scene::Name(), "MainGame");
+  EXPECT_EQ(Context::CurrentLevel, "1-2");
+  EXPECT_EQ(GameUtils::Load("Lands/Land1")->CurrentLevel, 1);
 }

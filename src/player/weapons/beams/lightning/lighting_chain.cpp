@@ -71,6 +71,12 @@ void LightingDPS::OnUpdate() {
   if (hitParticle) EffectController::SpawnEffect(hitParticle, where);
 }
 
+void LightingTest::RestLine() {
+  source = target = nullptr;
+  line->points.assign(2, Position());
+  RunningBolt::RestLine();
+}
+
 void LightingTest::OnUpdate() {
   if (IsFlying() && target) RunTowards(target->Position());
 }

@@ -46,6 +46,8 @@ class LightingTest : public RunningBolt {
   Ref<Node> source, target;
 
   void BeginShoot() { Begin(source); }
+  /// Lets go of both ends and draws the bolt back onto itself.
+  void RestLine();
 
  private:
   void OnUpdate() override;
