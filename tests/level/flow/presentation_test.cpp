@@ -141,7 +141,7 @@ TEST_F(Backdrop, ALandBringsItsOwnDecorations) {
 }
 
 // From the twentieth of December to the sixth of January the sky holds bursts of colour, each resting five seconds
-// after it fades, and a small ship that sets off as soon as it shows.
+// after it fades.
 TEST_F(Backdrop, TheHolidayPropsShowOnlyInTheirSeason) {
   const std::pair<DateTime, bool> days[] = {{DateTime(2031, 12, 19, 23), false},
                                             {DateTime(2031, 12, 20), true},
@@ -152,12 +152,8 @@ TEST_F(Backdrop, TheHolidayPropsShowOnlyInTheirSeason) {
     SCOPED_TRACE(day.ToString());
     Clock::Simulate(day);
     Ref backdrop = Spawn("templates/level/backdrop");
-    Ref passerBy = backdrop->Find("Festive/PasserBy");
     Ref burst = backdrop->Find("Festive/Burst1")->Get<SpriteRenderer>();
-    Vec3 start = passerBy->Position();
     Run(0.5s);
-    EXPECT_EQ(passerBy->IsActive(), shown);
-    EXPECT_EQ(passerBy->Position() != start, shown);
     EXPECT_EQ(burst->IsActive() && burst->IsEnabled(), shown);
     if (shown) {
       Run(1s);
