@@ -37,6 +37,9 @@ SEEKER, SWEEPER, REFRACTOR = kind("shard_seeker"), kind("shard_sweeper"), kind("
 BASTION, MINELAYER = kind("foundry_bastion"), kind("foundry_minelayer")
 BROOD, KRAKEN, QUARRY, JUGGLER = kind("husk_brood"), kind("husk_kraken"), kind("foundry_quarry"), kind("shard_juggler")
 
+# Watchers of the later zones: each fires a mix of its own, from up high.
+FANG, SIEGE, STALKER = kind("husk_fang"), kind("foundry_siege"), kind("shard_stalker")
+
 
 class Fire(NamedTuple):
     """Every `period` seconds, with a chance of `percent`, one enemy of a flight takes a shot."""

@@ -156,6 +156,11 @@ def call(*templates, seconds):
         "children": {"Called": {"active": False, "children": _named("Object", objects)}}}
 
 
+def capsule(x=0, *, seconds=9):
+    """A warp capsule let go at the top of the field at `x`, which drifts down: the ship that takes it keeps it."""
+    return call(("templates/pickups/drifting_capsule", x, 5.4), seconds=seconds)
+
+
 def urchins(*places, seconds=14):
     """Crystal stars that hang at each (x, y) for so many seconds, and wound the ship that touches them."""
     return call(*(("templates/enemies/shard_urchin", x, y) for x, y in places), seconds=seconds)

@@ -1,15 +1,15 @@
 """The second round of zones: levels of one shape, filled from the set pieces with a zone's harder mix.
 
-A level opens with a pass that carries an upgrade over a formation, brings a second pass and formation, a treasure
-wave, a formation that only Normal and Hard meet, a pass with star mines that only Hard meets, and ends with max
-power and the heaviest formation. The passes, and the first formation while the ship is still weak, fire a step
-lighter than the others.
+A level opens with a pass that carries an upgrade over a formation, brings a second pass and formation (watched over
+by two of the zone's `watch` kind, when it has one), a treasure wave, a formation that only Normal and Hard meet, a
+pass with star mines that only Hard meets, and ends with max power and the heaviest formation. The passes, and the
+first formation while the ship is still weak, fire a step lighter than the others.
 """
 from typing import NamedTuple
 
-from .kinds import FIERCE, HEAVY, LIGHT, STEADY, Fire
+from .kinds import FIERCE, HEAVY, LIGHT, SALVO, STEADY, Fire
 from .nodes import gifts, later, level, together, wave
-from .waves import mines
+from .waves import mines, sentries
 
 _LIGHTER = {FIERCE: HEAVY, HEAVY: STEADY, STEADY: LIGHT, LIGHT: LIGHT}
 
@@ -20,6 +20,7 @@ class Mix(NamedTuple):
     seats: list  # the kinds of a formation's `a`, `b` and `c` seats
     fire: Fire  # the formations' rate of fire
     hp: float = 1  # a factor on top of what the level's number gives
+    watch: int = 0  # a kind that keeps watch from up high over the second formation, or none
 
 
 def reprise(mix, passes, formations, treasure, upgrades=8):
@@ -28,7 +29,8 @@ def reprise(mix, passes, formations, treasure, upgrades=8):
     light = _LIGHTER[mix.fire]
     return level(
         wave(together(opener(mix.passes, carries="upgrade"), later(3, first(mix.seats, fire=light, hp=mix.hp)))),
-        wave(together(middle(mix.passes, fire=light), later(3, second(mix.seats, fire=mix.fire, hp=mix.hp)))),
+        wave(together(middle(mix.passes, fire=light), later(3, second(mix.seats, fire=mix.fire, hp=mix.hp)),
+                      *([later(6, sentries(mix.watch, fire=SALVO, hp=mix.hp))] if mix.watch else []))),
         wave(treasure),
         wave(extra(mix.seats, fire=mix.fire, hp=mix.hp), only_from="normal"),
         wave(together(closer(mix.passes[::-1], fire=mix.fire), later(3, mines(-1.5, 1.5))), only_from="hard"),

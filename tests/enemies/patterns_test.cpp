@@ -1,5 +1,3 @@
-#include <bitset>
-
 #include "core/patterns/simple_pool.h"
 #include "enemies/guns/fan_gun.h"
 #include "enemies/patterns/shots/custom_shots.h"
@@ -158,12 +156,7 @@ TEST_F(PatternTest, AControllerPlaysEachEntryOnceARoundAndRefusesAListWithNoDela
   EXPECT_THAT(Headings(), ElementsAre(10, 20));
 }
 
-// Follows the cells of a row in which an unhurried ship can still be unhurt. The ship only slides sideways, and needs
-// more room than its trigger takes. Each third of the row must have a way of its own.
 TEST_F(PatternTest, EveryGunAndPatternOfTheLibraryLeavesAWayThrough) {
-  constexpr int kCells = 102, kThird = kCells / 3;
-  constexpr float kCell = 0.05f, kRow = -3, kRoom = 0.26f;  // a cell a frame is 3 units a second
-  using Row = std::bitset<kCells>;
   Ref target = Node::Create("Target");
   target->SetPosition(Vec2(0, kRow));
   target->SetTag("Player");  // what the aimed patterns look for
@@ -184,25 +177,9 @@ TEST_F(PatternTest, EveryGunAndPatternOfTheLibraryLeavesAWayThrough) {
     } else {
       weapon->Get<TrelBaseShot>()->Shot();
     }
-
-    Row reached[3], threatened;
-    for (int i = 0; i < 3; ++i) reached[i].set(i * kThird + kThird / 2);
-    for (int frame = 0; frame < 8 * 60; ++frame) {
-      Step();
-      Row hurt;
-      for (Ref bullet : Bullets()) {
-        for (int cell = 0; cell < kCells; ++cell) {
-          if (glm::distance(Vec2(bullet->Position()), {(cell - kCells / 2) * kCell, kRow}) < kRoom) hurt.set(cell);
-        }
-      }
-      threatened |= hurt;
-      for (int i = 0; i < 3; ++i) {
-        Row third = ~Row() >> 2 * kThird << i * kThird;
-        reached[i] = (reached[i] | reached[i] << 1 | reached[i] >> 1) & third & ~hurt;
-      }
-    }
-    EXPECT_TRUE(threatened.any()) << path << " never reaches the ship";
-    for (const Row& row : reached) EXPECT_TRUE(row.any()) << path << " leaves no gap";
+    Way way = WayThrough(8s);
+    EXPECT_TRUE(way.threatened) << path << " never reaches the ship";
+    EXPECT_EQ(way.openThirds, 3) << path << " leaves no gap";
     weapon->Destroy();
     ClearField();
   }

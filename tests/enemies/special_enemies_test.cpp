@@ -1,4 +1,8 @@
+#include <set>
+
 #include "enemies/actors/normal_enemy.h"
+#include "enemies/guns/boss_custom_shoot.h"
+#include "enemies/patterns/trel_base_shot.h"
 #include "enemies/special/special_enemy_dead_event.h"
 #include "enemies/special/special_enemy_type_a.h"
 #include "enemies/special/special_enemy_type_b.h"
@@ -180,3 +184,37 @@ TEST_F(EnemyTest, ABloomLeavesItsRingWhereItBrokeAndNothingElse) {
 }
 
 }  // namespace
+
+// The watchers of the later zones: each brings a mix of fire of its own, and however the shots of its flight fall, the
+// ship below keeps a way out.
+TEST_F(EnemyTest, EachWatcherFiresAllItsMixAndLeavesTheShipAWayThrough) {
+  PlaceShip({0, kRow});
+  const std::pair<const char*, std::set<std::string>> watchers[] = {
+      {"husk_fang", {"Muzzle", "Jaw", "Crown"}},
+      {"foundry_siege", {"Muzzle", "Breech"}},
+      {"shard_stalker", {"Muzzle", "Sting", "Nest"}},
+  };
+  for (const auto& [kind, mix] : watchers) {
+    SCOPED_TRACE(kind);
+    Ref enemy = Launch(kind, {0, 2});
+    Step();
+    std::vector<Ref<BossCustomShoot>> guns = enemy->GetAllInChildren<BossCustomShoot>();
+    std::vector<Ref<TrelBaseShot>> patterns = enemy->GetAllInChildren<TrelBaseShot>();
+    std::set<std::string> fired;
+    // Three shots of its flight, as far apart as a watcher's flight takes them.
+    Way way = WayThrough(10.5s, [&](int frame) {
+      if (frame % 210 == 0) enemy->ShootWithEffect();
+      for (Ref gun : guns) {
+        if (gun->isShooting) fired.insert(gun->Name());
+      }
+      for (Ref pattern : patterns) {
+        if (pattern->_Shooting) fired.insert(pattern->Name());
+      }
+    });
+    EXPECT_EQ(fired, mix);
+    EXPECT_TRUE(way.threatened);
+    EXPECT_EQ(way.openThirds, 3);
+    enemy->OnKill();
+    ClearField();
+  }
+}

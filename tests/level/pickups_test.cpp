@@ -146,6 +146,23 @@ TEST_F(PickupsTest, TheOtherKindsTakeEffectOnce) {
   EXPECT_THAT(Scene::Find<ItemDropUI>()->iconObj->Position(), IsNear(chest->parentUIItemDrop->Position()));
 }
 
+// The treasure waves of the first levels of zones 1 and 3 to 6 each let one go at the top of the field.
+TEST_F(PickupsTest, ACapsuleOfATreasureWaveDriftsDownForTheShipToKeep) {
+  for (const char* name : {"Level_1-1", "Level_3-1", "Level_4-1", "Level_5-1", "Level_6-1"}) {
+    SCOPED_TRACE(name);
+    std::vector items = Template::Load(std::string("resources/Ostrel/Levels_Test/") + name)
+                            ->GetAllInChildren<ItemGameInterface>(Among::All);
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0]->itemType, Kind::BLUECAPSULE);
+  }
+  int capsules = Data::CapsuleWarp.Get();
+  Ref capsule = Spawn("templates/pickups/drifting_capsule", Vec2(Ship()) + Vec2(0, 3))->Get<ItemGameInterface>();
+  Run(1s);
+  EXPECT_NEAR(capsule->Position().y, Ship().y + 3 - capsule->fallSpeed, 0.05f);
+  Run(2.5s);
+  EXPECT_EQ(Data::CapsuleWarp.Get(), capsules + 1);
+}
+
 TEST_F(PickupsTest, APickupStartsOnScreenAndFallsUnlessAMagnetHasIt) {
   Ref item = Drop("upgrade", {9, 4, 0});
   Run(1s);

@@ -3,6 +3,7 @@
 COMPONENT(FireWork, Component, skeletonAnimation, countIdle);
 COMPONENT(FireWorkController, Component, renderer, anim);
 OPERATIONS(FireWorkController, OnComplete);
+COMPONENT(Season, Component, fromMonth, fromDay, toMonth, toDay, onShow);
 COMPONENT(SantaClaus, Component);
 OPERATIONS(SantaClaus, Init);
 
@@ -56,6 +57,17 @@ Routine FireWorkController::Rest() {
 void FireWorkController::Show(bool shown) {
   renderer->SetEnabled(shown);
   anim->SetEnabled(shown);
+}
+
+bool Season::Holds(DateTime day) const {
+  int date = day.Month() * 100 + day.Day(), from = fromMonth * 100 + fromDay, to = toMonth * 100 + toDay;
+  return from <= to ? from <= date && date <= to : from <= date || date <= to;
+}
+
+void Season::OnEnable() {
+  bool shown = Holds(Clock::Now());
+  for (Ref child : Children()) child->SetActive(shown);
+  if (shown) onShow();
 }
 
 Routine SantaClaus::Fly() {

@@ -35,6 +35,19 @@ class FireWorkController : public Component {
   void Show(bool shown);
 };
 
+/// Shows its children only in its season, by the local calendar: from the day `from` to the day `to` (month and day,
+/// both included), which may run over the new year. Once they show, `onShow` is called.
+class Season : public Component {
+ public:
+  int fromMonth = 12, fromDay = 20, toMonth = 1, toDay = 6;
+  Event<> onShow;
+
+  bool Holds(DateTime day) const;
+
+ private:
+  void OnEnable() override;
+};
+
 /// Crosses the screen from side to side for ever, at another height each time.
 class SantaClaus : public Component {
  public:

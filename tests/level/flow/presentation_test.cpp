@@ -140,6 +140,33 @@ TEST_F(Backdrop, ALandBringsItsOwnDecorations) {
   EXPECT_TRUE(Scene::FindNamed("Decorations/Icicles"));
 }
 
+// From the twentieth of December to the sixth of January the sky holds bursts of colour, each resting five seconds
+// after it fades.
+TEST_F(Backdrop, TheHolidayPropsShowOnlyInTheirSeason) {
+  const std::pair<DateTime, bool> days[] = {{DateTime(2031, 12, 19, 23), false},
+                                            {DateTime(2031, 12, 20), true},
+                                            {DateTime(2032, 1, 6, 23), true},
+                                            {DateTime(2032, 1, 7), false},
+                                            {DateTime(2031, 7, 1), false}};
+  for (auto [day, shown] : days) {
+    SCOPED_TRACE(day.ToString());
+    Clock::Simulate(day);
+    Ref backdrop = Spawn("templates/level/backdrop");
+    Ref burst = backdrop->Find("Festive/Burst1")->Get<SpriteRenderer>();
+    Run(0.5s);
+    EXPECT_EQ(burst->IsActive() && burst->IsEnabled(), shown);
+    if (shown) {
+      Run(1s);
+      EXPECT_FALSE(burst->IsEnabled());
+      Run(4.2s);
+      EXPECT_FALSE(burst->IsEnabled());
+      Run(0.5s);
+      EXPECT_TRUE(burst->IsEnabled());
+    }
+    backdrop->Destroy();
+  }
+}
+
 TEST_F(Backdrop, TheTrackingCameraWaitsForItsTargetToStrayAndKeepsToItsBounds) {
   Ref target = Make(R"({"tag": "Player"})");
   Ref camera = Spawn("templates/backdrop/tracking_camera");

@@ -1,4 +1,5 @@
 #include "enemies/base_enemy.h"
+#include "enemies/enemy_database.h"
 #include "enemies/patterns/trel_bullet.h"
 #include "level/flow/in_level.h"
 #include "level/pickups/coin_controller.h"
@@ -8,6 +9,7 @@
 #include "level/showers/rock_attack_controller.h"
 #include "level/waves/enemies_contain.h"
 #include "level/waves/enemy_house_controller.h"
+#include "level/waves/enemy_move_controller.h"
 
 using testing::AllOf, testing::ElementsAre, testing::EndsWith, testing::Ge, testing::Le, testing::StartsWith;
 
@@ -122,6 +124,24 @@ TEST_F(WavesTest, TheContentCheckRejectsWavesThatWouldHangOrGlitch) {
     Validator validator(path);
     for (Ref part : Template::Load(path)->GetAllInChildren<Component>(Among::All)) validator.CheckObject(*part);
     ExpectError(error);
+  }
+}
+
+// Zones 15 to 17 each have a kind that keeps watch in pairs over the second formation of every level but the boss's.
+TEST_F(WavesTest, TheSecondWavesOfZones15To17BringTheirWatchers) {
+  const std::pair<int, const char*> zones[] = {{15, "foundry_siege"}, {16, "husk_fang"}, {17, "shard_stalker"}};
+  for (auto [zone, kind] : zones) {
+    int id = Content::Load<EnemyDatabase>(std::string("data/enemies/") + kind)->ID;
+    for (int place = 1; place <= 6; ++place) {
+      SCOPED_TRACE(fmt::format("{}-{}", zone, place));
+      Ref wave = Template::Load(fmt::format("resources/Ostrel/Levels_Test/Level_{}-{}", zone, place))->Find("Wave2");
+      int watchers = 0;
+      for (Ref flight :
+           wave ? wave->GetAllInChildren<EnemyMoveController>(Among::All) : std::vector<Ref<EnemyMoveController>>{}) {
+        watchers += static_cast<int>(std::ranges::count(flight->enemieIdsOnWave, id));
+      }
+      EXPECT_EQ(watchers, place < 6 ? 2 : 0);
+    }
   }
 }
 

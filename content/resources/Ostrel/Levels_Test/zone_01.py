@@ -7,7 +7,7 @@ FIRST_FLIGHT = level(
          grid(RANKS, HUSK, enter=SIDE_IN, shielded=False)),
     wave(together(pincer(HUSK, count=6), later(3.5, stream(LOOP, SHARD, 9, speed=3))),
          grid(VEE, [HUSK, SHARD], hold=SWAY, fire=LIGHT)),
-    wave(gifts(6)),
+    wave(together(gifts(6), capsule(1.4))),
     wave(together(braid(SHARD), later(2.5, fountain(HUSK))),
          phalanx([HUSK, SHARD], fire=LIGHT)),
     upgrades=7,

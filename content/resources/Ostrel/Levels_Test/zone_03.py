@@ -7,7 +7,7 @@ WHEELS = level(
     wave(together(halo(HUSK, count=8), later(3, pincer(SHARD, count=5))),
          roundabout([HUSK, FOUNDRY], fire=LIGHT)),
     wave(grid(RING, [SHARD, TWIN], carousel("a", 5, turn_after=2), enter=CURL_IN, hold=STILL, fire=STEADY)),
-    wave(gifts(6)),
+    wave(together(gifts(6), capsule(-1.6))),
     wave(together(braid(HUSK, count=6), later(3, gears([HUSK, SHARD], fire=STEADY)))),
     upgrades=7,
 )

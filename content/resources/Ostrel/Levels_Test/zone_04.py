@@ -7,7 +7,7 @@ UNDERTOW = level(
     wave(together(ambush(HUSK, count=5), later(3.5, pincer(SHARD, count=5)))),
     wave(together(pair(RISE, SHARD, 4, speed=3, lag=1), later(3, crests(HUSK, count=6, fire=LIGHT))),
          grid(ARCH, [HUSK, SHARD], enter=RISE_IN, hold=BOB, fire=LIGHT)),
-    wave(gifts(6)),
+    wave(together(gifts(6), capsule(1.2))),
     wave(together(pair(FLANK, HUSK, 5, lag=1, speed=3), later(3, grid(RANKS, [SHARD, LANCE], enter=RISE_IN, hold=SWAY, fire=STEADY)))),
     upgrades=7,
 )

@@ -6,7 +6,7 @@ from levels import *
 FOUNDRY_LINE = level(
     wave(together(pincer(HUSK, count=6), later(3, sentries(FOUNDRY, fire=SALVO)))),
     wave(together(stream(CREST, SHARD, 8, speed=3, fire=LIGHT), later(3, convoy([HUSK, FOUNDRY], fire=LIGHT)))),
-    wave(gifts(6)),
+    wave(together(gifts(6), capsule(-1.2))),
     wave(together(braid(HUSK, count=6, fire=LIGHT), later(3, grid(ESCORT, [SHARD, MORTAR], enter=DESCEND, hold=SWAY, fire=STEADY)))),
     upgrades=7,
 )

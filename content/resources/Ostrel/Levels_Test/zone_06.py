@@ -6,7 +6,7 @@ from levels import *
 MULTITUDE = level(
     wave(together(stream(SPIRAL, HUSK, 16, speed=3.4, gap=0.22), later(3, pair(CROSS, SHARD, 8, lag=0.6)))),
     wave(together(halo([HUSK, POD], count=12, fire=LIGHT), later(4, crests(SHARD, count=7)))),
-    wave(gifts(7)),
+    wave(together(gifts(7), capsule(1.6))),
     wave(together(rain(HUSK, count=3, gap=0.6), later(3, grid(BLOCK, [HUSK, SHARD], enter=CROSS_IN, hold=SWARM, fire=LIGHT)))),
     upgrades=8,
 )

@@ -1,7 +1,8 @@
-"""Zone 15, the Moss Yards again. Zone 5's gunships, in pairs now, behind screens of lances."""
+"""Zone 15, the Moss Yards again. Zone 5's gunships, in pairs now, behind screens of lances, and siege
+guns that keep watch over the second formation."""
 from levels import *
 
-MIX = Mix(passes=[LANCE, HUSK, SPITTER], seats=[LANCE, MORTAR, FOUNDRY], fire=HEAVY)
+MIX = Mix(passes=[LANCE, HUSK, SPITTER], seats=[LANCE, MORTAR, FOUNDRY], fire=HEAVY, watch=SIEGE)
 
 
 def documents():

@@ -1,7 +1,8 @@
-"""Zone 16, the Rose Swarm again. Zone 6's crowds, led by reapers: every stream hunts and every hive fires."""
+"""Zone 16, the Rose Swarm again. Zone 6's crowds, led by reapers: every stream hunts and every hive fires, and
+fangs bite from up high over the second formation."""
 from levels import *
 
-MIX = Mix(passes=[HUSK, REAPER, POD], seats=[REAPER, SHARD, MORTAR], fire=HEAVY)
+MIX = Mix(passes=[HUSK, REAPER, POD], seats=[REAPER, SHARD, MORTAR], fire=HEAVY, watch=FANG)
 
 
 def documents():

@@ -1,7 +1,8 @@
-"""Zone 17, the Brass Vaults again. Zone 7's raiders, faster, and the golden enemy guarded by lances."""
+"""Zone 17, the Brass Vaults again. Zone 7's raiders, faster, and the golden enemy guarded by lances, and
+stalkers that hunt from up high over the second formation."""
 from levels import *
 
-MIX = Mix(passes=[SHARD, REAPER, BLOOM], seats=[LANCE, REAPER, MORTAR], fire=HEAVY)
+MIX = Mix(passes=[SHARD, REAPER, BLOOM], seats=[LANCE, REAPER, MORTAR], fire=HEAVY, watch=STALKER)
 
 
 def documents():
