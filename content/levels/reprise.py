@@ -31,7 +31,8 @@ def reprise(mix, passes, formations, treasure, upgrades=8):
     return level(
         wave(together(opener(mix.passes, carries="upgrade"), later(3, first(mix.seats, fire=light, hp=mix.hp)))),
         wave(together(middle(mix.passes, fire=light), later(3, second(mix.seats, fire=mix.fire, hp=mix.hp)),
-                      *([later(6, sentries(mix.watch, count=mix.watchers, fire=SALVO, hp=mix.hp))] if mix.watch else []))),
+                      *([later(6, sentries(mix.watch, count=mix.watchers, fire=SALVO, hp=mix.hp))]
+                        if mix.watch else []))),
         wave(treasure),
         wave(extra(mix.seats, fire=mix.fire, hp=mix.hp), only_from="normal"),
         wave(together(closer(mix.passes[::-1], fire=mix.fire), later(3, mines(-1.5, 1.5))), only_from="hard"),
