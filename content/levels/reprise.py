@@ -1,7 +1,7 @@
 """The second round of zones: levels of one shape, filled from the set pieces with a zone's harder mix.
 
 A level opens with a pass that carries an upgrade over a formation, brings a second pass and formation (watched over
-by two of the zone's `watch` kind, when it has one), a treasure wave, a formation that only Normal and Hard meet, a
+by the zone's `watch` kind, when it has one), a treasure wave, a formation that only Normal and Hard meet, a
 pass with star mines that only Hard meets, and ends with max power and the heaviest formation. The passes, and the
 first formation while the ship is still weak, fire a step lighter than the others.
 """
@@ -21,6 +21,7 @@ class Mix(NamedTuple):
     fire: Fire  # the formations' rate of fire
     hp: float = 1  # a factor on top of what the level's number gives
     watch: int = 0  # a kind that keeps watch from up high over the second formation, or none
+    watchers: int = 2  # how many of it: one, for the kinds that fight alone
 
 
 def reprise(mix, passes, formations, treasure, upgrades=8):
@@ -30,7 +31,8 @@ def reprise(mix, passes, formations, treasure, upgrades=8):
     return level(
         wave(together(opener(mix.passes, carries="upgrade"), later(3, first(mix.seats, fire=light, hp=mix.hp)))),
         wave(together(middle(mix.passes, fire=light), later(3, second(mix.seats, fire=mix.fire, hp=mix.hp)),
-                      *([later(6, sentries(mix.watch, fire=SALVO, hp=mix.hp))] if mix.watch else []))),
+                      *([later(6, sentries(mix.watch, count=mix.watchers, fire=SALVO, hp=mix.hp))]
+                        if mix.watch else []))),
         wave(treasure),
         wave(extra(mix.seats, fire=mix.fire, hp=mix.hp), only_from="normal"),
         wave(together(closer(mix.passes[::-1], fire=mix.fire), later(3, mines(-1.5, 1.5))), only_from="hard"),

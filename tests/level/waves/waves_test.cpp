@@ -2,6 +2,7 @@
 #include "enemies/enemy_database.h"
 #include "enemies/patterns/trel_bullet.h"
 #include "level/flow/in_level.h"
+#include "level/flow/level_database.h"
 #include "level/pickups/coin_controller.h"
 #include "level/pickups/item_game_manager.h"
 #include "level/showers/gift_attack_controller.h"
@@ -127,10 +128,18 @@ TEST_F(WavesTest, TheContentCheckRejectsWavesThatWouldHangOrGlitch) {
   }
 }
 
-// Zones 15 to 17 each have a kind that keeps watch in pairs over the second formation of every level but the boss's.
-TEST_F(WavesTest, TheSecondWavesOfZones15To17BringTheirWatchers) {
-  const std::pair<int, const char*> zones[] = {{15, "foundry_siege"}, {16, "husk_fang"}, {17, "shard_stalker"}};
-  for (auto [zone, kind] : zones) {
+// Most zones of the second round have a kind that keeps watch over the second formation of every level but the
+// boss's: a pair of them, or one of a kind that fights alone. (Zone 19's fourth level is its own, with no watch.)
+TEST_F(WavesTest, TheSecondWavesOfTheLaterZonesBringTheirWatchers) {
+  struct Watch {
+    int zone;
+    const char* kind;
+    int count;
+  };
+  const Watch kZones[] = {{11, "husk_kraken", 1},       {12, "foundry_bastion", 2}, {13, "husk_brood", 1},
+                          {14, "foundry_minelayer", 1}, {15, "foundry_siege", 2},   {16, "husk_fang", 2},
+                          {17, "shard_stalker", 2},     {18, "foundry_quarry", 1},  {20, "foundry_minelayer", 1}};
+  for (auto [zone, kind, count] : kZones) {
     int id = Content::Load<EnemyDatabase>(std::string("data/enemies/") + kind)->ID;
     for (int place = 1; place <= 6; ++place) {
       SCOPED_TRACE(fmt::format("{}-{}", zone, place));
@@ -140,8 +149,24 @@ TEST_F(WavesTest, TheSecondWavesOfZones15To17BringTheirWatchers) {
            wave ? wave->GetAllInChildren<EnemyMoveController>(Among::All) : std::vector<Ref<EnemyMoveController>>{}) {
         watchers += static_cast<int>(std::ranges::count(flight->enemieIdsOnWave, id));
       }
-      EXPECT_EQ(watchers, place < 6 ? 2 : 0);
+      EXPECT_EQ(watchers, place < 6 ? count : 0);
     }
+  }
+}
+
+// A kind that no level places is one that no player meets, nor the bullets that only it fires.
+TEST_F(WavesTest, EveryKindOfTheRosterFliesInTheCampaign) {
+  const std::set<std::string> kBrought = {"bastion_drone", "prism_mote"};  // the bosses bring these
+  std::set<int> placed;
+  for (const Level& entry : Content::Load<LevelDatabase>("data/level_database")->listLevel) {
+    for (Ref flight :
+         Template::Load("resources/" + entry.ResourcePath())->GetAllInChildren<EnemyMoveController>(Among::All))
+      placed.insert(flight->enemieIdsOnWave.begin(), flight->enemieIdsOnWave.end());
+  }
+  Ref roster = Template::Load("scenes/Level")->GetInChildren<GameplayController>(Among::All);
+  for (Ref<EnemyDatabase> kind : roster->enemiesNormalDB) {
+    if (!kBrought.contains(kind->Name()))
+      EXPECT_TRUE(placed.contains(kind->ID)) << kind->Name() << " flies in no level";
   }
 }
 

@@ -14,9 +14,9 @@ STRONGROOM = level(
     upgrades=8,
 )
 
-# Raiders that swoop from their seats.
+# Raiders that swoop from their seats, while spinners behind them wind spirals.
 SWOOPERS = level(
-    wave(together(comets(SHARD, count=4), later(3, grid(COLUMNS, [HUSK, REAPER], raid(SWOOP, "a", count=4), hold=STILL, fire=LIGHT)))),
+    wave(together(comets(SHARD, count=4), later(3, grid(COLUMNS, [HUSK, SPINNER], raid(SWOOP, "a", count=4), hold=STILL, fire=LIGHT)))),
     wave(together(weavers([HUSK, BRUTE], count=6, fire=STEADY), later(4, scissors(SHARD, count=5)))),
     wave(rocks(32, big=30, gap=0.2, angle=-70),
          gifts(7)),
@@ -51,7 +51,7 @@ VAULT_GUARDS = level(
 # The deepest vault.
 DEEP_VAULT = level(
     wave(together(stream(SPIRAL, [SHARD, HUSK], 14, speed=3.8, gap=0.22, fire=STEADY, carries="upgrade"), later(4, golden(30)))),
-    wave(together(grid(STAIRS, [REAPER, LANCE], raid(FEINT, "a", count=3), enter=SIDE_IN, hold=STILL, fire=STEADY),
+    wave(together(grid(STAIRS, [REAPER, SPINNER], raid(FEINT, "a", count=3), enter=SIDE_IN, hold=STILL, fire=STEADY),
                   later(6, comets(SHARD, count=4)))),
     wave(mines(-1.8, 1.8),
          clover([LANCE, REAPER], fire=HEAVY)),

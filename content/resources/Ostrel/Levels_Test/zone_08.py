@@ -24,10 +24,10 @@ UNDERTOWS = level(
     upgrades=8,
 )
 
-# Snipers in the deep: lances high, raiders low.
+# Snipers in the deep: lances and spinners high, raiders low.
 SNIPER_REEF = level(
     wave(together(rain(LANCE, count=2, gap=1, fire=STEADY, carries="upgrade"), later(4, pair(SLALOM, HUSK, 6, speed=3.2)))),
-    wave(grid(COLUMNS, [SHARD, LANCE], raid(RAID, "a", count=4), hold=STILL, fire=STEADY),
+    wave(grid(COLUMNS, [SHARD, SPINNER], raid(RAID, "a", count=4), hold=STILL, fire=STEADY),
          together(comets(SHARD, count=4), later(2, comets(HUSK, count=4)))),
     wave(golden(36, speed=2.6)),
     wave(grid(CROSSED, [LANCE, REAPER], peel_off(ORBIT), hold=STILL, fire=HEAVY), only_from="hard"),

@@ -1,7 +1,8 @@
-"""Zone 11, the Husk Reaches again. Zone 1's ground, now held by reapers and lances: the swarm has learnt to shoot back."""
+"""Zone 11, the Husk Reaches again. Zone 1's ground, now held by reapers and lances: the swarm has learnt to shoot back.
+Widows spin webs at the heart of the formations, and a kraken looks down on the second."""
 from levels import *
 
-MIX = Mix(passes=[HUSK, SHARD, SPITTER], seats=[REAPER, LANCE, FOUNDRY], fire=STEADY)
+MIX = Mix(passes=[HUSK, SHARD, SPITTER], seats=[REAPER, LANCE, WIDOW], fire=STEADY, hp=0.65, watch=KRAKEN, watchers=1)
 
 
 def documents():

@@ -1,7 +1,8 @@
-"""Zone 12, the Ember Drift again. Zone 2's speed with lances in every pass: the cutters snipe now."""
+"""Zone 12, the Ember Drift again. Zone 2's speed with lances in every pass: the cutters snipe now. Seekers sow homing
+seeds from the passes, refractors sit at the heart of the formations, and bastions keep watch over the second."""
 from levels import *
 
-MIX = Mix(passes=[SHARD, LANCE], seats=[LANCE, SHARD, FOUNDRY], fire=STEADY)
+MIX = Mix(passes=[SHARD, LANCE, SEEKER], seats=[LANCE, SHARD, REFRACTOR], fire=STEADY, hp=0.8, watch=BASTION)
 
 
 def documents():

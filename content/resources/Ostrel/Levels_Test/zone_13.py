@@ -1,7 +1,8 @@
-"""Zone 13, the Ice Field again. Zone 3's formations, with mortars at their heart and hunters in their seats."""
+"""Zone 13, the Ice Field again. Zone 3's formations, with wraiths at their heart and hunters in their seats, and a
+brood that lays its eggs over the second."""
 from levels import *
 
-MIX = Mix(passes=[SHARD, HUSK], seats=[REAPER, TWIN, MORTAR], fire=STEADY)
+MIX = Mix(passes=[SHARD, HUSK], seats=[REAPER, TWIN, WRAITH], fire=STEADY, watch=BROOD, watchers=1)
 
 
 def documents():

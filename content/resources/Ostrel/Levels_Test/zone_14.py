@@ -1,7 +1,9 @@
-"""Zone 14, the Violet Reach again. Zone 4's ambushes, flown by reapers that hunt as soon as they arrive."""
+"""Zone 14, the Violet Reach again. Zone 4's ambushes, flown by reapers that hunt as soon as they arrive and by sweepers
+that close in from both sides, and a minelayer over the second formation."""
 from levels import *
 
-MIX = Mix(passes=[SHARD, REAPER], seats=[REAPER, LANCE, FOUNDRY], fire=HEAVY)
+MIX = Mix(passes=[SHARD, REAPER, SWEEPER], seats=[REAPER, LANCE, FOUNDRY], fire=HEAVY, hp=0.7, watch=MINELAYER,
+          watchers=1)
 
 
 def documents():

@@ -1,7 +1,8 @@
-"""Zone 18, the Deep Sea again. Zone 8's depths: snakes of lances through the ship's ground, reapers above."""
+"""Zone 18, the Deep Sea again. Zone 8's depths: snakes of lances through the ship's ground, reapers above, jugglers at
+the heart of the formations, and a quarry that walls off the second."""
 from levels import *
 
-MIX = Mix(passes=[LANCE, SHARD, BLOOM], seats=[REAPER, LANCE, MORTAR], fire=HEAVY, hp=1.1)
+MIX = Mix(passes=[LANCE, SHARD, BLOOM], seats=[REAPER, LANCE, JUGGLER], fire=HEAVY, hp=1.1, watch=QUARRY, watchers=1)
 
 
 def then(tree, last):

@@ -1,7 +1,8 @@
-"""Zone 19, the Orchid Rift again. Zone 9's wounded formations, at the fiercest fire: nothing holds still for long."""
+"""Zone 19, the Orchid Rift again. Zone 9's wounded formations, at the fiercest fire: nothing holds still for long.
+Seekers fly in the passes, and a bastion watches over the second formation."""
 from levels import *
 
-MIX = Mix(passes=[REAPER, LANCE], seats=[LANCE, TWIN, MORTAR], fire=FIERCE)
+MIX = Mix(passes=[REAPER, LANCE, SEEKER], seats=[LANCE, TWIN, MORTAR], fire=FIERCE, watch=BASTION, watchers=1)
 
 
 def documents():

@@ -1,7 +1,9 @@
-"""Zone 20, the Teal Gate again. The last zone: every kind at once, at the fiercest fire, before the Obsidian Hierarch."""
+"""Zone 20, the Teal Gate again. The last zone: every kind at once, at the fiercest fire, before the Obsidian Hierarch.
+Sweepers fly in the passes, widows sit at the heart of the formations, and a minelayer watches over the second."""
 from levels import *
 
-MIX = Mix(passes=[SHARD, LANCE, REAPER, SPITTER, POD], seats=[REAPER, LANCE, MORTAR], fire=FIERCE)
+MIX = Mix(passes=[SHARD, LANCE, REAPER, SPITTER, POD, SWEEPER], seats=[REAPER, LANCE, WIDOW], fire=FIERCE, hp=0.8,
+          watch=MINELAYER, watchers=1)
 
 
 def documents():
