@@ -117,6 +117,43 @@ TEST_F(PatternTest, AReusedBulletForgetsItsReleaseTimeAndItsSprite) {
   EXPECT_EQ(bullet->Get<SpriteRenderer>()->sprite->Name(), "orb");
 }
 
+TEST_F(PatternTest, BulletsKeepTheirOwnSpeedsWhileOthersGoBackToThePoolAndComeAgain) {
+  Template orb = Template::Load("templates/bullets/orb");
+  std::vector<std::pair<Ref<TrelBullet>, float>> shot;
+  auto shoot = [&](float speed) {
+    Ref bullet = SimplePool::Spawn(orb)->Get<TrelBullet>();
+    bullet->Shot({.speed = speed}, false, 0);
+    std::erase_if(shot, [&](const auto& one) { return one.first == bullet; });
+    shot.emplace_back(bullet, speed);
+    return bullet;
+  };
+  auto expectEachAtItsSpeed = [&] {
+    std::vector<float> before;
+    for (const auto& [bullet, speed] : shot) before.push_back(bullet->Position().y);
+    Step();
+    for (size_t i = 0; i < shot.size(); ++i) {
+      const auto& [bullet, speed] = shot[i];
+      SCOPED_TRACE(i);
+      EXPECT_NEAR(bullet->Position().y - before[i], bullet->IsActive() ? speed * Time::kFrame : 0, 1e-4);
+    }
+  };
+  for (int i = 1; i <= 8; ++i) shoot(static_cast<float>(i));
+  shot[2].first->ReleaseAt(0.1f);
+  Run(0.2s);
+  EXPECT_FALSE(shot[2].first->IsActive());
+  expectEachAtItsSpeed();
+
+  // It takes its old place again; then half go back at once, and the list closes up behind them.
+  Ref third = shot[2].first;
+  EXPECT_EQ(shoot(10), third);
+  for (int i : {0, 3, 5, 6}) shot[i].first->ReleaseAt(0);
+  Step(2);
+  expectEachAtItsSpeed();
+  for (float speed : {20.f, 21.f, 22.f, 23.f, 24.f}) shoot(speed);
+  expectEachAtItsSpeed();
+  EXPECT_EQ(std::ranges::count_if(shot, [](const auto& one) { return one.first->IsActive(); }), 9);
+}
+
 TEST_F(PatternTest, OnlyAStreamHeedsStopShootButAllCanBeCancelled) {
   Ref stream = Pattern("TrelLinearShot", R"("_BulletNum": 3)"),
       spiral = Pattern("TrelSpiralShot", R"("_BulletNum": 3)");

@@ -4,13 +4,42 @@
 #include "core/patterns/simple_pool.h"
 #include "enemies/bullets/base_bullet.h"
 #include "level/characters/heath.h"
+#include "platform/base/gaps.h"
+#include "platform/base/prefetch.h"
 
 COMPONENT(TrelBullet, Component, isBulletOverride);
+
+/// What a frame reads of a bullet in flight. The rest of the flight waits in the component's `flight_`.
+struct TrelBullet::Flying {
+  TrelBullet* bullet;  // none in a gap
+  Node* node;
+  Vec2 heading;  // x and y, or x and z along the ground
+  float speed;   // now; `flight_.speed` is the launch speed
+  float age, releaseAge;
+  uint8_t extras;
+};
+
+namespace {
+
+/// One bullet's flight keeps its place while the bullet rests in its pool and takes it again when it is shot, so that
+/// a pool's bullets fly in the order they were made, which is their order in memory. The gaps are closed once they are
+/// a quarter of the list.
+// Never freed, as the engine may close from an exit handler and disable the bullets then.
+auto& flights = *new std::vector<TrelBullet::Flying>;
+auto& holders = *new std::vector<const TrelBullet*>;  // whose place each is; only compared, as it may be gone
+size_t gaps = 0;
+bool walking = false;   // a bullet shot meanwhile takes no gap, which the walk may still reach
+int64_t lastWalk = -1;  // the frame
+auto& walk = *new Task;
+
+}  // namespace
 
 Ref<BaseBullet> TrelBullet::baseBullet() {
   if (!baseBullet_) baseBullet_ = Get<BaseBullet>();
   return baseBullet_;
 }
+
+TrelBullet::Flying& TrelBullet::InFlight() const { return flights[place_]; }
 
 void TrelBullet::Shot(const Flight& flight, bool isBulletPlayer, float damage) {
   if (std::exchange(_Shooting, true)) return;
@@ -18,59 +47,120 @@ void TrelBullet::Shot(const Flight& flight, bool isBulletPlayer, float damage) {
   this->damage = damage;
   flight_ = flight;
   const Steering& steering = flight.steering;
-  extras_ = (flight.pauseTime >= flight.resumeTime ? 0 : kPauses) |
-            (steering.homing || steering.wave || flight.accelTurn != 0 ? kSteers : 0) |
-            (flight.accelSpeed != 0 ? kSpeedsUp : 0) | (flight.axisMove == AXIS::X_AND_Y ? 0 : kAlongZ);
-  speed_ = flight.speed;
-  age_ = 0;
+  if (!walk.IsRunning()) {
+    walk = RunFor(WholeRun(), Fly());
+    lastWalk = Time::Frame();  // as its first walk comes in the next frame
+  }
+  Flying flying{
+      .bullet = this,
+      .node = GetNodePointer(),
+      .heading = Vec2(0),
+      .speed = flight.speed,
+      .age = 0,
+      .releaseAge = releaseAge_,
+      .extras = static_cast<uint8_t>(
+          (lastWalk == Time::Frame() ? 0 : kJustShot) | (flight.pauseTime >= flight.resumeTime ? 0 : kPauses) |
+          (steering.homing || steering.wave || flight.accelTurn != 0 ? kSteers : 0) |
+          (flight.accelSpeed != 0 ? kSpeedsUp : 0) | (flight.axisMove == AXIS::X_AND_Y ? 0 : kAlongZ))};
+  if (!walking && place_ < flights.size() && holders[place_] == this && !flights[place_].bullet) {
+    flights[place_] = flying;
+    --gaps;
+  } else {
+    place_ = static_cast<uint32_t>(flights.size());
+    flights.push_back(flying);
+    holders.push_back(this);
+  }
   frames_ = 0;
-  Face(flight.angle);
-  Step(Time::Delta());
+  Face(InFlight(), flight.angle);
+  Step(InFlight(), Time::Delta());
 }
 
-void TrelBullet::OnUpdate() {
-  float seconds = Time::Delta();
-  if (!_Shooting || seconds == 0) return;
-  age_ += seconds;
-  if (age_ >= releaseAge_) return SimplePool::Despawn(this);
-  if (!(extras_ & kPauses) || age_ < flight_.pauseTime || age_ >= flight_.resumeTime) Step(seconds);
+void TrelBullet::ReleaseAt(float seconds) {
+  releaseAge_ = seconds;
+  if (_Shooting) InFlight().releaseAge = seconds;
 }
 
-void TrelBullet::Step(float seconds) {
-  if (extras_ & kSteers) Steer(seconds);
-  if (extras_ & kSpeedsUp) speed_ += flight_.accelSpeed * seconds;
-  Vec2 step = heading_ * (speed_ * seconds);
-  Move(extras_ & kAlongZ ? Vec3(step.x, 0, step.y) : Vec3(step, 0));
+Routine TrelBullet::Fly() {
+  for (;;) {
+    co_await NextFrame();
+    FlyAll(Time::Delta());
+  }
 }
 
-void TrelBullet::Steer(float seconds) {
+void TrelBullet::FlyAll(float seconds) {
+  lastWalk = Time::Frame();
+  if (gaps > flights.size() / 4) {
+    gaps = 0;
+    CloseGaps(
+        flights, holders, [](uint32_t place) { return flights[place].bullet != nullptr; },
+        [](uint32_t place) { flights[place].bullet->place_ = place; });
+  }
+  walking = true;
+  // A bullet that goes back to its pool may set off hooks that shoot others, which may move the list.
+  for (size_t i = 0, count = flights.size(); i < count; ++i) {
+    if (seconds > 0 && i + Prefetch::kAhead < count) {
+      Prefetch::Lines(flights[i + Prefetch::kAhead].node, 64);  // its pose
+    }
+    Flying& flying = flights[i];
+    if (!flying.bullet) continue;
+    if (flying.extras & kJustShot) {
+      flying.extras &= ~kJustShot;
+      continue;
+    }
+    if (seconds == 0) continue;
+    flying.age += seconds;
+    if (flying.age >= flying.releaseAge) {
+      SimplePool::Despawn(flying.bullet);
+      continue;
+    }
+    if (!flying.extras) {
+      flying.node->Move(Vec3(flying.heading * (flying.speed * seconds), 0));
+    } else if (!(flying.extras & kPauses) || flying.age < flying.bullet->flight_.pauseTime ||
+               flying.age >= flying.bullet->flight_.resumeTime) {
+      flying.bullet->Step(flying, seconds);
+    }
+  }
+  walking = false;
+}
+
+void TrelBullet::Step(Flying& flying, float seconds) {
+  if (flying.extras & kSteers) Steer(flying, seconds);
+  if (flying.extras & kSpeedsUp) flying.speed += flight_.accelSpeed * seconds;
+  Vec2 step = flying.heading * (flying.speed * seconds);
+  Move(flying.extras & kAlongZ ? Vec3(step.x, 0, step.y) : Vec3(step, 0));
+}
+
+void TrelBullet::Steer(Flying& flying, float seconds) {
   const Steering& steering = flight_.steering;
   if (steering.homing) {
     if (steering.homingTarget && steering.homingAngleSpeed > 0) {
       float wanted = TrelUtil::GetAngleFromTwoPosition(this, steering.homingTarget, flight_.axisMove);
-      Face(flight_.angle = MoveTowardsAngle(flight_.angle, wanted, steering.homingAngleSpeed * seconds));
+      Face(flying, flight_.angle = MoveTowardsAngle(flight_.angle, wanted, steering.homingAngleSpeed * seconds));
     }
   } else if (steering.wave) {
     flight_.angle += flight_.accelTurn * seconds;
     if (steering.waveSpeed > 0 && steering.waveRangeSize > 0) {
-      Face(flight_.angle + steering.waveRangeSize / 2 * std::sin(steering.waveSpeed * frames_ / 100));
+      Face(flying, flight_.angle + steering.waveRangeSize / 2 * std::sin(steering.waveSpeed * frames_ / 100));
     }
     ++frames_;
   } else if (flight_.accelTurn != 0) {
-    Face(flight_.angle += flight_.accelTurn * seconds);
+    Face(flying, flight_.angle += flight_.accelTurn * seconds);
   }
 }
 
-void TrelBullet::Face(float angle) {
+void TrelBullet::Face(Flying& flying, float angle) {
   bool flat = flight_.axisMove == AXIS::X_AND_Y;
   Quat rotation = flat ? RotationZ(angle) : FromEuler({0, -angle, 0});
   SetRotation(rotation);
   Vec3 heading = rotation * (flat ? Vec3(0, 1, 0) : Vec3(0, 0, 1));
-  heading_ = flat ? Vec2(heading) : Vec2(heading.x, heading.z);
+  flying.heading = flat ? Vec2(heading) : Vec2(heading.x, heading.z);
 }
 
 void TrelBullet::OnDisable() {
-  _Shooting = false;
+  if (std::exchange(_Shooting, false)) {
+    InFlight().bullet = nullptr;
+    ++gaps;
+  }
   releaseAge_ = kNever;
 }
 

@@ -14,7 +14,9 @@ struct Steering {
   Ref<SceneObject> homingTarget = nullptr;
 };
 
-/// Moves a bullet of a pattern.
+/// Moves a bullet of a pattern. All that fly are moved by one walk a frame, after the updates, over a list of their
+/// flights in the order the bullets were made: a plain bullet, flying straight at a steady speed, costs that walk its
+/// entry and its node's first cache line, and never a look at the component.
 class TrelBullet : public Component {
  public:
   struct Flight {
@@ -25,33 +27,35 @@ class TrelBullet : public Component {
     Steering steering{};
   };
 
-  /// Takes its first step at once. Ignored while it flies.
+  /// Takes its first step at once, and the next in the next frame. Ignored while it flies.
   void Shot(const Flight& flight, bool isBulletPlayer, float damage);
   /// Goes back to the pool at this age, unless it has by then.
-  void ReleaseAt(float seconds) { releaseAge_ = seconds; }
+  void ReleaseAt(float seconds);
   /// None on a bullet without one.
   Ref<BaseBullet> baseBullet();
+  /// Its entry in the walk's list, while it flies.
+  struct Flying;
 
-  void OnUpdate() override;
   void OnDisable() override;
   void OnTriggerEnter(Ref<Collider> other) override;
 
  private:
   static constexpr float kNever = std::numeric_limits<float>::infinity();
-  /// The parts of a step that a plain bullet, flying straight at a steady speed, skips.
+  /// The parts of a step that a plain bullet skips.
   enum Extra : uint8_t { kPauses = 1, kSteers = 2, kSpeedsUp = 4, kAlongZ = 8 };
+  /// Shot before this frame's walk, which leaves it, as it has taken this frame's step.
+  static constexpr uint8_t kJustShot = 16;
 
-  void Step(float seconds);
-  void Steer(float seconds);
-  void Face(float angle);
+  static void FlyAll(float seconds);
+  static Routine Fly();
+  Flying& InFlight() const;
+  void Step(Flying& flying, float seconds);
+  void Steer(Flying& flying, float seconds);
+  void Face(Flying& flying, float angle);
 
-  // What a plain bullet's every frame reads lies in the cache line that starts the component, so that thousands of
-  // them cost the update pass one line each. The rest of the flight waits in `flight_`.
   bool _Shooting = false;
-  uint8_t extras_ = 0;
-  float age_ = 0, releaseAge_ = kNever;
-  float speed_ = 0;  // now; `flight_.speed` is the launch speed
-  Vec2 heading_{0};  // x and y, or x and z along the ground
+  uint32_t place_ = 0;  // of its flight in the list
+  float releaseAge_ = kNever;
 
  public:
   bool isBulletOverride = false;  // it deals `damage` itself, in place of a `BaseBullet`
