@@ -37,6 +37,7 @@ TEST_F(ContactTest, ShapesFollowTheTransform) {
       {R"("rotation": 30, "CircleCollider": {})", {0.3, 0.3}, {0.45, 0.45}},
       {R"("scale": 2, "rotation": 30, "CircleCollider": {})", {0.6, 0.6}, {0.75, 0.75}},
       {R"("rotation": 45, "BoxCollider": {"size": [4, 0.2]})", {1, 1}, {1, -1}},
+      {R"("BoxCollider": {"size": [-2, 0.4], "offset": [1, 1]})", {1.9, 1.1}, {1, 0.7}},
       {R"("PolygonCollider": {"points": [[0, 0], [0, 2], [2, 0]]})", {0.5, 0.5}, {1.5, 1.5}},
       {R"("scale": [-1, 1], "PolygonCollider": {"points": [[0, 0], [2, 0], [0, 2]]})", {-0.5, 0.5}, {0.5, 0.5}},
   };

@@ -49,6 +49,13 @@ Shape CircleCollider::WorldShape() const {
   return {.radius = bounds.Size().x / 2, .points = {bounds.Center()}};
 }
 
+Bounds BoxCollider::WorldBounds() const {
+  // An upright box needs neither the node's axes nor its corners: the same sums as theirs, from its first cache line.
+  if (!GetNodePointer()->IsUpright() || size.x == 0 || size.y == 0) return Collider::WorldBounds();
+  Vec2 at = Position(), half = glm::abs(size) / 2.f;
+  return {at + (offset - half), at + (offset + half)};
+}
+
 Shape BoxCollider::WorldShape() const {
   Vec2 half = size / 2.f;
   const Vec2 corners[] = {-half, {half.x, -half.y}, half, {-half.x, half.y}};

@@ -42,6 +42,7 @@ class BoxCollider : public Collider {
  public:
   Vec2 size{1};
 
+  Bounds WorldBounds() const override;
   Shape WorldShape() const override;
 };
 
