@@ -54,8 +54,8 @@ class TrelBullet : public Component {
   void Face(Flying& flying, float angle);
 
   bool _Shooting = false;
-  uint32_t place_ = 0;  // of its flight in the list
-  float releaseAge_ = kNever;
+  uint32_t place_ = 0;         // of its flight in the list
+  float releaseAge_ = kNever;  // for a shot to come; its flight holds that of a shot in the air
 
  public:
   bool isBulletOverride = false;  // it deals `damage` itself, in place of a `BaseBullet`
