@@ -186,6 +186,32 @@ TEST_F(DrawingTest, ClosingUpTheWatchedAfterManyLeaveStillReportsEachInTheOrderE
   EXPECT_EQ(Journal::Take(), "A.invisible D.invisible C.invisible");
 }
 
+TEST_F(DrawingTest, WhatAnInvisibleHookDoesHoldsForTheOthersThatLeftInTheSameFrame) {
+  std::map<std::string, Ref<Node>> squares;
+  for (const char* name : {"A", "B", "C", "D"}) {
+    squares[name] = Make(
+        fmt::format(R"({{"extends": "test/square", "name": "{}", "HookProbe": {{"notes": ["invisible"]}}}})", name));
+  }
+  Ref camera = Make(R"({"Camera": {}})");
+  Step();
+  Ref<Node> late;
+  squares["A"]->Get<HookProbe>()->on["invisible"] = [&] {
+    squares["B"]->SetActive(false);
+    camera->SetPosition(Vec2(0, 9));  // where C has gone
+    late =
+        Make(R"({"extends": "test/square", "name": "E", "position": [0, 9], "HookProbe": {"notes": ["invisible"]}})");
+  };
+  squares["A"]->SetPosition(Vec2(0, -9));
+  squares["B"]->SetPosition(Vec2(0, -9));
+  squares["C"]->SetPosition(Vec2(0, 9));
+  squares["D"]->SetPosition(Vec2(0, -9));
+  Step();
+  EXPECT_EQ(Journal::Take(), "A.invisible D.invisible");  // B is off, and C is in the moved view
+  camera->SetPosition(Vec2(0, 0));
+  Step();
+  EXPECT_EQ(Journal::Take(), "C.invisible E.invisible");  // E, made by the hook, was seen in the frame it was made
+}
+
 TEST_F(DrawingTest, ColourTagsColourTheirLettersAndAreNotDrawn) {
   Ref label = Node::Create("Label")->Add<WorldText>();
   label->text = "a<color=\"#00ff00\">b<color=black>日</color>한</color> <";

@@ -30,7 +30,8 @@ Ref<Node> Take(Template source, Pool& pool) {
     if (Node* next = left >= 2 ? pool.inactive[left - 2].Pointer() : nullptr) {
       Prefetch::Lines(next->Components().data(), next->Components().size() * sizeof(void*));
     }
-    if (Node* next = left >= 1 ? pool.inactive[left - 1].Pointer() : nullptr) next->PrefetchComponents();
+    if (Node* next = left >= 1 ? pool.inactive[left - 1].Pointer() : nullptr)
+      next->PrefetchComponents(Prefetch::kComponentBytes);
     if (idle && !idle->IsActiveSelf()) return idle;
   }
   Ref<Node> made = Instantiate(source, {.inactive = true});

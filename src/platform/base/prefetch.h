@@ -11,6 +11,10 @@ namespace Prefetch {
 /// How many places ahead a pass asks: enough to cover a load from memory, few enough to stay in the cache.
 inline constexpr size_t kAhead = 16;
 
+/// Enough of a component for the hooks that enabling, disabling or touching it runs: the first three lines, which hold
+/// all of most of the game's.
+inline constexpr size_t kComponentBytes = 192;
+
 /// Starts loading the cache lines of `bytes` from `start`. A hint only: it reads nothing, so the object may be gone.
 inline void Lines(const void* start, size_t bytes) {
   constexpr uintptr_t kLine = 64;

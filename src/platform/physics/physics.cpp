@@ -179,6 +179,9 @@ struct Contacts {
         const auto& components = collider->GetNodePointer()->Components();
         Prefetch::Lines(components.data(), components.size() * sizeof(components[0]));
       });
+      PrefetchPair(touching, i + 1, [](const Collider* collider) {
+        collider->GetNodePointer()->PrefetchComponents(Prefetch::kComponentBytes);
+      });
       const Pair& pair = touching[i];
       while (old != touchedBefore.end() && old->Key() < pair.Key()) Deliver(*old++, &Component::OnTriggerExit);
       bool stays = old != touchedBefore.end() && old->Key() == pair.Key();

@@ -29,6 +29,11 @@ std::vector<Watched> watched;
 std::vector<Ref<Drawable>> watchedRefs;  // beside them, for closing the gaps, as one may have gone while off
 size_t watchedGaps = 0;
 
+Bounds BoundsOf(const Watched& entry) {
+  return entry.isSprite ? static_cast<const SpriteRenderer*>(entry.pointer)->BoundsOn(*entry.node)
+                        : entry.pointer->WorldBounds();
+}
+
 }  // namespace
 
 Tween Tinted::TweenColor(Color to, float seconds) { return TweenField(this, color, to, seconds); }
@@ -98,10 +103,21 @@ void Drawable::ReportInvisible() {
         watched, watchedRefs, [](uint32_t place) { return watched[place].on; },
         [](uint32_t place) { watched[place].pointer->watchPlace_ = place; });
   }
-  // A hook may move the camera, switch drawables or add entries.
+  // First every drawable is looked at, and those that have left are noted; then their hooks run, each asked for a few
+  // places ahead, as a hook reaches the whole node, which is seldom in the cache. Those that the hooks add are looked
+  // at after them. Never freed, as the engine may close from an exit handler.
+  static auto& left = *new std::vector<Left>;
+  for (size_t first = 0, end = watched.size(); first < end; first = std::exchange(end, watched.size())) {
+    LookAt(first, end, left);
+    RunInvisibleHooks(left);
+  }
+}
+
+void Drawable::LookAt(size_t first, size_t end, std::vector<Left>& left) {
+  left.clear();
   Bounds view = Camera::View();
-  for (size_t i = 0; i < watched.size(); ++i) {
-    if (i + Prefetch::kAhead < watched.size()) {
+  for (size_t i = first; i < end; ++i) {
+    if (i + Prefetch::kAhead < end) {
       const Watched& ahead = watched[i + Prefetch::kAhead];
       if (ahead.isSprite) {
         const auto& sprite = static_cast<const SpriteRenderer*>(ahead.pointer)->sprite;
@@ -114,18 +130,38 @@ void Drawable::ReportInvisible() {
     if (!watched[i].on) continue;
     Drawable* drawable = watched[i].pointer;
     // Written only when it changes, so that the lines of the many that stay in view are not sent back to memory.
-    Bounds bounds = watched[i].isSprite ? static_cast<const SpriteRenderer*>(drawable)->BoundsOn(*watched[i].node)
-                                        : drawable->WorldBounds();
-    bool visible = bounds.Overlaps(view);
+    bool visible = BoundsOf(watched[i]).Overlaps(view);
     if (visible == drawable->wasVisible_) continue;
     drawable->wasVisible_ = visible;
-    if (visible) continue;
+    if (!visible) left.push_back({static_cast<uint32_t>(i), drawable->serial_});
+  }
+}
+
+void Drawable::RunInvisibleHooks(const std::vector<Left>& left) {
+  // A hook may move the camera, switch drawables or add entries.
+  Bounds view = Camera::View();
+  auto still = [](Left noted) -> Drawable* {
+    const Watched& entry = watched[noted.place];
+    return entry.on && entry.pointer->serial_ == noted.serial && !entry.pointer->wasVisible_ ? entry.pointer : nullptr;
+  };
+  for (size_t k = 0; k < left.size(); ++k) {
+    auto ahead = [&](size_t steps) { return k + steps < left.size() ? still(left[k + steps]) : nullptr; };
+    if (Drawable* next = ahead(3)) Prefetch::Lines(next->GetNodePointer(), sizeof(Node));
+    if (Drawable* next = ahead(2)) {
+      const auto& components = next->GetNodePointer()->Components();
+      Prefetch::Lines(components.data(), components.size() * sizeof(components[0]));
+    }
+    if (Drawable* next = ahead(1)) next->GetNodePointer()->PrefetchComponents(Prefetch::kComponentBytes);
+    Drawable* drawable = still(left[k]);
+    if (!drawable) continue;
+    if (Camera::View() != view && BoundsOf(watched[left[k].place]).Overlaps(Camera::View())) {
+      drawable->wasVisible_ = true;  // back in the view that a hook has moved
+      continue;
+    }
     const auto& components = drawable->GetNodePointer()->Components();
-    drawable->GetNodePointer()->PrefetchComponents();
     for (size_t c = 0; c < components.size(); ++c) {
       Component* listener = components[c].get();
       if (listener->IsRunning()) Guarded(listener, [&] { listener->OnBecameInvisible(); });
     }
-    view = Camera::View();
   }
 }

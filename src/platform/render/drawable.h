@@ -28,6 +28,15 @@ class Drawable : public Tinted {
   void OnDisable() override;
 
  private:
+  /// The place of one watched that has left the view, and its serial then: a hook may switch it off, or on again.
+  struct Left {
+    uint32_t place;
+    uint64_t serial;
+  };
+  /// Notes those of the watched from `first` to `end` that have left the view.
+  static void LookAt(size_t first, size_t end, std::vector<Left>& left);
+  static void RunInvisibleHooks(const std::vector<Left>& left);
+
   uint64_t serial_ = 0;
   uint32_t place_ = 0;
   uint32_t watchPlace_ = 0;

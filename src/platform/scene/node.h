@@ -193,9 +193,9 @@ class Node final : public SceneObject {
   const std::vector<Node*>& ChildNodes() const { return children_; }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
   Node* ParentNode() const { return parent_; }
-  /// Starts loading each component's first cache line, for a walk over them that is to follow.
-  void PrefetchComponents() const {
-    for (const auto& component : components_) Prefetch::Lines(component.get(), 64);
+  /// Starts loading the first `bytes` of each component, for a walk over them that is to follow.
+  void PrefetchComponents(size_t bytes = 64) const {
+    for (const auto& component : components_) Prefetch::Lines(component.get(), bytes);
   }
   /// Neither turned nor scaled in the world.
   bool IsUpright() { return Fresh().upright_; }
