@@ -106,6 +106,33 @@ TEST_F(TweenTest, ANodeAndItsComponentAreDifferentTargets) {
   EXPECT_EQ(Journal::Take(), "start step complete kill");
 }
 
+TEST_F(TweenTest, ATargetFindsItsOwnInOrderAndNoneOfOneGoneFromItsPlace) {
+  Ref<Node> other = Node::Create("Other");
+  for (int i = 0; i < 3; ++i) {
+    TweenField(node, value, 1, 1).OnKill(Journal::Noting("kill" + std::to_string(i)));
+    TweenField(other, value, 1, 1);
+  }
+  TweensOf(node)[1].Kill();  // ended within a frame: it is not found again
+  EXPECT_EQ(TweensOf(node).size(), 2u);
+  KillTweens(node);
+  EXPECT_EQ(Journal::Take(), "kill1 kill0 kill2");
+  EXPECT_EQ(TweensOf(other).size(), 3u);
+
+  // A newcomer takes the number of an object that has gone, before the next frame has ended that one's tweens.
+  uint32_t slot = Ref<Object>(other).Slot();
+  other->Destroy();
+  Step();
+  Ref<Node> newcomer;
+  for (int tries = 0; tries < 20 && !(newcomer && newcomer.Slot() == slot); ++tries) newcomer = Node::Create("New");
+  ASSERT_EQ(newcomer.Slot(), slot);
+  EXPECT_TRUE(TweensOf(newcomer).empty());
+  Tween own = TweenField(newcomer, value, 2, 1);
+  Step(2);
+  ASSERT_EQ(TweensOf(newcomer).size(), 1u);
+  KillTweens(newcomer);
+  EXPECT_FALSE(own.IsAlive());
+}
+
 TEST_F(TweenTest, ItsOwnCallbackMayCompleteIt) {
   for (auto callback : {&Tween::OnStart, &Tween::OnUpdate, &Tween::OnStep, &Tween::OnComplete}) {
     value = 1;

@@ -63,6 +63,9 @@ class Ref {
   T* Pointer() const { return Object::generations_[slot_] == generation_ ? pointer_ : nullptr; }
   /// Where the object is or was, unchecked: only for asking the cache ahead, which reads nothing.
   const void* Address() const { return pointer_; }
+  /// A number that no other living object has, for tables kept by object. Once this one has gone, another may have
+  /// it: compare the handles too.
+  uint32_t Slot() const { return slot_; }
   explicit operator bool() const { return Pointer() != nullptr; }
   T* operator->() const {
     T* pointer = Pointer();

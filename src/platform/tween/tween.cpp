@@ -4,7 +4,8 @@
 
 namespace {
 constexpr double kTolerance = 1e-5;
-}
+void Unlist(Tween::State& state);
+}  // namespace
 
 struct Tween::State : Object {
   Ref<Object> target;
@@ -23,6 +24,9 @@ struct Tween::State : Object {
   bool finishing = false;  // a kill is completing it
   bool begun = false, paused = false, complete = false, killed = false;
   bool nested = false;  // a sequence moves it
+  // Beside the others of its target, while it may still be found by it.
+  State *earlier = nullptr, *later = nullptr;
+  bool listed = false;
 
   bool Alive() const { return !killed && target; }
   double End() const { return loops < 0 ? INFINITY : delay + duration * loops; }
@@ -80,7 +84,9 @@ struct Tween::State : Object {
   }
 
   void Kill() {
-    if (!std::exchange(killed, true)) onKill();
+    if (std::exchange(killed, true)) return;
+    Unlist(*this);
+    onKill();
   }
 };
 
@@ -89,6 +95,31 @@ namespace {
 using State = Tween::State;
 
 std::vector<std::shared_ptr<State>> tweens;  // oldest first
+
+/// The tweens of one target that may still be found by it, oldest first. A hit may end and remake a tween many times
+/// a frame: finding a target's own must not look at every other, nor at those ended since the last frame.
+struct Listed {
+  State *first = nullptr, *last = nullptr;
+};
+std::vector<Listed> byTarget;  // by the target's slot
+
+void List(State& state) {
+  uint32_t slot = state.target.Slot();
+  if (slot >= byTarget.size()) byTarget.resize(slot + 1);
+  Listed& list = byTarget[slot];
+  state.earlier = list.last;
+  (list.last ? list.last->later : list.first) = &state;
+  list.last = &state;
+  state.listed = true;
+}
+
+void Unlist(State& state) {
+  if (!std::exchange(state.listed, false)) return;
+  Listed& list = byTarget[state.target.Slot()];
+  (state.earlier ? state.earlier->later : list.first) = state.later;
+  (state.later ? state.later->earlier : list.last) = state.earlier;
+  state.earlier = state.later = nullptr;
+}
 
 struct Timeline : Motion {
   struct Part {
@@ -153,6 +184,7 @@ Tween::Tween(Ref<Object> target, float seconds, std::unique_ptr<Motion> motion) 
   state.duration = std::max(0.f, seconds);
   state.motion = std::move(motion);
   state_ = &state;
+  List(state);
 }
 
 template <class Change>
@@ -198,6 +230,7 @@ Tween Tween::Insert(float seconds, Tween part) const {
     throw std::logic_error("a sequence takes no tween that is endless, speed-based or in another sequence");
   }
   (*owned)->nested = true;
+  Unlist(**owned);
   auto& parts = TimelineOf(*state_).parts;
   parts.insert(std::ranges::upper_bound(parts, seconds, {}, &Timeline::Part::start), {seconds, *owned});
   state_->duration = std::max(state_->duration, seconds + (*owned)->End());
@@ -244,7 +277,11 @@ void Tween::StepAll() {
       state.Kill();
     }
   }
-  std::erase_if(tweens, [](const auto& state) { return !state->Alive() || state->nested; });
+  std::erase_if(tweens, [](const auto& state) {
+    if (state->Alive() && !state->nested) return false;
+    Unlist(*state);  // its target has gone
+    return true;
+  });
 }
 
 Tween Sequence(Ref<Object> target) {
@@ -253,24 +290,23 @@ Tween Sequence(Ref<Object> target) {
   return sequence;
 }
 
-std::vector<Tween> TweensOf(Ref<Object> target) {
-  std::vector<Tween> found;
-  for (const auto& state : tweens) {
-    if (state->target == target && state->Alive() && !state->nested) found.emplace_back().state_ = state.get();
-  }
-  return found;
-}
-
-/// Over those of `target` as they are now, whatever the calls make or end, with no list made.
+/// Over those of `target` as they are now, whatever the calls make or end.
 template <class Visit>
 void ForEachTweenOf(Ref<Object> target, Visit visit) {
   static auto& found = *new std::vector<Tween>;  // a stack, shared with the calls that callbacks make
   size_t first = found.size();
-  for (const auto& state : tweens) {
-    if (state->target == target && state->Alive() && !state->nested) found.emplace_back().state_ = state.get();
+  if (!target || target.Slot() >= byTarget.size()) return;
+  for (State* state = byTarget[target.Slot()].first; state; state = state->later) {
+    if (state->target == target && state->Alive()) found.emplace_back().state_ = state;
   }
   for (size_t i = first; i < found.size(); ++i) visit(found[i]);
   found.resize(first);
+}
+
+std::vector<Tween> TweensOf(Ref<Object> target) {
+  std::vector<Tween> found;
+  ForEachTweenOf(target, [&](Tween tween) { found.push_back(tween); });
+  return found;
 }
 
 void KillTweens(Ref<Object> target, bool complete) {

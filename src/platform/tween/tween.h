@@ -81,7 +81,6 @@ class Tween {
   struct State;
 
  private:
-  friend std::vector<Tween> TweensOf(Ref<Object> target);
   template <class Visit>
   friend void ForEachTweenOf(Ref<Object> target, Visit visit);
   template <class Change>
