@@ -21,12 +21,10 @@ struct TrelBullet::Flying {
 
 namespace {
 
-/// One bullet's flight keeps its place while the bullet rests in its pool and takes it again when it is shot, so that
-/// a pool's bullets fly in the order they were made, which is their order in memory. The gaps are closed once they are
-/// a quarter of the list.
+/// One bullet's flight keeps its place while the bullet rests in its pool and takes it again when it is shot.
 // Never freed, as the engine may close from an exit handler and disable the bullets then.
 auto& flights = *new std::vector<TrelBullet::Flying>;
-auto& holders = *new std::vector<const TrelBullet*>;  // whose place each is; only compared, as it may be gone
+auto& holders = *new std::vector<Ref<TrelBullet>>;  // beside them, for closing the gaps, as one may have gone while off
 size_t gaps = 0;
 bool walking = false;   // a bullet shot meanwhile takes no gap, which the walk may still reach
 int64_t lastWalk = -1;  // the frame
@@ -62,7 +60,7 @@ void TrelBullet::Shot(const Flight& flight, bool isBulletPlayer, float damage) {
           (lastWalk == Time::Frame() ? 0 : kJustShot) | (flight.pauseTime >= flight.resumeTime ? 0 : kPauses) |
           (steering.homing || steering.wave || flight.accelTurn != 0 ? kSteers : 0) |
           (flight.accelSpeed != 0 ? kSpeedsUp : 0) | (flight.axisMove == AXIS::X_AND_Y ? 0 : kAlongZ))};
-  if (!walking && place_ < flights.size() && holders[place_] == this && !flights[place_].bullet) {
+  if (!walking && place_ != kNoPlace) {
     flights[place_] = flying;
     --gaps;
   } else {
@@ -92,8 +90,8 @@ void TrelBullet::FlyAll(float seconds) {
   if (gaps > flights.size() / 4) {
     gaps = 0;
     CloseGaps(
-        flights, holders, [](uint32_t place) { return flights[place].bullet != nullptr; },
-        [](uint32_t place) { flights[place].bullet->place_ = place; });
+        flights, holders, [](TrelBullet& holder) -> uint32_t& { return holder.place_; },
+        [](uint32_t place) { return flights[place].bullet != nullptr; });
   }
   walking = true;
   // A bullet that goes back to its pool may set off hooks that shoot others, which may move the list.

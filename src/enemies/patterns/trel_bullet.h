@@ -1,6 +1,7 @@
 #pragma once
 
 #include "enemies/patterns/trel_util.h"
+#include "platform/base/gaps.h"
 
 class BaseBullet;
 
@@ -54,7 +55,7 @@ class TrelBullet : public Component {
   void Face(Flying& flying, float angle);
 
   bool _Shooting = false;
-  uint32_t place_ = 0;         // of its flight in the list
+  uint32_t place_ = kNoPlace;  // of its flight in the list
   float releaseAge_ = kNever;  // for a shot to come; its flight holds that of a shot in the air
 
  public:

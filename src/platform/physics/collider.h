@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/base/gaps.h"
 #include "platform/scene/component.h"
 
 /// A circle, or a convex polygon, in the world.
@@ -27,7 +28,7 @@ class Collider : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  uint32_t place_ = 0;
+  uint32_t place_ = kNoPlace;
 };
 
 class CircleCollider : public Collider {

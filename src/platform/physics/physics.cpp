@@ -47,22 +47,16 @@ bool Overlap(const Shape& a, const Shape& b) {
 
 struct Contacts {
   /// A collider gets a new serial each time it is enabled, so that it enters afresh. One disabled leaves a gap that it
-  /// takes again when it comes back, so that a pool's bullets keep the order they were made in, which is their order
-  /// in memory; the gaps are closed once they are a quarter of the list.
+  /// takes again when it comes back.
   struct Entry {
     Collider* collider;  // null in a gap
     const Node* node;    // its node, which the pass over all asks for ahead
-  };
-  /// What only the pairs read, in a list of its own beside the entries, so that the pass over all reads less.
-  struct Tag {
-    uint64_t serial;
-    const Collider* holder;  // whose gap it is; only compared, as it may be gone
   };
   struct Side {
     uint64_t serial;
     Ref<Collider> collider;
 
-    bool IsLive() const { return collider && collider->IsRunning() && tags[collider->place_].serial == serial; }
+    bool IsLive() const { return collider && collider->IsRunning() && serials[collider->place_] == serial; }
   };
   struct Pair {
     Side older, newer;
@@ -76,7 +70,9 @@ struct Contacts {
   };
 
   inline static std::vector<Entry> entries;
-  inline static std::vector<Tag> tags;
+  /// Beside the entries, as only the pairs read them, so that the pass over all reads less.
+  inline static std::vector<uint64_t> serials;
+  inline static std::vector<Ref<Collider>> holders;  // for closing the gaps, as one may have gone while off
   inline static size_t gaps = 0;
   inline static std::vector<Pair> touching, touchedBefore;
 
@@ -88,8 +84,8 @@ struct Contacts {
     if (gaps > entries.size() / 4) {
       gaps = 0;
       CloseGaps(
-          entries, tags, [](uint32_t place) { return entries[place].collider; },
-          [](uint32_t place) { entries[place].collider->place_ = place; });
+          entries, holders, [](Collider& holder) -> uint32_t& { return holder.place_; },
+          [](uint32_t place) { return entries[place].collider; }, serials);
     }
     for (uint32_t i = 0; i < entries.size(); ++i) {
       if (i + Prefetch::kAhead < entries.size()) {
@@ -133,11 +129,11 @@ struct Contacts {
   }
 
   static void AddIfTouching(uint32_t older, uint32_t newer) {
-    if (tags[newer].serial < tags[older].serial) std::swap(older, newer);
+    if (serials[newer] < serials[older]) std::swap(older, newer);
     Collider *first = entries[older].collider, *second = entries[newer].collider;
     if (first->GetNodePointer() == second->GetNodePointer()) return;
     if (!Overlap(first->WorldShape(), second->WorldShape())) return;
-    touching.push_back({{tags[older].serial, first}, {tags[newer].serial, second}});
+    touching.push_back({{serials[older], first}, {serials[newer], second}});
   }
 
   static void Deliver(const Pair& pair, void (Component::*hook)(Ref<Collider>)) {
@@ -209,7 +205,7 @@ struct Contacts {
       if (!collider || !layers.Contains(collider->GetLayer())) continue;
       if (Bounds bounds = collider->WorldBounds(); !bounds.IsEmpty() && bounds.Overlaps(area)) near.push_back(i);
     }
-    std::ranges::sort(near, {}, [](uint32_t place) { return tags[place].serial; });
+    std::ranges::sort(near, {}, [](uint32_t place) { return serials[place]; });
     for (uint32_t place : near) visit(*entries[place].collider);
   }
 };
@@ -217,17 +213,17 @@ struct Contacts {
 void Collider::OnEnable() {
   static uint64_t lastSerial = 0;
   auto& entries = Contacts::entries;
-  auto& tags = Contacts::tags;
+  auto& serials = Contacts::serials;
   Contacts::Entry entry{this, GetNodePointer()};
-  Contacts::Tag tag{++lastSerial, this};
-  if (place_ < entries.size() && tags[place_].holder == this) {
+  if (place_ != kNoPlace) {
     entries[place_] = entry;
-    tags[place_] = tag;
+    serials[place_] = ++lastSerial;
     --Contacts::gaps;
   } else {
     place_ = static_cast<uint32_t>(entries.size());
     entries.push_back(entry);
-    tags.push_back(tag);
+    serials.push_back(++lastSerial);
+    Contacts::holders.push_back(this);
   }
 }
 

@@ -16,9 +16,7 @@ namespace {
 /// which spares a look at another drawable's memory.
 std::vector<Drawable*> enabled;
 std::vector<uint32_t> enabledGaps;
-/// Those whose node listens for leaving the view. One switched off leaves a gap that it takes again when it comes back,
-/// so that a pool's bullets keep the order they were made in, which is their order in memory; the gaps are closed once
-/// they are a quarter of the list.
+/// Those whose node listens for leaving the view. One switched off leaves a gap that it takes again when it comes back.
 struct Watched {
   Drawable* pointer;  // while on
   const Node* node;
@@ -52,11 +50,10 @@ void Drawable::OnEnable() {
   }
   wasVisible_ = false;
   auto listens = [](const auto& component) { return component->Overrides(kBecameInvisible); };
-  if (watched_) {
+  if (watchPlace_ != kNoPlace) {
     watched[watchPlace_].on = true;
     --watchedGaps;
   } else if (std::ranges::any_of(GetNode()->Components(), listens)) {
-    watched_ = true;
     watchPlace_ = static_cast<uint32_t>(watched.size());
     watched.push_back({this, GetNodePointer(), true, dynamic_cast<const SpriteRenderer*>(this) != nullptr});
     watchedRefs.push_back(this);
@@ -64,7 +61,7 @@ void Drawable::OnEnable() {
 }
 
 void Drawable::OnDisable() {
-  if (watched_) {
+  if (watchPlace_ != kNoPlace) {
     watched[watchPlace_].on = false;
     ++watchedGaps;
   }
@@ -96,12 +93,9 @@ void Drawable::DrawAll(Painter& painter) {
 void Drawable::ReportInvisible() {
   if (watchedGaps > watched.size() / 4) {
     watchedGaps = 0;
-    for (size_t i = 0; i < watched.size(); ++i) {
-      if (Drawable* drawable = watchedRefs[i].Pointer(); drawable && !watched[i].on) drawable->watched_ = false;
-    }
     CloseGaps(
-        watched, watchedRefs, [](uint32_t place) { return watched[place].on; },
-        [](uint32_t place) { watched[place].pointer->watchPlace_ = place; });
+        watched, watchedRefs, [](Drawable& holder) -> uint32_t& { return holder.watchPlace_; },
+        [](uint32_t place) { return watched[place].on; });
   }
   // First every drawable is looked at, and those that have left are noted; then their hooks run, each asked for a few
   // places ahead, as a hook reaches the whole node, which is seldom in the cache. Those that the hooks add are looked

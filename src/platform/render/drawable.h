@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/gaps.h"
 #include "platform/render/painter.h"
 #include "platform/render/tinted.h"
 
@@ -39,7 +40,6 @@ class Drawable : public Tinted {
 
   uint64_t serial_ = 0;
   uint32_t place_ = 0;
-  uint32_t watchPlace_ = 0;
+  uint32_t watchPlace_ = kNoPlace;  // among those whose node listens for leaving the view
   bool wasVisible_ = false;
-  bool watched_ = false;
 };

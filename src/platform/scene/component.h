@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/gaps.h"
 #include "platform/scene/node.h"
 #include "platform/time/routine.h"
 
@@ -50,7 +51,7 @@ class Component : public SceneObject {
   friend class Task;
 
   uint32_t routineEpoch_ = 0;
-  uint32_t places_[3] = {};  // in the fixed-update, update and late-update lists
+  uint32_t places_[3] = {kNoPlace, kNoPlace, kNoPlace};  // in the fixed-update, update and late-update lists
   uint8_t hooks_ = 0;
   bool enabled_ : 1 = true;
   bool running_ : 1 = false;

@@ -12,9 +12,8 @@
 namespace {
 
 /// Components in the order first enabled, each beside its node so that a pass can ask for both ahead. One that leaves
-/// makes a gap, which it takes again when it comes back, so that a pool's bullets keep the order they were made in,
-/// which is their order in memory. The gaps are closed once they are a quarter of the list, as closing them renumbers
-/// every component after the first. One enabled during a pass first runs in the next, wherever its place is.
+/// makes a gap, which it takes again when it comes back. One enabled during a pass first runs in the next, wherever its
+/// place is.
 struct UpdateList {
   struct Entry {
     Component* component;  // null in a gap
@@ -22,7 +21,7 @@ struct UpdateList {
     uint32_t since;  // the pass during which it was enabled
   };
   std::vector<Entry> entries;
-  std::vector<const Component*> holders;  // beside the entries: whose gap each is; only compared, as it may be gone
+  std::vector<Ref<Component>> holders;  // beside the entries, for closing the gaps, as one may have gone while off
   size_t gaps = 0;
   uint32_t passes = 0;  // begun
 };
@@ -127,7 +126,7 @@ void Lifecycle::SetListed(Component& component, bool listed) {
     if (!listed) {
       list.entries[place].component = nullptr;
       ++list.gaps;
-    } else if (place < list.entries.size() && list.holders[place] == &component) {
+    } else if (place != kNoPlace) {
       list.entries[place] = {&component, component.node_, list.passes};
       --list.gaps;
     } else {
@@ -158,8 +157,8 @@ void Lifecycle::RunUpdates(Component::Hook hook) {
   if (gaps > entries.size() / 4) {
     gaps = 0;
     CloseGaps(
-        entries, holders, [&](uint32_t place) { return entries[place].component; },
-        [&](uint32_t place) { entries[place].component->places_[index] = place; });
+        entries, holders, [&](Component& holder) -> uint32_t& { return holder.places_[index]; },
+        [&](uint32_t place) { return entries[place].component; });
   }
   // A hook may add to the list, which may move it: look it up by place each time.
   for (size_t i = 0, count = entries.size(); i < count; ++i) {
@@ -195,13 +194,6 @@ bool Lifecycle::RunLastHooks(Component& component) {
   if (component.destroyed_) return false;
   component.destroyed_ = true;
   Settle(component);
-  // Its memory may go to a newcomer, which must start at the end.
-  for (int i = 0; i < 3; ++i) {
-    auto& holders = updateLists[i].holders;
-    if (component.places_[i] < holders.size() && holders[component.places_[i]] == &component) {
-      holders[component.places_[i]] = nullptr;
-    }
-  }
   if (component.created_) Run(component, &Component::OnDestroy);
   return true;
 }
