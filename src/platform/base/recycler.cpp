@@ -60,6 +60,7 @@ void* Recycler::Take(size_t bytes) {
   size_t kind = ClassOf(bytes);
   if (FreeBlock* block = kept[kind]) {
     kept[kind] = block->next;
+    __builtin_prefetch(block->next);  // whose link the next one of this size reads, long given back
     return block;
   }
   return ::operator new(kind * kGrain);
@@ -77,6 +78,7 @@ void* Recycler::TakeLines(size_t bytes) {
   size_t kind = LineClassOf(bytes);
   if (FreeBlock* block = keptLines[kind]) {
     keptLines[kind] = block->next;
+    __builtin_prefetch(block->next);
     return block;
   }
   Piece& piece = pieces[kind];
