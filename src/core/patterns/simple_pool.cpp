@@ -23,15 +23,11 @@ Ref<Node> Take(Template source, Pool& pool) {
   while (!pool.inactive.empty()) {
     Ref<Node> idle = pool.inactive.back();
     pool.inactive.pop_back();
-    // A pattern takes many at once. Start loading the next ones in steps, each reading only what the one before has
-    // brought: a node, its list of components, the components.
-    size_t left = pool.inactive.size();
-    if (left >= 3) Prefetch::Lines(pool.inactive[left - 3].Address(), sizeof(Node));
-    if (Node* next = left >= 2 ? pool.inactive[left - 2].Pointer() : nullptr) {
-      Prefetch::Lines(next->Components().data(), next->Components().size() * sizeof(void*));
+    // A pattern takes many at once.
+    int left = static_cast<int>(pool.inactive.size());
+    for (int ahead = 1; ahead <= std::min(left, Node::kSwitchSteps); ++ahead) {
+      if (Node* next = pool.inactive[left - ahead].Pointer()) next->PrefetchForSwitch(ahead);
     }
-    if (Node* next = left >= 1 ? pool.inactive[left - 1].Pointer() : nullptr)
-      next->PrefetchComponents(Prefetch::kComponentBytes);
     if (idle && !idle->IsActiveSelf()) return idle;
   }
   Ref<Node> made = Instantiate(source, {.inactive = true});

@@ -139,13 +139,9 @@ void Drawable::RunInvisibleHooks(const std::vector<Left>& left) {
     return entry.on && entry.pointer->serial_ == noted.serial && !entry.pointer->wasVisible_ ? entry.pointer : nullptr;
   };
   for (size_t k = 0; k < left.size(); ++k) {
-    auto ahead = [&](size_t steps) { return k + steps < left.size() ? still(left[k + steps]) : nullptr; };
-    if (Drawable* next = ahead(3)) Prefetch::Lines(next->GetNodePointer(), sizeof(Node));
-    if (Drawable* next = ahead(2)) {
-      const auto& components = next->GetNodePointer()->Components();
-      Prefetch::Lines(components.data(), components.size() * sizeof(components[0]));
+    for (int ahead = 1; ahead <= Node::kSwitchSteps && k + ahead < left.size(); ++ahead) {
+      if (Drawable* next = still(left[k + ahead])) next->GetNodePointer()->PrefetchForSwitch(ahead);
     }
-    if (Drawable* next = ahead(1)) next->GetNodePointer()->PrefetchComponents(Prefetch::kComponentBytes);
     Drawable* drawable = still(left[k]);
     if (!drawable) continue;
     if (Camera::View() != view && BoundsOf(watched[left[k].place]).Overlaps(Camera::View())) {

@@ -197,6 +197,16 @@ class Node final : public SceneObject {
   void PrefetchComponents(size_t bytes = 64) const {
     for (const auto& component : components_) Prefetch::Lines(component.get(), bytes);
   }
+  /// The hooks that switching a node off or on runs reach all of it and its components, which a pass over thousands
+  /// seldom finds in the cache. Such a pass asks for the nodes it will switch a few places ahead, in steps, each
+  /// reading only what the one before has brought: the node `kSwitchSteps` places ahead, its list of components one
+  /// place nearer, and the components the place before their turn.
+  static constexpr int kSwitchSteps = 3;
+  void PrefetchForSwitch(int placesAhead) const {
+    if (placesAhead == 3) Prefetch::Lines(this, sizeof(Node));
+    if (placesAhead == 2) Prefetch::Lines(components_.data(), components_.size() * sizeof(components_[0]));
+    if (placesAhead == 1) PrefetchComponents(Prefetch::kComponentBytes);
+  }
   /// Neither turned nor scaled in the world.
   bool IsUpright() { return Fresh().upright_; }
   /// Its x and y axes in the world, seen from the front. Those of a node that is only turned and evenly scaled come
