@@ -20,7 +20,7 @@ void CloseGaps(std::vector<Entry>& entries, std::vector<Ref<Holder>>& holders, P
   uint32_t kept = 0;
   for (uint32_t place = 0; place < entries.size(); ++place) {
     if (!stays(place)) {
-      // One may have taken a new place already, as a bullet shot again while its list is walked does.
+      // Only if the place is still its own: a bullet shot again while its list is walked takes a new one.
       if (Holder* holder = holders[place].Pointer(); holder && placeOf(*holder) == place) placeOf(*holder) = kNoPlace;
       continue;
     }
