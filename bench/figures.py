@@ -56,9 +56,9 @@ def main():
     else:
         report = run(options.bench, options.cpu, options.repetitions)
 
-    for row in report["benchmarks"]:
-        if row.get("aggregate_name") == "median":
-            print(f"     {row['run_name']:<20} {row['real_time']:9.3f} {row['time_unit']}")
+    medians = [row for row in report["benchmarks"] if row.get("aggregate_name") == "median"]
+    for row in sorted(medians, key=lambda row: (row["run_name"].split("/")[0], int(row["run_name"].split("/")[1]))):
+        print(f"     {row['run_name']:<20} {row['real_time']:9.3f} {row['time_unit']}")
     held = True
     for text, value, limit in figures(report):
         holds = value <= limit
