@@ -288,8 +288,11 @@ TEST_F(Map, AShipIsLentOnceAfterADefeatAndCanThenBeBought) {
   Data::Coin.Set(ships->FindShip(kForSale)->valueCoin = 500);
   TryShipPanel::followsDefeat = true;
   TapAndWait("Level2");
+  int energy = Wallet().GetEnergy();
   TapAndWait("Start");
+  EXPECT_EQ(Wallet().GetEnergy(), energy) << "nothing is taken while the offer is open";
   TapAndWait("Try");
+  EXPECT_LT(Wallet().GetEnergy(), energy) << "taken as the level starts";
   EXPECT_EQ(PlayerContainer::Instance->GetCurrentMainCharacter()->ID, kForSale);
 
   GameplayController::Instance->LoseGame();

@@ -5,6 +5,7 @@
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
 #include "core/text/localization.h"
+#include "core/timing/time_manager.h"
 #include "data/data_contants.h"
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
@@ -138,7 +139,7 @@ void HomePanel::CountDailyReward() {
   bool isComplete = now >= lastUpgrade + TimeSpan::FromHours(Data::REWARD_TIME);
   bool wasShown = IsHasNotiLuckyWheel();
   bool ready = remaining.ticks < 0 || isComplete || Data::SpinCount.Get() < 2;
-  std::string countdown = fmt::format("{}:{}:{}", remaining.Hours(), remaining.Minutes(), remaining.Seconds());
+  std::string countdown = TimeManager::ShowTime(remaining);
   if (Ref events = MainHomeController::instance ? MainHomeController::instance->homeScene->EventPanel : nullptr) {
     if (Ref wheelEntry = events->GetItemEvent(EventID::NOTIFY_WHEEL_EVENT)) wheelEntry->ResetTime(!ready, countdown);
   }
