@@ -59,7 +59,11 @@ void HomePanel::Init() {
   GameUtils::gameMode = GameMode::MISSION;
   GameUtils::AddHandler<GameEvent::OnIAPSucsses>({this, &HomePanel::ShowHangarDot});
   int lastLevel = static_cast<int>(levels->listLevel.size()) - 1;
-  nextLevelName->text = Data::GetLevelName(std::clamp(Data::GetLevelUnlocked(Data::HardValue), 0, lastLevel));
+  int next = std::clamp(Data::GetLevelUnlocked(Data::HardValue), 0, lastLevel) + 1;
+  // A boss's level is named in the player's language, as on the map; the others are numbers ("3-2").
+  nextLevelName->text = next % Data::NUM_LEVEL_IN_ZONE
+                            ? Data::GetLevelName(next - 1)
+                            : Localization::Format("s_Boss_Uper", next / Data::NUM_LEVEL_IN_ZONE);
   ShowShip();
   openVIP_Btn->onClick.Clear();
   openVIP_Btn->onClick.Add({this, [] { VipInfoBox::Setup()->Show(); }});
