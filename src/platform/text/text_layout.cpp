@@ -95,6 +95,12 @@ bool TextLayout::Flow(float fontSize) {
   return wordsWhole;
 }
 
+Bounds TextLayout::LettersIn(Bounds box) const {
+  Vec2 point = PointOf(style_.align);
+  Vec2 min = box.At(point) - size_ * point;
+  return {min, min + size_};
+}
+
 void TextLayout::Draw(Painter& painter, const Affine& place, Bounds box, Color color, Color tint) const {
   Vec2 point = PointOf(style_.align);
   Vec2 origin = box.At(point) + Vec2(0, size_.y * (1 - point.y));

@@ -32,6 +32,8 @@ class TextLayout {
   void Set(const std::string& text, const TextStyle& style, Vec2 box);
   /// What the letters take up.
   Vec2 Size() const { return size_; }
+  /// Where the letters fall in a box, by the alignment.
+  Bounds LettersIn(Bounds box) const;
   /// `color` is for the letters outside tags; `tint` multiplies everything.
   void Draw(Painter& painter, const Affine& place, Bounds box, Color color, Color tint) const;
 
