@@ -8,6 +8,8 @@
 #include "level/flow/level_database.h"
 #include "menus/home/tut_controller.h"
 #include "menus/map/boss_fight_box.h"
+#include "menus/map/choose_level_scene.h"
+#include "menus/map/level_map.h"
 #include "menus/map/level_panel.h"
 #include "menus/map/pre_level/endless_page.h"
 #include "menus/map/try_ship.h"
@@ -52,6 +54,26 @@ TEST_F(Map, ShowsTheFirstElevenNodesAndJumpsToALaterOne) {
   for (int level = 1; level <= 11; ++level) EXPECT_TRUE(CanTap(fmt::format("Level{}", level))) << level;
   Enter(500);
   EXPECT_TRUE(CanTap("Level120"));
+}
+
+TEST_F(Map, TheHeaderNamesTheSectorInViewAndTheEndlessPageHidesTheSaleSlots) {
+  Enter(119);
+  Ref panel = ChooseLevelController::instance->levelPanel;
+  EXPECT_EQ(panel->txtChapter->text, "SECTOR 20");
+  Ref map = panel->scrollViewMission;
+  for (int drag = 0; drag < 3; ++drag) Drag({360, 400}, {360, 1000}, 0.5s);  // down the map
+  Run(2s);
+  int zone = map->InView() / Data::NUM_LEVEL_IN_ZONE + 1;
+  EXPECT_LT(zone, 20);
+  EXPECT_EQ(panel->txtChapter->text, fmt::format("SECTOR {}", zone));
+
+  Ref slot = Scene::FindNamed("SaleSlot");
+  ASSERT_TRUE(slot->IsActive());
+  TapAndWait("EndlessTab");
+  EXPECT_FALSE(slot->IsActive()) << "it would cover the difficulty buttons";
+  EXPECT_TRUE(CanTap("Hard"));
+  TapAndWait("CampaignTab");
+  EXPECT_TRUE(slot->IsActive());
 }
 
 TEST_F(Map, ATapChoosesTheLevelAtOnceAndPopsTheNodeBeforeTheBoxOpens) {

@@ -21,6 +21,7 @@ struct TextStyle {
   float outline = 0;  // as a fraction of the size; it comes with a small drop
   Color outlineColor{0.027f, 0.043f, 0.118f, 1};
   Color footColor = kWhite;  // multiplies the letters towards the baseline
+  bool capitals = false;     // Latin letters are drawn as capitals, whatever the text's case: for headings
 
   bool operator==(const TextStyle&) const = default;
 };
