@@ -1,3 +1,5 @@
+#include <set>
+
 #include "coop/coop_controller.h"
 #include "core/root/context.h"
 #include "core/root/game_utils.h"
@@ -12,6 +14,7 @@
 #include "menus/map/level_map.h"
 #include "menus/map/level_panel.h"
 #include "menus/map/pre_level/endless_page.h"
+#include "menus/map/pre_level/level_box.h"
 #include "menus/map/try_ship.h"
 #include "player/ship/main_character_controller.h"
 #include "player/ship/player_container.h"
@@ -74,6 +77,25 @@ TEST_F(Map, TheHeaderNamesTheSectorInViewAndTheEndlessPageHidesTheSaleSlots) {
   EXPECT_TRUE(CanTap("Hard"));
   TapAndWait("CampaignTab");
   EXPECT_TRUE(slot->IsActive());
+}
+
+TEST_F(Map, TheBoxShowsTheEnemiesThatItsLevelSends) {
+  Enter(119);
+  std::set<Sprite*> middles;
+  for (int level : {0, 1, 118}) {
+    SelectItemBox::Setup(std::to_string(level + 1), level);
+    Run(0.7s);
+    Ref box = Scene::Find<LevelBox>();
+    const std::vector<Ref<Sprite>>& kinds = box->levels->listLevel[level].enemies;
+    ASSERT_FALSE(kinds.empty()) << level;
+    std::vector<Ref<Node>> pictures = box->swarmPicture->Children();
+    EXPECT_EQ(pictures[2]->Get<Image>()->sprite, kinds[0]) << "the kind met most, in the middle";
+    EXPECT_EQ(pictures[0]->Get<Image>()->sprite, pictures[4]->Get<Image>()->sprite);
+    middles.insert(pictures[2]->Get<Image>()->sprite.Pointer());
+    PressBack();
+    Run(0.7s);
+  }
+  EXPECT_GT(middles.size(), 1u) << "not the same swarm before every level";
 }
 
 TEST_F(Map, ATapChoosesTheLevelAtOnceAndPopsTheNodeBeforeTheBoxOpens) {
