@@ -121,6 +121,19 @@ TEST_F(Popups, TheRatePromptWaitsForTheNextStepOfLevels) {
   }
 }
 
+TEST_F(Popups, APopupOverAnotherLeavesOneTitleAndOneCloseButtonOnTheScreen) {
+  Context::SettingBox();
+  Run(0.6s);
+  Tap("Language");
+  Run(0.6s);
+  EXPECT_EQ(std::ranges::count(Inspect::ReachableButtons(), "Close"), 1);
+  EXPECT_THAT(Inspect::VisibleTexts(), Not(Contains("SETTINGS")));
+  Tap("Close");
+  Run(0.8s);
+  EXPECT_EQ(std::ranges::count(Inspect::ReachableButtons(), "Close"), 1);
+  EXPECT_THAT(Inspect::VisibleTexts(), Contains("SETTINGS")) << "the settings have their title back";
+}
+
 TEST_F(Popups, EmptyLinksHideTheirButtons) {
   Context::SettingBox();
   Run(0.6s);
