@@ -3,6 +3,7 @@
 #include "coop/coop_controller.h"
 #include "core/root/context.h"
 #include "core/root/game_utils.h"
+#include "core/text/localization.h"
 #include "data/data_contants.h"
 #include "data/level_rewards.h"
 #include "data/pellwick_data_manager.h"
@@ -77,6 +78,17 @@ TEST_F(Map, TheHeaderNamesTheSectorInViewAndTheEndlessPageHidesTheSaleSlots) {
   EXPECT_TRUE(CanTap("Hard"));
   TapAndWait("CampaignTab");
   EXPECT_TRUE(slot->IsActive());
+}
+
+TEST_F(Map, NoTextRunsOffTheScreenInAnyLanguage) {
+  for (const char* language : {"English", "Japanese", "Korean"}) {
+    Localization::SetLanguage(language);
+    for (const char* tab : {"CampaignTab", "BossTab", "EndlessTab"}) {
+      Enter(119);
+      TapAndWait(tab);
+      EXPECT_THAT(Inspect::TextsCutByTheScreen(), testing::IsEmpty()) << language << " " << tab;
+    }
+  }
 }
 
 TEST_F(Map, TheBoxShowsTheEnemiesThatItsLevelSends) {
