@@ -26,6 +26,8 @@ int LevelMap::Current() const {
 }
 
 int LevelMap::InView() const {
+  float current = warpList[Current()]->LocalPosition().y - Height();
+  if (current >= 0 && current <= kScreenHeight) return Current();
   float middle = Height() + kScreenHeight / 2;
   auto distance = [middle](Ref<Warp> warp) { return std::abs(warp->LocalPosition().y - middle); };
   return static_cast<int>(std::ranges::min_element(warpList, {}, distance) - warpList.begin());
