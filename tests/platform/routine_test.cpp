@@ -171,6 +171,32 @@ TEST_F(RoutineTest, ARoutineStartsChildrenOfItsOwnThatDoNotOutliveIt) {
   EXPECT_FALSE(Task::Current().IsRunning());
 }
 
+TEST_F(RoutineTest, AHeldTaskGoesOnInsideTheCallThatContinuesItAndOnlyThere) {
+  auto held = [](Task* self) -> Routine {
+    *self = Task::Current();
+    co_await Held();
+    Journal::Note("continued");
+    co_await NextFrame();
+    Journal::Note("next frame");
+  };
+  Task task;
+  host->Start(held(&task));
+  Run(1s);
+  EXPECT_EQ(Journal::Take(), "");
+  task.Continue();
+  EXPECT_EQ(Journal::Take(), "continued");
+  task.Continue();  // it waits for a frame now, not for this
+  EXPECT_EQ(Journal::Take(), "");
+  Step();
+  EXPECT_EQ(Journal::Take(), "next frame");
+
+  host->Start(held(&task));
+  task.Stop();
+  Step();
+  task.Continue();
+  EXPECT_EQ(Journal::Take(), "");
+}
+
 TEST_F(RoutineTest, ASignalDropsDeadOwnersAndTakesChangesFromTheNextCall) {
   Signal<std::string> signal;
   host->notes = {"ping"};

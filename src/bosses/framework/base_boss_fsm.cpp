@@ -60,7 +60,10 @@ void BaseBossFSM::OnUpdate() {
 }
 
 void BaseBossFSM::OnAnimationComplete(Ref<TrackEntry> entry) {
-  if (fsm.currentState) fsm.currentState->OnAnimationComplete(entry);
+  Ref state = fsm.currentState.As<BaseBossState>();
+  if (!state) return;
+  state->OnAnimationComplete(entry);
+  if (fsm.currentState == state) state->NoteAnimationEnd(entry->name);
 }
 
 void BaseBossFSM::HandleSkeletonEvent(Ref<TrackEntry> entry, const std::string& event) {

@@ -13,6 +13,7 @@ struct Task::State : Object, Recycled {
   uint32_t hostEpoch = 0;
   bool stopped = false;
   bool isChild = false;
+  bool held = false;  // awaits Held, in the list of held tasks
   Ref<State> parent;  // none once the parent's routine has ended
 
   std::coroutine_handle<> waiter;  // the innermost of the nested routines
@@ -31,6 +32,12 @@ Task::State* current = nullptr;
 std::vector<Task::State*>& Waiting(Wait::Kind kind) {
   static auto* lists = new std::vector<Task::State*>[3];
   return lists[kind == Wait::Kind::EndOfFrame ? 1 : kind == Wait::Kind::FixedStep ? 2 : 0];
+}
+
+/// The tasks that await `Held`, which the list owns.
+std::vector<Task::State*>& HeldTasks() {
+  static auto* list = new std::vector<Task::State*>;
+  return *list;
 }
 
 bool IsDue(const Task::State& state) {
@@ -52,6 +59,11 @@ void Wait::await_suspend(std::coroutine_handle<> waiter) const {
   current->waitKind = kind;
   current->waitFrame = Time::Frame();
   current->due = Time::Precise(kind == Kind::Real) + seconds;
+}
+
+void Held::await_suspend(std::coroutine_handle<> waiter) const {
+  current->waiter = waiter;
+  current->held = true;
 }
 
 std::coroutine_handle<> Routine::ReturnToCaller::await_suspend(Handle finished) const noexcept {
@@ -89,7 +101,7 @@ void Task::Resume(State* state) {
     State* outer = std::exchange(current, state);
     std::exchange(state->waiter, nullptr).resume();
     current = outer;
-    if (state->waiter) return Waiting(state->waitKind).push_back(state);
+    if (state->waiter) return (state->held ? HeldTasks() : Waiting(state->waitKind)).push_back(state);
     Guarded(state->owner, [&] { state->routine.await_resume(); });
   }
   delete state;
@@ -121,6 +133,13 @@ Task Task::Every(Wait firstDelay, Wait period, Action action, int times) const {
   return Task(owner, nullptr, Tick(firstDelay, period, std::move(action), times), state_);
 }
 
+void Task::Continue() const {
+  if (!state_ || !state_->held) return;
+  std::erase(HeldTasks(), state_.Pointer());
+  state_->held = false;
+  Resume(state_.Pointer());
+}
+
 Task Task::Current() {
   Task task;
   if (current) task.state_ = current;
@@ -143,6 +162,9 @@ void Task::Wake(Wait::Kind phase) {
     }
   }
   waiting.resize(kept);
+  if (phase == Wait::Kind::Scaled) {  // those held by a task that has ended go with it
+    std::erase_if(HeldTasks(), [](State* state) { return MayGoOn(*state) ? false : (delete state, true); });
+  }
   for (State* state : due) Resume(state);
   due.clear();
 }
@@ -151,6 +173,7 @@ void Task::StopAll() {
   for (Wait::Kind kind : {Wait::Kind::Scaled, Wait::Kind::EndOfFrame, Wait::Kind::FixedStep}) {
     for (State* state : std::exchange(Waiting(kind), {})) delete state;
   }
+  for (State* state : std::exchange(HeldTasks(), {})) delete state;
 }
 
 Task Component::Start(Routine routine) { return IsActive() ? Task(this, this, std::move(routine)) : Task(); }

@@ -31,6 +31,14 @@ inline Wait NextFrame() { return Seconds(0); }
 inline Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
 inline Wait NextFixedStep() { return {Wait::Kind::FixedStep}; }
 
+/// Waits, in no phase of the frame, until another calls `Continue` on the task that awaits it: for a routine that
+/// waits on a signal, and goes on inside the signal's call.
+struct Held {
+  bool await_ready() const { return false; }
+  void await_suspend(std::coroutine_handle<> waiter) const;
+  void await_resume() const {}
+};
+
 /// A coroutine that does nothing until it is started or awaited by another.
 /// It takes its arguments by value, and is never a lambda that captures.
 class [[nodiscard]] Routine {
@@ -100,6 +108,8 @@ class Task {
   Task Every(Wait firstDelay, Wait period, Action action, int times = kForever) const;
   /// The task whose routine runs now, none outside a routine; for a routine to start children of its own.
   static Task Current();
+  /// Goes on at once with a task that awaits `Held`; nothing otherwise.
+  void Continue() const;
 
   /// Wakes what is due. The frame loop calls it.
   static void Wake(Wait::Kind phase);
@@ -111,6 +121,7 @@ class Task {
   friend class Component;
   friend Task RunFor(Ref<Object> owner, Routine routine);
   Task(Ref<Object> owner, const Component* host, Routine routine, Ref<State> parent = {});
+  friend struct Held;
   static bool MayGoOn(const State& state);
   static void Resume(State* state);
   friend struct Routine::ReturnToCaller;

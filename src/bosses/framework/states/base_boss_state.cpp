@@ -47,6 +47,17 @@ Routine BaseBossState::CountDown(float& seconds) {
   } while ((seconds -= Time::Delta()) > 0);
 }
 
+Routine BaseBossState::AnimationEnds(std::string animation) {
+  awaitedAnimation_ = std::move(animation);
+  awaitingAnimation_ = Task::Current();
+  co_await Held();
+}
+
+void BaseBossState::NoteAnimationEnd(const std::string& animation) {
+  if (!awaitedAnimation_.empty() && animation != awaitedAnimation_) return;
+  std::exchange(awaitingAnimation_, {}).Continue();
+}
+
 void BaseBossAttackState::CheckNames(const SkeletonCheck& check) const {
   check.Animation(attackAnim);
   check.Layer(attackAnimLayer);

@@ -147,13 +147,11 @@ void Boss22SpawnEnemy::OnEnter() {
   KillTweens(bossController->GetNode());
   Play(attackAnimLayer, attackAnim, /*loop=*/false, animSpeed);
   roster::PlayShot(audioSpawnEnemy);
-}
-
-void Boss22SpawnEnemy::OnAnimationComplete(Ref<TrackEntry> entry) {
-  if (entry->name == attackAnim && isStateRunning && !disposable.IsRunning()) disposable = RunFor(this, Release());
+  Run(Release());
 }
 
 Routine Boss22SpawnEnemy::Release() {
+  co_await AnimationEnds(attackAnim);
   for (Ref drone : _listEnemy) {
     drone->SetPosition(randomPos.GetRandomPos());
     // One shot down last time would come back immune and without hit points.
@@ -170,7 +168,6 @@ Routine Boss22SpawnEnemy::Release() {
 void Boss22SpawnEnemy::OnExit() {
   BaseBossAttackState::OnExit();
   isStateRunning = false;
-  disposable.Stop();
   for (Ref drone : _listEnemy) {
     if (!drone || !drone->IsActive()) continue;
     EnemiesContain::Instance ? EnemiesContain::Instance->Retire(drone) : SimplePool::Despawn(drone);

@@ -71,7 +71,6 @@ class Boss22SpawnEnemy : public BaseBossAttackState {
   void OnInit(Ref<BaseBossFSM> controller) override;
   void OnEnter() override;
   void OnExit() override;
-  void OnAnimationComplete(Ref<TrackEntry> entry) override;
   void Validate(Validator& validator) const override;
 
  private:
