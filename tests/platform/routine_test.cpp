@@ -197,6 +197,32 @@ TEST_F(RoutineTest, AHeldTaskGoesOnInsideTheCallThatContinuesItAndOnlyThere) {
   EXPECT_EQ(Journal::Take(), "");
 }
 
+TEST_F(RoutineTest, NextGoesOnInsideTheSignalsCallThatItAcceptsAndCountDownMayBeCutShort) {
+  Signal<int> signal;
+  auto waiter = [](Signal<int>* signal) -> Routine {
+    co_await Next(*signal, [](int value) { return value == 2; });
+    Journal::Note("two");
+  };
+  host->Start(waiter(&signal));
+  signal(1);
+  EXPECT_EQ(Journal::Take(), "");
+  signal(2);
+  EXPECT_EQ(Journal::Take(), "two");
+  EXPECT_FALSE(signal.Any());  // it took its listener away
+
+  float left = 10;
+  auto counting = [](float* left) -> Routine {
+    co_await CountDown(*left);
+    Journal::Note("down");
+  };
+  host->Start(counting(&left));
+  Step(3);
+  EXPECT_NEAR(left, 10 - 3 * Time::Delta(), 1e-4);
+  left = 0.001f;
+  Step();
+  EXPECT_EQ(Journal::Take(), "down");
+}
+
 TEST_F(RoutineTest, ASignalDropsDeadOwnersAndTakesChangesFromTheNextCall) {
   Signal<std::string> signal;
   host->notes = {"ping"};

@@ -60,10 +60,7 @@ void BaseBossFSM::OnUpdate() {
 }
 
 void BaseBossFSM::OnAnimationComplete(Ref<TrackEntry> entry) {
-  Ref state = fsm.currentState.As<BaseBossState>();
-  if (!state) return;
-  state->OnAnimationComplete(entry);
-  if (fsm.currentState == state) state->NoteAnimationEnd(entry->name);
+  if (fsm.currentState) fsm.currentState->OnAnimationComplete(entry);
 }
 
 void BaseBossFSM::HandleSkeletonEvent(Ref<TrackEntry> entry, const std::string& event) {

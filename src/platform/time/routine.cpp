@@ -80,6 +80,12 @@ Routine Until(std::function<bool()> condition) {
   while (!condition()) co_await NextFrame();
 }
 
+Routine CountDown(float& seconds) {
+  do {
+    co_await NextFrame();
+  } while ((seconds -= Time::Delta()) > 0);
+}
+
 Task::Task(Ref<Object> owner, const Component* host, Routine routine, Ref<State> parent) {
   auto* state = new State(owner, std::move(routine));
   state->host = host;
@@ -139,6 +145,8 @@ void Task::Continue() const {
   state_->held = false;
   Resume(state_.Pointer());
 }
+
+Ref<Object> Task::Token() const { return state_; }
 
 Task Task::Current() {
   Task task;

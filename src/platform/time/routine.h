@@ -85,6 +85,10 @@ class [[nodiscard]] Routine {
 /// Tests at once, and then every frame.
 Routine Until(std::function<bool()> condition);
 
+/// Counts a field down by the frame's time, from the next frame until it is 0 or below. A field of the routine's own
+/// object, so that the object may read what is left, or cut it short.
+Routine CountDown(float& seconds);
+
 inline constexpr int kForever = -1;  // times, for a timer
 
 /// The handle of a started routine or timer. Dropping it stops nothing.
@@ -110,6 +114,8 @@ class Task {
   static Task Current();
   /// Goes on at once with a task that awaits `Held`; nothing otherwise.
   void Continue() const;
+  /// Reads as none once the task has ended: the owner of callbacks that only its routine uses.
+  Ref<Object> Token() const;
 
   /// Wakes what is due. The frame loop calls it.
   static void Wake(Wait::Kind phase);
@@ -138,3 +144,16 @@ Task After(Wait delay, Action action);
 /// The first call comes after one period. `Every(NextFrame(), ...)` is once a frame.
 Task Every(Wait period, Action action, int times = kForever);
 Task Every(Wait firstDelay, Wait period, Action action, int times = kForever);
+
+/// Waits until `signal` is next called with arguments that `accepts` (any, when it is empty), and goes on inside that
+/// call. The signal must outlive the wait, as a signal of the routine's own object does.
+template <class... Args>
+Routine Next(Signal<Args...>& signal, std::type_identity_t<std::function<bool(Args...)>> accepts = {}) {
+  Task task = Task::Current();
+  Callback<Args...> listener(task.Token(), [task, accepts](Args... args) {
+    if (!accepts || accepts(args...)) task.Continue();
+  });
+  signal.Add(listener);
+  co_await Held();
+  signal.Remove(listener);
+}

@@ -41,21 +41,9 @@ void BaseBossState::GoIdle(float seconds) const {
   bossController->BossMoveIdle({bossController, [boss = bossController] { boss->CallActionAttack(); }}, seconds);
 }
 
-Routine BaseBossState::CountDown(float& seconds) {
-  do {
-    co_await NextFrame();
-  } while ((seconds -= Time::Delta()) > 0);
-}
-
-Routine BaseBossState::AnimationEnds(std::string animation) {
-  awaitedAnimation_ = std::move(animation);
-  awaitingAnimation_ = Task::Current();
-  co_await Held();
-}
-
-void BaseBossState::NoteAnimationEnd(const std::string& animation) {
-  if (!awaitedAnimation_.empty() && animation != awaitedAnimation_) return;
-  std::exchange(awaitingAnimation_, {}).Continue();
+Routine BaseBossState::AnimationEnds(std::string animation) const {
+  co_await Next(BossSkeleton()->onComplete,
+                [animation](Ref<TrackEntry> entry) { return animation.empty() || entry->name == animation; });
 }
 
 void BaseBossAttackState::CheckNames(const SkeletonCheck& check) const {

@@ -36,12 +36,9 @@ class BaseBossState : public BaseState {
   /// Idles, for the idle state's own time if 0, and then attacks again; a clone only idles.
   void GoIdle(float seconds) const;
 
-  /// Counts a field of this state down frame by frame, from the next frame until it is 0 or below. A field, so that
-  /// the state may read what is left, or cut it short.
-  static Routine CountDown(float& seconds);
   /// Waits until the boss's skeleton next completes `animation` (an ending or a loop of it), or any animation when
   /// none is named. It goes on inside the skeleton's call, after `OnAnimationComplete`.
-  Routine AnimationEnds(std::string animation = "");
+  Routine AnimationEnds(std::string animation = "") const;
   /// A routine or timer of this state, which ends when the state is left or the boss goes.
   Task Run(Routine routine) const { return scope.Start(std::move(routine)); }
   Task After(Wait delay, Action action) const { return scope.After(delay, std::move(action)); }
@@ -53,13 +50,6 @@ class BaseBossState : public BaseState {
   }
 
   Task disposable;  // for a subclass's timer or routine
-
- private:
-  friend class BaseBossFSM;
-  void NoteAnimationEnd(const std::string& animation);
-
-  std::string awaitedAnimation_;
-  Task awaitingAnimation_;
 };
 
 /// An attack with one main animation.

@@ -58,7 +58,7 @@ class WithDelayedGuns : public Attack {
     StopAttack();
   }
   Routine JoinIn(CustomAttackConfigB* gun) {
-    co_await this->CountDown(gun->delayLeft);
+    co_await CountDown(gun->delayLeft);
     gun->CancelDelay();
     gun->Start(this);
   }

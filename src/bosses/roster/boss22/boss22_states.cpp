@@ -278,6 +278,7 @@ void Boss22CustomShootWaitEndState::OnEnter() {
   if (moreTime) attackTime = totalTime;
   canShoot = false;
   BossCustomShootStateA::OnEnter();
+  Run(HoldToTheEnd());
 }
 
 void Boss22CustomShootWaitEndState::StartAttack() {
@@ -288,12 +289,13 @@ void Boss22CustomShootWaitEndState::StartAttack() {
 
 // It holds on its last 0.05 s until the window has passed. Each frame of the hold also takes 6 s off `attackTime`,
 // which only an attack without `moreTime` would feel.
-void Boss22CustomShootWaitEndState::OnUpdate() {
-  BossCustomShootStateA::OnUpdate();
-  if (!IsCurrent() || _currentAttackTime > 0.05f || canShoot) return;
-  StopGuns();
-  _currentAttackTime = 0.05f;
-  attackTime -= 6;
+Routine Boss22CustomShootWaitEndState::HoldToTheEnd() {
+  co_await Until([this] { return _currentAttackTime <= 0.05f; });
+  for (; !canShoot; co_await NextFrame()) {
+    StopGuns();
+    _currentAttackTime = 0.05f;
+    attackTime -= 6;
+  }
 }
 
 void Boss22CustomShootWaitEndState::StopAttack() { BossCustomShootStateA::StopAttack(); }
