@@ -5,6 +5,7 @@
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "core/widgets/text_widgets.h"
 #include "data/data_manager.h"
@@ -38,8 +39,6 @@ using PellwickDataManager::Coin;
 constexpr StoredFlag kHasGuardian{"GuardianShopPlayerKEYBUY_InfinityItemData"};
 constexpr StoredInt kGuardianPower{"GuardianShopPlayerKEYPOWER_InfinityItemData"};
 constexpr int kGuardianRefund = 100000;
-
-UserProfile& Wallet() { return *GameController::instance->userProfile; }
 
 }  // namespace
 

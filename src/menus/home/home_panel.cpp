@@ -4,6 +4,7 @@
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "data/data_contants.h"
 #include "data/data_manager.h"
@@ -30,7 +31,6 @@ namespace {
 
 namespace Data = PellwickDataManager;
 
-GameController& Root() { return *GameController::instance; }
 ShopData& Ships() { return *Root().dataContants->dataShips; }
 
 bool IsPlayTheTutorialsNextStep() {
