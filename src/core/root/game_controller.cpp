@@ -110,10 +110,12 @@ bool GameController::FirstInstall() {
   return true;
 }
 
-void GameController::InitLate() {
+void GameController::InitLateOnce() {
+  if (UserProfile::IsLogFirst.Get() == 1) return;
   InitPacks(/*grantsFirst=*/false);
   Analytics::Init();
   if (userProfile->GetLevelUnlocked(0) <= 0) Analytics::SetUserProperty("current_level", "-1");
+  UserProfile::IsLogFirst.Set(1);
 }
 
 void GameController::InitPosScreen() {

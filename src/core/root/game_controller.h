@@ -108,8 +108,8 @@ class GameController : public Component {
   static Ref<GameController> Create();
   /// Takes the loading cover away. True on the very first run, which goes straight into the first level.
   bool FirstInstall();
-  /// What the first run leaves out of its start.
-  void InitLate();
+  /// What the first run leaves out of its start, on the first menu scene of a run that has not had it.
+  void InitLateOnce();
   void InitPosScreen();
   void InitRemoteConfigValues();
   void SetTimeOnlineReward(float seconds);

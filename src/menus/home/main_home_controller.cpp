@@ -24,21 +24,15 @@ void MainHomeController::SetLanguage() {
 
 void MainHomeController::OnFirstFrame() {
   instance = this;
-  if (!GameController::instance && GameController::Create()->FirstInstall()) return;
+  if (StartsFirstLevel()) return;
   Analytics::Init();
   Start(Init());
 }
 
 Routine MainHomeController::Init() {
   Tween filling = sliderFakeLoaing->TweenTo(1, 1.5f);
+  co_await AwaitRoot();
   Ref root = GameController::instance;
-  co_await Until([root] { return root->isInited; });
-  if (UserProfile::IsLogFirst.Get() != 1) {
-    root->InitLate();
-    UserProfile::IsLogFirst.Set(1);
-  }
-
-  GameUtils::EventHandlerIni();
   homeScene->SetActive(true);
   homeScene->Init();
   onlineRewardMainHome->Init();

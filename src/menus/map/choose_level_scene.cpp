@@ -40,19 +40,13 @@ bool TutorialWantsUpgrade() {
 
 void ChooseLevelController::OnFirstFrame() {
   instance = this;
-  if (!GameController::instance && GameController::Create()->FirstInstall()) return;
+  if (StartsFirstLevel()) return;
   Start(Init());
 }
 
 Routine ChooseLevelController::Init() {
+  co_await AwaitRoot();
   Ref root = GameController::instance;
-  co_await Until([root] { return root->isInited; });
-
-  GameUtils::EventHandlerIni();
-  if (UserProfile::IsLogFirst.Get() != 1) {
-    root->InitLate();
-    UserProfile::IsLogFirst.Set(1);
-  }
   root->currentScene = ScenesGame::ChooseLevel;
   if (std::exchange(root->isOpenBoss5, false)) GameUtils::gameMode = GameMode::BOSS_MODE;
   chooseLevelScene->Init();
