@@ -6,10 +6,10 @@
 #include "core/root/root_parts.h"
 #include "data/config.h"
 #include "data/data_contants.h"
+#include "data/info_pack_inapp.h"
 #include "data/user_profile.h"
 #include "platform/run/window.h"
 #include "rewards/vip/vip_controller.h"
-#include "shop/info_pack_inapp.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "menus/counters/counters.h"
 #include "rewards/energy/energy_controller.h"
 #include "rewards/popups/reward_daily.h"
+#include "shop/shop_game_controller.h"
 
 COMPONENT(ShopController, BaseScenes, shipScene, miniShipScene, evolutionScene, craftScene, topBar, toggleController,
           infoRankSprite, canUpRankSprite, addCardSprite, crapSprite, notiShipTab, notiMiniShipTab, tabActiveColor,

@@ -2,9 +2,9 @@
 
 #include "core/root/game_controller.h"
 #include "core/root/root_parts.h"
+#include "data/info_pack_inapp.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "shop/info_pack_inapp.h"
 
 FIELDS(InfoPlane, typePlane, IDPlane);
 FIELDS(ConditionRankPlane, isLess, typePlane, IDPlane, rankRequire);

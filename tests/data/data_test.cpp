@@ -1,9 +1,9 @@
 #include <filesystem>
 
 #include "core/root/game_utils.h"
+#include "core/store/save_game_system.h"
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
-#include "data/store/save_game_system.h"
 #include "menus/home_messages.h"
 #include "platform/base/files.h"
 #include "platform/online/utilities.h"

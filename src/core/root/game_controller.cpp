@@ -29,6 +29,7 @@
 #include "shop/offers/segment_user_controller.h"
 #include "shop/offers/slot_sale_scene_controller.h"
 #include "shop/pack_controller.h"
+#include "shop/shop_game_controller.h"
 
 COMPONENT(GameController, Component, musicController, musicDataBase, userProfile, dataContants, adsController,
           enegryTimeController, energyController, vipController, chestController, iapController, packController,

@@ -20,6 +20,7 @@
 #include "rewards/energy/energy_controller.h"
 #include "shop/inapp_controller.h"
 #include "shop/inapp_panel.h"
+#include "shop/shop_game_controller.h"
 
 COMPONENT(ShopUpgradePanel, Component, shopScene, UI_text_upgradeDetaild, UI_Text_UpgradeValue,
           UI_Text_UpgradeValue_Diamod, UI_Text_powerText, UI_Image_UpgradeTitle, UI_Button_Upgrade,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/kinds.h"
+#include "core/kinds.h"
 #include "level/flow/endless_levels.h"
 #include "level/game_event.h"
 

@@ -16,6 +16,7 @@
 #include "platform/online/web.h"
 #include "services/ads_controller.h"
 #include "shop/boxes/crystal_boxes.h"
+#include "shop/shop_game_controller.h"
 
 COMPONENT(RespawnPanel, Component, backObj, btnRespawnGem, UI_text_hearth2Replay, buttonReplay_video, buttonReplay_coin,
           textCoinPrice, textTurnRetryWithHeight, coin2Relay);

@@ -10,6 +10,7 @@
 #include "menus/home_messages.h"
 #include "rewards/energy/enegry_box.h"
 #include "rewards/vip/vip_controller.h"
+#include "shop/shop_game_controller.h"
 
 COMPONENT(CounterGUI, Component, canClickIAP, plusObj);
 COMPONENT(BalanceGUI, CounterGUI);

@@ -37,6 +37,7 @@ Routine MainHomeController::Init() {
   homeScene->Init();
   onlineRewardMainHome->Init();
   isInited = true;
+  GameUtils::AddHandler<PushedPopupDue>({this, [this](const PushedPopupDue& due) { homeScene->ShowPushed(due.type); }});
   actionStackEmty.Add({homeScene->HomePanel, &HomePanel::InitState});
   root->currentScene = ScenesGame::MainHome;
 

@@ -10,6 +10,7 @@
 #include "shop/boxes/sale_ship_box.h"
 #include "shop/offers/segment_user_controller.h"
 #include "shop/pack_controller.h"
+#include "shop/shop_game_controller.h"
 
 COMPONENT(SaleManagerController, Component, MaxTurnPlaySellShip, numDayShowStarterPack_MainHome,
           delayTime_ShowPlayerEvoleShip_NotEnoughCard, delayTime_ShowPlayerEvoleMS_NotEnoughCard);
