@@ -12,7 +12,7 @@
 #include "data/ships/mini_ship_data.h"
 #include "data/ships/shop_data.h"
 #include "data/user_profile.h"
-#include "level/game_event.h"
+#include "core/events/game_event.h"
 #include "menus/home/home_scene.h"
 #include "menus/home/main_home_controller.h"
 #include "menus/home/tab_view.h"

@@ -13,7 +13,7 @@
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
 #include "menus/counters/counters.h"
-#include "menus/home_messages.h"
+#include "core/events/home_messages.h"
 #include "menus/quests/progress.h"
 #include "rewards/popups/reward_daily.h"
 #include "rewards/vip/vip_detail.h"

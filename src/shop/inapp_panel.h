@@ -4,7 +4,7 @@
 
 #include "core/popups/base_box.h"
 #include "data/info_pack_inapp.h"
-#include "menus/home_messages.h"
+#include "core/events/home_messages.h"
 #include "services/ads_controller.h"
 
 class InappController;

@@ -8,7 +8,7 @@
 #include "core/store/prefs_x.h"
 #include "core/text/localization.h"
 #include "data/user_profile.h"
-#include "menus/home_messages.h"
+#include "core/events/home_messages.h"
 #include "player/weapons/weapon.h"
 
 ASSET(Skill, Asset, skill_name, description, icon, price, quickUpgrade, timeUpgrade);

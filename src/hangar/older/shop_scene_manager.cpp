@@ -12,7 +12,7 @@
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
 #include "hangar/older/sale_panels.h"
-#include "level/game_event.h"
+#include "core/events/game_event.h"
 #include "menus/counters/counters.h"
 #include "menus/quests/progress.h"
 #include "menus/quests/quest.h"

@@ -12,7 +12,7 @@
 #include "data/user_profile.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/hud/game_scene.h"
-#include "menus/home_messages.h"
+#include "core/events/home_messages.h"
 #include "platform/online/web.h"
 #include "services/ads_controller.h"
 #include "shop/boxes/crystal_boxes.h"

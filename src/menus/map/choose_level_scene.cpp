@@ -10,7 +10,7 @@
 #include "data/user_profile.h"
 #include "menus/counters/counters.h"
 #include "menus/home/tut_controller.h"
-#include "menus/home_messages.h"
+#include "core/events/home_messages.h"
 #include "menus/map/level_panel.h"
 #include "menus/map/pre_level/select_item_box.h"
 #include "menus/map/try_ship.h"

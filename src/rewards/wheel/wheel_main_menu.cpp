@@ -16,7 +16,7 @@
 #include "data/ships/rent_ship_data.h"
 #include "data/ships/shop_data.h"
 #include "data/user_profile.h"
-#include "level/game_event.h"
+#include "core/events/game_event.h"
 #include "menus/counters/counters.h"
 #include "menus/home/home_scene.h"
 #include "menus/home/main_home_controller.h"

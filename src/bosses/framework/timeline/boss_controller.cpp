@@ -10,7 +10,7 @@
 #include "enemies/patterns/trel_shot_ctrl.h"
 #include "level/effects/effect_container.h"
 #include "level/flow/gameplay_controller.h"
-#include "level/game_event.h"
+#include "core/events/game_event.h"
 #include "level/hud/warning_panel.h"
 #include "level/waves/path_data.h"
 #include "level/waves/wave_contain_manager.h"
