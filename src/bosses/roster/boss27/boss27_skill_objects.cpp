@@ -1,7 +1,7 @@
 #include "bosses/roster/boss27/boss27_skill_objects.h"
 
 #include "core/root/game_utils.h"
-#include "level/game_event.h"
+#include "core/events/game_event.h"
 
 COMPONENT(Boss27SkillObjects, Component, listSkillObject, idleAnim, attackAnim, hidePosX);
 

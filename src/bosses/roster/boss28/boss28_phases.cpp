@@ -13,7 +13,7 @@
 #include "enemies/patterns/trel_util.h"
 #include "enemies/special/special_enemy_type_a.h"
 #include "level/flow/gameplay_controller.h"
-#include "level/game_event.h"
+#include "core/events/game_event.h"
 #include "level/waves/enemies_contain.h"
 
 RECORD(Boss28AttackPhase1, Boss28RunningState, enemy, posSpawnEnemy, numberEnemy, animSecond, animThird);
