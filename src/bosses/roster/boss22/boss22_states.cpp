@@ -58,7 +58,7 @@ void Boss22AttackPhase1::OnEnter() {
   KillTweens(bossController->GetNode());
   Play(attackAnimLayer, attackAnim, /*loop=*/false, animSpeed);
   BossSkeleton()->AddEmptyAnimation(attackAnimLayer, endAttackAnimMix, 0);
-  disposable = bossController->Start(Volley());
+  disposable = Run(Volley());
   roster::PlayShot(audioSpawn);
 }
 
@@ -84,7 +84,6 @@ Routine Boss22AttackPhase1::Volley() {
 void Boss22AttackPhase1::OnExit() {
   BaseBossAttackState::OnExit();
   isStateRunning = false;
-  disposable.Stop();
 }
 
 // The mines.
@@ -99,7 +98,7 @@ void Boss22AttackPhase6::OnEnter() {
   KillTweens(bossController->GetNode());
   Play(attackAnimLayer, attackAnim, /*loop=*/false, animSpeed);
   BossSkeleton()->AddEmptyAnimation(attackAnimLayer, endAttackAnimMix, 0);
-  disposable = bossController->Start(Throw());
+  disposable = Run(Throw());
 }
 
 Routine Boss22AttackPhase6::Throw() {
@@ -118,7 +117,6 @@ Routine Boss22AttackPhase6::Throw() {
 void Boss22AttackPhase6::OnExit() {
   BaseBossAttackState::OnExit();
   isStateRunning = false;
-  disposable.Stop();
 }
 
 // The drones.
@@ -187,7 +185,7 @@ void Boss22LaserShooting::StartAttack() {
   tempTime = _currentAttackTime;
   if (Ref entry = BossSkeleton()->Current(1)) entry->loop = false;
   disposable.Stop();
-  disposable = RunFor(this, Fire());
+  disposable = Run(Fire());
 }
 
 // It fires 0.3 s in and is withdrawn a second before the attack ends. An attack of a second or less withdraws it at
@@ -233,7 +231,7 @@ void Boss22AutoShootingChase::CheckNames(const SkeletonCheck& check) const {
 
 void Boss22AutoShootingChase::StartAttack() {
   disposable.Stop();
-  disposable = RunFor(this, Alternate());
+  disposable = Run(Alternate());
   BaseBossShootStateA::StartAttack();
 }
 
@@ -309,7 +307,7 @@ void Boss22PearlSpawn::CheckNames(const SkeletonCheck& check) const {
 
 void Boss22PearlSpawn::StartAttack() {
   disposable.Stop();
-  disposable = RunFor(this, Open());
+  disposable = Run(Open());
   BaseBossShootStateA::StartAttack();
 }
 
@@ -340,7 +338,7 @@ void Boss22TERLShooting::OnEnter() {
 
 void Boss22TERLShooting::StartAttack() {
   disposable.Stop();
-  disposable = RunFor(this, Open());
+  disposable = Run(Open());
 }
 
 Routine Boss22TERLShooting::Open() {

@@ -38,7 +38,7 @@ void Boss23IdleState::OnEnter() {
   Play(BaseBossFSM::idleAnimLayer, idleAnimation, /*loop=*/true);
   currentIdleTime = bossController->currentIdleTime > 0 ? bossController->currentIdleTime : idleTime;
   currentIdleTime += Random::Range(randomIdleTime.x, randomIdleTime.y);
-  disposable = bossController->Start(Idle());
+  disposable = Run(Idle());
 }
 
 // Each leg hands over to the next until the boss's moves are killed.
@@ -76,7 +76,7 @@ void Boss23TrelShootMutilAnimation::StartAttack() {
   KillTweens(bossController->GetNode());
   disposable.Stop();
   opening_.Stop();
-  disposable = RunFor(this, TakeOff());
+  disposable = Run(TakeOff());
 }
 
 // It always plays through to its landing, even once the attack is over.
