@@ -12,6 +12,8 @@ struct Task::State : Object, Recycled {
   const Component* host = nullptr;  // the owner, when deactivation ends the routine
   uint32_t hostEpoch = 0;
   bool stopped = false;
+  bool isChild = false;
+  Ref<State> parent;  // none once the parent's routine has ended
 
   std::coroutine_handle<> waiter;  // the innermost of the nested routines
   Wait::Kind waitKind = Wait::Kind::Scaled;
@@ -66,17 +68,20 @@ Routine Until(std::function<bool()> condition) {
   while (!condition()) co_await NextFrame();
 }
 
-Task::Task(Ref<Object> owner, const Component* host, Routine routine) {
+Task::Task(Ref<Object> owner, const Component* host, Routine routine, Ref<State> parent) {
   auto* state = new State(owner, std::move(routine));
   state->host = host;
   state->hostEpoch = host ? host->routineEpoch_ : 0;
+  state->isChild = bool(parent);
+  state->parent = parent;
   state->waiter = state->routine.handle_;
   state_ = state;
   Resume(state);
 }
 
 bool Task::MayGoOn(const State& state) {
-  return !state.stopped && state.owner && (!state.host || state.host->routineEpoch_ == state.hostEpoch);
+  return !state.stopped && state.owner && (!state.host || state.host->routineEpoch_ == state.hostEpoch) &&
+         (!state.isChild || (state.parent && MayGoOn(*state.parent)));
 }
 
 void Task::Resume(State* state) {
@@ -98,6 +103,28 @@ void Task::Stop() {
 
 Routine Task::Finished() const {
   return Until([task = *this] { return !task.IsRunning(); });
+}
+
+Task Task::Start(Routine routine) const {
+  return IsRunning() ? Task(state_->owner, state_->host, std::move(routine), state_) : Task();
+}
+
+Task Task::After(Wait delay, Action action) const { return Every(delay, delay, std::move(action), 1); }
+
+Task Task::Every(Wait period, Action action, int times) const {
+  return Every(period, period, std::move(action), times);
+}
+
+Task Task::Every(Wait firstDelay, Wait period, Action action, int times) const {
+  if (!IsRunning()) return {};
+  Ref<Object> owner = action.Owner();
+  return Task(owner, nullptr, Tick(firstDelay, period, std::move(action), times), state_);
+}
+
+Task Task::Current() {
+  Task task;
+  if (current) task.state_ = current;
+  return task;
 }
 
 void Task::Wake(Wait::Kind phase) {
@@ -127,6 +154,14 @@ void Task::StopAll() {
 }
 
 Task Component::Start(Routine routine) { return IsActive() ? Task(this, this, std::move(routine)) : Task(); }
+
+namespace {
+Routine Forever() {
+  for (;;) co_await Seconds(INFINITY);
+}
+}  // namespace
+
+Task Component::StartScope() { return Start(Forever()); }
 
 Task RunFor(Ref<Object> owner, Routine routine) { return Task(owner, nullptr, std::move(routine)); }
 

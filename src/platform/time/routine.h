@@ -77,16 +77,29 @@ class [[nodiscard]] Routine {
 /// Tests at once, and then every frame.
 Routine Until(std::function<bool()> condition);
 
+inline constexpr int kForever = -1;  // times, for a timer
+
 /// The handle of a started routine or timer. Dropping it stops nothing.
+/// A task may have children, which end with it however it ends: what a phase of something starts under the phase's
+/// task needs no stopping of its own.
 class Task {
  public:
   Task() = default;
 
   bool IsRunning() const;
-  /// A routine that stops itself goes on to its next wait.
+  /// A routine that stops itself goes on to its next wait. Its children stop with it.
   void Stop();
   /// To wait for it from another routine.
   Routine Finished() const;
+
+  /// A child with the same owner, which ends with this one; none if this one has ended.
+  Task Start(Routine routine) const;
+  /// Timers that end with this task as well as with their action's owner.
+  Task After(Wait delay, Action action) const;
+  Task Every(Wait period, Action action, int times = kForever) const;
+  Task Every(Wait firstDelay, Wait period, Action action, int times = kForever) const;
+  /// The task whose routine runs now, none outside a routine; for a routine to start children of its own.
+  static Task Current();
 
   /// Wakes what is due. The frame loop calls it.
   static void Wake(Wait::Kind phase);
@@ -97,7 +110,7 @@ class Task {
  private:
   friend class Component;
   friend Task RunFor(Ref<Object> owner, Routine routine);
-  Task(Ref<Object> owner, const Component* host, Routine routine);
+  Task(Ref<Object> owner, const Component* host, Routine routine, Ref<State> parent = {});
   static bool MayGoOn(const State& state);
   static void Resume(State* state);
   friend struct Routine::ReturnToCaller;
@@ -111,7 +124,6 @@ Task RunFor(Ref<Object> owner, Routine routine);
 // Timers. They end with the action's owner, and go on while it is inactive.
 
 Task After(Wait delay, Action action);
-inline constexpr int kForever = -1;
 /// The first call comes after one period. `Every(NextFrame(), ...)` is once a frame.
 Task Every(Wait period, Action action, int times = kForever);
 Task Every(Wait firstDelay, Wait period, Action action, int times = kForever);

@@ -41,6 +41,12 @@ void BaseBossState::GoIdle(float seconds) const {
   bossController->BossMoveIdle({bossController, [boss = bossController] { boss->CallActionAttack(); }}, seconds);
 }
 
+Routine BaseBossState::CountDown(float& seconds) {
+  do {
+    co_await NextFrame();
+  } while ((seconds -= Time::Delta()) > 0);
+}
+
 void BaseBossAttackState::CheckNames(const SkeletonCheck& check) const {
   check.Animation(attackAnim);
   check.Layer(attackAnimLayer);
