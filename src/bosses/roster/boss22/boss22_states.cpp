@@ -147,13 +147,11 @@ void Boss22SpawnEnemy::OnEnter() {
   KillTweens(bossController->GetNode());
   Play(attackAnimLayer, attackAnim, /*loop=*/false, animSpeed);
   roster::PlayShot(audioSpawnEnemy);
-}
-
-void Boss22SpawnEnemy::OnAnimationComplete(Ref<TrackEntry> entry) {
-  if (entry->name == attackAnim && isStateRunning && !disposable.IsRunning()) disposable = RunFor(this, Release());
+  Run(Release());
 }
 
 Routine Boss22SpawnEnemy::Release() {
+  co_await AnimationEnds(attackAnim);
   for (Ref drone : _listEnemy) {
     drone->SetPosition(randomPos.GetRandomPos());
     // One shot down last time would come back immune and without hit points.
@@ -170,7 +168,6 @@ Routine Boss22SpawnEnemy::Release() {
 void Boss22SpawnEnemy::OnExit() {
   BaseBossAttackState::OnExit();
   isStateRunning = false;
-  disposable.Stop();
   for (Ref drone : _listEnemy) {
     if (!drone || !drone->IsActive()) continue;
     EnemiesContain::Instance ? EnemiesContain::Instance->Retire(drone) : SimplePool::Despawn(drone);
@@ -281,6 +278,7 @@ void Boss22CustomShootWaitEndState::OnEnter() {
   if (moreTime) attackTime = totalTime;
   canShoot = false;
   BossCustomShootStateA::OnEnter();
+  Run(HoldToTheEnd());
 }
 
 void Boss22CustomShootWaitEndState::StartAttack() {
@@ -291,12 +289,13 @@ void Boss22CustomShootWaitEndState::StartAttack() {
 
 // It holds on its last 0.05 s until the window has passed. Each frame of the hold also takes 6 s off `attackTime`,
 // which only an attack without `moreTime` would feel.
-void Boss22CustomShootWaitEndState::OnUpdate() {
-  BossCustomShootStateA::OnUpdate();
-  if (!IsCurrent() || _currentAttackTime > 0.05f || canShoot) return;
-  StopGuns();
-  _currentAttackTime = 0.05f;
-  attackTime -= 6;
+Routine Boss22CustomShootWaitEndState::HoldToTheEnd() {
+  co_await Until([this] { return _currentAttackTime <= 0.05f; });
+  for (; !canShoot; co_await NextFrame()) {
+    StopGuns();
+    _currentAttackTime = 0.05f;
+    attackTime -= 6;
+  }
 }
 
 void Boss22CustomShootWaitEndState::StopAttack() { BossCustomShootStateA::StopAttack(); }
