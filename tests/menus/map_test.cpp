@@ -17,6 +17,7 @@
 #include "menus/map/pre_level/endless_page.h"
 #include "menus/map/pre_level/level_box.h"
 #include "menus/map/try_ship.h"
+#include "menus/map/warp.h"
 #include "player/ship/main_character_controller.h"
 #include "player/ship/player_container.h"
 #include "rewards/wheel/wheel_prizes.h"
@@ -98,7 +99,8 @@ TEST_F(Map, TheBoxShowsTheEnemiesThatItsLevelSends) {
     SelectItemBox::Setup(std::to_string(level + 1), level);
     Run(0.7s);
     Ref box = Scene::Find<LevelBox>();
-    const std::vector<Ref<Sprite>>& kinds = box->levels->listLevel[level].enemies;
+    const std::vector<Ref<Sprite>>& kinds =
+        Content::Load<LevelDatabase>("data/level_database")->listLevel[level].enemies;
     ASSERT_FALSE(kinds.empty()) << level;
     std::vector<Ref<Node>> pictures = box->swarmPicture->Children();
     EXPECT_EQ(pictures[2]->Get<Image>()->sprite, kinds[0]) << "the kind met most, in the middle";
@@ -294,6 +296,26 @@ TEST_F(Map, BossModeNeedsItsCampaignLevelAndATicket) {
   EXPECT_EQ(Scene::Name(), "Level");
   EXPECT_EQ(Data::CountPlayBossFight.Get(), 2);
   EXPECT_EQ(Wallet().GetEnergy(), 150);
+}
+
+// Each boss of a map shows its own picture, and the box before its level shows the same.
+TEST_F(Map, EachBossShowsItsOwnPictureOnTheMapAndInItsBox) {
+  Enter(12);
+  std::map<GameMode, std::set<std::string>> pictures;
+  std::map<int, std::string> campaign;
+  Ref panel = Scene::Find<LevelPanel>();
+  for (Ref portrait : panel->scrollViewMission->GetAllInChildren<ChangeBossUISprite>(Among::All)) {
+    pictures[portrait->modeGame].insert(portrait->mainImage->sprite->Path());
+    if (portrait->modeGame == GameMode::MISSION) campaign[portrait->level] = portrait->mainImage->sprite->Path();
+  }
+  for (Ref portrait : panel->scrollViewModeBoss->GetAllInChildren<ChangeBossUISprite>(Among::All)) {
+    pictures[portrait->modeGame].insert(portrait->mainImage->sprite->Path());
+  }
+  EXPECT_EQ(pictures[GameMode::MISSION].size(), 20u) << "twenty zones, twenty bosses";
+  EXPECT_EQ(pictures[GameMode::BOSS_MODE].size(), 20u);
+  TapAndWait("Level12");
+  EXPECT_EQ(Scene::FindNamed("Boss")->Get<Image>()->sprite->Path(), campaign.at(11));
+  EXPECT_NE(campaign.at(11), campaign.at(5));
 }
 
 TEST_F(Map, BossModeCannotBeStartedWithoutItsShip) {

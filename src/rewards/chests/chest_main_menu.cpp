@@ -3,6 +3,7 @@
 #include "core/constants/string_helper.h"
 #include "core/events/event_dispatcher.h"
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
 #include "rewards/chests/chest_controller.h"
@@ -18,7 +19,6 @@ namespace {
 
 namespace Data = PellwickDataManager;
 
-UserProfile& Wallet() { return *GameController::instance->userProfile; }
 ChestController& Chests() { return *GameController::instance->chestController; }
 
 const char* SpendingOf(TypeChest typeChest) {

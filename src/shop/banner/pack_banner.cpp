@@ -8,6 +8,7 @@
 #include "menus/home/home_panel.h"
 #include "shop/offers/slot_sale.h"
 #include "shop/pack_controller.h"
+#include "shop/shop_game_controller.h"
 
 FIELDS(ItemPack, namePack, iconPack, isOnCoolDown, coolDown, isPack, typePack);
 FIELDS(ConditionAutoScroll, typeCondition, conditionEvolution);

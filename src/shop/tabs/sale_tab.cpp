@@ -2,6 +2,7 @@
 
 #include "core/constants/string_helper.h"
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "core/timing/time_manager.h"
 #include "data/pellwick_data_manager.h"
@@ -13,8 +14,6 @@ COMPONENT(SaleTabTabElement, SubGiftTabElement, namePack, iconPack, coolDownTxt,
 COMPONENT(SaleTab, Component, parentElements, elementPrefab);
 
 namespace {
-
-Ref<InappController> Grants() { return GameController::instance->iapController; }
 
 constexpr int64_t kWeek = 604800;  // seconds
 
@@ -31,7 +30,7 @@ void SaleTabTabElement::InitState(const ShopGameElementData* data) {
   dataElement = data;
   if (!data->IsInvailCondition()) return SetActive(false);
   isBuyOver = false;
-  infoIAP = Grants()->inAppdatabase->GetInfoProduct(data->inappID);
+  infoIAP = Grants().inAppdatabase->GetInfoProduct(data->inappID);
   if (coolDownTxt) coolDownTxt->SetActive(true);
   if (bestSellerObj) bestSellerObj->SetActive(data->isBestSeller);
   iconPack->sprite = data->icon;
@@ -47,7 +46,7 @@ void SaleTabTabElement::InitState(const ShopGameElementData* data) {
   buttonBuyDiamod->SetActive(false);
   if (!infoIAP->isIAP()) {
     buttonBuy->SetActive(false);
-    int price = Grants()->GetPriceProductNotInapp(data->inappID);
+    int price = Grants().GetPriceProductNotInapp(data->inappID);
     priceDiamodTxt->text = StringHelper::StringPretty(price);
     buttonBuyDiamod->SetActive(true);
     buttonBuyDiamod->onClick.Clear();
@@ -61,7 +60,7 @@ void SaleTabTabElement::InitState(const ShopGameElementData* data) {
     priceTxt->text = MoneyPrice();
     if (data->isSale) {
       originPriceMoney->SetActive(true);
-      originPriceMoneyTxt->text = Grants()->GetPriceOriginSale(data->inappID);
+      originPriceMoneyTxt->text = Grants().GetPriceOriginSale(data->inappID);
     }
   }
 
