@@ -129,7 +129,7 @@ class EnemySpawnByBossA : public BaseEnemy {
 
   void OnCreate() override;
   void OnEnable() override;
-  void OnUpdate() override;
+  void OnUpdate() override;  // follows the frame: the chase turns to the ship
   void Validate(Validator& validator) const override;
 
  private:

@@ -16,6 +16,7 @@
 #include "menus/map/pre_level/level_box_parts.h"
 #include "menus/map/pre_level/random_item_video.h"
 #include "menus/map/pre_level/select_item_button.h"
+#include "menus/map/warp.h"
 #include "rewards/cells/reward_level.h"
 #include "rewards/energy/enegry_box.h"
 #include "rewards/energy/energy_controller.h"
@@ -64,11 +65,22 @@ void LevelBox::OnStart() {
   bool hasBoss = IsBossMode() || (Wallet().LevelChoose + 1) % Data::NUM_LEVEL_IN_ZONE == 0;
   bossPicture->SetActive(hasBoss);
   swarmPicture->SetActive(!hasBoss);
+  if (hasBoss) ShowBossPicture();
   const std::string& name = GameUtils::currentLevelName;
   levelText->text = IsBossMode() ? GetNameBossLocallization(Wallet().LevelChoose)
                     : hasBoss    ? name
                                  : Localization::Format("s_Stage_Uper", name);
   IsBossMode() ? ShowBossMode() : ShowMission();
+}
+
+// The boss that waits at this level, as its portrait on the map shows it.
+void LevelBox::ShowBossPicture() {
+  GameMode mode = IsBossMode() ? GameMode::BOSS_MODE : GameMode::MISSION;
+  for (Ref portrait : Scene::FindAll<ChangeBossUISprite>()) {
+    if (portrait->modeGame == mode && portrait->level == Wallet().LevelChoose) {
+      bossPicture->Get<Image>()->sprite = portrait->mainImage->sprite;
+    }
+  }
 }
 
 void LevelBox::ActionDoOff() {
