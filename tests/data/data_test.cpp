@@ -21,30 +21,53 @@ namespace Facts = PellwickDataManager;
 using Data = RootTest;
 
 TEST_F(Data, ArraysAndLongsHaveTheirStoredForms) {
-  PrefsX::SetArray("ints", std::vector{1, -1});
-  PrefsX::SetArray("bits", std::vector<bool>(9, true));
-  PrefsX::SetArray("texts", std::vector{"日本"s, ""s});
+  PrefsX::SetIntArray("ints", {1, -1});
+  PrefsX::SetBoolArray("bits", std::vector<bool>(9, true));
+  PrefsX::SetStringArray("texts", {"日本"s, ""s});
+  PrefsX::SetValue("point", Vec2(1.5f, -2));
   PrefsX::SetLong("long", -2);
   EXPECT_EQ(FromBase64(Store::GetText("ints")), "\1\1\0\0\0\xff\xff\xff\xff"s);
   EXPECT_EQ(FromBase64(Store::GetText("bits")), "\2\x09\0\0\0\xff\1"s);
   EXPECT_EQ(Store::GetText("texts"), ToBase64("\3\2\0"s) + "|日本");
   EXPECT_EQ(Store::GetInt("long_highBits"), -1);
 
-  EXPECT_FALSE(PrefsX::SetArray("texts", std::vector{std::string(256, 'x')}));
-  EXPECT_THAT(PrefsX::GetArray<std::string>("texts"), ElementsAre("日本", ""));
-  EXPECT_THAT(PrefsX::GetArray<int>("ints"), ElementsAre(1, -1));
-  EXPECT_EQ(PrefsX::GetArray<bool>("bits"), std::vector<bool>(9, true));
+  EXPECT_FALSE(PrefsX::SetStringArray("texts", {std::string(256, 'x')}));
+  EXPECT_FALSE(PrefsX::SetStringArray("texts", {"a"s, std::nullopt}));
+  EXPECT_TRUE(PrefsX::SetStringArray("short", {std::string(255, 'x')}));
+  EXPECT_THAT(PrefsX::GetStringArray("texts"), ElementsAre("日本", ""));
+  EXPECT_THAT(PrefsX::GetIntArray("ints"), ElementsAre(1, -1));
+  EXPECT_EQ(PrefsX::GetBoolArray("bits"), std::vector<bool>(9, true));
+  EXPECT_EQ(PrefsX::GetValue("point", Vec2(0)), Vec2(1.5f, -2));
+  EXPECT_EQ(PrefsX::GetValue("ints", Vec3(7)), Vec3(7));  // not a float array
   EXPECT_EQ(PrefsX::GetLong("long"), -2);
+  EXPECT_THAT(PrefsX::GetIntArray("missing", 4, 2), ElementsAre(4, 4));
 }
 
-TEST_F(Data, DamagedArraysReadAsEmpty) {
-  for (std::string text : {""s, "!!!"s, "===="s, "|"s, ToBase64("\2\xff\xff\xff\x7f\1"s), ToBase64("\1\1\2"s),
-                           ToBase64("\3\x09"s) + "|ab"}) {
+TEST_F(Data, DamagedOrMistypedArraysReadAsEmptyAndSaySo) {
+  for (auto [text, report] : {std::pair{""s, "Corrupt preference file for key"},
+                              {"!!!"s, "Corrupt preference file for key"},
+                              {ToBase64("\2\xff\xff\xff\x7f\1"s), "Corrupt preference file for key"},
+                              {ToBase64("\1\1\2"s), "Corrupt preference file for key"},
+                              {ToBase64("\1\1\2\3\4"s), "key is not a boolean array"}}) {
     Store::SetText("key", text);
-    EXPECT_THAT(PrefsX::GetArray("key", true, 3), IsEmpty()) << text;
-    EXPECT_THAT(PrefsX::GetArray<int>("key"), IsEmpty()) << text;
-    EXPECT_THAT(PrefsX::GetArray<std::string>("key"), IsEmpty()) << text;
+    testing::internal::CaptureStderr();
+    EXPECT_THAT(PrefsX::GetBoolArray("key", true, 3), IsEmpty()) << text;
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(report)) << text;
   }
+  for (auto [text, report] : {std::pair{"|"s, "Corrupt preference file for key"},
+                              {ToBase64("\3\x09"s) + "|ab", "Corrupt preference file for key"},
+                              {ToBase64("\1\1"s) + "|ab", "key is not a string array"}}) {
+    Store::SetText("key", text);
+    testing::internal::CaptureStderr();
+    EXPECT_THAT(PrefsX::GetStringArray("key"), IsEmpty()) << text;
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(report)) << text;
+  }
+  PrefsX::SetFloatArray("key", {1});
+  EXPECT_THAT(PrefsX::GetIntArray("key"), IsEmpty());
+  Log::SetThreshold(Log::Level::Info);
+  testing::internal::CaptureStderr();
+  PrefsX::ShowArrayType("key");
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("key is a float array"));
 }
 
 TEST_F(Data, DatesComeBackInEveryFormAndGarbageGivesTheDefault) {
