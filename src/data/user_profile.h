@@ -4,6 +4,7 @@
 #include "data/select_item_type.h"
 #include "data/ships/rent_ship_data.h"
 #include "data/ships/shop_data.h"
+#include "data/store/serializable_dictionary.h"
 #include "data/store/stored.h"
 
 struct DataResource {
@@ -17,7 +18,7 @@ class UserProfile : public Component {
   Ref<ShopData> dataShip;
   Ref<RentShipData> dataRentShip;
   std::vector<Ref<SelectItemType>> countedItems;
-  OrderedMap<ItemType, Ref<SelectItemType>> itemUnlimitedTime;
+  ItemUnlimitedDictionary itemUnlimitedTime;  // what can be had unlimited for a while
   DataResource dataResource;
 
   // What the next level is played with.

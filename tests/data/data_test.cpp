@@ -3,7 +3,9 @@
 #include "core/root/game_utils.h"
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
+#include "data/select_item_type.h"
 #include "data/store/save_game_system.h"
+#include "data/store/serializable_dictionary.h"
 #include "menus/home_messages.h"
 #include "platform/base/files.h"
 #include "platform/online/utilities.h"
@@ -88,6 +90,11 @@ struct Slot : SaveGame {
 };
 RECORD(Slot, SaveGame, level);
 
+struct DictionaryHolder : Asset {
+  StringIntDictionary counts;
+};
+ASSET(DictionaryHolder, Asset, counts);
+
 TEST_F(Data, SavesStayInTheirFolderAndSurviveAFailedWrite) {
   Slot slot;
   slot.level = 4;
@@ -105,6 +112,54 @@ TEST_F(Data, SavesStayInTheirFolderAndSurviveAFailedWrite) {
     DataFiles::Write("slot.sav", content);
     EXPECT_FALSE(SaveGameSystem::LoadGame("slot")) << content;
   }
+}
+
+TEST_F(Data, AFolderThatCannotTakeAFileIsPassedForTheNextAndTheNewestCopyIsKept) {
+  namespace fs = std::filesystem;
+  std::string first = DataFiles::PathOf("first"), second = DataFiles::PathOf("second");
+  EXPECT_EQ(SaveGameSystem::persistentDataPath(), Store::Folder());
+  EXPECT_TRUE(SaveGameSystem::IsDirectoryWritable(Store::Folder()));
+  EXPECT_FALSE(SaveGameSystem::IsDirectoryWritable(first));
+  fs::create_directory(first);
+  fs::create_directory(second);
+  SaveGameSystem::UsePersistentDataPaths({first, second});
+
+  ASSERT_TRUE(SaveGameSystem::SaveData("deep/er/file.bin", "one"));
+  EXPECT_TRUE(SaveGameSystem::FileExists(first, "deep/er/file.bin"));
+  DataFiles::Write("first/blocked", "a file where a folder should be");
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(SaveGameSystem::SaveData("blocked/file.bin", "two"));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("couldn't save data to: " + first));
+  EXPECT_EQ(SaveGameSystem::GetPersistentFile("blocked/file.bin"), second + "/blocked/file.bin");
+
+  fs::create_directory(first + "/deep/er/file.bin.new");  // in the way of the draft
+  ASSERT_TRUE(SaveGameSystem::SaveData("deep/er/file.bin", "three"));
+  EXPECT_EQ(SaveGameSystem::GetPersistentFile("deep/er/file.bin"), second + "/deep/er/file.bin");
+  EXPECT_EQ(DataFiles::Read("second/deep/er/file.bin"), "three");
+  EXPECT_FALSE(SaveGameSystem::FileExists(first, "deep/er/file.bin"));
+
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(SaveGameSystem::SaveData("blocked/file.bin", "four", 2));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::HasSubstr("couldn't save data to any persistent data path"));
+  EXPECT_EQ(DataFiles::Read("second/blocked/file.bin"), "two");
+  EXPECT_FALSE(SaveGameSystem::GetPersistentFile(""));
+}
+
+TEST_F(Data, ADictionaryIsReadAsAnObjectOrAsTwoListsOfOneLength) {
+  Content::Define("test/dictionaries", R"({"class": "DictionaryHolder", "counts": {"a": 1, "b": 2}})");
+  Ref holder = Content::Load<DictionaryHolder>("test/dictionaries");
+  EXPECT_EQ(holder->counts.At("b"), 2);
+  Reader reader;
+  reader.Read(holder->counts, *Json::Parse(R"({"m_keys": ["x", "y", "z"], "m_values": [7, 8]})"));
+  EXPECT_EQ(holder->counts.size(), 2);
+  reader.Read(holder->counts, *Json::Parse(R"({"m_keys": ["x", "x", "z"], "m_values": [7, 8, 9]})"));
+  EXPECT_EQ(holder->counts, (OrderedMap<std::string, int>{{"x", 8}, {"z", 9}}));
+  holder->counts.OnBeforeSerialize();
+  EXPECT_THAT(holder->counts.m_keys, ElementsAre("x", "z"));
+  EXPECT_EQ(StringIntDictionary(OrderedMap<std::string, int>{{"k", 1}, {"k", 2}}).At("k"), 2);
+  Ref wallet = Template::Load("templates/root/game_controller")->GetInChildren<UserProfile>(Among::All);
+  EXPECT_EQ(wallet->itemUnlimitedTime.At(ItemType::Bomb)->itemType, ItemType::Bomb);
 }
 
 TEST_F(Data, TheWalletStoresTellsAndReports) {
