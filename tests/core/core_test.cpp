@@ -93,6 +93,7 @@ TEST(Helpers, DirectionsAreClockwiseAndANegativeAngleCountsAsPositive) {
                             {270, {-1, 0}}}) {
     EXPECT_THAT(Helper::GetDirectionFromAngle({0, 1, 0}, angle), IsNear(way)) << angle;
   }
+  EXPECT_NEAR(ExtensionMethods::Angle360Rad({0, 1}, {-1, 0}), -2.3561945f, 1e-5);
   EXPECT_THAT(ExtensionMethods::GetNormalVector({0, 2}, true), IsNear(Vec2(1, 0)));
   EXPECT_THAT(ExtensionMethods::GetNormalVector({0, 2}, false), IsNear(Vec2(-1, 0)));
 }
@@ -102,6 +103,8 @@ TEST(Helpers, RandomPicksKeepTheirRangesAndPasswordsTheirLetters) {
   for (int i = 0; i < 200; ++i) drawn.insert(Zelk::PefectRandom(2, 5, 3));
   EXPECT_THAT(drawn, ElementsAre(2, 4));
   EXPECT_EQ(Zelk::PefectRandom(3, 4, 3), 3);  // nothing else to give
+  EXPECT_TRUE(Zelk::isContain({1, 5}, 5));
+  EXPECT_FALSE(Zelk::isContain({}, 5));
   EXPECT_EQ(FunctionExtension::GetRandomElement(std::vector<int>{}), std::nullopt);
   EXPECT_EQ(FunctionExtension::GetRandomElement(std::vector{7}), 7);
 

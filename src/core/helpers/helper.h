@@ -98,6 +98,8 @@ namespace ExtensionMethods {
 
 /// With `vec1` up and `vec2` a unit vector, the clockwise angle from up to it, from 0 to 360.
 float Angle360Deg(Vec2 vec1, Vec2 vec2);
+/// The direction of the chord from `vec1` to `vec2`, in radians.
+inline float Angle360Rad(Vec2 vec1, Vec2 vec2) { return std::atan2(vec2.y - vec1.y, vec2.x - vec1.x); }
 /// Of unit length: turned a quarter clockwise with `getRightNormal`, else anticlockwise.
 inline Vec2 GetNormalVector(Vec2 v, bool getRightNormal) {
   return Normalized(getRightNormal ? Vec2(v.y, -v.x) : Vec2(-v.y, v.x));

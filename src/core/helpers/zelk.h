@@ -62,6 +62,8 @@ void Shuffle(std::vector<T>& list) {
     std::swap(list[count - 1], list[Random::Range(0, count)]);
 }
 
+inline bool isContain(const std::vector<int>& input, int target) { return std::ranges::count(input, target) > 0; }
+
 /// From `min` up to but without `max`, other than `me`. A range with nothing else in it gives `min`.
 int PefectRandom(int min, int max, int me);
 

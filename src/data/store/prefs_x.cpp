@@ -19,6 +19,9 @@ constexpr char kTypeCode = IndexAmong<T, float, int, bool, std::string, Vec2, Ve
 
 /// By type code.
 constexpr const char* kTypeNames[] = {"float", "int", "boolean", "string", "Vec2", "Vec3", "Quat", "Color"};
+constexpr const char* kNotA[] = {" is not a float array",  " is not a int array",  " is not a boolean array",
+                                 " is not a string array", " is not a Vec2 array", " is not a Vec3 array",
+                                 " is not a Quat array",   " is not a Color array"};
 
 void ReportCorrupt(std::string_view key) { Log::Warning("Corrupt preference file for {}", key); }
 
@@ -37,7 +40,7 @@ std::optional<std::string> Decode(std::string_view key, std::string_view text) {
     return std::nullopt;
   }
   if ((*block)[0] != kTypeCode<T>) {
-    Log::Warning("{} is not a {} array", key, kTypeNames[kTypeCode<T>]);
+    Log::Warning("{}{}", key, kNotA[kTypeCode<T>]);
     return std::nullopt;
   }
   return block->substr(1);
