@@ -2,10 +2,10 @@
 // tab, and a popup of its own over any screen.
 #pragma once
 
+#include "core/events/home_messages.h"
 #include "core/popups/base_box.h"
-#include "menus/home_messages.h"
+#include "data/info_pack_inapp.h"
 #include "services/ads_controller.h"
-#include "shop/info_pack_inapp.h"
 
 class InappController;
 class TopPanelViewer;

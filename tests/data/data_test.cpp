@@ -1,12 +1,12 @@
 #include <filesystem>
 
+#include "core/events/home_messages.h"
 #include "core/root/game_utils.h"
+#include "core/store/save_game_system.h"
+#include "core/store/serializable_dictionary.h"
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
 #include "data/select_item_type.h"
-#include "data/store/save_game_system.h"
-#include "data/store/serializable_dictionary.h"
-#include "menus/home_messages.h"
 #include "platform/base/files.h"
 #include "platform/online/utilities.h"
 #include "rewards/energy/energy_controller.h"

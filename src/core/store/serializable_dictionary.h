@@ -1,9 +1,6 @@
 #pragma once
 
-#include "data/kinds.h"
 #include "platform/engine.h"
-
-class SelectItemType;
 
 /// A map that content can hold, in either of two forms: an object, or the lists `m_keys` and `m_values` side by
 /// side. Lists of different lengths leave the map as it was.
@@ -44,8 +41,6 @@ struct SerializableDictionary : OrderedMap<K, V> {
   void Validate(Validator& validator) const { Codec<OrderedMap<K, V>>::Check(*this, validator); }
 };
 
-/// The kinds that can be had unlimited for a while, with their records.
-using ItemUnlimitedDictionary = SerializableDictionary<ItemType, Ref<SelectItemType>>;
 using IntIntDictionary = SerializableDictionary<int, int>;
 using IntFloatDictionary = SerializableDictionary<int, float>;
 using StringIntDictionary = SerializableDictionary<std::string, int>;
