@@ -2,7 +2,6 @@
 
 #include "core/constants/string_helper.h"
 #include "core/events/event_dispatcher.h"
-#include "core/events/home_messages.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
@@ -14,6 +13,7 @@
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
 #include "menus/counters/counters.h"
+#include "core/events/home_messages.h"
 #include "menus/quests/progress.h"
 #include "rewards/popups/reward_daily.h"
 #include "rewards/vip/vip_detail.h"

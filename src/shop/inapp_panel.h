@@ -2,9 +2,9 @@
 // tab, and a popup of its own over any screen.
 #pragma once
 
-#include "core/events/home_messages.h"
 #include "core/popups/base_box.h"
 #include "data/info_pack_inapp.h"
+#include "core/events/home_messages.h"
 #include "services/ads_controller.h"
 
 class InappController;

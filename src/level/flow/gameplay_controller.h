@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/events/game_event.h"
 #include "core/kinds.h"
 #include "level/flow/endless_levels.h"
+#include "core/events/game_event.h"
 
 class MiniShipModelData;
 class BackgroundContainer;

@@ -1,7 +1,6 @@
 #include "menus/quests/quest_panel.h"
 
 #include "core/events/event_dispatcher.h"
-#include "core/events/home_messages.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
@@ -11,6 +10,7 @@
 #include "data/data_contants.h"
 #include "data/user_profile.h"
 #include "menus/home/home_panel.h"
+#include "core/events/home_messages.h"
 #include "rewards/popups/reward_daily.h"
 #include "shop/pack_controller.h"
 
