@@ -1,6 +1,6 @@
 #include "level/flow/level_database.h"
 
-FIELDS(Level, zoneIndex, LevelName, backgroundID);
+FIELDS(Level, zoneIndex, LevelName, backgroundID, enemies);
 ASSET(LevelDatabase, Asset, listLevel);
 FIELDS(EndlessStep, steps);
 ASSET(EndlessDatabase, Asset, LevelEasy, levelSteps, itemRules);
