@@ -30,7 +30,7 @@ namespace {
 
 /// Gives the roaming of phases 2 and 3 to an enemy that may have it from an earlier life.
 void Roam(Ref<BaseEnemy> enemy, Vec2 boundX, Vec2 boundY, float speed, const std::vector<Vec3>& posts = {}) {
-  Ref roamer = enemy->GetOrAdd<EnemyBoss28Phase2>();
+  Ref roamer = enemy->GetOrAddComponent<EnemyBoss28Phase2>();
   roamer->SetEnabled(true);
   roamer->ReadyMove(boundX[0], boundX[1], boundY[0], boundY[1], speed, posts);
 }
