@@ -1,3 +1,4 @@
+#include "core/audio/music_manager.h"
 #include "core/developer/developer_tools.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
@@ -13,6 +14,7 @@
 #include "menus/map/boss_fight_box.h"
 #include "menus/quests/progress_panel.h"
 #include "menus/quests/quest_panel.h"
+#include "platform/audio/audio_device.h"
 #include "rewards/gifts/daily_gift_controller.h"
 #include "rewards/gifts/daily_gift_panel.h"
 #include "rewards/gifts/online_reward_controller.h"
@@ -123,6 +125,36 @@ TEST_F(HomeTest, TheTutorialPassesABeginnerOnToTheMap) {
   Root().tutController->LevelTut = 3;
   OpenHome();
   EXPECT_EQ(Scene::Name(), "Choose");
+}
+
+TEST_F(HomeTest, TheMenuMusicCarriesOnFromHomeToTheMapAndBack) {
+  AudioDevice::OpenLoopback();
+  OpenHome();
+  Ref music = Root().musicController;
+  music->SetSoundVolume(MusicManager::MIN_VALUE);  // the music alone
+  Ref<AudioClip> track = music->musicSource->clip;
+  // A track that stops and starts again leaves half a second of silence, and this is the quietest tenth heard.
+  float quietest = 1;
+  std::vector<float> tenth;
+  auto listenUntil = [&](std::string_view scene) {
+    for (int frame = 0; frame < 120 || Scene::Name() != scene; ++frame) {
+      ASSERT_LT(frame, 600) << "never reached " << scene;
+      Step();
+      for (float sample : AudioDevice::Render(Time::RealDelta())) tenth.push_back(std::abs(sample));
+      if (tenth.size() < 4410) continue;
+      quietest = std::min(quietest, std::ranges::max(tenth));
+      tenth.clear();
+    }
+  };
+  listenUntil("MainHome");
+  Tap("Play");
+  listenUntil("Choose");
+  PressBack();
+  listenUntil("MainHome");
+  Tap("Play");
+  listenUntil("Choose");
+  EXPECT_GT(quietest, 0.01f);
+  EXPECT_EQ(music->musicSource->clip, track);
 }
 
 TEST_F(HomeTest, AQuestPaysOnceADayAndOnlyWhenComplete) {

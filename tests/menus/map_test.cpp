@@ -16,6 +16,7 @@
 #include "menus/map/level_panel.h"
 #include "menus/map/pre_level/endless_page.h"
 #include "menus/map/pre_level/level_box.h"
+#include "menus/map/pre_level/select_item_box.h"
 #include "menus/map/try_ship.h"
 #include "menus/map/warp.h"
 #include "player/ship/main_character_controller.h"
@@ -296,6 +297,18 @@ TEST_F(Map, BossModeNeedsItsCampaignLevelAndATicket) {
   EXPECT_EQ(Scene::Name(), "Level");
   EXPECT_EQ(Data::CountPlayBossFight.Get(), 2);
   EXPECT_EQ(Wallet().GetEnergy(), 150);
+}
+
+TEST_F(Map, EveryBossModeLevelHasANameAndOthersReadBoss) {
+  Enter(1);
+  for (auto [level, name] : {std::pair{0, "King Crab"},
+                             {19, "Obsidian Hierarch"},
+                             {20, "Thread Matron"},
+                             {25, "Crimson Brute"},
+                             {26, "BOSS"},
+                             {-1, "BOSS"}}) {
+    EXPECT_EQ(SelectItemBox::GetNameBossLocallization(level), name) << level;
+  }
 }
 
 // Each boss of a map shows its own picture, and the box before its level shows the same.
