@@ -104,7 +104,8 @@ void InappController::OnPurchaseSuccessHandle(const std::string& productId) {
   Refresh();
 }
 
-void InappController::BuyProductNotInapp(const std::string& id, int priceHandle, Ref<BaseBox> packView) {
+void InappController::BuyProductNotInapp(const std::string& id, int priceHandle, Ref<BaseBox> packView,
+                                         const std::string& action) {
   for (InfoPackInapp& pack : inAppdatabase->ProductNotInappList) {
     if (!IsOrTwin(id, pack.inappID)) continue;
     using enum TypeBuy;
@@ -121,7 +122,8 @@ void InappController::BuyProductNotInapp(const std::string& id, int priceHandle,
       return OnCrystalsShort(packView);
     }
     EventDispatcher::PostEvent(EventID::BUY_PRODUCT_SUCCESS, id);
-    if (pack.typeBuy != Free) Wallet()->AddValueItem(currency, -price, pack.shipIds.empty() ? "" : "spent_unlock_ship");
+    if (pack.typeBuy != Free)
+      Wallet()->AddValueItem(currency, -price, pack.shipIds.empty() ? action : "spent_unlock_ship");
     bool given = RewardHandle(pack);
     EventDispatcher::PostEvent(EventID::BUY_PRODUCT_ON_SUCCESS_FUNC_CALLED, id);
     ShowPopupConfirm(pack, std::nullopt, given);

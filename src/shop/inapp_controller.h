@@ -32,7 +32,9 @@ class InappController : public Component {
   /// Pays for a product of crystals or coins and grants it, or sends a player who is short to the shop.
   /// `priceHandle` is the price of one whose caller names it; `packView` is closed and shown again while crystals
   /// are bought.
-  void BuyProductNotInapp(const std::string& id, int priceHandle = 0, Ref<BaseBox> packView = nullptr);
+  /// `action` names the spending in the report, where the product itself does not.
+  void BuyProductNotInapp(const std::string& id, int priceHandle = 0, Ref<BaseBox> packView = nullptr,
+                          const std::string& action = "");
   /// Grants what the record holds; true when its first-purchase extra came with it.
   bool RewardHandle(InfoPackInapp& item);
   void ShowPopupConfirm(const InfoPackInapp& item, const std::optional<std::string>& productId, bool oneTimeOfferGiven,

@@ -2,6 +2,7 @@
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
 #include "core/text/localization.h"
+#include "data/config.h"
 #include "data/data_contants.h"
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
@@ -191,6 +192,7 @@ TEST_F(HomeTest, AFormulaThatDoesNotParseIsAContentError) {
 
 TEST_F(HomeTest, TheWelcomeBackGiftAndTheRateBoxWaitInTurnForTheDailyGift) {
   Store::SetInt("LEVEL_UNLOCKED", 5);
+  Config::Get().OPEN_LINK_RATE = "https://example.com/rate";
   OpenHome(/*giftIsDue=*/true);
   SegmentUserController& segments = *Root().segmentUserController;
   segments.isOffSegment = false;
@@ -205,6 +207,18 @@ TEST_F(HomeTest, TheWelcomeBackGiftAndTheRateBoxWaitInTurnForTheDailyGift) {
   Back();
   Run(1s);
   EXPECT_EQ(CountActive<RewardGiftBox>(), 0);
+  EXPECT_EQ(CountActive<RateBox>(), 1);
+}
+
+TEST_F(HomeTest, TheRateBoxIsOfferedOnlyWhereAStarLeadsSomewhere) {
+  Store::SetInt("LEVEL_UNLOCKED", 30);
+  OpenHome();
+  Root().ShowRateBox();
+  Run(1s);
+  EXPECT_EQ(CountActive<RateBox>(), 0) << "with no link at all";
+  Config::Get().FanpageLinkWeb = "https://example.com/pilots";
+  Root().ShowRateBox();
+  Run(1s);
   EXPECT_EQ(CountActive<RateBox>(), 1);
 }
 

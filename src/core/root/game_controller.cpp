@@ -10,6 +10,7 @@
 #include "core/root/game_utils.h"
 #include "core/root/loading.h"
 #include "core/text/localization.h"
+#include "data/config.h"
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
@@ -65,6 +66,7 @@ void GameController::Init() {
   KeepAcrossScenes();
   if (!isTestLevel) GameUtils::EventHandlerIni();
   Context::Init();
+  Analytics::Init();  // before anything that a player can spend, even in the first level before any menu
   percentSaleGem = TarvelRemoteConfig::GetIntConfig(StringHelper::PERCENT_SALE_GEM, 0);
   userProfile->Init();
   loadingTimeOut->CloseLoading();
@@ -163,6 +165,7 @@ void GameController::OnUpdate() {
 void GameController::ShowRateBox() {
   namespace Data = PellwickDataManager;
   if (!Data::CanShowRate.Get() || userProfile->GetLevelUnlocked(0) < Data::GetLevelShowRate()) return;
+  if (Config::Get().OPEN_LINK_RATE.empty() && !Config::Get().HasFanpage()) return;  // no star would lead anywhere
   RateBox::Setup()->AddMessage(Localization::Get("s_RateUs"), "", {this, [] { Data::CanShowRate.Set(false); }},
                                {this, &Data::SetLevelShowRate});
   Data::SetLevelShowRate();
