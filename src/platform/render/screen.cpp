@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <future>
 
 #include "platform/core.h"
@@ -229,8 +232,26 @@ void Screen::Present() {
   SDL_RenderPresent(renderer);
 }
 
+// The picture is encoded in memory and then written, so that a write that fails (a full disk) is seen: the encoder
+// does not say when its own file cannot be written.
 void Screen::SaveScreenshot(const std::string& file) {
-  if (IMG_SavePNG(Capture().get(), file.c_str()) != 0) Fail("cannot write " + file);
+  std::string png;
+  SDL_RWops* sink = SDL_AllocRW();
+  if (!sink) Fail("cannot write " + file);
+  sink->hidden.unknown.data1 = &png;
+  sink->write = [](SDL_RWops* self, const void* bytes, size_t size, size_t count) {
+    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(bytes), size * count);
+    return count;
+  };
+  sink->close = [](SDL_RWops* self) {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  if (IMG_SavePNG_RW(Capture().get(), sink, /*freedst=*/1) != 0) Fail("cannot write " + file);
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  bool written = out && std::fwrite(png.data(), 1, png.size(), out) == png.size() && std::fflush(out) == 0;
+  if (out && std::fclose(out) != 0) written = false;
+  if (!written) throw std::runtime_error(fmt::format("cannot write {}: {}", file, std::strerror(errno)));
 }
 
 Color Screen::ColorAt(Vec2 point) {
