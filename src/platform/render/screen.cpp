@@ -57,25 +57,49 @@ void Send(SDL_Texture* to, const SDL_Surface& from, SDL_Rect area) {
 
 SDL_Texture* Upload(const SDL_Surface& pixels) {
   SDL_Texture* made = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h);
+  if (!made) Fail(fmt::format("cannot make a picture of {} x {} pixels", pixels.w, pixels.h));
   SDL_SetTextureBlendMode(made, blendMode);
   Send(made, pixels, {0, 0, pixels.w, pixels.h});
   return made;
 }
 
 /// Decoding is most of the wait for a scene's first picture, so the files that a frame lacks are decoded side by side.
+/// Art that cannot be loaded (memory has run out, or a file is missing) ends the game: it cannot be drawn without.
 void UploadNewFiles(const std::vector<Painter::Batch>& batches) {
-  std::vector<std::pair<Texture*, std::future<Surface>>> loading;
+  struct Decoded {
+    Surface pixels{nullptr, &SDL_FreeSurface};
+    std::string error;
+  };
+  std::vector<std::pair<Texture*, std::future<Decoded>>> loading;
   for (const Painter::Batch& batch : batches) {
     Texture* texture = batch.texture;
     if (texture->canvas || std::exchange(texture->uploadedFor, opening) == opening) continue;
     loading.emplace_back(texture, std::async(std::launch::async, [path = Content::FilePath(texture->file)] {
-                           return Surface(IMG_Load(path.c_str()), &SDL_FreeSurface);
+                           Decoded decoded{Surface(IMG_Load(path.c_str()), &SDL_FreeSurface)};
+                           if (!decoded.pixels) decoded.error = SDL_GetError();
+                           return decoded;
                          }));
   }
-  for (auto& [texture, decoded] : loading) {
-    Surface pixels = decoded.get();
-    if (!pixels) Log::Error("cannot load {}", texture->file);
-    texture->uploaded = pixels ? Upload(*pixels) : nullptr;
+  std::string failed;
+  for (auto& [texture, decoding] : loading) {
+    texture->uploaded = nullptr;
+    Decoded decoded = decoding.get();  // every one, so that none is left decoding
+    if (!failed.empty()) continue;
+    if (!decoded.pixels) {
+      failed = fmt::format("cannot load the art {}: {}", texture->file, decoded.error);
+      continue;
+    }
+    try {
+      texture->uploaded = Upload(*decoded.pixels);
+    } catch (const std::exception& error) {
+      failed = fmt::format("cannot load the art {}: {}", texture->file, error.what());
+    }
+  }
+  if (!failed.empty()) {
+    for (auto& [texture, decoding] : loading) {
+      if (!texture->uploaded) texture->uploadedFor = 0;  // tried again if the game goes on after all
+    }
+    throw std::runtime_error(failed);
   }
 }
 
@@ -223,6 +247,10 @@ void Screen::Close() {
   SDL_DestroyWindow(std::exchange(window, nullptr));
   SDL_VideoQuit();
   SDL_Quit();
+}
+
+void Screen::ShowError(const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Drevalon", message.c_str(), window);
 }
 
 void Screen::Present() {
