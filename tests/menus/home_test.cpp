@@ -237,8 +237,10 @@ TEST_F(HomeTest, TheGiftCycleGoesOnOverMissedDaysAndStartsAgain) {
     EXPECT_EQ(LWDataManager::LastDayRewardIndex.Get(), day % 7);
   }
   EXPECT_EQ(Wallet().GetCoin(), 500 + 2500 + 500);
-  PassDays(-2);
+  PassDays(-7);
   EXPECT_FALSE(Home().DailyPanel->IsNewReward());
+  PassDays(1);
+  EXPECT_TRUE(Home().DailyPanel->IsNewReward()) << "with the clock set back, no longer than the next day";
 }
 
 TEST_F(HomeTest, FreeEndlessPlaysComeBackOnlyWithANewDaysGift) {
