@@ -51,8 +51,12 @@ class InappController : public Component {
 
  private:
   InfoPackInapp* PackOfClick() const;
-  /// Opens a pack's chests in row order and shows them one after the other; `then` runs as the view closes.
-  void OpenPackChests(const std::vector<ChestIAP>& rows, Action then);
+  /// A pack's chests are owed from the purchase until they are opened, across a quit, in row order.
+  static void OweChests(const std::vector<ChestIAP>& rows);
+  /// Opens the chests owed and shows them one after the other; `then` runs as the view closes, or at once.
+  void OpenPackChests(Action then);
+  /// Those that were paid for but whose popup was never closed, once the first scene has settled.
+  Routine OpenChestsOwedAtStart();
   void OnCrystalsShort(Ref<BaseBox> packView);
 
   Action afterContents_;

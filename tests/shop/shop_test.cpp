@@ -143,6 +143,31 @@ TEST_F(ShopTest, APacksChestsOpenInRowOrderOnceItsConfirmationCloses) {
   EXPECT_THAT(opened, ElementsAre(TypeChest::Epic, TypeChest::Epic, TypeChest::Legend));
 }
 
+TEST_F(ShopTest, APacksChestsThatWereNotOpenedBeforeAQuitOpenAtTheNextStartOnce) {
+  Product("coinpack").chests = {{.typeChest = TypeChest::Epic, .valueReturn = 2},
+                                {.typeChest = TypeChest::Legend, .valueReturn = 1}};
+  Grants().BuyCoin("coinpack");
+  Run(0.6s);
+  EXPECT_EQ(CountActive<ViewShowRewardChest>(), 0);
+  for (int start = 0; start < 2; ++start) {
+    Restart();
+    Boot();
+    Run(1s);
+    SCOPED_TRACE(start);
+    if (start == 1) {
+      EXPECT_EQ(CountActive<ViewShowRewardChest>(), 0) << "once only";
+      continue;
+    }
+    ASSERT_EQ(CountActive<ViewShowRewardChest>(), 1);
+    std::vector<TypeChest> opened;
+    for (const OpenChests& chest : ViewShowRewardChest::instance->chests) {
+      opened.push_back(chest.typeChest);
+      EXPECT_FALSE(chest.rewardChest.empty());
+    }
+    EXPECT_THAT(opened, ElementsAre(TypeChest::Epic, TypeChest::Epic, TypeChest::Legend));
+  }
+}
+
 TEST_F(ShopTest, APackKnowsOnlyItsOwnFormOfItsProductAndListensOnceOnEachScene) {
   Ref limited = Root().packController->GetPack(TypePack::LimitedOffer1);
   auto& heard = Listen({EventID::PACK_IAP_BUY_SUCCESS});
