@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <future>
 
 #include "platform/core.h"
@@ -75,6 +76,11 @@ void UploadNewFiles(const std::vector<Painter::Batch>& batches) {
     Texture* texture = batch.texture;
     if (texture->canvas || std::exchange(texture->uploadedFor, opening) == opening) continue;
     loading.emplace_back(texture, std::async(std::launch::async, [path = Content::FilePath(texture->file)] {
+                           // A missing file is told apart here, as an error that the decoder sets in this thread
+                           // is kept until the program ends.
+                           std::error_code missing;
+                           if (!std::filesystem::is_regular_file(path, missing))
+                             return Decoded{.error = "no such file"};
                            Decoded decoded{Surface(IMG_Load(path.c_str()), &SDL_FreeSurface)};
                            if (!decoded.pixels) decoded.error = SDL_GetError();
                            return decoded;
