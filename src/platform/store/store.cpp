@@ -19,7 +19,7 @@ namespace {
 using Value = std::variant<int, float, std::string>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
-std::string folder;
+std::string folder, logFile;
 int lockFile = -1;
 sqlite3* database = nullptr;
 std::map<std::string, Value, std::less<>> values;
@@ -209,6 +209,7 @@ void Store::Open(const std::string& dataFolder) {
   }
 
   std::string file = fs::absolute(folder) / "store.db", spare = file + ".good";
+  logFile = file + "-wal";
   bool hadBoth = fs::exists(file, error) && fs::exists(spare, error);
   Found found = Load(file);
   if (found == Found::NoTable && hadBoth) found = Found::Damage;
@@ -246,10 +247,9 @@ void Store::Close() {
 void Store::Commit() {
   if (!std::exchange(changed, false) || !database) return;
   std::error_code error;
-  std::string log = fs::absolute(folder) / "store.db-wal";
-  if (fs::file_size(log, error) > kMostLogBytes && !error) {
+  if (fs::file_size(logFile, error) > kMostLogBytes && !error) {
     Execute("PRAGMA wal_checkpoint(TRUNCATE)");
-    if (fs::file_size(log, error) > kMostLogBytes && !error) return WarnOnce("the disk is full");  // the keys wait
+    if (fs::file_size(logFile, error) > kMostLogBytes && !error) return WarnOnce("the disk is full");  // keys wait
   }
   if (WriteUnsaved()) return unsaved.clear();
   // The keys stay unsaved, and go with the next change.
