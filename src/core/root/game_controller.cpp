@@ -11,7 +11,6 @@
 #include "core/root/game_utils.h"
 #include "core/root/loading.h"
 #include "core/text/localization.h"
-#include "data/config.h"
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
@@ -187,7 +186,7 @@ void GameController::OnUpdate() {
 void GameController::ShowRateBox() {
   namespace Data = PellwickDataManager;
   if (!Data::CanShowRate.Get() || userProfile->GetLevelUnlocked(0) < Data::GetLevelShowRate()) return;
-  if (Config::Get().OPEN_LINK_RATE.empty() && !Config::Get().HasFanpage()) return;  // no star would lead anywhere
+  if (!RateBox::LeadsSomewhere()) return;
   RateBox::Setup()->AddMessage(Localization::Get("s_RateUs"), "", {this, [] { Data::CanShowRate.Set(false); }},
                                {this, &Data::SetLevelShowRate});
   Data::SetLevelShowRate();
