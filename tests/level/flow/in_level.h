@@ -20,7 +20,7 @@ class InLevel : public EngineTest {
     UserProfile::IsLogFirst.Set(1);
     Store::SetInt("LEVEL_UNLOCKED", 2);
     profile = GameController::Create()->userProfile;
-    Step(4);  // the root's start, then the analytics' and the tuning that they fetch
+    Step();
     GameController::instance->configInterEndGame->config_time = {0, 0};  // no advertisement over the end views
   }
 
