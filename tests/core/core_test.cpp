@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "core/audio/music_manager.h"
@@ -5,6 +7,7 @@
 #include "core/helpers/helper.h"
 #include "core/helpers/zelk.h"
 #include "core/patterns/simple_pool.h"
+#include "core/popups/confirm_box.h"
 #include "core/text/localization.h"
 #include "core/timing/counter_regen.h"
 #include "core/timing/time_manager.h"
@@ -29,6 +32,30 @@ TEST_F(Core, TheRootIsMadeOnceAndOutlivesScenes) {
   Run(3s);
   Engine::SetPaused(true);
   EXPECT_EQ(Store::GetFloat("time_onlined"), 3);
+}
+
+// A new player goes straight into the first level, and is told there, over it.
+TEST_F(Core, ProgressThatCannotBeKeptIsToldInPlainWordsWithItsFolder) {
+  std::string folder = Store::Folder();
+  Store::Close();
+  std::filesystem::rename(folder, folder + ".away");
+  std::ofstream(folder) << "not a folder";
+  Store::Open(folder);
+  Store::SetText("Language", "English");
+  Scene::Load("MainHome");
+  ASSERT_TRUE(RunUntil([] { return Scene::Name() == "Level" && Scene::Find<ConfirmBox>(); }));
+  Run(1s);
+  EXPECT_THAT(
+      Inspect::VisibleTexts(),
+      testing::Contains(fmt::format(
+          "Your progress is kept in the folder {} but that is a file. Nothing you do now will be saved.", folder)));
+  Tap("Yes");
+  Run(1s);
+  EXPECT_FALSE(Scene::Find<ConfirmBox>());
+  Store::Close();
+  std::filesystem::remove(folder);
+  std::filesystem::rename(folder + ".away", folder);
+  Store::Open(folder);
 }
 
 TEST_F(Core, EventsSkipDestroyedListenersAndEndWithTheScene) {

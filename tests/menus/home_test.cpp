@@ -3,6 +3,7 @@
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
 #include "core/text/localization.h"
+#include "data/config.h"
 #include "data/data_contants.h"
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
@@ -223,6 +224,7 @@ TEST_F(HomeTest, AFormulaThatDoesNotParseIsAContentError) {
 
 TEST_F(HomeTest, TheWelcomeBackGiftAndTheRateBoxWaitInTurnForTheDailyGift) {
   Store::SetInt("LEVEL_UNLOCKED", 5);
+  Config::Get().OPEN_LINK_RATE = "https://example.com/rate";
   OpenHome(/*giftIsDue=*/true);
   SegmentUserController& segments = *Root().segmentUserController;
   segments.isOffSegment = false;
@@ -237,6 +239,18 @@ TEST_F(HomeTest, TheWelcomeBackGiftAndTheRateBoxWaitInTurnForTheDailyGift) {
   Back();
   Run(1s);
   EXPECT_EQ(CountActive<RewardGiftBox>(), 0);
+  EXPECT_EQ(CountActive<RateBox>(), 1);
+}
+
+TEST_F(HomeTest, TheRateBoxIsOfferedOnlyWhereAStarLeadsSomewhere) {
+  Store::SetInt("LEVEL_UNLOCKED", 30);
+  OpenHome();
+  Root().ShowRateBox();
+  Run(1s);
+  EXPECT_EQ(CountActive<RateBox>(), 0) << "with no link at all";
+  Config::Get().FanpageLinkWeb = "https://example.com/pilots";
+  Root().ShowRateBox();
+  Run(1s);
   EXPECT_EQ(CountActive<RateBox>(), 1);
 }
 
@@ -255,8 +269,10 @@ TEST_F(HomeTest, TheGiftCycleGoesOnOverMissedDaysAndStartsAgain) {
     EXPECT_EQ(LWDataManager::LastDayRewardIndex.Get(), day % 7);
   }
   EXPECT_EQ(Wallet().GetCoin(), 500 + 2500 + 500);
-  PassDays(-2);
+  PassDays(-7);
   EXPECT_FALSE(Home().DailyPanel->IsNewReward());
+  PassDays(1);
+  EXPECT_TRUE(Home().DailyPanel->IsNewReward()) << "with the clock set back, no longer than the next day";
 }
 
 TEST_F(HomeTest, FreeEndlessPlaysComeBackOnlyWithANewDaysGift) {

@@ -120,12 +120,28 @@ TEST_F(Map, ATapChoosesTheLevelAtOnceAndPopsTheNodeBeforeTheBoxOpens) {
   Tap("Level3");
   EXPECT_EQ(GameUtils::currentLevel, 2);
   EXPECT_EQ(GameUtils::currentLevelName, "3");
-  float peak = 0;
-  for (int frame = 0; frame < 20; ++frame, Step()) peak = std::max(peak, node->LocalScale().x);
-  EXPECT_NEAR(peak, 0.9f, 0.01);
-  Run(0.1s);
+  Run(1s);
   EXPECT_THAT(node->LocalScale(), IsNear(Vec3(0.75f, 0.75f, 1)));
   EXPECT_TRUE(CanTap("Start")) << "the box opens once the pop is over";
+}
+
+// At 60 steps a second, the click's own frame being the first: 0.9 by 0.125 s, 0.75 and the box at 0.25 s.
+TEST_F(Map, ThePopPeaksAtItsHalfAndTheBoxOpensAsItEnds) {
+  Enter(3);
+  Ref node = Scene::FindNamed("Level3");
+  node->Get<Warp>()->OnClickWarp();
+  std::vector<float> scales{node->LocalScale().x};
+  int opened = 0;
+  for (int frame = 1; frame < 20; ++frame) {
+    Step();
+    scales.push_back(node->LocalScale().x);
+    if (!opened && Scene::Find<LevelBox>()) opened = frame;
+  }
+  EXPECT_LT(scales[6], 0.9f);
+  EXPECT_EQ(scales[7], 0.9f) << "0.125 s after the click's frame began";
+  EXPECT_GT(scales[8], 0.75f);
+  EXPECT_EQ(scales[15], 0.75f);
+  EXPECT_EQ(opened, 15) << "0.25 s";
 }
 
 TEST_F(Map, OpensNoBoxForALockedLevelOrOneThatDoesNotExist) {

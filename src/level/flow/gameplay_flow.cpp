@@ -4,6 +4,7 @@
 #include "coop/coop_rpc.h"
 #include "core/audio/music_manager.h"
 #include "core/events/home_messages.h"
+#include "core/developer/developer_tools.h"
 #include "core/helpers/helper.h"
 #include "core/patterns/simple_pool.h"
 #include "core/popups/base_scenes.h"
@@ -84,7 +85,7 @@ void GameplayController::OnPlayerEatMiniShip(int indexSpawn) {
 
 void GameplayController::OnUpdate() {
   // The developer's key.
-  if (Input::KeyWentDown("Space")) {
+  if (isDeveloperTool && Input::KeyWentDown("Space")) {
     OnPlayerEatMiniShip(miniShipContainer->SpawnIndexOf(2));
     PlayerUpgrade();
   }

@@ -19,7 +19,10 @@ std::optional<std::string> DataFiles::Read(std::string_view name, size_t mostByt
   return content;
 }
 
-bool DataFiles::Write(std::string_view name, std::string_view content) { return ReplaceFile(PathOf(name), content); }
+bool DataFiles::Write(std::string_view name, std::string_view content) {
+  if (Store::OpenTrouble().kind != Store::Trouble::Kind::None) return false;  // the folder is left as it was found
+  return ReplaceFile(PathOf(name), content);
+}
 
 bool ReplaceFile(const std::string& path, std::string_view content) {
   std::string draft = path + ".new";
