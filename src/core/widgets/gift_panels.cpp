@@ -5,7 +5,7 @@
 #include "core/text/localization.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "menus/home_messages.h"
+#include "core/events/home_messages.h"
 
 COMPONENT(BoxPanel, Component, boxImage, boxDefault, strenght, randomness, duration, vibrato, lightImage,
           backgroundImage, giftItemImage, getGiftButton, giftText, itemGiftSprites);

@@ -4,6 +4,7 @@
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
+#include "core/root/root_parts.h"
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
 #include "data/ships/mini_ship_data.h"
@@ -29,8 +30,6 @@ namespace {
 namespace Data = PellwickDataManager;
 
 constexpr int kAllModesPassed = 4;
-
-Ref<UserProfile> Profile() { return GameController::instance->userProfile; }
 
 /// Now and then, a player who keeps losing the newest level gets better drops.
 bool IsLuckyLevel(int levelIndex) {
@@ -59,7 +58,7 @@ void CampaignRules::LoadBackground() {
 
 float CampaignRules::HitPointShare() const {
   float percent = GameController::instance->segmentUserController->GetReduceLevelUser(
-      level_.levelIndex, GameMode::MISSION, Profile()->Difficulty());
+      level_.levelIndex, GameMode::MISSION, Wallet().Difficulty());
   return 1 - percent / 100;
 }
 
@@ -79,7 +78,7 @@ void CampaignRules::OnMainWave(const GameEvent::OnAMainWaveStart& message) {
 
 void CampaignRules::RecordPlay(bool isWin) const {
   GameController::instance->segmentUserController->SetAmountLoseUser(level_.levelIndex, GameMode::MISSION,
-                                                                     Profile()->Difficulty(), isWin);
+                                                                     Wallet().Difficulty(), isWin);
 }
 
 void CampaignRules::GrantWin() {
@@ -87,9 +86,9 @@ void CampaignRules::GrantWin() {
   if (UserProfile::IsLogFirst.Get() == 0) UserProfile::IsLogFirst.Set(-1);
   if (!GameController::instance->isTestLevel) level_.dropChestInGameController->WinLevelResetChestVideo();
 
-  ModePlay mode = Profile()->Difficulty();
-  int chosen = Profile()->LevelChoose;
-  bool isReplay = level_.isAgianTime = mode < Profile()->GetModeUnlock(chosen);
+  ModePlay mode = Wallet().Difficulty();
+  int chosen = Wallet().LevelChoose;
+  bool isReplay = level_.isAgianTime = mode < Wallet().GetModeUnlock(chosen);
   float earned = level_.bonusCoin + static_cast<float>(isReplay ? 0 : level_.coin);
   level_.coin = MathUtils::DecimalRoundingToInt(earned * (1 + VipController::PercentCoinEarnLevel.Get() / 100.f));
   PayCoins(level_.coin, mode == ModePlay::Hard     ? StringHelper::ACTION_EARN_MISSION_MODE_HARD
@@ -101,7 +100,7 @@ void CampaignRules::GrantWin() {
     Analytics::SetUserProperty("current_level", std::to_string(level_.levelIndex + 1));
     GameController::instance->slotSaleSceneController->CheckCanHasLimitedOffer(chosen + 1);
   }
-  Profile()->SetModeUnlock(chosen, std::min(static_cast<int>(mode) + 1, kAllModesPassed));
+  Wallet().SetModeUnlock(chosen, std::min(static_cast<int>(mode) + 1, kAllModesPassed));
 }
 
 Routine CampaignRules::ShowNews() {

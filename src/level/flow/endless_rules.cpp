@@ -10,8 +10,6 @@
 #include "level/hud/game_play_view.h"
 #include "level/hud/game_scene.h"
 #include "level/pickups/item_game_manager.h"
-#include "player/ship/main_character_controller.h"
-#include "player/ship/player_container.h"
 
 namespace {
 
@@ -68,8 +66,7 @@ void EndlessRules::Launch() {
 Routine EndlessRules::NextLevel() {
   co_await Seconds(0.5f);
   // A ship that is down comes back by the respawn choice only.
-  Ref ship = level_.playerContainer->GetCurrentMainCharacter();
-  bool fliesIn = !level_.isPlayerDead && !(ship && ship->IsActive());
+  bool fliesIn = !level_.isPlayerDead && ShipIsAway();
   if (fliesIn) LaunchShip();
 
   ++totalLevel_;
@@ -129,5 +126,7 @@ void EndlessRules::GrantWin() { PayCoins(level_.coin, ""); }
 void EndlessRules::RecordLoss() { Data::SaveDataEndless(secondsPlayed_, kills_, totalWave_, 0); }
 
 void EndlessRules::OnVideoRespawn() const { Data::endless_lastBuy.Set(1); }
+
+double EndlessRules::CoinsOwed() const { return static_cast<double>(level_.coin) + kills_; }
 
 void EndlessRules::ShowDefeat() { level_.gameScene->ActiveLoseGameEndless(secondsPlayed_, kills_, totalWave_); }

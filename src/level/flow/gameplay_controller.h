@@ -1,6 +1,7 @@
 #pragma once
 
-#include "data/kinds.h"
+#include "core/events/game_event.h"
+#include "core/kinds.h"
 #include "level/flow/endless_levels.h"
 #include "level/flow/level_powers.h"
 #include "level/flow/life_counter.h"
@@ -181,7 +182,7 @@ class GameplayController : public Component {
   void OfferRespawn();
   void OnRetry();
 
-  std::unique_ptr<ModeRules> rules_;
+  std::unique_ptr<ModeRules> rules_ = std::make_unique<ModeRules>(*this);  // no mode until the set-up chooses one
   LifeCounter lives_{life, DeadTime, replayTime, hearth2replay};
   Ending ending_ = Ending::None;  // the first one holds
   LevelPowers powers_{*this};

@@ -1,10 +1,12 @@
 // What happens while a level runs: kills, pickups, deaths, and how it ends.
 #include "coop/coop_data.h"
 #include "coop/coop_rpc.h"
+#include "core/events/home_messages.h"
 #include "core/helpers/helper.h"
 #include "core/patterns/simple_pool.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
+#include "core/root/root_parts.h"
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
@@ -16,9 +18,7 @@
 #include "level/hud/game_scene.h"
 #include "level/pickups/item_game_interface.h"
 #include "level/pickups/item_game_manager.h"
-#include "menus/home_messages.h"
 #include "player/ship/main_character_controller.h"
-#include "player/ship/player_clone_container.h"
 #include "player/ship/player_container.h"
 #include "player/wingmen/mini_ship_container.h"
 #include "rewards/vip/vip_controller.h"
@@ -27,8 +27,6 @@
 namespace {
 
 namespace Data = PellwickDataManager;
-
-Ref<UserProfile> Profile() { return GameController::instance->userProfile; }
 
 }  // namespace
 
@@ -155,16 +153,16 @@ bool GameplayController::ClaimWin() {
 void GameplayController::WinGameHandle() {
   if (!ClaimWin()) return;
   GameplayPhase = GamePhase::END;
-  if (Profile()->Difficulty() == ModePlay::Easy) Analytics::LogEndGameWin(Profile()->LevelChoose);
+  if (Wallet().Difficulty() == ModePlay::Easy) Analytics::LogEndGameWin(Wallet().LevelChoose);
   Start(rules_->Victory());
 }
 
 bool GameplayController::IsNewShipUnlockBuyLevel() const {
-  return Data::GetLevelUnlocked(Data::HardValue) >= Profile()->LevelChoose && dbController->GetUnlockShip(levelIndex);
+  return Data::GetLevelUnlocked(Data::HardValue) >= Wallet().LevelChoose && dbController->GetUnlockShip(levelIndex);
 }
 
 Ref<MiniShipModelData> GameplayController::WingmanEarned() const {
-  if (Data::GetLevelUnlocked(Data::HardValue) < Profile()->LevelChoose) return nullptr;
+  if (Data::GetLevelUnlocked(Data::HardValue) < Wallet().LevelChoose) return nullptr;
   return GameController::instance->dataContants->dataMiniShips->GetMiniShipUnlockByLevel(levelIndex);
 }
 
@@ -181,7 +179,7 @@ void GameplayController::LoseGame() {
   ending_ = Ending::Lost;
   GameplayPhase = GamePhase::END;
   powers_.EndSlowMotion();
-  if (Profile()->Difficulty() == ModePlay::Easy) Analytics::LogEndGameLose(Profile()->LevelChoose);
+  if (Wallet().Difficulty() == ModePlay::Easy) Analytics::LogEndGameLose(Wallet().LevelChoose);
   Data::SetLevelPlayTime(levelIndex, Data::HardValue,
                          SaturatedInt(Data::GetLevelPlayTime(levelIndex, Data::HardValue) + 1.0));
   rules_->RecordLoss();

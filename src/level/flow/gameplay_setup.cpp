@@ -1,5 +1,6 @@
 // How a level is built and torn down.
 #include "bosses/framework/boss_container.h"
+#include "core/events/home_messages.h"
 #include "core/patterns/simple_pool.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
@@ -21,7 +22,6 @@
 #include "level/showers/gift_attack_controller.h"
 #include "level/showers/rock_attack_controller.h"
 #include "level/waves/enemies_contain.h"
-#include "menus/home_messages.h"
 #include "player/control/input_manager.h"
 #include "player/ship/main_character_controller.h"
 #include "player/ship/player_clone_container.h"
@@ -146,6 +146,6 @@ void GameplayController::DebugDamage(float damageBase, float damageLevelShip, in
 }
 
 void GameplayController::OnDestroy() {
-  if (rules_) rules_->Leave();
+  rules_->Leave();
   SimplePool::ClearPool();
 }

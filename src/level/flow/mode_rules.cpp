@@ -4,10 +4,12 @@
 #include "coop/coop_data.h"
 #include "coop/coop_ingame_controller.h"
 #include "core/audio/music_manager.h"
+#include "core/events/home_messages.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
@@ -20,7 +22,6 @@
 #include "level/flow/level_powers.h"
 #include "level/hud/game_scene.h"
 #include "level/pickups/item_game_manager.h"
-#include "menus/home_messages.h"
 #include "menus/quests/quest.h"
 #include "player/control/input_manager.h"
 #include "player/ship/main_character_controller.h"
@@ -34,8 +35,6 @@ namespace {
 namespace Data = PellwickDataManager;
 
 constexpr int kAllModesPassed = 4;
-
-Ref<UserProfile> Profile() { return GameController::instance->userProfile; }
 
 void PlayEffect(Ref<AudioClip> clip) { MusicManager::Instance()->PlayOneShot(clip); }
 
@@ -63,6 +62,11 @@ void ModeRules::LaunchAlone() {
   GiveControl();
 }
 
+bool ModeRules::ShipIsAway() const {
+  Ref ship = level_.playerContainer->GetCurrentMainCharacter();
+  return !(ship && ship->IsActive());
+}
+
 void ModeRules::LaunchShip() {
   level_.inputManager->CanControlPermission = false;
   level_.playerContainer->StartGame();
@@ -82,11 +86,11 @@ void ModeRules::SpawnWaves() {
   if (!waves) return;
   Instantiate(waves, {.position = Vec3(0, GameController::instance->disZoom, 0)});
 
-  if (Profile()->Difficulty() == ModePlay::Easy) {
+  if (Wallet().Difficulty() == ModePlay::Easy) {
     Analytics::LogGamePlay(std::to_string(level_.levelIndex));
     Analytics::SetUserProperty("current_level", std::to_string(Data::GetLevelUnlocked(Data::HardValue)));
   }
-  Analytics::LogPlayLevel(Profile()->Difficulty());
+  Analytics::LogPlayLevel(Wallet().Difficulty());
 }
 
 void ModeRules::LoadBackground() { level_.backgroundController->ActiveOneBackground(level_.zoneIndexDebug - 1); }
@@ -105,7 +109,7 @@ DeathRules ModeRules::Deaths() const {
 void ModeRules::OutOfRespawns() { level_.LoseGame(); }
 
 void ModeRules::PayCoins(int amount, const std::string& action) {
-  Profile()->AddValueItem(ItemType::Coin, amount, action);
+  Wallet().AddValueItem(ItemType::Coin, amount, action);
   GameUtils::RaiseQuestProgress(Quest::QuestEnum::Coiner, amount);
 }
 
@@ -166,7 +170,7 @@ bool OneLevelRules::SetTheScene() {
 }
 
 void OneLevelRules::Leave() {
-  Profile()->LevelChoose = level_.levelIndex;
+  Wallet().LevelChoose = level_.levelIndex;
   ModeRules::Leave();
 }
 
@@ -202,7 +206,7 @@ Routine OneLevelRules::FlyAwayToVictory() {
   level_.gameScene->ShowShadown(kBlack, 3);
   co_await Seconds(2);
 
-  Profile()->SetLevelUnlocked(level_.levelIndex + 1, Data::HardValue);
+  Wallet().SetLevelUnlocked(level_.levelIndex + 1, Data::HardValue);
   level_.WinGameHandle();
   Data::CountTillShowRate.Add(1);
 }
@@ -212,8 +216,8 @@ void BossModeRules::Prepare() {
 }
 
 void BossModeRules::GrantWin() {
-  Profile()->SetModeClear_ModeGame(Profile()->LevelChoose, kAllModesPassed);
-  Profile()->SetModeUnlock_ModeGame(Profile()->LevelChoose, kAllModesPassed, GameMode::BOSS_MODE);
+  Wallet().SetModeClear_ModeGame(Wallet().LevelChoose, kAllModesPassed);
+  Wallet().SetModeUnlock_ModeGame(Wallet().LevelChoose, kAllModesPassed, GameMode::BOSS_MODE);
 }
 
 // A match that has ended plays on as boss mode.

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "data/kinds.h"
+#include "core/events/game_event.h"
+#include "core/kinds.h"
 #include "level/flow/life_counter.h"
-#include "level/game_event.h"
 
 class GameplayController;
 
@@ -54,6 +54,8 @@ class ModeRules {
   virtual void BeforeRespawnChoice() {}
   /// A respawn was paid with a video.
   virtual void OnVideoRespawn() const {}
+  /// Coins that the level will pay besides those picked up.
+  virtual double CoinsOwed() const { return 0; }
   virtual void OnPartnerRespawned() {}
   /// A death past the last respawn offer.
   virtual void OutOfRespawns();
@@ -83,6 +85,8 @@ class ModeRules {
   static void PayCoins(int amount, const std::string& action);
 
   // The steps of bringing in a level, in their order.
+  /// The ship is not in the sky: it flew off at the end of a level, or is down.
+  bool ShipIsAway() const;
   void LaunchShip();
   void FlyShipIn();
   void GiveControl();
@@ -173,6 +177,8 @@ class EndlessRules final : public ModeRules {
   void RecordLoss() override;
   void ShowDefeat() override;
   void OnVideoRespawn() const override;
+  /// The coins that the run carried over and, at its end, one for each kill.
+  double CoinsOwed() const override;
 
  private:
   void ContinueRun();

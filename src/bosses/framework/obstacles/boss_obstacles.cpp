@@ -151,7 +151,7 @@ void BossObstacleProtectState::Validate(Validator& validator) const {
 void BossObstacleProtectState::OnEnter() {
   BossCustomShootStateA::OnEnter();
   isStateRunning = true;
-  disposable = bossController->Start(SpawnObstacles());
+  disposable = Run(SpawnObstacles());
 }
 
 Routine BossObstacleProtectState::SpawnObstacles() {
@@ -165,5 +165,4 @@ Routine BossObstacleProtectState::SpawnObstacles() {
 void BossObstacleProtectState::OnExit() {
   BossCustomShootStateA::OnExit();
   isStateRunning = false;
-  disposable.Stop();
 }

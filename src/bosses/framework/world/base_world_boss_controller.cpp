@@ -4,7 +4,7 @@
 #include "core/root/game_utils.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/hud/game_scene.h"
-#include "menus/home_messages.h"
+#include "core/events/home_messages.h"
 
 COMPONENT(BaseWorldBossController, PathBossController, bossTime, totalDmgTaken, hpBarAmount, runAwayPath);
 COMPONENT(WorldBossTypeAController, BaseWorldBossController, startActionIndex, idleTime, attackAnimations,

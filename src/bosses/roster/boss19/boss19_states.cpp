@@ -112,10 +112,10 @@ void Boss19RockAttackPhase1::OnEnter() {
   if (!bossController->isClone) KillTweens(bossController->GetNode());
   if (!isAttackPhase || NeedSpawnObstacle()) {
     isAttackPhase = true;
-    disposable = bossController->Start(SpawnObstacle());
+    disposable = Run(SpawnObstacle());
   } else {
     isAttackPhase = false;
-    disposable = bossController->Start(ObstacleAttack());
+    disposable = Run(ObstacleAttack());
   }
 }
 
@@ -148,7 +148,6 @@ Routine Boss19RockAttackPhase1::ObstacleAttack() {
 void Boss19RockAttackPhase1::OnExit() {
   BaseBossAttackState::OnExit();
   isStateRunning = false;
-  disposable.Stop();
 }
 
 // The guns from the edges
