@@ -100,8 +100,24 @@ TEST_F(Core, WeeksAndMonthsEndWhereThePlayerExpects) {
   EXPECT_EQ(TimeManager::dayEndWeek(), DateTime(2031, 3, 16));
   EXPECT_EQ(TimeManager::GetLastDayOfMonth({2024, 2, 10}), DateTime(2024, 2, 29));
   EXPECT_EQ(TimeManager::GetLastDayOfMonth({2024, 12, 1}), DateTime(2024, 12, 31));
-  EXPECT_EQ(TimeManager::ShowTime(3725), "01:02:05");
-  EXPECT_EQ(TimeManager::ShowTime(90000), "1 DAY 1 h");
+}
+
+TEST_F(Core, EveryCountdownIsWrittenWithItsZerosAndItsDays) {
+  for (auto [seconds, text] : {std::pair<int64_t, std::string>{0, "00:00:00"},
+                               {-7, "00:00:00"},
+                               {5, "00:00:05"},
+                               {340, "00:05:40"},
+                               {3725, "01:02:05"},
+                               {86399, "23:59:59"},
+                               {86400, "1 DAY 0 h"},
+                               {90000, "1 DAY 1 h"},
+                               {2 * 86400 + 23 * 3600 + 59, "2 DAY 23 h"}})
+    EXPECT_EQ(TimeManager::ShowTime(seconds), text) << seconds;
+  EXPECT_EQ(TimeManager::ShowTime(TimeSpan::FromSeconds(43202.9)), "12:00:02") << "a span drops its fraction";
+  using Fields = std::array<std::string, 3>;
+  EXPECT_EQ(TimeManager::CountdownFields(TimeSpan::FromSeconds(368)), (Fields{"00", "06", "08"}));
+  EXPECT_EQ(TimeManager::CountdownFields(TimeSpan::FromHours(26)), (Fields{"26", "00", "00"})) << "days kept";
+  EXPECT_EQ(TimeManager::CountdownFields(TimeSpan::FromSeconds(-1)), (Fields{"00", "00", "00"}));
 }
 
 TEST_F(Core, ACountdownTextFallsEveryFrameAndIsRewrittenOnceASecondOrOnceAnHour) {

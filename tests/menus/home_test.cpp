@@ -80,8 +80,8 @@ TEST_F(HomeTest, CountersRollToTheExactBalanceAndCountDownToFullEnergy) {
   Wallet().AddCoin(2, "");
   Run(1.1s);
   EXPECT_EQ(bar->coinButtonGUI->coinText->text, "123,456,791");
-  EXPECT_THAT(bar->regenButtonGUI->timeNextEnergyText->text, testing::StartsWith("Next: 0:6:5"));
-  EXPECT_THAT(bar->regenButtonGUI->timeFullEnergyText->text, testing::StartsWith("Full: 1:9:5"));
+  EXPECT_THAT(bar->regenButtonGUI->timeNextEnergyText->text, testing::StartsWith("Next: 00:06:5"));
+  EXPECT_THAT(bar->regenButtonGUI->timeFullEnergyText->text, testing::StartsWith("Full: 01:09:5"));
 
   Data::SetHasPrenium(true);
   bar->regenButtonGUI->UpdateRegen();
@@ -323,6 +323,19 @@ TEST_F(HomeTest, OnlyASoundAnswerOfTheContentServerCounts) {
     RunUntil(WebIsIdle);
     EXPECT_EQ(Context::showAdsCounter, 7) << answer;
   }
+}
+
+TEST_F(HomeTest, NoTextRunsOffTheScreenInAnyLanguage) {
+  Data::RegenCurrent.Set(142);
+  Store::SetInt("LEVEL_UNLOCKED", 119);
+  for (const char* language : {"English", "Japanese", "Korean"}) {
+    Localization::SetLanguage(language);
+    OpenHome();
+    Run(2s);
+    EXPECT_THAT(Inspect::TextsCutByTheScreen(), testing::IsEmpty()) << language;
+    EXPECT_THAT(Inspect::OverflowingTexts(), testing::IsEmpty()) << language;
+  }
+  EXPECT_THAT(Inspect::VisibleTexts(), testing::Contains("보스 20")) << "a boss level is named in the language";
 }
 
 TEST_F(HomeTest, TheHiddenButtonsAreThereOnlyUnderTheDeveloperTool) {

@@ -38,6 +38,11 @@ bool IsLuckyLevel(int levelIndex) {
          Random::Range(0, 100) <= GameplayConfig::LUCKY_PERCENT;
 }
 
+/// The coins a level pays for what it earned, raised by the VIP bonus, halves up.
+int WithVipBonus(float earned) {
+  return MathUtils::DecimalRoundingToInt(earned * (1 + VipController::PercentCoinEarnLevel.Get() / 100.f));
+}
+
 }  // namespace
 
 void CampaignRules::Launch() {
@@ -90,7 +95,7 @@ void CampaignRules::GrantWin() {
   int chosen = Wallet().LevelChoose;
   bool isReplay = level_.isAgianTime = mode < Wallet().GetModeUnlock(chosen);
   float earned = level_.bonusCoin + static_cast<float>(isReplay ? 0 : level_.coin);
-  level_.coin = MathUtils::DecimalRoundingToInt(earned * (1 + VipController::PercentCoinEarnLevel.Get() / 100.f));
+  level_.coin = WithVipBonus(earned);
   PayCoins(level_.coin, mode == ModePlay::Hard     ? StringHelper::ACTION_EARN_MISSION_MODE_HARD
                         : mode == ModePlay::Normal ? StringHelper::ACTION_EARN_MISSION_MODE_NORMAL
                                                    : StringHelper::ACTION_EARN_MISSION_MODE_EASY);
@@ -132,3 +137,6 @@ void CampaignRules::CheckUnLockMiniShip() const {
 void CampaignRules::AfterEndView() const { GameController::instance->saleManagerController->ShowPopupEndGame(); }
 
 void CampaignRules::RecordLoss() { RecordPlay(/*isWin=*/false); }
+
+// A lost mission pays the coins that the HUD counted as picked up, so that the defeat view shows what was earned.
+void CampaignRules::CountDefeatCoins() { level_.coin = WithVipBonus(level_.bonusCoin); }

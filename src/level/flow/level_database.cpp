@@ -1,6 +1,6 @@
 #include "level/flow/level_database.h"
 
-FIELDS(Level, zoneIndex, LevelName, backgroundID);
+FIELDS(Level, zoneIndex, LevelName, backgroundID, enemies);
 ASSET(LevelDatabase, Asset, listLevel);
 ASSET(EndlessDatabase, Asset, itemRules);
 

@@ -6,6 +6,7 @@ struct Level {
   int zoneIndex = 1;
   std::string LevelName;  // "1-1" is resources/Ostrel/Levels_Test/Level_1-1
   int backgroundID = 0;
+  std::vector<Ref<Sprite>> enemies;  // the kinds met most in it, most met first, for the box before it
 
   std::string ResourcePath() const { return "Ostrel/Levels_Test/Level_" + LevelName; }
 };

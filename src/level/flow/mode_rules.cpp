@@ -139,6 +139,7 @@ Routine ModeRules::Victory() {
 Routine ModeRules::ShowNews() { co_return; }
 
 Routine ModeRules::Defeat() {
+  CountDefeatCoins();
   if (level_.coin > 0) PayCoins(level_.coin, "");
   co_await RealSeconds(0.25f);
 

@@ -72,6 +72,8 @@ class ModeRules {
   /// Once the victory or the defeat view is up.
   virtual void AfterEndView() const {}
   virtual void RecordLoss() {}
+  /// Sets the coins that a defeat pays.
+  virtual void CountDefeatCoins() {}
   virtual void ShowDefeat();
   /// The defeat view measures the progress by the boss's health, and not by the waves.
   virtual bool DefeatShowsBossDamage() const { return false; }
@@ -126,6 +128,7 @@ class CampaignRules final : public OneLevelRules {
   Routine ShowNews() override;
   void AfterEndView() const override;
   void RecordLoss() override;
+  void CountDefeatCoins() override;
   bool DefeatOffersShipTrial() const override { return true; }
 
  private:

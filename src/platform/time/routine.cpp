@@ -80,10 +80,10 @@ Routine Until(std::function<bool()> condition) {
   while (!condition()) co_await NextFrame();
 }
 
-Routine CountDown(float& seconds) {
+Routine CountDown(float& seconds, float to) {
   do {
     co_await NextFrame();
-  } while ((seconds -= Time::Delta()) > 0);
+  } while ((seconds -= Time::Delta()) > to);
 }
 
 Task::Task(Ref<Object> owner, const Component* host, Routine routine, Ref<State> parent) {

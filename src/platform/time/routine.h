@@ -85,9 +85,9 @@ class [[nodiscard]] Routine {
 /// Tests at once, and then every frame.
 Routine Until(std::function<bool()> condition);
 
-/// Counts a field down by the frame's time, from the next frame until it is 0 or below. A field of the routine's own
+/// Counts a field down by the frame's time, from the next frame until it is `to` or below. A field of the routine's own
 /// object, so that the object may read what is left, or cut it short.
-Routine CountDown(float& seconds);
+Routine CountDown(float& seconds, float to = 0);
 
 inline constexpr int kForever = -1;  // times, for a timer
 

@@ -129,7 +129,7 @@ TEST_F(EndViews, AVideoChestTurnsIntoCrystalsAndCoins) {
   EXPECT_FALSE(Shows("OpenChest"));
 }
 
-TEST_F(EndViews, DefeatShowsHowFarThePlayerGotAndPaysNothing) {
+TEST_F(EndViews, DefeatShowsHowFarThePlayerGotAndPaysTheCoinsPickedUpInAMission) {
   struct Case {
     GameMode mode;
     int waves;
@@ -142,6 +142,8 @@ TEST_F(EndViews, DefeatShowsHowFarThePlayerGotAndPaysNothing) {
     level->totalWaveInLevel = c.waves;
     level->numWaveDone = 3;
     level->gameScene->percentHealthBoss = 0.375f;
+    level->bonusCoin = 20.4f;
+    int before = profile->GetCoin();
     level->LoseGame();
     Run(2s);
 
@@ -151,8 +153,25 @@ TEST_F(EndViews, DefeatShowsHowFarThePlayerGotAndPaysNothing) {
     EXPECT_EQ(Shows("Payout"), c.mode == GameMode::MISSION);
     EXPECT_TRUE(Shows("Padlock"));
     EXPECT_THAT(CellsOf(defeat), testing::IsEmpty());
-    EXPECT_EQ(profile->GetCoin(), 0);
+    int paid = c.mode == GameMode::MISSION ? 20 : 0;
+    EXPECT_EQ(profile->GetCoin(), before + paid);
+    if (paid) EXPECT_EQ(defeat->valueRewardTxt->text, "20") << "what the HUD counted, not 0";
   }
+}
+
+// The ship that rides the bar flies ahead of its fill, so that a small share of damage still shows.
+TEST_F(EndViews, TheDefeatBarsShipLeavesEvenASmallFillInSight) {
+  PlayEmptySky(GameMode::BOSS_MODE, 0);
+  level->gameScene->percentHealthBoss = 1 - 0.0816f;
+  level->LoseGame();
+  Run(2s);
+  Ref defeat = level->gameScene->loseView;
+  ASSERT_FLOAT_EQ(defeat->progressLevelImg->fill, 0.08f);
+  Ref fill = defeat->progressLevelImg;
+  float fillEnd = fill->Parent()->LocalPosition().x - fill->Size().x / 2 + fill->fill * fill->Size().x;
+  float shipTail = defeat->planeImg->LocalPosition().x - defeat->planeImg->Size().x / 2;
+  EXPECT_GE(shipTail, fillEnd - 2);
+  EXPECT_LT(shipTail, fillEnd + 8) << "and it rides right at its end";
 }
 
 TEST_F(EndViews, AnEndlessRunPaysItsKillsAndTheMilestonesReachedAtItsOwnDifficulty) {

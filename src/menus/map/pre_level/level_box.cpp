@@ -11,17 +11,19 @@
 #include "data/level_rewards.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
+#include "level/flow/level_database.h"
 #include "menus/home/tut_controller.h"
 #include "menus/map/choose_level_scene.h"
 #include "menus/map/pre_level/level_box_parts.h"
 #include "menus/map/pre_level/random_item_video.h"
 #include "menus/map/pre_level/select_item_button.h"
+#include "menus/map/warp.h"
 #include "rewards/cells/reward_level.h"
 #include "rewards/energy/enegry_box.h"
 #include "rewards/energy/energy_controller.h"
 #include "rewards/rental/rent_ship_box.h"
 
-COMPONENT(LevelBox, SelectItemBox, levelText, swarmPicture, bossPicture, campaignOnly, starActive, modeButtons,
+COMPONENT(LevelBox, SelectItemBox, levelText, swarmPicture, bossPicture, levels, campaignOnly, starActive, modeButtons,
           rewardLevel, objPanelItemSupport, req_Ship, buttonPlay, lockedHint, enegryIconObj, enegryNeedText,
           buttonPlaySingle, soloText, targetPlay, buttonPlayWithFriend, teamText);
 OPERATIONS(LevelBox, OnClickPlayAloneButton, OnClickPlayWithFriendButton);
@@ -64,6 +66,8 @@ void LevelBox::OnStart() {
   bool hasBoss = IsBossMode() || (Wallet().LevelChoose + 1) % Data::NUM_LEVEL_IN_ZONE == 0;
   bossPicture->SetActive(hasBoss);
   swarmPicture->SetActive(!hasBoss);
+  if (hasBoss) ShowBossPicture();
+  if (!hasBoss) ShowSwarm();
   const std::string& name = GameUtils::currentLevelName;
   levelText->text = IsBossMode() ? GetNameBossLocallization(Wallet().LevelChoose)
                     : hasBoss    ? name
@@ -71,9 +75,31 @@ void LevelBox::OnStart() {
   IsBossMode() ? ShowBossMode() : ShowMission();
 }
 
+// The boss that waits at this level, as its portrait on the map shows it.
+void LevelBox::ShowBossPicture() {
+  GameMode mode = IsBossMode() ? GameMode::BOSS_MODE : GameMode::MISSION;
+  for (Ref portrait : Scene::FindAll<ChangeBossUISprite>()) {
+    if (portrait->modeGame == mode && portrait->level == Wallet().LevelChoose) {
+      bossPicture->Get<Image>()->sprite = portrait->mainImage->sprite;
+    }
+  }
+}
+
 void LevelBox::ActionDoOff() {
   ChooseLevelScene::Instance->SlideBottomBar(false);
   GameController::instance->coopController->CancelConnecting();
+}
+
+// The level's own enemies: the kind met most in the middle, the next ones mirrored on either side of it.
+void LevelBox::ShowSwarm() {
+  int level = Wallet().LevelChoose;
+  if (level < 0 || level >= std::ssize(levels->listLevel)) return;
+  const std::vector<Ref<Sprite>>& kinds = levels->listLevel[level].enemies;
+  if (kinds.empty()) return;
+  std::vector<Ref<Node>> pictures = swarmPicture->Children();
+  int middle = static_cast<int>(pictures.size()) / 2;
+  for (int i = 0; i < std::ssize(pictures); ++i)
+    pictures[i]->Get<Image>()->sprite = kinds[std::abs(i - middle) % kinds.size()];
 }
 
 void LevelBox::ShowMission() {

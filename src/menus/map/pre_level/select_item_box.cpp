@@ -66,7 +66,7 @@ void SelectItemBox::OnClickStartButton() {
   if (!MayStart()) return;
   isClickPlayNow_ = true;
   if (!CheckEntryCost()) return;
-  PayEntryCost();
+  costDue_ = true;
   Launch();
 }
 
@@ -102,6 +102,9 @@ void SelectItemBox::TakePrize(ItemType kind) {
 }
 
 void SelectItemBox::ConfirmBuy() {
+  // The entry cost is taken here, as the level loads, and not at the start button: an offer to try a ship may come
+  // between the two.
+  if (std::exchange(costDue_, false)) PayEntryCost();
   const auto& catalogue = buyItemDatabase->itemList;
   BuyItemDatabase::LastBuy.Set(
       itemList_.empty() ? -1 : static_cast<int>(std::ranges::find(catalogue, itemList_.back()) - catalogue.begin()));
