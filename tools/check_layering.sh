@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The engine knows nothing of the game, and only the engine's .cpp files know the libraries under it.
 set -u
-libraries='#include <(SDL|libav|libsw|AL/|alsa/|sndfile|box2d|sqlite|curl|nlohmann|muParser|openssl|unicode|spdlog|nats)'
+libraries='#include <(SDL|libav|libsw|AL/|alsa/|sndfile|box2d|sqlite|curl|nlohmann|muParser|openssl|unicode|spdlog|nats|sodium)'
 status=0
 forbid() {
   echo "error: $1" >&2

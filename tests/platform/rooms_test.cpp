@@ -25,7 +25,9 @@ class RoomsTest : public EngineTest {
                    .onPlayerLeft = {WholeRun(), [this](const Rooms::Player& p) { heard.push_back("-" + p.userId); }},
                    .onDisconnected = {WholeRun(),
                                       [this](Rooms::Cause cause) {
-                                        heard.push_back(cause == Rooms::Cause::Requested ? "disconnected" : "dropped");
+                                        heard.push_back(cause == Rooms::Cause::Requested    ? "disconnected"
+                                                        : cause == Rooms::Cause::ServerLost ? "server lost"
+                                                                                            : "timed out");
                                       }},
                    .onPlayerProperties = {WholeRun(),
                                           [this](const Rooms::Player& player, const Rooms::Table& sent) {
@@ -52,7 +54,7 @@ class RoomsTest : public EngineTest {
     Rooms::CreateRoom({.properties = {{"Room", std::string("4")}, {"Type", std::string("COOP")}}});
     ASSERT_TRUE(Until([&] { return Heard("joined"); }));
     ASSERT_TRUE(peer.JoinOpenRoom());
-    ASSERT_TRUE(Until([&] { return Heard("+peer"); }));
+    ASSERT_TRUE(Until([&] { return Heard("+" + peer.UserId()); }));
   }
 
   MessageServers servers;
@@ -64,7 +66,7 @@ class RoomsTest : public EngineTest {
 
 TEST_F(RoomsTest, APlayerJoinsTalksAndIsToldApartFromARequestedLeave) {
   OpenRoomWithPeer();
-  EXPECT_THAT(heard, ElementsAre("connected", "created", "joined", "+peer"));
+  EXPECT_THAT(heard, ElementsAre("connected", "created", "joined", "+" + peer.UserId()));
   EXPECT_EQ(Rooms::PlayersInRoom().size(), 2u);
   EXPECT_TRUE(Rooms::PlayersInRoom()[0].isLocal && Rooms::PlayersInRoom()[0].isMaster);
 
@@ -86,10 +88,10 @@ TEST_F(RoomsTest, APlayerJoinsTalksAndIsToldApartFromARequestedLeave) {
   }));
 
   // A peer that goes silent is gone after the player time-to-live; asking to leave is told apart from a drop.
-  ASSERT_TRUE(Until([&] { return Heard("-peer"); }, 6s));
+  ASSERT_TRUE(Until([&] { return Heard("-" + peer.UserId()); }, 6s));
   Rooms::Disconnect();
   ASSERT_TRUE(Until([&] { return Heard("disconnected"); }));
-  EXPECT_THAT(std::vector(heard.end() - 3, heard.end()), ElementsAre("-peer", "left room", "disconnected"));
+  EXPECT_THAT(std::vector(heard.end() - 3, heard.end()), ElementsAre("-" + peer.UserId(), "left room", "disconnected"));
   EXPECT_FALSE(Rooms::IsConnected());
 }
 
@@ -105,7 +107,7 @@ TEST_F(RoomsTest, AJoinersFirstWordsAreHeard) {
   ASSERT_TRUE(Until([&] { return !properties.empty() && !calls.empty(); }, 3s));
   EXPECT_THAT(properties[0], ElementsAre(Pair("Status", Rooms::Value(0))));
   EXPECT_EQ(calls[0].first, "RPC_OnPlayerActiveBoom");
-  EXPECT_TRUE(Heard("+peer"));
+  EXPECT_TRUE(Heard("+" + peer.UserId()));
 }
 
 // The player's own sends are told back at once, in their order, and once: the copy of an older send that the stream
@@ -144,7 +146,7 @@ TEST_F(RoomsTest, OnlyAMatchingOpenRoomIsJoined) {
 TEST_F(RoomsTest, ALostServerIsADropWithNoLeave) {
   OpenRoomWithPeer();
   servers.Stop(0);
-  ASSERT_TRUE(Until([&] { return Heard("dropped"); }, 20s));
+  ASSERT_TRUE(Until([&] { return Heard("server lost"); }, 20s)) << "not a time-out of this player's own";
   EXPECT_FALSE(Heard("left room"));
   EXPECT_FALSE(Rooms::InRoom());
 }
