@@ -199,8 +199,8 @@ void COOPIngameController::ShowErrorAndLeave(std::string_view messageKey) {
                                      {WholeRun(), [] { Context::LoadLevelAsyn("Choose"); }}, "Yes");
 }
 
-void COOPIngameController::OnPartnerLeft(const Rooms::Player&) {
-  if (!Data::isDualPlayer) return;
+void COOPIngameController::OnPartnerLeft(const Rooms::Player& player) {
+  if (!Data::isDualPlayer || !COOPData::IsPartner(player)) return;
   DestroyProxies();
   if (std::exchange(Data::isPlayerOut, true)) return;
   StopCheckConnect();
