@@ -151,6 +151,45 @@ TEST_F(RoomsTest, ALostServerIsADropWithNoLeave) {
   EXPECT_FALSE(Rooms::InRoom());
 }
 
+// Silent past the time-to-live, a player is gone from the room for good: its words and its own compare-and-set do not
+// bring it back, and the master takes it off the record.
+TEST_F(RoomsTest, APlayerWhoLeftStaysLeft) {
+  OpenRoomWithPeer();
+  ASSERT_TRUE(Until([&] { return Heard("-" + peer.UserId()); }, 6s));
+  ASSERT_TRUE(peer.List({peer.UserId()}));
+  peer.Beat();
+  peer.Send("props", {{"props", {{"Status", {"i", 2}}}}}, true);
+  ASSERT_TRUE(Until([&] { return peer.Listed() == std::vector{Rooms::UserId()}; }, 4s));
+  EXPECT_EQ(std::ranges::count(heard, "+" + peer.UserId()), 1);
+  EXPECT_EQ(Rooms::PlayersInRoom().size(), 1u);
+  EXPECT_TRUE(properties.empty());
+}
+
+// On a member's side too, one who joins and speaks at once is heard once the record lists it, in order.
+TEST_F(RoomsTest, AMemberHoldsANewcomersFirstWordsUntilTheRecordListsIt) {
+  peer.MakeRoom({{"Room", {"s", "4"}}}, 0ms, /*maxPlayers=*/3);
+  Rooms::Connect();
+  ASSERT_TRUE(Until([&] { return Heard("connected"); }));
+  Rooms::JoinRandom({{"Room", std::string("4")}});
+  ASSERT_TRUE(Until([&] { return Heard("joined"); }));
+  RawPeer third(servers.Urls());
+  ASSERT_TRUE(third.JoinOpenRoom());
+  third.Send("props", {{"props", {{"Status", {"i", 1}}}}}, true);
+  third.Send("call", {{"name", "RPC_OnPlayerActiveBoom"}, {"args", json::array()}}, true);
+  auto nextBeat = std::chrono::steady_clock::now();
+  ASSERT_TRUE(Until([&] {
+    if (std::chrono::steady_clock::now() > nextBeat) {
+      peer.Beat(), third.Beat();
+      nextBeat = std::chrono::steady_clock::now() + 300ms;
+    }
+    return !properties.empty() && !calls.empty();
+  }));
+  EXPECT_THAT(properties[0], ElementsAre(Pair("Status", Rooms::Value(1))));
+  EXPECT_EQ(calls[0].first, "RPC_OnPlayerActiveBoom");
+  EXPECT_TRUE(Heard("+" + third.UserId()));
+  EXPECT_EQ(Rooms::PlayersInRoom().size(), 3u);
+}
+
 TEST_F(RoomsTest, WhatAPeerCannotSendIsIgnored) {
   OpenRoomWithPeer();
   peer.SendRaw("not json");
@@ -158,12 +197,11 @@ TEST_F(RoomsTest, WhatAPeerCannotSendIsIgnored) {
   peer.Send("call", {{"name", "RPC_UpdateDameBoss"}, {"args", {{"f", nullptr}}}});  // NaN comes as null
   peer.Send("call", {{"name", "RPC_UpdateDameBoss"}, {"args", {{"i", 1e12}}}});     // out of range
   peer.Send("call", {{"name", "RPC_OnPlayerDead"}, {"args", json::array()}}, false, "elsewhere");
-  json stranger = {{"room", peer.Room()},
-                   {"from", "stranger"},
-                   {"kind", "call"},
-                   {"name", "RPC_OnPlayerDead"},
-                   {"args", json::array()}};
-  peer.SendRaw(stranger.dump());
+  peer.SendRaw(json{{"room", peer.Room()}, {"from", peer.UserId()}, {"kind", "call"}, {"name", "RPC_OnPlayerDead"}}
+                   .dump());  // unsigned
+  RawPeer forger(servers.Urls());
+  forger.Follow(peer.Room());
+  forger.SendAs(peer.UserId(), "call", {{"name", "RPC_OnPlayerDead"}, {"args", json::array()}});
   peer.Send("props", {{"props", {{"Status", {"i", "2"}}, {"ShipPower", {"i", 7}}}}}, true);
   for (int i = 0; i < 20000; ++i) peer.Send("call", {{"name", "RPC_ConnectLoop"}, {"args", json::array()}});
   peer.Send("call", {{"name", "RPC_OnPlayerRespawn"}, {"args", json::array()}});

@@ -168,7 +168,7 @@ bool RawPeer::JoinOpenRoom() {
   return true;
 }
 
-void RawPeer::MakeRoom(const nlohmann::json& properties, std::chrono::milliseconds clockDelay) {
+void RawPeer::MakeRoom(const nlohmann::json& properties, std::chrono::milliseconds clockDelay, int maxPlayers) {
   room_ = "peersroom";
   clockDelay_ = clockDelay;
   // The store and the stream, where no game has made them yet.
@@ -191,7 +191,7 @@ void RawPeer::MakeRoom(const nlohmann::json& properties, std::chrono::millisecon
     throw std::runtime_error("the peer cannot reach the room store");
   }
   jsStreamInfo_Destroy(info);
-  std::string text = nlohmann::json{{"props", properties}, {"players", {userId_}}, {"max", 2},
+  std::string text = nlohmann::json{{"props", properties}, {"players", {userId_}}, {"max", maxPlayers},
                                     {"ttl", 3000},         {"open", true},         {"seen", WallSeconds()}}
                          .dump();
   natsStatus made =

@@ -44,7 +44,7 @@ class RawPeer {
   bool JoinOpenRoom();
   /// A room of its own, with these properties in the game's form, whose master it is. It answers each question for its
   /// clock after `clockDelay`, as over a slow line, and keeps the room's record fresh with each beat.
-  void MakeRoom(const nlohmann::json& properties, std::chrono::milliseconds clockDelay);
+  void MakeRoom(const nlohmann::json& properties, std::chrono::milliseconds clockDelay, int maxPlayers = 2);
   /// Hears a room's messages, kept ones from the start, without taking a seat.
   void Follow(const std::string& room);
   const std::string& Room() const { return room_; }
