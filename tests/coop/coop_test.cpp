@@ -235,6 +235,22 @@ TEST_F(CoopTest, APartnerWhoLeavesMidFightLeavesTheBossToTheOther) {
   EXPECT_FALSE(Data::isDualPlayer || Data::isRoomMember);
 }
 
+// The server itself goes, not this player's line: the match is over and the level lost, and the way to the map is open.
+TEST_F(CoopTest, ALostServerEndsTheMatchAsLost) {
+  StartFight();
+  servers.Stop(0);
+  ASSERT_TRUE(Until([] { return std::ranges::count(Inspect::VisibleTexts(), "The co-op match has ended.") > 0; }));
+  Ref level = GameplayController::Instance;
+  EXPECT_EQ(level->DeadTime, 99);
+  EXPECT_TRUE(level->isActiveDeadAll);
+  EXPECT_FALSE(Data::isDualPlayer);
+  EXPECT_EQ(Time::Scale(), 1) << "not the frozen level of a time-out";
+  Tap("Yes");
+  ASSERT_TRUE(Until([] { return Inspect::PointToTap("ToMap").has_value(); })) << "the defeat panel, uncovered";
+  Tap("ToMap");
+  EXPECT_TRUE(Until([] { return Scene::Name() == "Choose"; }));
+}
+
 }  // namespace
 
 class CoopClusterTest : public CoopTest {
