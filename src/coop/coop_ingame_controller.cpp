@@ -201,7 +201,7 @@ void COOPIngameController::ShowErrorAndLeave(std::string_view messageKey) {
 
 void COOPIngameController::OnPartnerLeft(const Rooms::Player& player) {
   if (!Data::isDualPlayer || !COOPData::IsPartner(player)) return;
-  if (!Data::isPlayerOut) Log::Info("co-op: the partner left");
+  if (!Data::isPlayerOut && COOPData::myData.status != StatusConnect::WIN) Log::Info("co-op: the partner left");
   DestroyProxies();
   if (std::exchange(Data::isPlayerOut, true)) return;
   StopCheckConnect();

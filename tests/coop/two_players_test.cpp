@@ -17,6 +17,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using nlohmann::json;
 using Steady = std::chrono::steady_clock;
 
 // From the map into the level, and into the fight, through the play-together button.
@@ -86,6 +87,8 @@ class TwoPlayers : public testing::Test {
       if (!stalledAgain && fighting > 26s) proxy.Stall(2s), stalledAgain = true;
       bool due = crash.fighting == 0s ? Log(crash.game).find("into the level") != std::string::npos
                                       : inLevel && fighting > crash.fighting;
+      if (meddle && !meddled && inLevel && fighting > meddleAt) meddle(), meddled = Steady::now();
+      if (meddled && logsAfterMeddling.empty() && Steady::now() - *meddled > 15s) logsAfterMeddling = Logs();
       if (crash.game >= 0 && !killed && due) {
         ::kill(games[crash.game], SIGKILL);
         killed = Steady::now();
@@ -98,6 +101,7 @@ class TwoPlayers : public testing::Test {
         int status = 0;
         if (results[i] < 0 && waitpid(games[i], &status, WNOHANG) == games[i]) {
           results[i] = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+          if (meddled) ended[i] = Steady::now() - *meddled;
         }
       }
       if (elapsed > 420s) {
@@ -114,9 +118,21 @@ class TwoPlayers : public testing::Test {
   }
 
   std::optional<Steady::duration> partnerLeft;
+  std::string room;
+  /// Run once, so long into the fight, with the time since then of each game's end in `ended`.
+  std::function<void()> meddle;
+  Steady::duration meddleAt = 12s;
+  std::optional<Steady::time_point> meddled;
+  Steady::duration ended[2]{};
+  std::string logsAfterMeddling;  // 15 s after it, long before the win, when one game is gone and the other hears it
 
   MessageServers servers;
   FaultProxy proxy{servers.Port(0)};
+
+  std::string Log(int game) const {
+    std::ifstream file(fs::path(folder_) / (game ? "second.log" : "first.log"));
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  }
 
  private:
   pid_t Start(const std::string& name, const std::string& script, int seed) {
@@ -150,7 +166,8 @@ class TwoPlayers : public testing::Test {
     posix_spawn_file_actions_destroy(&actions);
     return pid;
   }
-  bool WaitForARoom() const {
+  /// Keeps the room's name in `room`.
+  bool WaitForARoom() {
     natsConnection* connection = nullptr;
     jsCtx* jetStream = nullptr;
     if (natsConnection_ConnectTo(&connection, servers.Url(0).c_str()) != NATS_OK) return false;
@@ -160,16 +177,16 @@ class TwoPlayers : public testing::Test {
       kvStore* bucket = nullptr;
       kvKeysList keys{};
       if (js_KeyValue(&bucket, jetStream, "drevalon_rooms") != NATS_OK) continue;
-      if (kvStore_Keys(&keys, bucket, nullptr) == NATS_OK) found = keys.Count > 0, kvKeysList_Destroy(&keys);
+      if (kvStore_Keys(&keys, bucket, nullptr) == NATS_OK) {
+        found = keys.Count > 0;
+        if (found) room = std::string(keys.Keys[0]).substr(std::string("room_").size());
+        kvKeysList_Destroy(&keys);
+      }
       kvStore_Destroy(bucket);
     }
     jsCtx_Destroy(jetStream);
     natsConnection_Destroy(connection);
     return found;
-  }
-  std::string Log(int game) const {
-    std::ifstream file(fs::path(folder_) / (game ? "second.log" : "first.log"));
-    return std::string(std::istreambuf_iterator<char>(file), {});
   }
   std::string Logs() const { return fmt::format("--- first\n{}\n--- second\n{}\n", Log(0), Log(1)); }
 
@@ -250,6 +267,38 @@ wait-for scene Choose 20
 )",
        std::string(kIntoTheFight) + kKilledLater, {.game = 1});
   ASSERT_TRUE(partnerLeft);
+}
+
+// A third client of the server, with a key of its own, speaks for both players, lists itself and others in the room,
+// repeats what it heard and floods the room: neither game follows it, and both win as they would have.
+TEST_F(TwoPlayers, AThirdClientChangesNothingInEitherGame) {
+  std::optional<RawPeer> stranger;
+  meddle = [&] {
+    stranger.emplace(servers.Url(0));
+    stranger->Follow(room);
+    std::this_thread::sleep_for(1s);  // it reads the room's kept messages
+    for (const std::string& player : stranger->Listed()) {
+      stranger->SendAs(player, "call", {{"name", "RPC_UpdateDameBoss"}, {"args", {{"f", 999999}}}}, true);
+      stranger->SendAs(player, "call", {{"name", "RPC_OnPlayerDead"}, {"args", json::array()}}, true);
+      stranger->SendAs(player, "props", {{"props", {{"Status", {"i", 5}}}}}, true);
+      stranger->SendAs(player, "bye", json::object());
+    }
+    stranger->List({stranger->UserId(), std::string(64, 'b')});
+    stranger->Send("hello", json::object());
+    stranger->Send("call", {{"name", "RPC_UpdateDameBoss"}, {"args", {{"f", 999999}}}}, true);
+    stranger->Replay();
+    for (int i = 0; i < 3000; ++i) stranger->Send("call", {{"name", "RPC_ConnectLoop"}, {"args", json::array()}});
+  };
+  std::string script = std::string(kIntoTheFight) + kToTheWin;
+  Play(script, script);
+  ASSERT_TRUE(meddled);
+  EXPECT_EQ(logsAfterMeddling.find("the partner left"), std::string::npos) << logsAfterMeddling;
+  for (int i = 0; i < 2; ++i) {
+    std::string log = Log(i);
+    EXPECT_NE(log.find("ignored a message that its sender's key does not sign"), std::string::npos) << log;
+    fmt::print("game {} won {:.0f} s after the meddling\n", i, std::chrono::duration<double>(ended[i]).count());
+    EXPECT_GT(ended[i], 10s) << "no forged death blow";
+  }
 }
 
 }  // namespace

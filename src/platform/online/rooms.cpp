@@ -231,7 +231,7 @@ struct Link {
   std::map<std::string, Clock::time_point> heard;        // ids not yet members, and when each last spoke
   std::map<std::string, Clock::time_point> listedSince;  // ids that the record lists and that have not spoken yet
   int64_t sentNumber[2] = {0, 0};                        // of this player's last message on each subject
-  Clock::time_point nextRefresh, nextBeat;
+  Clock::time_point nextRefresh;
   std::atomic<double> timeOffset = 0;
   int lastViewId = 0;
 
@@ -247,7 +247,7 @@ struct Link {
 
 Link state;
 std::vector<Rooms::Listener> listeners;
-std::thread worker;
+std::thread worker, beater;
 bool usesLocalServer = false;
 
 template <class F>
@@ -868,10 +868,6 @@ void Tend() {
     room = state.room;
     if (room.empty() || state.linkDown) return;
     Clock::time_point now = Clock::now();
-    if (now >= state.nextBeat) {
-      Publish(Subject(room, "live"), Message("beat"), false);
-      state.nextBeat = now + kBeat;
-    }
     std::vector<std::string> silent;
     for (const Member& member : state.members) {
       if (member.userId != state.userId && now - member.lastBeat > std::chrono::milliseconds(state.ttlMs)) {
@@ -936,9 +932,21 @@ void Work() {
   }
 }
 
+/// Beats go out on a thread of their own: over a poor line the worker may wait seconds for the room store to answer,
+/// and a player who stops beating for the time-to-live is gone for the others.
+void Beat() {
+  std::unique_lock lock(state.mutex);
+  while (!state.stopping) {
+    state.wake.wait_for(lock, kBeat, [] { return state.stopping; });
+    if (!state.stopping && !state.room.empty() && !state.linkDown) {
+      Publish(Subject(state.room, "live"), Message("beat"), false);
+    }
+  }
+}
+
 void Queue(std::function<void()> job) {
   std::lock_guard lock(state.mutex);
-  if (!worker.joinable()) worker = std::thread(&Work);
+  if (!worker.joinable()) worker = std::thread(&Work), beater = std::thread(&Beat);
   ++state.busy;
   state.jobs.push_back(std::move(job));
   state.wake.notify_all();
@@ -1070,7 +1078,9 @@ void Rooms::Close() {
     state.wake.notify_all();
   }
   worker.join();
+  beater.join();
   worker = {};
+  beater = {};
   std::lock_guard lock(state.mutex);
   state.events.clear();
   state.stopping = false;
