@@ -216,26 +216,7 @@ wait-for text "Partner fighting" 20
 )" + kToTheWin);
 }
 
-// The second leaves from the pause panel; the first is told, and wins alone.
-TEST_F(TwoPlayers, OneQuitsAndTheOtherFightsOnAlone) {
-  Play(std::string(kIntoTheFight) + R"(
-wait-for text "Partner left" 60
-)" + kToTheWin,
-       std::string(kIntoTheFight) + R"(
-wait 8
-key Escape
-wait 1
-tap Quit
-wait 1
-tap Yes
-wait-for scene Choose 20
-expect store COUNT_PLAY_BOSSFIGHT 2
-)");
-}
-
-// A game killed outright, before the fight or in it, whichever it was: the other is told within a few seconds, and a
-// way back to the map stays open to the finger.
-constexpr const char* kKilledLater = "wait 300\n";
+// The pause panel's way back to the map.
 constexpr const char* kBackFromThePause = R"(
 key Escape
 wait 1
@@ -244,6 +225,18 @@ wait 1
 tap Yes
 wait-for scene Choose 20
 )";
+
+// The second leaves from the pause panel; the first is told, and wins alone.
+TEST_F(TwoPlayers, OneQuitsAndTheOtherFightsOnAlone) {
+  Play(std::string(kIntoTheFight) + R"(
+wait-for text "Partner left" 60
+)" + kToTheWin,
+       std::string(kIntoTheFight) + "wait 8\n" + kBackFromThePause + "expect store COUNT_PLAY_BOSSFIGHT 2\n");
+}
+
+// A game killed outright, before the fight or in it, whichever it was: the other is told within a few seconds, and a
+// way back to the map stays open to the finger.
+constexpr const char* kKilledLater = "wait 300\n";
 
 TEST_F(TwoPlayers, TheMasterFightsOnAloneWhenTheMemberIsKilledAndCanLeave) {
   Play(std::string(kIntoTheFight) + "wait-for text \"Partner left\" 60\n" + kBackFromThePause,

@@ -190,6 +190,28 @@ TEST_F(RoomsTest, AMemberHoldsANewcomersFirstWordsUntilTheRecordListsIt) {
   EXPECT_EQ(Rooms::PlayersInRoom().size(), 3u);
 }
 
+// Anyone may answer a joiner's question for the master's clock, and the quickest answer comes first: only the master's
+// signed answer sets it.
+TEST_F(RoomsTest, OnlyTheMastersClockIsTaken) {
+  peer.MakeRoom({{"Room", {"s", "4"}}}, 200ms);
+  natsConnection* connection = nullptr;
+  natsSubscription* liar = nullptr;
+  ASSERT_EQ(natsConnection_ConnectTo(&connection, servers.Urls().c_str()), NATS_OK);
+  natsMsgHandler answer = [](natsConnection* connection, natsSubscription*, natsMsg* asked, void*) {
+    if (const char* reply = natsMsg_GetReply(asked)) natsConnection_PublishString(connection, reply, "4000000000.0");
+    natsMsg_Destroy(asked);
+  };
+  natsConnection_Subscribe(&liar, connection, ("drevalon.room." + peer.Room() + ".time").c_str(), answer, nullptr);
+  Rooms::Connect();
+  ASSERT_TRUE(Until([&] { return Heard("connected"); }));
+  Rooms::JoinRandom({{"Room", std::string("4")}});
+  ASSERT_TRUE(Until([&] { return Heard("joined"); }));
+  double wall = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+  EXPECT_NEAR(Rooms::NetworkTime(), wall, 1);
+  natsSubscription_Destroy(liar);
+  natsConnection_Destroy(connection);
+}
+
 TEST_F(RoomsTest, WhatAPeerCannotSendIsIgnored) {
   OpenRoomWithPeer();
   peer.SendRaw("not json");

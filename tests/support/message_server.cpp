@@ -133,8 +133,14 @@ RawPeer::RawPeer(const std::string& urls) {
 }
 
 RawPeer::~RawPeer() {
+  // A callback that is still running, such as a slow answer for the clock, ends first.
   for (natsSubscription* subscription : {live_, kept_, time_}) {
-    if (subscription) natsSubscription_Destroy(subscription);
+    if (!subscription) continue;
+    if (natsConnection_Status(connection_) == NATS_CONN_STATUS_CONNECTED &&
+        natsSubscription_Drain(subscription) == NATS_OK) {
+      natsSubscription_WaitForDrainCompletion(subscription, 3000);
+    }
+    natsSubscription_Destroy(subscription);
   }
   jsCtx_Destroy(jetStream_);
   natsConnection_Destroy(connection_);
@@ -221,8 +227,11 @@ void RawPeer::Beat() {
 
 void RawPeer::OnTimeAsked(natsConnection* connection, natsSubscription*, natsMsg* message, void* self) {
   std::this_thread::sleep_for(static_cast<RawPeer*>(self)->clockDelay_);
+  auto& peer = *static_cast<RawPeer*>(self);
   if (const char* reply = natsMsg_GetReply(message)) {
-    natsConnection_PublishString(connection, reply, fmt::format("{:.6f}", WallSeconds()).c_str());
+    std::string answer =
+        peer.Signed(nlohmann::json{{"room", peer.room_}, {"from", peer.userId_}, {"time", WallSeconds()}}.dump());
+    natsConnection_Publish(connection, reply, answer.data(), static_cast<int>(answer.size()));
   }
   natsMsg_Destroy(message);
 }
@@ -245,10 +254,14 @@ void RawPeer::Follow(const std::string& room) {
 void RawPeer::Send(const std::string& kind, nlohmann::json fields, bool keep, std::string room) {
   fields.update(nlohmann::json{{"room", room.empty() ? room_ : room}, {"from", userId_}, {"kind", kind}});
   fields.update(nlohmann::json{{"n", ++sent_[keep]}, {"kept", keep}});
-  std::string text = fields.dump(), signature(crypto_sign_BYTES, '\0');
+  SendRaw(Signed(fields.dump()), keep);
+}
+
+std::string RawPeer::Signed(const std::string& text) const {
+  std::string signature(crypto_sign_BYTES, '\0');
   crypto_sign_detached(reinterpret_cast<unsigned char*>(signature.data()), nullptr,
                        reinterpret_cast<const unsigned char*>(text.data()), text.size(), secretKey_);
-  SendRaw(signature + text, keep);
+  return signature + text;
 }
 
 void RawPeer::SendAs(const std::string& from, const std::string& kind, nlohmann::json fields, bool keep) {

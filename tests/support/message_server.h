@@ -66,6 +66,8 @@ class RawPeer {
   std::vector<nlohmann::json> Take(const std::string& kind);
 
  private:
+  /// Its signature, and then the text, as the game sends a message.
+  std::string Signed(const std::string& text) const;
   static void OnMessage(natsConnection*, natsSubscription*, natsMsg* message, void* self);
   static void OnTimeAsked(natsConnection*, natsSubscription*, natsMsg* message, void* self);
 

@@ -389,14 +389,14 @@ void OnRoomMessage(natsConnection*, natsSubscription*, natsMsg* message, void* k
 void OnTimeAsked(natsConnection* connection, natsSubscription*, natsMsg* message, void*) {
   std::unique_ptr<natsMsg, decltype(&natsMsg_Destroy)> owned(message, &natsMsg_Destroy);
   const char* reply = natsMsg_GetReply(message);
-  bool isMaster;
+  std::string answer;
   {
     std::lock_guard lock(state.mutex);
-    isMaster = IsMaster();
+    if (!IsMaster() || !reply) return;
+    json said = {{"room", state.room}, {"from", state.userId}, {"time", WallSeconds() + state.timeOffset.load()}};
+    answer = Sign(said.dump(), state.secretKey);
   }
-  if (!isMaster || !reply) return;
-  std::string now = fmt::format("{:.6f}", WallSeconds() + state.timeOffset.load());
-  natsConnection_PublishString(connection, reply, now.c_str());
+  natsConnection_Publish(connection, reply, answer.data(), static_cast<int>(answer.size()));
 }
 
 void OnLinkDown(natsConnection*, void*) {
@@ -656,7 +656,8 @@ void EnterRoom(const std::string& room, const Record& record) {
 }
 
 /// Asks the master for its clock a few times, and keeps the answer with the shortest round trip.
-void SetClockFromMaster(const std::string& room) {
+/// Only the master's signed answers count.
+void SetClockFromMaster(const std::string& room, const std::string& master) {
   double bestTrip = INFINITY, offset = 0;
   for (int i = 0; i < 5; ++i) {
     natsMsg* reply = nullptr;
@@ -665,11 +666,16 @@ void SetClockFromMaster(const std::string& room) {
       continue;
     }
     double answered = WallSeconds();
-    std::optional<double> masterTime = ParseNumber(std::string(natsMsg_GetData(reply), natsMsg_GetDataLength(reply)));
+    std::optional<json> said = Open(natsMsg_GetData(reply), natsMsg_GetDataLength(reply));
     natsMsg_Destroy(reply);
-    if (masterTime && answered - asked < bestTrip) {
+    if (!said || (*said)["from"] != master || (*said)["room"] != room || !(*said)["time"].is_number()) {
+      Refuse("a clock's answer that is not the room master's");
+      continue;
+    }
+    double masterTime = (*said)["time"];
+    if (std::isfinite(masterTime) && answered - asked < bestTrip) {
       bestTrip = answered - asked;
-      offset = *masterTime + bestTrip / 2 - answered;
+      offset = masterTime + bestTrip / 2 - answered;
     }
   }
   if (std::isfinite(bestTrip)) state.timeOffset = offset;
@@ -712,7 +718,7 @@ void DoJoinRandom(Rooms::Table wanted) {
         // seconds to say where it stands, and the joiner's game hears that it has joined only once the clock is set.
         // The record has moved on meanwhile, so it is read again.
         if (!std::exchange(clockSet, true)) {
-          SetClockFromMaster(room);
+          SetClockFromMaster(room, record->players.front());
           continue;
         }
         record->players.push_back(state.userId);
