@@ -258,4 +258,11 @@ TEST(TextLayoutTest, BestFitShrinksAsFarAsNeededButNotBelowTheLeastSize) {
   }
 }
 
+TEST(TextLayoutTest, AHeadingIsSetInCapitalsAndItsBoxIsMeasuredSo) {
+  TextLayout heading, capitals;
+  heading.Set("Rate Us <color=yellow>ß</color> 日本", {.size = 40, .capitals = true}, {0, 0});
+  capitals.Set("RATE US <color=yellow>ß</color> 日本", {.size = 40}, {0, 0});
+  EXPECT_EQ(heading.Size(), capitals.Size());
+}
+
 }  // namespace

@@ -119,6 +119,20 @@ TEST_F(RewardPopups, TheFirstShopGiftIsPaidAsItOpensAndCelebratedEvenUnclaimed) 
   EXPECT_EQ(Wallet().GetValueItem(Diamod), crystals + 100);
 }
 
+TEST_F(RewardPopups, TheFirstShopGiftLeavesNoDeadClaimButtonBehindItsRewardPopup) {
+  Ref box = RewardFirstTimeOpenShopBox::Setup();
+  box->Show();
+  Run(0.6s);
+  Tap("Confirm");
+  Run(1s);
+  EXPECT_EQ(CountActive<RewardDaily>(), 1);
+  PressBack();
+  Run(1s);
+  EXPECT_TRUE(box->IsActive()) << "claiming does not close the box";
+  EXPECT_THAT(Inspect::ReachableButtons(), testing::Not(testing::Contains("Confirm")));
+  EXPECT_THAT(Inspect::ReachableButtons(), testing::Contains("Close"));
+}
+
 TEST_F(RewardPopups, ANoticeShownThriceTellsOfItsClosingOnce) {
   Ref notice = Make(R"({"Canvas": {"order": 30}, "extends": "templates/rewards/notice"})")->Get<RewardNotify>();
   int closed = 0;

@@ -90,6 +90,7 @@ TEST_F(WheelTest, TheFreeSpinComesEveryTwelveHoursAndAVideoSpinRestartsTheClock)
   Open();
   Run(0.5s);
   EXPECT_TRUE(Shown(View().btn_SpinNormal));
+  EXPECT_FALSE(Shown(View().btn_SpinPay)) << "no spin is sold, so there is no button to buy one";
   EXPECT_NE(Wheel().stateSpin, StateSpin::None);  // idling, as a new player's spin is ready
   Rig(Coin);
   int coins = Wallet().GetValueItem(Coin);

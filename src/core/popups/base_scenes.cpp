@@ -5,7 +5,7 @@
 #include "core/root/game_utils.h"
 #include "platform/online/ads.h"
 
-COMPONENT(BackObj, Component, closeBtn, allowBack, isPopup, timeAnimClose);
+COMPONENT(BackObj, Component, closeBtn, heading, allowBack, isPopup, timeAnimClose);
 OPERATIONS(BackObj, DoOff, ShowStack);
 COMPONENT(BaseScenes, Component);
 COMPONENT(BaseScene, Component);
@@ -82,10 +82,16 @@ void BaseScenes::Remove(Ref<BackObj> member) {
 
 void BaseScenes::SettingOderLayerPopup() {
   int order = BASE_INDEX_LAYER;
+  Ref<BackObj> top;
   for (Ref member : std::vector(BackStack())) {
     if (!IsOrdered(member)) continue;
     member->Get<Canvas>()->order = member->indexSortingLayerPopup = order++;
     member->actionChangeLayer();
+    top = member;
+  }
+  // One title and one close button on the screen: those of the popup on top.
+  for (Ref member : BackStack()) {
+    if (IsOrdered(member) && member->heading) member->heading->SetActive(member == top);
   }
 }
 

@@ -49,6 +49,11 @@ constexpr int kAllModesPassed = 4;
 
 void PlayEffect(Ref<AudioClip> clip) { MusicManager::Instance()->PlayOneShot(clip); }
 
+/// The coins a level pays for what it earned, raised by the VIP bonus, halves up.
+int WithVipBonus(float earned) {
+  return MathUtils::DecimalRoundingToInt(earned * (1 + VipController::PercentCoinEarnLevel.Get() / 100.f));
+}
+
 void PayCoins(int amount, const std::string& action) {
   Wallet().AddValueItem(ItemType::Coin, amount, action);
   GameUtils::RaiseQuestProgress(Quest::QuestEnum::Coiner, amount);
@@ -309,8 +314,7 @@ void GameplayController::GrantMissionWin() {
   ModePlay mode = Wallet().Difficulty();
   int level = Wallet().LevelChoose;
   isAgianTime = mode < Wallet().GetModeUnlock(level);
-  float earned = bonusCoin + static_cast<float>(isAgianTime ? 0 : coin);
-  coin = MathUtils::DecimalRoundingToInt(earned * (1 + VipController::PercentCoinEarnLevel.Get() / 100.f));
+  coin = WithVipBonus(bonusCoin + static_cast<float>(isAgianTime ? 0 : coin));
   PayCoins(coin, mode == ModePlay::Hard     ? StringHelper::ACTION_EARN_MISSION_MODE_HARD
                  : mode == ModePlay::Normal ? StringHelper::ACTION_EARN_MISSION_MODE_NORMAL
                                             : StringHelper::ACTION_EARN_MISSION_MODE_EASY);
@@ -374,6 +378,8 @@ void GameplayController::LoseGame() {
 }
 
 Routine GameplayController::DoLoseGame() {
+  // A lost mission pays the coins that the HUD counted as picked up, so that the defeat view shows what was earned.
+  if (gameMode == GameMode::MISSION) coin = WithVipBonus(bonusCoin);
   if (coin > 0) PayCoins(coin, "");
   co_await RealSeconds(0.25f);
 

@@ -19,8 +19,10 @@ std::optional<std::string> DataFiles::Read(std::string_view name, size_t mostByt
   return content;
 }
 
-bool DataFiles::Write(std::string_view name, std::string_view content) {
-  std::string path = PathOf(name), draft = path + ".new";
+bool DataFiles::Write(std::string_view name, std::string_view content) { return ReplaceFile(PathOf(name), content); }
+
+bool ReplaceFile(const std::string& path, std::string_view content) {
+  std::string draft = path + ".new";
   std::error_code ignored;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
   FILE* file = std::fopen(draft.c_str(), "wb");

@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+/// Replaces the file at a path whole, making its folders, or leaves it as it was and gives false.
+bool ReplaceFile(const std::string& path, std::string_view content);
+
 /// Files in the player's data folder, by their name in it.
 namespace DataFiles {
 

@@ -253,6 +253,8 @@ void WheelMainMenuViewer::Init(Ref<AbsWheelPanelController> owner) {
   bind(btn_SpinByWatchVideo, &AbsWheelPanelViewer::OnClickSpinByWatchVideo);
   bind(btn_SpinStopVideoReward, &AbsWheelPanelViewer::OnClickStopSpinRewardVideo);
   bind(btn_SpinPay, &AbsWheelPanelViewer::OnClickSpinByPay);
+  // This wheel sells no spin: its pay button would lead nowhere, so it is not shown.
+  btn_SpinPay->SetActive(false);
 }
 
 void WheelMainMenuViewer::SetStateButtonInSpin(bool state) {

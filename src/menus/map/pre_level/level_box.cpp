@@ -11,6 +11,7 @@
 #include "data/level_rewards.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
+#include "level/flow/level_database.h"
 #include "menus/home/tut_controller.h"
 #include "menus/map/choose_level_scene.h"
 #include "menus/map/pre_level/level_box_parts.h"
@@ -22,7 +23,7 @@
 #include "rewards/energy/energy_controller.h"
 #include "rewards/rental/rent_ship_box.h"
 
-COMPONENT(LevelBox, SelectItemBox, levelText, swarmPicture, bossPicture, campaignOnly, starActive, modeButtons,
+COMPONENT(LevelBox, SelectItemBox, levelText, swarmPicture, bossPicture, levels, campaignOnly, starActive, modeButtons,
           rewardLevel, objPanelItemSupport, req_Ship, buttonPlay, lockedHint, enegryIconObj, enegryNeedText,
           buttonPlaySingle, soloText, targetPlay, buttonPlayWithFriend, teamText);
 OPERATIONS(LevelBox, OnClickPlayAloneButton, OnClickPlayWithFriendButton);
@@ -66,6 +67,7 @@ void LevelBox::OnStart() {
   bossPicture->SetActive(hasBoss);
   swarmPicture->SetActive(!hasBoss);
   if (hasBoss) ShowBossPicture();
+  if (!hasBoss) ShowSwarm();
   const std::string& name = GameUtils::currentLevelName;
   levelText->text = IsBossMode() ? GetNameBossLocallization(Wallet().LevelChoose)
                     : hasBoss    ? name
@@ -86,6 +88,18 @@ void LevelBox::ShowBossPicture() {
 void LevelBox::ActionDoOff() {
   ChooseLevelScene::Instance->SlideBottomBar(false);
   GameController::instance->coopController->CancelConnecting();
+}
+
+// The level's own enemies: the kind met most in the middle, the next ones mirrored on either side of it.
+void LevelBox::ShowSwarm() {
+  int level = Wallet().LevelChoose;
+  if (level < 0 || level >= std::ssize(levels->listLevel)) return;
+  const std::vector<Ref<Sprite>>& kinds = levels->listLevel[level].enemies;
+  if (kinds.empty()) return;
+  std::vector<Ref<Node>> pictures = swarmPicture->Children();
+  int middle = static_cast<int>(pictures.size()) / 2;
+  for (int i = 0; i < std::ssize(pictures); ++i)
+    pictures[i]->Get<Image>()->sprite = kinds[std::abs(i - middle) % kinds.size()];
 }
 
 void LevelBox::ShowMission() {
