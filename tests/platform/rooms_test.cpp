@@ -16,25 +16,28 @@ class RoomsTest : public EngineTest {
  protected:
   RoomsTest() {
     Rooms::SetServers(servers.Urls());
-    Rooms::Listen({.onConnected = {WholeRun(), [this] { heard.push_back("connected"); }},
-                   .onJoinRandomFailed = {WholeRun(), [this] { heard.push_back("join failed"); }},
-                   .onCreatedRoom = {WholeRun(), [this] { heard.push_back("created"); }},
-                   .onJoinedRoom = {WholeRun(), [this] { heard.push_back("joined"); }},
-                   .onLeftRoom = {WholeRun(), [this] { heard.push_back("left room"); }},
-                   .onPlayerEntered = {WholeRun(), [this](const Rooms::Player& p) { heard.push_back("+" + p.userId); }},
-                   .onPlayerLeft = {WholeRun(), [this](const Rooms::Player& p) { heard.push_back("-" + p.userId); }},
-                   .onDisconnected = {WholeRun(),
-                                      [this](Rooms::Cause cause) {
-                                        heard.push_back(cause == Rooms::Cause::Requested ? "disconnected" : "dropped");
-                                      }},
-                   .onPlayerProperties = {WholeRun(),
-                                          [this](const Rooms::Player& player, const Rooms::Table& sent) {
-                                            (player.isLocal ? ownProperties : properties).push_back(sent);
-                                          }},
-                   .onCall = {WholeRun(), [this](const Rooms::Player&, const std::string& name,
-                                                 const std::vector<Rooms::Value>& arguments) {
-                                calls.push_back({name, arguments});
-                              }}});
+    Rooms::Listen(
+        {.onConnected = {WholeRun(), [this] { heard.push_back("connected"); }},
+         .onJoinRandomFailed = {WholeRun(), [this] { heard.push_back("join failed"); }},
+         .onCreatedRoom = {WholeRun(), [this] { heard.push_back("created"); }},
+         .onJoinedRoom = {WholeRun(), [this] { heard.push_back("joined"); }},
+         .onLeftRoom = {WholeRun(), [this] { heard.push_back("left room"); }},
+         .onPlayerEntered = {WholeRun(), [this](const Rooms::Player& p) { heard.push_back("+" + p.userId); }},
+         .onPlayerLeft = {WholeRun(), [this](const Rooms::Player& p) { heard.push_back("-" + p.userId); }},
+         .onDisconnected = {WholeRun(),
+                            [this](Rooms::Cause cause) {
+                              heard.push_back(cause == Rooms::Cause::Requested ? "disconnected" : "dropped");
+                            }},
+         .onPlayerProperties = {WholeRun(),
+                                [this](const Rooms::Player& player, const Rooms::Table& sent) {
+                                  (player.isLocal ? ownProperties : properties).push_back(sent);
+                                }},
+         .onCall = {WholeRun(),
+                    [this](const Rooms::Player&, const std::string& name, const std::vector<Rooms::Value>& arguments) {
+                      calls.push_back({name, arguments});
+                    }},
+         .onLinkDown = {WholeRun(), [this] { heard.push_back("link down"); }},
+         .onLinkBack = {WholeRun(), [this] { heard.push_back("link back"); }}});
   }
   /// Frames in real time, which the servers need.
   bool Until(const std::function<bool()>& condition, Duration limit = 10s) {
@@ -144,8 +147,10 @@ TEST_F(RoomsTest, OnlyAMatchingOpenRoomIsJoined) {
 TEST_F(RoomsTest, ALostServerIsADropWithNoLeave) {
   OpenRoomWithPeer();
   servers.Stop(0);
-  ASSERT_TRUE(Until([&] { return Heard("dropped"); }, 20s));
-  EXPECT_FALSE(Heard("left room"));
+  ASSERT_TRUE(Until([&] { return Heard("link down"); }));
+  EXPECT_TRUE(Rooms::InRoom()) << "while the client tries again";
+  ASSERT_TRUE(Until([&] { return Heard("dropped"); }, 25s));
+  EXPECT_FALSE(Heard("left room") || Heard("link back"));
   EXPECT_FALSE(Rooms::InRoom());
 }
 

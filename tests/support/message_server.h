@@ -12,7 +12,8 @@
 /// Stopped and removed with the object.
 class MessageServers {
  public:
-  explicit MessageServers(int count = 1);
+  /// With a password, each server lets in only that user.
+  explicit MessageServers(int count = 1, std::string user = "", std::string password = "");
   ~MessageServers();
 
   /// All of them, separated by commas, or one.
@@ -20,6 +21,8 @@ class MessageServers {
   std::string Url(int index) const;
   int Port(int index) const { return servers_.at(index).port; }
   void Stop(int index);
+  /// Again, on the same port and with the same data.
+  void Start(int index);
   /// Until every server answers and, in a cluster, the room store has a leader.
   void WaitUntilReady() const;
 
@@ -28,7 +31,7 @@ class MessageServers {
     int port = 0, clusterPort = 0;
     pid_t pid = 0;
   };
-  std::string folder_;
+  std::string folder_, user_, password_;
   std::vector<Server> servers_;
 };
 

@@ -34,7 +34,8 @@ void Engine::Open(const EngineOptions& chosen) {
   Store::Open(options.dataFolder);
   Random::Seed(options.seed);
   Notifications::Start();
-  Rooms::SetServers(options.coopServers);
+  Rooms::SetServers(options.coopServers, options.coopCredentials);
+  RoomServer::SetPlace(options.coopPort, "");
 }
 
 void Engine::Close() {
