@@ -435,6 +435,11 @@ natsStatus Open(natsConnection** connection) {
   natsOptions_SetName(options, "drevalon");
   if (local) natsOptions_SetUserInfo(options, RoomServer::kUser, RoomServer::Secret().c_str());
   if (!local && !state.credentials.empty()) SetCredentials(options, state.credentials);
+  // The client goes over to TLS whenever a server asks for it, and checks its certificate against the machine's;
+  // "tls://" also refuses a server that does not.
+  if (std::ranges::any_of(urls, [](const std::string& url) { return url.starts_with("tls://"); })) {
+    natsOptions_SetSecure(options, true);
+  }
   natsOptions_SetTimeout(options, 1000);
   // A line that stalls for two seconds is not yet a lost one: the room's own time-to-live decides that.
   natsOptions_SetPingInterval(options, 1000);

@@ -51,7 +51,8 @@ struct Listener {
 /// Listeners stay until their owner is gone; each gets every event that it has a callback for.
 void Listen(Listener listener);
 
-/// "nats://HOST:PORT", several separated by commas, for a cluster; "nats://USER:PASSWORD@HOST:PORT" gives a password.
+/// "nats://HOST:PORT", several separated by commas, for a cluster; "nats://USER:PASSWORD@HOST:PORT" gives a password,
+/// and "tls://" asks for TLS.
 /// Empty: the game's own server. The credentials file, for a server of the list, holds either the server's own
 /// credentials of a user or one line "USER:PASSWORD".
 void SetServers(const std::string& servers, const std::string& credentials = "");
