@@ -144,6 +144,53 @@ TEST_F(RoomsTest, OnlyAMatchingOpenRoomIsJoined) {
   EXPECT_FALSE(RawPeer(servers.Urls()).JoinOpenRoom()) << "a room of two is full";
 }
 
+// Both its games were killed: nobody left it, and its record says so only by its age.
+TEST_F(RoomsTest, ARoomWhoseGamesAreGoneIsEndedByTheNextSearch) {
+  peer.MakeRoom({{"Room", {"s", "4"}}}, 0ms);
+  peer.Send("call", {{"name", "RPC_SpawnPlayer"}, {"args", json::array()}}, true);
+  natsConnection* connection = nullptr;
+  jsCtx* jetStream = nullptr;
+  kvStore* bucket = nullptr;
+  kvEntry* entry = nullptr;
+  natsConnection_ConnectTo(&connection, servers.Url(0).c_str());
+  natsConnection_JetStream(&jetStream, connection, nullptr);
+  ASSERT_EQ(js_KeyValue(&bucket, jetStream, "drevalon_rooms"), NATS_OK);
+  ASSERT_EQ(kvStore_Get(&entry, bucket, "room_peersroom"), NATS_OK);
+  json record = json::parse(kvEntry_ValueString(entry));
+  kvEntry_Destroy(entry);
+  auto keptMessages = [&] {
+    jsOptions options;
+    jsOptions_Init(&options);
+    options.Stream.Info.SubjectsFilter = "drevalon.room.peersroom.kept";
+    jsStreamInfo* info = nullptr;
+    uint64_t count = 0;
+    if (js_GetStreamInfo(&info, jetStream, "DREVALON_ROOMS", &options, nullptr) == NATS_OK) {
+      count = info->State.Subjects ? info->State.Subjects->List[0].Msgs : 0;
+      jsStreamInfo_Destroy(info);
+    }
+    return count;
+  };
+  ASSERT_EQ(keptMessages(), 1u);
+
+  Rooms::Connect();
+  ASSERT_TRUE(Until([&] { return Heard("connected"); }));
+  for (double age : {60.0, 300.0}) {
+    json aged = record;
+    aged["seen"] = record["seen"].get<double>() - age;
+    kvStore_PutString(nullptr, bucket, "room_peersroom", aged.dump().c_str());
+    Rooms::JoinRandom({{"Room", std::string("4")}});
+    ASSERT_TRUE(Until([&] { return Heard("join failed"); }));
+    bool ended = kvStore_Get(&entry, bucket, "room_peersroom") != NATS_OK;
+    if (!ended) kvEntry_Destroy(entry);
+    EXPECT_EQ(ended, age > 120) << age << " s since its master was seen";
+    EXPECT_EQ(keptMessages(), ended ? 0u : 1u);
+    heard.clear();
+  }
+  kvStore_Destroy(bucket);
+  jsCtx_Destroy(jetStream);
+  natsConnection_Destroy(connection);
+}
+
 TEST_F(RoomsTest, ALostServerIsADropWithNoLeave) {
   OpenRoomWithPeer();
   servers.Stop(0);

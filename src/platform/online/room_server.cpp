@@ -6,12 +6,14 @@
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "platform/core.h"
 #include "platform/run/window.h"
@@ -45,8 +47,8 @@ wait
 )sh";
 
 std::mutex mutex;
-int port = RoomServer::kDefaultPort;
-std::string folder;
+int port = 0;
+std::string folder, secret;
 int holdFile = -1;
 
 fs::path FolderPath() { return RoomServer::Folder(); }
@@ -103,6 +105,7 @@ void RoomServer::SetPlace(int newPort, const std::string& newFolder) {
   std::lock_guard lock(mutex);
   port = newPort;
   folder = newFolder;
+  secret.clear();
 }
 
 int RoomServer::Port() { return port; }
@@ -116,7 +119,6 @@ std::string RoomServer::Url() { return fmt::format("nats://127.0.0.1:{}", port);
 
 // Two games that start at once must not make two: the first one linked in stands.
 const std::string& RoomServer::Secret() {
-  static std::string secret;
   std::lock_guard lock(mutex);
   if (!secret.empty()) return secret;
   MakeFolder();
@@ -158,12 +160,14 @@ bool RoomServer::TakesStrangers() {
   return taken;
 }
 
-bool RoomServer::Start() {
-  MakeFolder();
+namespace {
+
+/// The server and its keeper, with fresh settings.
+bool Spawn() {
   fs::path config = FolderPath() / "server.conf", log = FolderPath() / "server.log";
   nlohmann::json settings = {
       {"listen", fmt::format("127.0.0.1:{}", port)},
-      {"authorization", {{"user", kUser}, {"password", Secret()}}},
+      {"authorization", {{"user", RoomServer::kUser}, {"password", RoomServer::Secret()}}},
       {"jetstream",
        {{"store_dir", (FolderPath() / "data").string()},
         {"max_file_store", kMostStore},
@@ -176,10 +180,17 @@ bool RoomServer::Start() {
   }
   std::error_code ignored;
   if (fs::file_size(log, ignored) > kMostLog) fs::remove(log, ignored);
+  // A server that is not running holds only the rooms of games that are gone: the new one starts empty.
+  fs::remove_all(FolderPath() / "data", ignored);
 
-  std::vector<std::string> command = {
-      "sh",        "-c", kKeeper, "drevalon-coop-keeper", (FolderPath() / "users.lock").string(), config.string(),
-      log.string()};
+  // Started by a shell that ends at once, so that the keeper is nobody's child and leaves nothing to wait for.
+  std::vector<std::string> command = {"sh",
+                                      "-c",
+                                      R"(sh -c "$0" drevalon-coop-keeper "$@" &)",
+                                      kKeeper,
+                                      (FolderPath() / "users.lock").string(),
+                                      config.string(),
+                                      log.string()};
   std::vector<char*> words;
   for (std::string& word : command) words.push_back(word.data());
   words.push_back(nullptr);
@@ -193,7 +204,26 @@ bool RoomServer::Start() {
   bool started = posix_spawnp(&child, words[0], &actions, &attributes, words.data(), environ) == 0;
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
+  if (started) waitpid(child, nullptr, 0);
   if (!started) Log::Warning("co-op: cannot start the server");
+  return started;
+}
+
+}  // namespace
+
+// One game starts it at a time: another that found the port free meanwhile waits, and then finds it taken.
+bool RoomServer::Start() {
+  MakeFolder();
+  int starting = open((FolderPath() / "start.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (starting < 0 || flock(starting, LOCK_EX) != 0) {
+    if (starting >= 0) close(starting);
+    return false;
+  }
+  bool started = WhoListens() != Owner::Nobody || Spawn();
+  for (int i = 0; i < 50 && started && WhoListens() == Owner::Nobody; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  close(starting);
   return started;
 }
 

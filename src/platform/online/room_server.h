@@ -8,11 +8,10 @@
 /// keeper started with it stops it soon after the last game that holds it is gone, however that game ended.
 namespace RoomServer {
 
-constexpr int kDefaultPort = 4297;
 constexpr const char* kUser = "drevalon";
 
-/// Where it listens and keeps its files; an empty folder is coop-server/ of the user's own data folder, whatever
-/// data folder the game was given.
+/// Where it listens (the engine's options give the port) and keeps its files; an empty folder is coop-server/ of the
+/// user's own data folder, whatever data folder the game was given.
 void SetPlace(int port, const std::string& folder);
 int Port();
 const std::string& Folder();
@@ -27,7 +26,8 @@ Owner WhoListens();
 /// Whether the server on the port takes a client that gives no credentials.
 bool TakesStrangers();
 
-/// Starts the server and its keeper; false if they cannot be started.
+/// Starts the server and its keeper, unless something listens on the port by then, and waits until it listens; false
+/// if they cannot be started.
 bool Start();
 /// While this game uses the server, the keeper lets it run; the hold ends with `Release`, or with the game.
 void Hold();

@@ -39,12 +39,13 @@ constexpr size_t kMostText = 256, kMostList = 64;
 constexpr size_t kMostHeld = 64;  // messages of a joiner whom the master has not yet read in the room's record
 // A server that is back within this long finds the room where it stood.
 constexpr auto kReconnectWindow = std::chrono::seconds(15);
-// The room stream: a room's kept messages go when it empties, or after half an hour, or beyond the latest few
+// The room stream: a room's kept messages go when it empties, or after ten minutes, or beyond the latest few
 // thousand; no one of them is longer than any the game sends, and the stream as a whole stays small.
-constexpr int kStreamAgeSeconds = 30 * 60;
+constexpr int kStreamAgeSeconds = 10 * 60;
 constexpr int64_t kMostKeptInARoom = 5000;
 constexpr size_t kMostKept = 4 * 1024;
 constexpr int64_t kMostStreamBytes = int64_t(64) << 20;
+constexpr double kAbandonedSeconds = 120;  // of a room that nobody refreshes: the next search ends it
 
 std::string Subject(const std::string& room, const char* part) {
   return fmt::format("drevalon.room.{}.{}", room, part);
@@ -230,7 +231,8 @@ void Publish(const std::string& subject, const json& message, bool keep) {
   // What passes would come late, all at once, when the link is back: only what is kept waits for it.
   if (state.linkDown && !keep) return;
   std::string text = message.dump();
-  if (keep && text.size() > kMostKept) return Refuse("a kept message too long for the room stream");
+  if (keep && text.size() > kMostKept)
+    return Log::Error("co-op: {} bytes are too many for the room stream", text.size());
   if (keep && state.jetStream) {
     js_PublishAsync(state.jetStream, subject.c_str(), text.data(), static_cast<int>(text.size()), nullptr);
   } else {
@@ -444,7 +446,9 @@ natsStatus Open(natsConnection** connection) {
   // A line that stalls for two seconds is not yet a lost one: the room's own time-to-live decides that.
   natsOptions_SetPingInterval(options, 1000);
   natsOptions_SetMaxPingsOut(options, 4);
-  // For as long as `kReconnectWindow`, which `Tend` keeps, however long each try takes.
+  // For as long as `kReconnectWindow`, which `Tend` keeps, however long each try takes. Not to the game's own server:
+  // nothing starts it again while a game uses it, and whatever took its port meanwhile would be sent the secret.
+  natsOptions_SetAllowReconnect(options, !local);
   natsOptions_SetMaxReconnect(options, -1);
   natsOptions_SetReconnectWait(options, 250);
   natsOptions_SetDisconnectedCB(options, &OnLinkDown, nullptr);
@@ -459,18 +463,15 @@ natsStatus Open(natsConnection** connection) {
 /// lets in a client with no credentials, is not the game's: nothing is sent to it.
 natsStatus OpenLocal(natsConnection** connection) {
   RoomServer::Hold();
-  RoomServer::Owner owner = RoomServer::WhoListens();
-  if (owner == RoomServer::Owner::SomeoneElse) {
-    Log::Warning("co-op: port {} is another user's; no co-op without a server", RoomServer::Port());
-    return NATS_NOT_PERMITTED;
-  }
-  natsStatus status = owner == RoomServer::Owner::ThisUser ? Open(connection) : NATS_NO_SERVER;
-  if (owner == RoomServer::Owner::Nobody && RoomServer::Start()) {
-    for (int i = 0; i < 30 && status != NATS_OK; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      if (RoomServer::WhoListens() == RoomServer::Owner::SomeoneElse) break;
-      status = Open(connection);
+  if (RoomServer::WhoListens() == RoomServer::Owner::Nobody && !RoomServer::Start()) return NATS_NO_SERVER;
+  natsStatus status = NATS_NO_SERVER;
+  for (int i = 0; i < 30 && status != NATS_OK; ++i) {
+    if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (RoomServer::WhoListens() == RoomServer::Owner::SomeoneElse) {
+      Log::Warning("co-op: port {} is another user's; no co-op without a server", RoomServer::Port());
+      return NATS_NOT_PERMITTED;
     }
+    status = Open(connection);
   }
   if (status == NATS_OK && RoomServer::TakesStrangers()) {
     Log::Warning("co-op: the server on port {} lets anyone in; it is not the game's", RoomServer::Port());
@@ -633,6 +634,17 @@ void SetClockFromMaster(const std::string& room) {
   if (std::isfinite(bestTrip)) state.timeOffset = offset;
 }
 
+/// The room's kept messages, once nobody is left to read them.
+void DropRoomStream(const std::string& room) {
+  jsOptions options;
+  jsOptions_Init(&options);
+  std::string subject = Subject(room, "kept");
+  options.Stream.Purge.Subject = subject.c_str();
+  if (js_PurgeStream(state.jetStream, kStream, &options, nullptr) != NATS_OK) {
+    Log::Info("co-op: the room's stream is left to age");
+  }
+}
+
 void DoJoinRandom(Rooms::Table wanted) {
   kvKeysList keys{};
   natsStatus listed = kvStore_Keys(&keys, state.bucket, nullptr);
@@ -663,6 +675,11 @@ void DoJoinRandom(Rooms::Table wanted) {
           if (record) {
             Log::Info("co-op: passed over a room ({} of {}, {}, {:.1f} s since it was seen)", record->players.size(),
                       record->maxPlayers, record->open ? "open" : "closed", WallSeconds() - record->seen);
+          }
+          // Its master would have kept it fresh, through any outage that a room outlives: its games are gone.
+          if (record && WallSeconds() - record->seen > kAbandonedSeconds) {
+            kvStore_Delete(state.bucket, key.c_str());
+            DropRoomStream(room);
           }
           break;
         }
@@ -735,17 +752,6 @@ bool EditRecord(const std::string& room, Change change) {
     if (status == NATS_OK) return true;
   }
   return false;
-}
-
-/// The room's kept messages, once nobody is left to read them.
-void DropRoomStream(const std::string& room) {
-  jsOptions options;
-  jsOptions_Init(&options);
-  std::string subject = Subject(room, "kept");
-  options.Stream.Purge.Subject = subject.c_str();
-  if (js_PurgeStream(state.jetStream, kStream, &options, nullptr) != NATS_OK) {
-    Log::Info("co-op: the room's stream is left to age");
-  }
 }
 
 void DoLeave(bool tell) {
@@ -1011,5 +1017,4 @@ void Rooms::Close() {
   std::lock_guard lock(state.mutex);
   state.events.clear();
   state.stopping = false;
-  RoomServer::Release();
 }

@@ -6,6 +6,7 @@
 #include "platform/content/asset.h"
 #include "platform/input/input.h"
 #include "platform/online/messages.h"
+#include "platform/online/room_server.h"
 #include "platform/online/rooms.h"
 #include "platform/online/web.h"
 #include "platform/physics/physics.h"
