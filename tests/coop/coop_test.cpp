@@ -233,18 +233,7 @@ struct StreamLook {
 // The room stream keeps little, for a short time, and the last one out of a room takes its kept messages along.
 TEST_F(CoopTest, AFightThatEndsLeavesNothingOnTheServer) {
   StreamLook look(servers.Url(0));
-  {  // as an older game made it: with no limits
-    jsStreamConfig config;
-    jsStreamConfig_Init(&config);
-    const char* subjects[] = {"drevalon.room.*.kept"};
-    config.Name = "DREVALON_ROOMS";
-    config.Subjects = subjects;
-    config.SubjectsLen = 1;
-    config.Storage = js_FileStorage;
-    jsStreamInfo* info = nullptr;
-    ASSERT_EQ(js_AddStream(&info, look.jetStream, &config, nullptr, nullptr), NATS_OK);
-    jsStreamInfo_Destroy(info);
-  }
+  peer.MakeStore();
   StartFight();
   const std::string subject = "drevalon.room." + peer.Room() + ".kept";
   auto [limits, kept] = look.Read(subject);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 
+#include "support/coop_scripts.h"
 #include "support/engine_test.h"
 #include "support/fault_proxy.h"
 #include "support/message_server.h"
@@ -20,16 +21,7 @@ namespace fs = std::filesystem;
 using Steady = std::chrono::steady_clock;
 
 // From the map into the fight, through the play-together button.
-constexpr const char* kIntoTheFight = R"(
-store IsLogFirst int 1
-store LEVEL_UNLOCKED int 6
-store "CAN_SHOW_RATE " int 0
-wait 2
-tap BossTab
-wait 0.5
-tap Boss1
-wait 1
-tap Team
+const std::string kIntoTheFight = std::string(kToTheSearch) + R"(
 wait-for scene Level 60
 wait-for text "Partner fighting" 30
 pilot on

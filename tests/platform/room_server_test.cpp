@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/online/rooms.h"
+#include "support/coop_scripts.h"
 #include "support/message_server.h"
 
 namespace {
@@ -198,18 +199,7 @@ TEST_F(RoomServerTest, AServerOfItsOwnTakesTheCredentialsItWasGiven) {
 // A game killed outright leaves no server running for good.
 TEST_F(RoomServerTest, TheServerEndsSoonAfterItsLastGameIsKilled) {
   fs::path script = fs::path(folder_) / "connect.txt";
-  std::ofstream(script) << R"(
-store IsLogFirst int 1
-store LEVEL_UNLOCKED int 6
-store "CAN_SHOW_RATE " int 0
-wait 2
-tap BossTab
-wait 0.5
-tap Boss1
-wait 1
-tap Team
-wait 120
-)";
+  std::ofstream(script) << kToTheSearch << "wait 120\n";
   fs::path tool = fs::read_symlink("/proc/self/exe").parent_path() / "drevalon-dev";
   std::vector<std::string> words = {tool.string(),        "--scene", "Choose",       "--coop-port",
                                     std::to_string(port), "script",  script.string()};

@@ -170,10 +170,7 @@ bool RawPeer::JoinOpenRoom() {
   return true;
 }
 
-void RawPeer::MakeRoom(const nlohmann::json& properties, std::chrono::milliseconds clockDelay) {
-  room_ = "peersroom";
-  clockDelay_ = clockDelay;
-  // The store and the stream, where no game has made them yet.
+void RawPeer::MakeStore() {
   kvStore* bucket = nullptr;
   kvConfig config;
   kvConfig_Init(&config);
@@ -193,6 +190,15 @@ void RawPeer::MakeRoom(const nlohmann::json& properties, std::chrono::millisecon
     throw std::runtime_error("the peer cannot reach the room store");
   }
   jsStreamInfo_Destroy(info);
+  kvStore_Destroy(bucket);
+}
+
+void RawPeer::MakeRoom(const nlohmann::json& properties, std::chrono::milliseconds clockDelay) {
+  room_ = "peersroom";
+  clockDelay_ = clockDelay;
+  MakeStore();
+  kvStore* bucket = nullptr;
+  js_KeyValue(&bucket, jetStream_, "drevalon_rooms");
   std::string text = nlohmann::json{{"props", properties}, {"players", {userId_}}, {"max", 2},
                                     {"ttl", 3000},         {"open", true},         {"seen", WallSeconds()}}
                          .dump();

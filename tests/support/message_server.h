@@ -44,6 +44,8 @@ class RawPeer {
 
   /// The first room in the store, joined by compare-and-set. False if there is none with a free seat.
   bool JoinOpenRoom();
+  /// The room store and stream where no game has made them yet, as an older game made them: with no limits.
+  void MakeStore();
   /// A room of its own, with these properties in the game's form, whose master it is. It answers each question for its
   /// clock after `clockDelay`, as over a slow line, and keeps the room's record fresh with each beat.
   void MakeRoom(const nlohmann::json& properties, std::chrono::milliseconds clockDelay);
