@@ -239,6 +239,7 @@ TEST_F(RoomServerTest, TheServerEndsSoonAfterItsLastGameIsKilled) {
   EXPECT_TRUE(Until([&] { return !ServerRuns(); }, 15s));
   EXPECT_LT(Steady::now() - killed, 8s);
   EXPECT_FALSE(Connects(url));
+  EXPECT_TRUE(Until([&] { return !fs::exists(Place() / "data"); }, 2s)) << "it had only rooms of games that are gone";
 }
 
 }  // namespace

@@ -27,8 +27,9 @@ constexpr int64_t kMostMemory = int64_t(16) << 20;
 constexpr int kMostLog = 1 << 20;
 
 // The keeper: it runs the server, and stops it once no game has held the lock for a few seconds. It stops it while
-// holding the lock itself, so that a game that arrives meanwhile waits, and then finds the port free. Its arguments:
-// the lock, the server's configuration and its log, which it empties when it grows too long.
+// holding the lock itself, so that a game that arrives meanwhile waits, and then finds the port free, and it empties
+// the store, whose rooms were all of games that are gone. Its arguments: the lock, the server's configuration, its
+// log, which it empties when it grows too long, and its store.
 constexpr const char* kKeeper = R"sh(
 lock=$1
 nats-server -c "$2" 2>>"$3" &
@@ -38,7 +39,7 @@ idle=0
 while kill -0 $server 2>/dev/null; do
   sleep 1
   if flock -n -x "$lock" true; then idle=$((idle + 1)); else idle=0; fi
-  if [ $idle -ge 3 ] && flock -n -x "$lock" sh -c 'kill "$0"; while kill -0 "$0" 2>/dev/null; do sleep 0.1; done' $server; then
+  if [ $idle -ge 3 ] && flock -n -x "$lock" sh -c 'kill "$0"; while kill -0 "$0" 2>/dev/null; do sleep 0.1; done; rm -rf "$1"' $server "$4"; then
     break
   fi
   if [ "$(stat -c %s "$3" 2>/dev/null || echo 0)" -gt 1048576 ]; then : >"$3"; fi
@@ -190,7 +191,8 @@ bool Spawn() {
                                       kKeeper,
                                       (FolderPath() / "users.lock").string(),
                                       config.string(),
-                                      log.string()};
+                                      log.string(),
+                                      (FolderPath() / "data").string()};
   std::vector<char*> words;
   for (std::string& word : command) words.push_back(word.data());
   words.push_back(nullptr);
