@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/info_pack_inapp.h"
 #include "data/ships/mini_ship_data.h"
 #include "data/ships/shop_data.h"
-#include "shop/info_pack_inapp.h"
 
 class CanonUpgardeDatabase;
 class DataGameModeBoss;

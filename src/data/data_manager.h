@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/root/game_utils.h"
+#include "core/store/prefs_x.h"
 #include "data/config.h"
-#include "data/store/prefs_x.h"
 
 struct OfferInfor {
   bool offer = false;

@@ -1,7 +1,7 @@
 // What levels cost and what they pay. Levels go by index, from 0.
 #pragma once
 
-#include "data/kinds.h"
+#include "core/kinds.h"
 
 struct RewardCard {
   TypePlane TypeCard = TypePlane::Ship;

@@ -3,12 +3,13 @@
 #include "core/helpers/helper.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
+#include "core/root/root_parts.h"
 #include "data/config.h"
 #include "data/data_contants.h"
+#include "data/info_pack_inapp.h"
 #include "data/user_profile.h"
 #include "platform/run/window.h"
 #include "rewards/vip/vip_controller.h"
-#include "shop/info_pack_inapp.h"
 
 namespace {
 
@@ -39,10 +40,8 @@ Rank RankIn(std::string_view key, Rank fallback) {
   return stored >= Rank::D && stored <= Rank::XX ? stored : fallback;
 }
 
-const DataContants& Catalogues() { return *GameController::instance->dataContants; }
-InfinityItemData& ShipOf(int id) { return *Catalogues().dataShips->itemDatas.at(id); }
-MiniShipModelData& WingmanOf(int id) { return *Catalogues().dataMiniShips->miniShipData.at(id); }
-UserProfile& Wallet() { return *GameController::instance->userProfile; }
+InfinityItemData& ShipOf(int id) { return *Tables().dataShips->itemDatas.at(id); }
+MiniShipModelData& WingmanOf(int id) { return *Tables().dataMiniShips->miniShipData.at(id); }
 
 }  // namespace
 
@@ -120,7 +119,7 @@ bool IsShipCanUpRank(int id) {
 }
 bool IsAllShipUnLocked() { return Wallet().GetShipLock().empty(); }
 bool IsCanBuyShip(int id) { return id == 0 || Wallet().IsShipUnlock(id - 1); }
-int GetTotalMiniShipInGame() { return static_cast<int>(Catalogues().dataShipsBase->lstBaseShipData.size()); }
+int GetTotalMiniShipInGame() { return static_cast<int>(Tables().dataShipsBase->lstBaseShipData.size()); }
 
 bool GetMiniShipIsNew(int id) { return PrefsX::GetBool(KeyOf(StringHelper::HAS_MINI_SHIP_UNLOCKED, id)); }
 void SetMiniShipIsNew(int id, bool isNew) { PrefsX::SetBool(KeyOf(StringHelper::HAS_MINI_SHIP_UNLOCKED, id), isNew); }
@@ -145,11 +144,11 @@ bool IsMiniShipCanUpRank(int id) {
 bool IsCanCraftMiniShip(int id) {
   return !Wallet().IsMiniShipUnlock(id) && Wallet().GetCardMiniShip(id) >= WingmanOf(id).numCardCraft;
 }
-int RandomMiniShip() { return Random::Range(0, static_cast<int>(Catalogues().dataMiniShips->miniShipData.size())); }
+int RandomMiniShip() { return Random::Range(0, static_cast<int>(Tables().dataMiniShips->miniShipData.size())); }
 
 std::vector<int> GetIDShipsPremium() {
   std::vector<int> ids;
-  for (const DataBaseShip& ship : Catalogues().dataShipsBase->lstBaseShipData) {
+  for (const DataBaseShip& ship : Tables().dataShipsBase->lstBaseShipData) {
     if (ship.numStar >= 4) ids.push_back(ship.IDShip);
   }
   return ids;

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/constants/string_helper.h"
-#include "data/kinds.h"
-#include "data/store/prefs_x.h"
+#include "core/kinds.h"
+#include "core/store/prefs_x.h"
 
 struct EvelutionInfo;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/kinds.h"
+#include "core/kinds.h"
 
 /// A kind of item that is counted, and its stored count.
 class SelectItemType : public Asset {

@@ -7,7 +7,7 @@
 #include "core/root/game_utils.h"
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
-#include "menus/home_messages.h"
+#include "core/events/home_messages.h"
 #include "menus/quests/quest.h"
 #include "services/analytics.h"
 

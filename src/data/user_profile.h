@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/constants/string_helper.h"
+#include "core/store/stored.h"
 #include "data/select_item_type.h"
 #include "data/ships/rent_ship_data.h"
 #include "data/ships/shop_data.h"
-#include "data/store/stored.h"
 
 struct DataResource {
   std::vector<Ref<Sprite>> listItemShow;  // in the order of DataConfig::MAP_ID_TO_INDEX_TYPE_ITEM

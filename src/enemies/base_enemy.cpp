@@ -5,6 +5,7 @@
 #include "core/patterns/simple_pool.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
+#include "core/root/root_parts.h"
 #include "data/user_profile.h"
 #include "enemies/enemy_database.h"
 #include "enemies/hit_flash.h"
@@ -24,7 +25,6 @@ COMPONENT(BaseEnemy, BaseCharacter, ViewObject, readyShootEffect, hitFlash, dest
 namespace {
 
 const ConfigHPLevel& LevelTable() { return *GameController::instance->configHP; }
-const UserProfile& Profile() { return *GameController::instance->userProfile; }
 
 }  // namespace
 
@@ -80,8 +80,7 @@ void BaseEnemy::LoadData(Ref<EnemyDatabase> data, float bulletSpeed) {
     m_bulletSpeed = std::clamp(m_bulletSpeed + GameplayController::Instance->addBulletSpeed, 1.f, 5.f);
   }
   if (!_trelShotCrl) return;
-  _trelShotCrl->_ShotList.at(0)._ShotObj->_BulletSpeed =
-      m_bulletSpeed + LevelTable().BulletSpeed(Profile().LevelChoose);
+  _trelShotCrl->_ShotList.at(0)._ShotObj->_BulletSpeed = m_bulletSpeed + LevelTable().BulletSpeed(Wallet().LevelChoose);
 }
 
 void BaseEnemy::MultiHP(bool isOverrideHP, float multi) {
@@ -89,14 +88,14 @@ void BaseEnemy::MultiHP(bool isOverrideHP, float multi) {
   if (GameUtils::gameMode == GameMode::ENDLESS) {
     HP = level->HP_Default;
   } else {
-    HP = data_myData->HP * LevelTable().HealthFactor(Profile().LevelChoose) * Profile().ModeChoose();
+    HP = data_myData->HP * LevelTable().HealthFactor(Wallet().LevelChoose) * Wallet().ModeChoose();
     if (isOverrideHP) HP *= multi;
     if (level) HP *= level->GetPercentRestLevel();
   }
   SetHitPoints(HP);
 }
 
-void BaseEnemy::SetHPEnemySpecial(float hp) { SetHitPoints(HP * hp * Profile().ModeChoose()); }
+void BaseEnemy::SetHPEnemySpecial(float hp) { SetHitPoints(HP * hp * Wallet().ModeChoose()); }
 
 void BaseEnemy::SetHitPoints(float hp) {
   currentHP = MaxHP = hp;

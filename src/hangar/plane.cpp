@@ -2,6 +2,7 @@
 
 #include "core/helpers/helper.h"
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
@@ -14,9 +15,6 @@ namespace {
 
 namespace Data = PellwickDataManager;
 
-const DataContants& Catalogues() { return *GameController::instance->dataContants; }
-UserProfile& Wallet() { return *GameController::instance->userProfile; }
-
 /// Halves go to the even side.
 double ToHundredths(double value) { return std::nearbyint(value * 100) / 100; }
 
@@ -28,12 +26,12 @@ Rank RankAbove(Rank rank) { return std::min(static_cast<Rank>(static_cast<int>(r
 }  // namespace
 
 int Plane::Count(TypePlane type) {
-  return static_cast<int>(type == TypePlane::Ship ? Catalogues().dataShips->itemDatas.size()
-                                                  : Catalogues().dataMiniShips->miniShipData.size());
+  return static_cast<int>(type == TypePlane::Ship ? Tables().dataShips->itemDatas.size()
+                                                  : Tables().dataMiniShips->miniShipData.size());
 }
 
-InfinityItemData& Plane::Ship() const { return *Catalogues().dataShips->itemDatas.at(id); }
-MiniShipModelData& Plane::Wingman() const { return *Catalogues().dataMiniShips->miniShipData.at(id); }
+InfinityItemData& Plane::Ship() const { return *Tables().dataShips->itemDatas.at(id); }
+MiniShipModelData& Plane::Wingman() const { return *Tables().dataMiniShips->miniShipData.at(id); }
 const UpgradeData& Plane::Growth() const { return IsShip() ? *Ship().UpgradeData : *Wingman().UpgradeData; }
 
 std::string Plane::Name() const { return Localization::Get(IsShip() ? Ship().Base().Name : Wingman().Base().Name); }

@@ -12,6 +12,7 @@
 #include "menus/counters/counters.h"
 #include "rewards/energy/energy_controller.h"
 #include "rewards/popups/reward_daily.h"
+#include "shop/shop_game_controller.h"
 
 COMPONENT(ShopController, BaseScenes, shipScene, miniShipScene, evolutionScene, craftScene, topBar, toggleController,
           infoRankSprite, canUpRankSprite, addCardSprite, crapSprite, notiShipTab, notiMiniShipTab, tabActiveColor,
@@ -35,14 +36,9 @@ bool HasNews(TypePlane type) {
 }  // namespace
 
 Routine ShopController::Init() {
-  if (!GameController::instance && GameController::Create()->FirstInstall()) co_return;
+  if (StartsFirstLevel()) co_return;
+  co_await AwaitRoot();
   Ref root = GameController::instance;
-  co_await Until([root] { return root->isInited; });
-  GameUtils::EventHandlerIni();
-  if (UserProfile::IsLogFirst.Get() != 1) {
-    root->InitLate();
-    UserProfile::IsLogFirst.Set(1);
-  }
   topBar->InitControllerValue();
   root->enegryTimeController->InitState();
   root->musicController->PlayMusic(root->musicDataBase->BackgroundMusicMenu);

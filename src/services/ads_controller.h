@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/store/stored.h"
+#include "core/store/stored.h"
 #include "platform/online/ads.h"
 
 /// Every advertisement goes through here.

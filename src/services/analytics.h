@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/kinds.h"
+#include "core/kinds.h"
 
 /// Reports what players do. Whatever comes before `Init` has finished is dropped.
 namespace Analytics {

@@ -3,6 +3,7 @@
 #include "core/constants/string_helper.h"
 #include "core/events/event_dispatcher.h"
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "data/data_contants.h"
 #include "rewards/chests/chest_main_menu.h"
@@ -26,8 +27,6 @@ COMPONENT(ShopTabHome, ChoiseTabShopBox);
 namespace {
 
 constexpr float kTabTime = 0.2f;  // real seconds
-
-Ref<InappController> Grants() { return GameController::instance->iapController; }
 
 }  // namespace
 
@@ -63,7 +62,7 @@ void ShopTabElement::Init(const ShopGameElementData* data) {
 void ShopTabElement::InitState(const ShopGameElementData* data) {
   isBuyOver = false;
   dataElement = data;
-  infoIAP = Grants()->inAppdatabase->GetInfoProduct(data->inappID);
+  infoIAP = Grants().inAppdatabase->GetInfoProduct(data->inappID);
   if (bestSellerObj) bestSellerObj->SetActive(data->isBestSeller);
   namePackTxt->text = Localization::Get(data->namePack);
   if (decribleTxt) decribleTxt->text = Localization::Get(data->describle);
@@ -82,7 +81,7 @@ void ShopTabElement::InitState(const ShopGameElementData* data) {
   iconTypeBuy->SetActive(!isMoney);
   priceNotInappTxt->SetActive(!isMoney);
   if (isMoney) {
-    priceInappTxt->text = Grants()->GetPrice(data->inappID);
+    priceInappTxt->text = Grants().GetPrice(data->inappID);
     for (size_t i = 0; i < data->nameItemsReturn.size() && i < nameTextItems.size(); ++i) {
       nameTextItems[i]->SetActive(true);
       nameTextItems[i]->text = Localization::Get(data->nameItemsReturn[i]);
@@ -92,7 +91,7 @@ void ShopTabElement::InitState(const ShopGameElementData* data) {
     if (infoIAP->isByCoin()) iconTypeBuy->sprite = contents->GetSpriteItem(ItemType::Coin);
     if (infoIAP->isByDiamod()) iconTypeBuy->sprite = contents->GetSpriteItem(ItemType::Diamod);
     // The money list knows no such product, so its price comes from the other list.
-    int price = Grants()->GetPriceProductNotInapp(data->inappID);
+    int price = Grants().GetPriceProductNotInapp(data->inappID);
     priceNotInappTxt->text = infoIAP->typeBuy == TypeBuy::Free ? Localization::Get("s_FREE") : std::to_string(price);
   }
   saleObj->SetActive(data->isSale);

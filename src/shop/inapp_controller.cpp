@@ -5,13 +5,14 @@
 #include "core/popups/confirm_box.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
 #include "data/ships/mini_ship_data.h"
 #include "data/ships/shop_data.h"
 #include "data/user_profile.h"
-#include "level/game_event.h"
+#include "core/events/game_event.h"
 #include "menus/home/home_scene.h"
 #include "menus/home/main_home_controller.h"
 #include "menus/home/tab_view.h"
@@ -42,8 +43,6 @@ bool IsOrTwin(std::string_view id, std::string_view name) {
   return id == name || (id.size() == name.size() + InappController::SALE_ID.size() && id.starts_with(name) &&
                         id.ends_with(InappController::SALE_ID));
 }
-
-Ref<UserProfile> Wallet() { return GameController::instance->userProfile; }
 
 void Refresh() {
   EventDispatcher::PostEvent(EventID::RELOAD_NOTI_SHOP_GAME);
@@ -114,14 +113,14 @@ void InappController::BuyProductNotInapp(const std::string& id, int priceHandle,
                 : pack.typeBuy == DiamodHandle || pack.typeBuy == CointHandle ? priceHandle
                                                                               : 0;
     ItemType currency = isCoin ? ItemType::Coin : ItemType::Diamod;
-    if (pack.typeBuy != Free && Wallet()->GetValueItem(currency) < price) {
+    if (pack.typeBuy != Free && Wallet().GetValueItem(currency) < price) {
       Ref shop = GameController::instance->shopGameController;
       shop->isShowShopCoin = isCoin;
       if (isCoin) return GameController::instance->OpenShop(TypeTabShop::Crystal);
       return OnCrystalsShort(packView);
     }
     EventDispatcher::PostEvent(EventID::BUY_PRODUCT_SUCCESS, id);
-    if (pack.typeBuy != Free) Wallet()->AddValueItem(currency, -price, pack.shipIds.empty() ? "" : "spent_unlock_ship");
+    if (pack.typeBuy != Free) Wallet().AddValueItem(currency, -price, pack.shipIds.empty() ? "" : "spent_unlock_ship");
     bool given = RewardHandle(pack);
     EventDispatcher::PostEvent(EventID::BUY_PRODUCT_ON_SUCCESS_FUNC_CALLED, id);
     ShowPopupConfirm(pack, std::nullopt, given);
@@ -147,7 +146,7 @@ void InappController::OnCrystalsShort(Ref<BaseBox> packView) {
 
 bool InappController::RewardHandle(InfoPackInapp& item) {
   Ref root = GameController::instance;
-  Ref wallet = Wallet();
+  Ref wallet = &Wallet();
   if (std::exchange(root->isCrystalBonusEndGame, false)) wallet->AddValueItem(ItemType::Diamod, root->crystalBonus, "");
   for (int id : item.shipIds) {
     shipDB->SetOwedShipbyID(id);

@@ -1,7 +1,7 @@
 // What taking a pack or a product grants, and the price texts of all of them.
 #pragma once
 
-#include "shop/info_pack_inapp.h"
+#include "data/info_pack_inapp.h"
 
 class BaseBox;
 class InfinityItemData;

@@ -5,6 +5,7 @@
 #include "core/popups/confirm_box.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "core/timing/time_manager.h"
 #include "data/data_contants.h"
@@ -12,7 +13,7 @@
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
 #include "menus/counters/counters.h"
-#include "menus/home_messages.h"
+#include "core/events/home_messages.h"
 #include "menus/quests/progress.h"
 #include "rewards/popups/reward_daily.h"
 #include "rewards/vip/vip_detail.h"
@@ -39,7 +40,6 @@ constexpr StoredDate kFreeVideoDay{StringHelper::LAST_TIME_WATCH_VIDEO_CLIAM_DIA
 constexpr float kCoinsInView = 288.8f;  // how far the content scrolls to show the coin products
 constexpr float kHiddenY = -1347, kShownY = -3;
 
-Ref<InappController> Grants() { return GameController::instance->iapController; }
 int MostFreeVideos() { return GameController::instance->MAX_TURN_WATCH_VIDEO_CLIAM_DIAMOD; }
 int FreeVideos() { return std::clamp(kFreeVideos.Get(), 0, MostFreeVideos()); }
 
@@ -79,7 +79,7 @@ void InappDiamodItem::InitStateFree() {
 }
 
 void InappDiamodItem::UpdatePrice() {
-  if (priceText) priceText->text = Grants()->GetPrice(inappID);
+  if (priceText) priceText->text = Grants().GetPrice(inappID);
   if (fakePriceText && itemData && salePercent > 0) {
     // The price before the sale, in the currency of the price text.
     std::string sign = itemData->costBase;
@@ -133,7 +133,7 @@ void InappDiamodItem::OnUpdate() {
                                        Localization::Get(UserProfile::GetKeyNameItem(ItemType::Diamod)), reward);
 }
 
-void InappDiamodItem::OnClickBuy() { Grants()->BuyCoin(inappID); }
+void InappDiamodItem::OnClickBuy() { Grants().BuyCoin(inappID); }
 
 void InappDiamodItem::OnClickWatchVideo() {
   if (!isWatchVideoToClaim) return;
@@ -147,9 +147,9 @@ void InappDiamodItem::OnClickWatchVideo() {
 void InappDiamodItem::HandleWatchVideoFail() { Time::SetScale(1); }
 
 void InappCoinItem::Init() {
-  priceDiamod = Grants()->GetPriceProductNotInapp(inappID);
+  priceDiamod = Grants().GetPriceProductNotInapp(inappID);
   priceText->text = "   " + StringHelper::StringPretty(priceDiamod);
-  const InfoPackInapp* pack = Grants()->inAppdatabase->GetInfoProductNotIAP(inappID);
+  const InfoPackInapp* pack = Grants().inAppdatabase->GetInfoProductNotIAP(inappID);
   int amount = pack && !pack->items.empty() ? pack->items.front().amount : 0;
   receiveText->text = "   " + StringHelper::StringPretty(amount);
   buyBtn->onClick.Clear();
@@ -157,7 +157,7 @@ void InappCoinItem::Init() {
 }
 
 void InappCoinItem::OnClickBuy() {
-  Grants()->BuyProductNotInapp(inappID);
+  Grants().BuyProductNotInapp(inappID);
   if (panelViewer) panelViewer->InitControllerValue();
 }
 
@@ -181,8 +181,8 @@ void PremiumItemShop::Init() {
 }
 
 void PremiumItemShop::UpdatePrice() {
-  const std::string* id = Grants()->inAppdatabase->IDIAP_Packs.Find(TypePack::PreniumPack);
-  priceText->text = Grants()->GetPrice(id ? *id : "");
+  const std::string* id = Grants().inAppdatabase->IDIAP_Packs.Find(TypePack::PreniumPack);
+  priceText->text = Grants().GetPrice(id ? *id : "");
 }
 
 void PremiumItemShop::ShowPack() { GameController::instance->packController->ShowPack(TypePack::PreniumPack); }
@@ -215,7 +215,7 @@ void InappPanel::Init() {
 void InappPanel::InitState() {
   if (topPanel) topPanel->SetStatePanel(false);
   if (!isInited) return;
-  for (Ref cell : inappTextPrice) cell->Init(Grants());
+  for (Ref cell : inappTextPrice) cell->Init(&Grants());
   for (Ref cell : coinInapp) cell->Init();
   preniumPack->Init();
   if (vipDetailView) vipDetailView->InitState();

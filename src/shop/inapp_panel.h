@@ -3,9 +3,9 @@
 #pragma once
 
 #include "core/popups/base_box.h"
-#include "menus/home_messages.h"
+#include "data/info_pack_inapp.h"
+#include "core/events/home_messages.h"
 #include "services/ads_controller.h"
-#include "shop/info_pack_inapp.h"
 
 class InappController;
 class TopPanelViewer;

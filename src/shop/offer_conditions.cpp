@@ -1,9 +1,10 @@
 #include "shop/offer_conditions.h"
 
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
+#include "data/info_pack_inapp.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "shop/info_pack_inapp.h"
 
 FIELDS(InfoPlane, typePlane, IDPlane);
 FIELDS(ConditionRankPlane, isLess, typePlane, IDPlane, rankRequire);
@@ -28,10 +29,8 @@ namespace {
 
 namespace Data = PellwickDataManager;
 
-Ref<UserProfile> Wallet() { return GameController::instance->userProfile; }
-
 bool IsUnlocked(TypePlane type, int id) {
-  return type == TypePlane::Ship ? Wallet()->IsShipUnlock(id) : Wallet()->IsMiniShipUnlock(id);
+  return type == TypePlane::Ship ? Wallet().IsShipUnlock(id) : Wallet().IsMiniShipUnlock(id);
 }
 
 const Data::LimitedOfferState* Limited(int id) { return id >= 1 && id <= 3 ? &Data::kLimitedOffers[id - 1] : nullptr; }
@@ -44,17 +43,17 @@ bool ConditionRankPlane::IsInvalidCondition() const {
 }
 
 bool ConditionPassLevel::IsInvalidCondition() const {
-  int level = Wallet()->GetLevelUnlocked(0);
-  ModePlay mode = Wallet()->GetModeUnlock(levelRequire);
+  int level = Wallet().GetLevelUnlocked(0);
+  ModePlay mode = Wallet().GetModeUnlock(levelRequire);
   return isLess ? level < levelRequire && mode < modeRequiere : level >= levelRequire && mode >= modeRequiere;
 }
 
 bool ConditionPremium::IsInvalidCondition() const { return Data::HasPrenium() != isNotHas; }
 
 bool ConditionAlllaneMaxRank::IsInvalidCondition() const {
-  bool allMax = std::ranges::all_of(Wallet()->GetShipUnLocked(), Data::IsShipMaxRank) &&
-                std::ranges::all_of(Wallet()->GetMiniShipUnLocked(), Data::IsMiniShipMaxRank);
-  bool any = !Wallet()->GetShipUnLocked().empty() || !Wallet()->GetMiniShipUnLocked().empty();
+  bool allMax = std::ranges::all_of(Wallet().GetShipUnLocked(), Data::IsShipMaxRank) &&
+                std::ranges::all_of(Wallet().GetMiniShipUnLocked(), Data::IsMiniShipMaxRank);
+  bool any = !Wallet().GetShipUnLocked().empty() || !Wallet().GetMiniShipUnLocked().empty();
   return isMax ? allMax : any && !allMax;
 }
 

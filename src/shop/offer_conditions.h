@@ -1,7 +1,7 @@
 // The tests that decide whether an offer may show. Each reads the player's state afresh, and changes nothing.
 #pragma once
 
-#include "data/kinds.h"
+#include "core/kinds.h"
 
 /// One test. `IsInvalidCondition` is true when it holds, so that the offer may show.
 struct BaseCondition {

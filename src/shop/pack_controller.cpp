@@ -4,17 +4,12 @@
 
 #include "core/events/event_dispatcher.h"
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "shop/inapp_controller.h"
 #include "shop/pack_views.h"
 
 COMPONENT(PackBase, Component, typePack);
 COMPONENT(PackController, Component, packs);
-
-namespace {
-
-Ref<InappController> Grants() { return GameController::instance->iapController; }
-
-}  // namespace
 
 std::string PackBase::PopupPath(TypePack type) {
   using enum TypePack;
@@ -75,18 +70,18 @@ void PackBase::Listen() {
 
 void PackBase::Init() {
   Listen();
-  Ref catalogue = Grants()->inAppdatabase;
+  Ref catalogue = Grants().inAppdatabase;
   const std::string* id = catalogue->IDIAP_Packs.Find(typePack);
   if (!id) return;
   inappID = *id;
   if (const InfoPackInapp* pack = catalogue->GetInfoProduct(inappID)) isPackNotInapp = !pack->isIAP();
 }
 
-std::string PackBase::GetPrice() { return Grants()->GetPrice(inappID); }
+std::string PackBase::GetPrice() { return Grants().GetPrice(inappID); }
 
-std::string PackBase::GetPriceOriginHaveSale() { return Grants()->GetPriceOriginSale(inappID); }
+std::string PackBase::GetPriceOriginHaveSale() { return Grants().GetPriceOriginSale(inappID); }
 
-void PackBase::Buy() { Grants()->BuyCoin(inappID); }
+void PackBase::Buy() { Grants().BuyCoin(inappID); }
 
 void PackBase::Show(const DataSaleInSlotModel* slot, Action actionClose) {
   dataSellSlot = slot;

@@ -1,7 +1,7 @@
 // The packs: each has a controller on the root for the whole run, and a popup in the scene that shows it.
 #pragma once
 
-#include "shop/info_pack_inapp.h"
+#include "data/info_pack_inapp.h"
 
 class BasePackView;
 struct DataSaleInSlotModel;

@@ -1,4 +1,5 @@
 #include "shop/pack_views.h"
+#include "core/root/root_parts.h"
 
 #include "core/constants/string_helper.h"
 #include "core/root/game_controller.h"
@@ -41,12 +42,10 @@ COMPONENT(CoinGiftSubscriptionPackView, BasePackView);
 
 namespace {
 
-Ref<InappPurchaseDatabase> Catalogue() { return GameController::instance->iapController->inAppdatabase; }
-
 /// The money product of a pack, or null.
 const InfoPackInapp* MoneyProduct(TypePack type) {
-  const std::string* id = Catalogue()->IDIAP_Packs.Find(type);
-  return id ? Catalogue()->GetInfoIAP(*id) : nullptr;
+  const std::string* id = Grants().inAppdatabase->IDIAP_Packs.Find(type);
+  return id ? Grants().inAppdatabase->GetInfoIAP(*id) : nullptr;
 }
 
 }  // namespace
@@ -65,7 +64,7 @@ void BasePackView::InitFirst(Ref<PackBase> pack) {
     }
   }
   if (contentPool && rewardPrefab) {
-    if (const InfoPackInapp* shown = Catalogue()->GetInfoPack(pack->typePack)) {
+    if (const InfoPackInapp* shown = Grants().inAppdatabase->GetInfoPack(pack->typePack)) {
       ShowPackContents(*shown, false, contentPool, rewardPrefab);
     }
   }
@@ -138,7 +137,7 @@ void BasePackView::Validate(Validator& validator) const {
 
 void CrystalPackSaleView::Show() {
   BasePackView::Show();
-  for (const InfoPackInapp& pack : Catalogue()->InappList) {
+  for (const InfoPackInapp& pack : Grants().inAppdatabase->InappList) {
     if (!pack.isPackCrystalOnly || pack.inappID != productId) continue;
     if (pack.IsSale() && !pack.items.empty()) {
       int amount = pack.items.front().amount;

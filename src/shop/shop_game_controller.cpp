@@ -1,4 +1,5 @@
 #include "shop/shop_game_controller.h"
+#include "core/root/root_parts.h"
 
 #include "core/popups/base_box.h"
 #include "core/popups/confirm_box.h"
@@ -23,8 +24,6 @@ ASSET(ShopGameData, Asset, colorElementBG, colorElementTopBG, datas);
 COMPONENT(ShopGameController, Component, dataShopGame);
 
 namespace {
-
-Ref<InappPurchaseDatabase> Catalogue() { return GameController::instance->iapController->inAppdatabase; }
 
 /// The home screen's shop page, while the home scene runs.
 Ref<ShopTabHome> HomeShop() {
@@ -64,7 +63,7 @@ void ResetWindow(TypeLifeSale kind, const InfoPackInapp& pack) {
 
 std::string ShopGameElementData::ID() const { return fmt::format("{}.{}", inappID, NameOf(typeTab)); }
 
-InfoPackInapp* ShopGameElementData::Pack() const { return Catalogue()->GetInfoProduct(inappID); }
+InfoPackInapp* ShopGameElementData::Pack() const { return Grants().inAppdatabase->GetInfoProduct(inappID); }
 
 void ShopGameElementData::Buy(bool withPopup) const {
   if (withPopup && isShowPackPopup) return GameController::instance->packController->ShowPack(typePack);
@@ -93,7 +92,7 @@ bool ShopGameElementData::IsCanBuy() const {
 bool ShopGameElementData::IsHasNotifi() const {
   // A gift pack taken with a goal met and not claimed; the wingman popup claims wingmen 0 to 5, so no others count.
   const GiftGoals* goals = GiftGoals::Of(typePack);
-  const InfoPackInapp* pack = Catalogue()->GetInfoPack(typePack);
+  const InfoPackInapp* pack = Grants().inAppdatabase->GetInfoPack(typePack);
   return goals && pack && pack->IsBuyOver() && goals->HasClaimable();
 }
 

@@ -1,13 +1,11 @@
 // The shop's tabs and rows, the tests of a row, and the one way into the shop.
 #pragma once
 
-#include "shop/info_pack_inapp.h"
+#include "data/info_pack_inapp.h"
 #include "shop/offer_conditions.h"
 
 class BaseBox;
 
-// Consumable and SubscriptionGiftPack sit the other way round on the tab bar (`TabIndex`).
-ENUM(TypeTabShop, Popularity, Crystal, Consumable, SubscriptionGiftPack, SSShop, DailyDeal, Chest, SaleTab, VideoTab);
 /// How long an offer lasts, and the window in which a row's purchases are counted.
 ENUM(TypeLifeSale, Daily, TimeLife, Event, Monthly, Weekly, OneTime, Infinity, DayOfWeek);
 

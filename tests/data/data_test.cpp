@@ -1,10 +1,10 @@
 #include <filesystem>
 
 #include "core/root/game_utils.h"
+#include "core/store/save_game_system.h"
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
-#include "data/store/save_game_system.h"
-#include "menus/home_messages.h"
+#include "core/events/home_messages.h"
 #include "platform/base/files.h"
 #include "platform/online/utilities.h"
 #include "rewards/energy/energy_controller.h"

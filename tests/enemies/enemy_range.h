@@ -6,7 +6,7 @@
 #include "enemies/base_enemy.h"
 #include "enemies/enemy_database.h"
 #include "firing_range.h"
-#include "level/game_event.h"
+#include "core/events/game_event.h"
 #include "player/ship/main_character_controller.h"
 #include "player/ship/player_container.h"
 

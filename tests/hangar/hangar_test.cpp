@@ -5,7 +5,7 @@
 #include "data/pellwick_data_manager.h"
 #include "hangar/pages/ship_page.h"
 #include "hangar/shop_controller.h"
-#include "level/game_event.h"
+#include "core/events/game_event.h"
 #include "rewards/vip/vip_controller.h"
 #include "shop/inapp_controller.h"
 #include "shop/offers/slot_sale.h"

@@ -8,9 +8,11 @@
 #include "level/flow/level_database.h"
 #include "menus/home/tut_controller.h"
 #include "menus/map/boss_fight_box.h"
+#include "menus/map/level_map.h"
 #include "menus/map/level_panel.h"
 #include "menus/map/pre_level/endless_page.h"
 #include "menus/map/try_ship.h"
+#include "menus/map/warp.h"
 #include "player/ship/main_character_controller.h"
 #include "player/ship/player_container.h"
 #include "rewards/wheel/wheel_prizes.h"
@@ -238,6 +240,26 @@ TEST_F(Map, BossModeNeedsItsCampaignLevelAndATicket) {
   EXPECT_EQ(Scene::Name(), "Level");
   EXPECT_EQ(Data::CountPlayBossFight.Get(), 2);
   EXPECT_EQ(Wallet().GetEnergy(), 150);
+}
+
+// Each boss of a map shows its own picture, and the box before its level shows the same.
+TEST_F(Map, EachBossShowsItsOwnPictureOnTheMapAndInItsBox) {
+  Enter(12);
+  std::map<GameMode, std::set<std::string>> pictures;
+  std::map<int, std::string> campaign;
+  Ref panel = Scene::Find<LevelPanel>();
+  for (Ref portrait : panel->scrollViewMission->GetAllInChildren<ChangeBossUISprite>(Among::All)) {
+    pictures[portrait->modeGame].insert(portrait->mainImage->sprite->Path());
+    if (portrait->modeGame == GameMode::MISSION) campaign[portrait->level] = portrait->mainImage->sprite->Path();
+  }
+  for (Ref portrait : panel->scrollViewModeBoss->GetAllInChildren<ChangeBossUISprite>(Among::All)) {
+    pictures[portrait->modeGame].insert(portrait->mainImage->sprite->Path());
+  }
+  EXPECT_EQ(pictures[GameMode::MISSION].size(), 20u) << "twenty zones, twenty bosses";
+  EXPECT_EQ(pictures[GameMode::BOSS_MODE].size(), 20u);
+  TapAndWait("Level12");
+  EXPECT_EQ(Scene::FindNamed("Boss")->Get<Image>()->sprite->Path(), campaign.at(11));
+  EXPECT_NE(campaign.at(11), campaign.at(5));
 }
 
 TEST_F(Map, BossModeCannotBeStartedWithoutItsShip) {

@@ -129,6 +129,100 @@ TEST_F(RoutineTest, TimersGoOnWhileInactiveAndEndWhenStoppedOrTheirOwnerGoes) {
   EXPECT_EQ(Journal::Take(), "");
 }
 
+TEST_F(RoutineTest, ChildrenEndWithTheirParentHoweverItEnds) {
+  Task scope;
+  const std::function<void()> kEndings[] = {
+      [&] { scope.Stop(); },
+      [&] { host->StopRoutines(); },
+      [&] { host->SetActive(false), host->SetActive(true); },
+  };
+  for (const auto& ending : kEndings) {
+    scope = host->StartScope();
+    Task child = scope.Start(NoteAfter(Seconds(0.1f), "child"));
+    Task grandchild = child.Start(NoteAfter(Seconds(0.1f), "grandchild"));
+    Task timer = scope.Every(NextFrame(), Journal::Noting("tick"));
+    Step();
+    EXPECT_EQ(Journal::Take(), "tick");
+    ending();
+    Run(0.5s);
+    EXPECT_EQ(Journal::Take(), "");
+    EXPECT_FALSE(child.IsRunning() || grandchild.IsRunning() || timer.IsRunning());
+  }
+  // A routine that returns takes its children with it, and an ended task starts none.
+  Task parent = host->Start(NoteAfter(NextFrame(), "parent"));
+  parent.Start(NoteAfter(Seconds(0.5f), "orphan"));
+  Run(1s);
+  EXPECT_EQ(Journal::Take(), "parent");
+  EXPECT_FALSE(parent.Start(NoteAfter(NextFrame(), "late")).IsRunning());
+  EXPECT_FALSE(scope.After(NextFrame(), Journal::Noting("late")).IsRunning());
+}
+
+TEST_F(RoutineTest, ARoutineStartsChildrenOfItsOwnThatDoNotOutliveIt) {
+  auto parent = [](Task* child) -> Routine {
+    *child = Task::Current().Start(NoteAfter(Seconds(1), "child"));
+    co_await Seconds(0.5f);
+    Journal::Note("parent");
+  };
+  Task child;
+  host->Start(parent(&child));
+  EXPECT_TRUE(child.IsRunning());
+  Run(2s);
+  EXPECT_EQ(Journal::Take(), "parent");
+  EXPECT_FALSE(Task::Current().IsRunning());
+}
+
+TEST_F(RoutineTest, AHeldTaskGoesOnInsideTheCallThatContinuesItAndOnlyThere) {
+  auto held = [](Task* self) -> Routine {
+    *self = Task::Current();
+    co_await Held();
+    Journal::Note("continued");
+    co_await NextFrame();
+    Journal::Note("next frame");
+  };
+  Task task;
+  host->Start(held(&task));
+  Run(1s);
+  EXPECT_EQ(Journal::Take(), "");
+  task.Continue();
+  EXPECT_EQ(Journal::Take(), "continued");
+  task.Continue();  // it waits for a frame now, not for this
+  EXPECT_EQ(Journal::Take(), "");
+  Step();
+  EXPECT_EQ(Journal::Take(), "next frame");
+
+  host->Start(held(&task));
+  task.Stop();
+  Step();
+  task.Continue();
+  EXPECT_EQ(Journal::Take(), "");
+}
+
+TEST_F(RoutineTest, NextGoesOnInsideTheSignalsCallThatItAcceptsAndCountDownMayBeCutShort) {
+  Signal<int> signal;
+  auto waiter = [](Signal<int>* signal) -> Routine {
+    co_await Next(*signal, [](int value) { return value == 2; });
+    Journal::Note("two");
+  };
+  host->Start(waiter(&signal));
+  signal(1);
+  EXPECT_EQ(Journal::Take(), "");
+  signal(2);
+  EXPECT_EQ(Journal::Take(), "two");
+  EXPECT_FALSE(signal.Any());  // it took its listener away
+
+  float left = 10;
+  auto counting = [](float* left) -> Routine {
+    co_await CountDown(*left);
+    Journal::Note("down");
+  };
+  host->Start(counting(&left));
+  Step(3);
+  EXPECT_NEAR(left, 10 - 3 * Time::Delta(), 1e-4);
+  left = 0.001f;
+  Step();
+  EXPECT_EQ(Journal::Take(), "down");
+}
+
 TEST_F(RoutineTest, ASignalDropsDeadOwnersAndTakesChangesFromTheNextCall) {
   Signal<std::string> signal;
   host->notes = {"ping"};

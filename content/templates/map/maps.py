@@ -10,12 +10,19 @@ ZONE = [(-120, 0), (60, 16), (250, 40), (140, 204), (-36, 216), (-220, 240)]
 ZONE_HEIGHT = 500
 BOSS_STEP = 290  # in boss mode
 PLANETS = ["planet_ringed", "planet_green", "planet_violet", "planet_blue"]
-BOSS_TINTS = ["#ffffff", "#ffd9a0", "#d9b8ff", "#b8ffd0", "#b8dcff"]
+# Each boss's picture on the maps, by its number: the body of its own drawing.
+BOSS_ART = {1: "boss/body", 2: "boss2/bastion", 3: "boss3/prism", 4: "boss_keep/body", 5: "boss_seer/body", 6: "boss6/body",
+            7: "boss7/body", 8: "boss8/body", 9: "boss/seraph_body", 10: "boss/drevalon_shell", 11: "snake/head",
+            12: "mid_autumn/body", 13: "halloween/body", 14: "soccer/body"} | {
+    number: f"boss{number}/body" for number in (15, 17, 18, 19, 22, 23, 24, 25, 26, 27, 28, 29)}
+# The boss that waits at the end of each zone of the campaign, and the boss of each level of boss mode.
+CAMPAIGN_BOSSES = [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 17, 18, 19, 22, 23, 24, 25, 27, 29]
+BOSS_MODE_BOSSES = [1, 2, 3, 4, 11, 12, 13, 14, 15, 17, 18, 19, 22, 23, 24, 25, 26, 27, 28, 29]
 
 
-def portrait(index, level, mode, x, y, scale):
+def portrait(boss, level, mode, x, y, scale):
     return {"extends": "templates/map/boss_portrait", "position": [x, y], "scale": scale,
-            "Image": {"color": BOSS_TINTS[index % len(BOSS_TINTS)]}, "ChangeBossUISprite": {"modeGame": mode, "level": level}}
+            "Image": {"sprite": f"art/{BOSS_ART[boss]}"}, "ChangeBossUISprite": {"modeGame": mode, "level": level}}
 
 
 def scenery(height):
@@ -47,7 +54,7 @@ def campaign():
         is_boss = place == len(ZONE) - 1
         nodes[f"Level{level + 1}"] = {"extends": f"templates/map/{'boss_node' if is_boss else 'node'}", "position": [x, y]}
         if is_boss:
-            portraits[f"Portrait{zone + 1}"] = portrait(zone, level, "MISSION", x, y + 92, 0.4)
+            portraits[f"Portrait{zone + 1}"] = portrait(CAMPAIGN_BOSSES[zone], level, "MISSION", x, y + 92, 0.4)
     map = level_map(nodes, portraits, shownAtStart=11)
     # Where the road ends, our other games.
     top = max(node["position"][1] for node in nodes.values())
@@ -59,7 +66,7 @@ def campaign():
 def boss_mode():
     places = [(150 if level % 2 else -150, FIRST_NODE + 30 + level * BOSS_STEP) for level in range(ZONES)]
     map = level_map({f"Boss{level + 1}": {"extends": "templates/map/boss_mode_node", "position": [x, y]} for level, (x, y) in enumerate(places)},
-                    {f"Portrait{level + 1}": portrait(level, level, "BOSS_MODE", x, y + 116, 0.55) for level, (x, y) in enumerate(places)},
+                    {f"Portrait{level + 1}": portrait(BOSS_MODE_BOSSES[level], level, "BOSS_MODE", x, y + 116, 0.55) for level, (x, y) in enumerate(places)},
                     shownAtStart=3, isBossMode=True)
     # Each node shows the ship that its boss is flown with, and the marker's ship would cover the boss.
     map["children"]["@Ship"] = {"active": False}

@@ -55,7 +55,6 @@ void BaseBossFSM::InitState() {
 
 void BaseBossFSM::OnUpdate() {
   BaseBossController::OnUpdate();
-  if (_currentDelayEffectHurt > 0) _currentDelayEffectHurt -= Time::Delta();
   fsm.OnUpdate();
 }
 
@@ -112,6 +111,7 @@ void BaseBossFSM::TakeDamage(float dame, bool) {
   if (Ref rpc = COOPRPC::Instance; rpc && PellwickDataManager::isDualPlayer) rpc->UpdateDameBoss(dame);
   if (_currentDelayEffectHurt > 0) return;
   _currentDelayEffectHurt = delayEffectHurt;
+  Start(CountDown(_currentDelayEffectHurt));
   HurtEffect();
 }
 

@@ -64,7 +64,7 @@ class BaseBossFSM : public BaseBossController {
   void HandleSkeletonEvent(Ref<TrackEntry> entry, const std::string& event);
   void PrepareStates();
 
-  FSMManager fsm;
+  FSMManager fsm{this};
   Action onIdleEnd;
   Tween drift_;
   float _currentDelayEffectHurt = 0;

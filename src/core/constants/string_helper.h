@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/kinds.h"
+#include "core/kinds.h"
 
 /// Texts that stored files and online services know the game by, and a few text helpers.
 namespace StringHelper {

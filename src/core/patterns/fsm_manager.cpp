@@ -6,9 +6,11 @@ void FSMManager::ChangeState(Ref<BaseState> state) {
   if (state == currentState) return;
   if (currentState) {
     currentState->OnExit();
+    currentState->scope.Stop();
     previousState = currentState;
   }
   currentState = state;
+  state->scope = host_->StartScope();
   state->OnEnter();
 }
 

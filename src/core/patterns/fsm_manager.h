@@ -5,6 +5,9 @@
 /// A state of a boss.
 class BaseState : public Record {
  public:
+  /// Runs from just before `OnEnter` until just after `OnExit`: whatever the state starts under it ends with it.
+  Task scope;
+
   virtual void OnEnter() {}
   virtual void OnUpdate() {}
   virtual void OnExit() {}
@@ -12,9 +15,11 @@ class BaseState : public Record {
   virtual void OnAnimationComplete(Ref<TrackEntry> entry) {}
 };
 
-/// Runs one state at a time. It does not own them.
+/// Runs one state at a time, with the states' routines on its host. It does not own them.
 class FSMManager {
  public:
+  explicit FSMManager(Component* host) : host_(host) {}
+
   Ref<BaseState> currentState, previousState, nextState;
 
   /// Nothing happens when it is current already. The new state is current while it enters.
@@ -24,4 +29,7 @@ class FSMManager {
   void OnUpdate();
   void GoToNextState();
   void GoToPreviouseState();
+
+ private:
+  Component* host_;  // owns this manager
 };

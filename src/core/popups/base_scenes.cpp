@@ -1,6 +1,8 @@
 #include "core/popups/base_scenes.h"
 
 #include "core/root/context.h"
+#include "core/root/game_controller.h"
+#include "core/root/game_utils.h"
 #include "platform/online/ads.h"
 
 COMPONENT(BackObj, Component, closeBtn, allowBack, isPopup, timeAnimClose);
@@ -108,3 +110,12 @@ void BaseScenes::OnUpdate() {
 void BaseScenes::OnDisable() { BackStack().clear(); }
 
 void ChangeScene::DoChangeScene(const std::string& sceneName) { Context::LoadLevelAsyn(sceneName); }
+
+bool BaseScenes::StartsFirstLevel() { return !GameController::instance && GameController::Create()->FirstInstall(); }
+
+Routine BaseScenes::AwaitRoot() {
+  Ref root = GameController::instance;
+  co_await Until([root] { return root->isInited; });
+  GameUtils::EventHandlerIni();
+  root->InitLateOnce();
+}

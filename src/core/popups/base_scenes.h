@@ -53,6 +53,13 @@ class BaseScenes : public Component {
   virtual void OnBaseBack() {}
 
  protected:
+  /// Makes the root when the game starts in this scene. True on the very first run, which goes straight into the first
+  /// level instead.
+  static bool StartsFirstLevel();
+  /// Waits for the root to start, drops the handlers of the scene before, and on the first menu scene of a run starts
+  /// what the first run left out.
+  static Routine AwaitRoot();
+
   void OnUpdate() override;
   void OnDisable() override;
   void OnDestroy() override { actionStackEmty.Clear(); }

@@ -1,8 +1,8 @@
 // The common dialogs. Each entry fills one that is showing; a second entry replaces the first.
 #pragma once
 
+#include "core/kinds.h"
 #include "core/popups/base_box.h"
-#include "data/kinds.h"
 
 /// A title, a message and up to three buttons. The button texts "Yes", "No" and "OK" are translated.
 class BaseDialog : public ShrinkingBox {

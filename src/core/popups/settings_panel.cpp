@@ -6,7 +6,7 @@
 #include "core/root/game_utils.h"
 #include "core/text/localization.h"
 #include "data/config.h"
-#include "menus/home_messages.h"
+#include "core/events/home_messages.h"
 #include "platform/online/web.h"
 #include "shop/offers/segment_user_controller.h"
 

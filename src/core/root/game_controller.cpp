@@ -29,6 +29,7 @@
 #include "shop/offers/segment_user_controller.h"
 #include "shop/offers/slot_sale_scene_controller.h"
 #include "shop/pack_controller.h"
+#include "shop/shop_game_controller.h"
 
 COMPONENT(GameController, Component, musicController, musicDataBase, userProfile, dataContants, adsController,
           enegryTimeController, energyController, vipController, chestController, iapController, packController,
@@ -110,10 +111,12 @@ bool GameController::FirstInstall() {
   return true;
 }
 
-void GameController::InitLate() {
+void GameController::InitLateOnce() {
+  if (UserProfile::IsLogFirst.Get() == 1) return;
   InitPacks(/*grantsFirst=*/false);
   Analytics::Init();
   if (userProfile->GetLevelUnlocked(0) <= 0) Analytics::SetUserProperty("current_level", "-1");
+  UserProfile::IsLogFirst.Set(1);
 }
 
 void GameController::InitPosScreen() {

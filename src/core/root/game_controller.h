@@ -1,9 +1,8 @@
 #pragma once
 
+#include "core/kinds.h"
 #include "core/root/remote_records.h"
-#include "data/kinds.h"
-#include "data/store/stored.h"
-#include "shop/shop_game_controller.h"
+#include "core/store/stored.h"
 
 class AdsController;
 class ChestController;
@@ -38,6 +37,11 @@ struct DataByNotificationMessage {
   DateTime timeShow;      // when it last showed
   int timeDelayShow = 0;  // minutes between showings
   DateTime timeEnd;
+};
+
+/// Raised when a push message makes one of the home screen's popups due. The home screen, while it is up, shows it.
+struct PushedPopupDue {
+  TypeDataByNotificationMessage type{};
 };
 
 /// The root of the running game: it holds the controllers that outlive scenes, and starts them in order.
@@ -108,8 +112,8 @@ class GameController : public Component {
   static Ref<GameController> Create();
   /// Takes the loading cover away. True on the very first run, which goes straight into the first level.
   bool FirstInstall();
-  /// What the first run leaves out of its start.
-  void InitLate();
+  /// What the first run leaves out of its start, on the first menu scene of a run that has not had it.
+  void InitLateOnce();
   void InitPosScreen();
   void InitRemoteConfigValues();
   void SetTimeOnlineReward(float seconds);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/kinds.h"
-#include "data/store/stored.h"
+#include "core/kinds.h"
+#include "core/store/stored.h"
 
 /// The typed-message bus, and what the menus hand to a level.
 namespace GameUtils {

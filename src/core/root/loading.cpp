@@ -1,6 +1,7 @@
 #include "core/root/loading.h"
 
 #include "core/text/localization.h"
+#include "data/ships/shop_data.h"
 
 COMPONENT(LoadingTimeOut, Component, loadingPanel);
 COMPONENT(FakeLoading, Component, dataShip, imgship, imgGrayship, txtDescription, cover);

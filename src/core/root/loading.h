@@ -1,6 +1,8 @@
 #pragma once
 
-#include "data/ships/shop_data.h"
+#include "platform/engine.h"
+
+class ShopData;
 
 /// A full-screen panel for long waits.
 class LoadingTimeOut : public Component {

@@ -1,7 +1,6 @@
 // The root's side of push messages, each of which schedules one of the home screen's popups.
 #include "core/root/game_controller.h"
-#include "menus/home/home_scene.h"
-#include "menus/home/main_home_controller.h"
+#include "core/root/game_utils.h"
 #include "platform/online/messages.h"
 
 namespace {
@@ -41,7 +40,7 @@ void GameController::SetDataNotify(TypeDataByNotificationMessage type, int timeD
   Store::SetText(keys.shown, (Clock::Now() - TimeSpan::FromMinutes(timeDelayShow)).ToString());  // due at once
   Store::SetInt(keys.delay, timeDelayShow);
   Store::SetText(keys.end, timeEnd.ToString());
-  if (Ref home = MainHomeController::instance; home && home->isInited) home->homeScene->ShowPushed(type);
+  GameUtils::RaiseMessage(PushedPopupDue{type});
 }
 
 void GameController::SetNotifyShown(TypeDataByNotificationMessage type) {

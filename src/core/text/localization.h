@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/store/stored.h"
+#include "core/store/stored.h"
 
 /// Every text that the game shows, by key. The table is the resource "Localization", baked from content/text/.
 namespace Localization {

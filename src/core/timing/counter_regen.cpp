@@ -1,6 +1,6 @@
 #include "core/timing/counter_regen.h"
 
-#include "data/store/prefs_x.h"
+#include "core/store/prefs_x.h"
 
 COMPONENT(CounterRegen, Component);
 

@@ -1,11 +1,12 @@
 #include "core/widgets/gift_panels.h"
 
+#include "core/events/home_messages.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
 #include "core/text/localization.h"
 #include "data/pellwick_data_manager.h"
+#include "data/ships/shop_data.h"
 #include "data/user_profile.h"
-#include "menus/home_messages.h"
 
 COMPONENT(BoxPanel, Component, boxImage, boxDefault, strenght, randomness, duration, vibrato, lightImage,
           backgroundImage, giftItemImage, getGiftButton, giftText, itemGiftSprites);

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "data/ships/shop_data.h"
+#include "platform/engine.h"
+
+class InfinityItemData;
 
 /// A box that shakes open on 200 coins or two warp capsules.
 class BoxPanel : public Component {

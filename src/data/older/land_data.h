@@ -1,7 +1,7 @@
 // The older land maps, and their saves.
 #pragma once
 
-#include "data/store/save_game_system.h"
+#include "core/store/save_game_system.h"
 
 struct MapPosition {
   Vec2 position{0};

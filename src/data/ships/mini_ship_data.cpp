@@ -1,6 +1,7 @@
 #include "data/ships/mini_ship_data.h"
 
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
@@ -21,8 +22,6 @@ namespace {
 namespace Data = PellwickDataManager;
 
 constexpr char USED[] = "used";
-
-UserProfile& Wallet() { return *GameController::instance->userProfile; }
 
 std::string StatKey(std::string_view prefix, int id) { return fmt::format("{}{}", prefix, id); }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/kinds.h"
+#include "core/kinds.h"
 
 /// A ship that can be flown for one level by a ticket.
 struct ItemRentShip {

@@ -1,6 +1,7 @@
 #include "data/ships/shop_data.h"
 
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
@@ -25,8 +26,6 @@ namespace Data = PellwickDataManager;
 constexpr char KEY_BUY[] = "KEYBUY_InfinityItemData";
 constexpr char KEY_POWER[] = "KEYPOWER_InfinityItemData";
 constexpr char kPlayerShop[] = "ShopPlayer";
-
-UserProfile& Wallet() { return *GameController::instance->userProfile; }
 
 std::string DamageKey(std::string_view prefix, int id) { return fmt::format("{}{}", prefix, id); }
 

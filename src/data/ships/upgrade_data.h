@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/kinds.h"
+#include "core/kinds.h"
 
 /// The step from one level to the next.
 struct UpgradeLevelData {

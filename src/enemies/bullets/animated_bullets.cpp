@@ -54,6 +54,7 @@ void TentacleBullet::Shoot(Vec3 direct) {
 
 void TentacleBullet::SetState(AttackState state) {
   currentState = state;
+  keeping_.Stop();
   const Vec2& heights = boxSizeYTweenValue;
   switch (state) {
     case AttackState::Appear:
@@ -70,6 +71,7 @@ void TentacleBullet::SetState(AttackState state) {
     case AttackState::KeepAttack:
       currentAttackTime = attackTime;
       skeletonAnimation->SetAnimation(0, keepAttack, true);
+      keeping_ = Start(KeepAttacking());
       break;
     case AttackState::Despawn:
       skeletonAnimation->SetAnimation(0, despawn, false);
@@ -94,10 +96,9 @@ void TentacleBullet::Resize(float from, float to, float seconds) {
           .SetEase(Ease::Linear);
 }
 
-void TentacleBullet::OnUpdate() {
-  BaseBulletCustom::OnUpdate();
-  if (currentState != AttackState::KeepAttack) return;
-  if ((currentAttackTime -= Time::Delta()) <= 0) SetState(AttackState::Despawn);
+Routine TentacleBullet::KeepAttacking() {
+  co_await CountDown(currentAttackTime);
+  SetState(AttackState::Despawn);
 }
 
 void TentacleBullet::OnAnimationComplete(Ref<TrackEntry> entry) {
@@ -130,11 +131,11 @@ void BulletEgg::Shoot(Vec3) {
   KillTweens(GetNode());
   TweenAxis(Pose::Position, Axis::Y, nest, seconds).SetEase(Ease::OutSine);
   hatching_ = seconds + hatChingTime;
+  if (hatching_ > 0) Start(Crack());
 }
 
-void BulletEgg::OnUpdate() {
-  BaseBulletCustom::OnUpdate();
-  if (hatching_ <= 0 || (hatching_ -= Time::Delta()) > 0) return;
+Routine BulletEgg::Crack() {
+  co_await CountDown(hatching_);
   skeletonAnimation->SetAnimation(0, animBreak, false);
 }
 

@@ -27,13 +27,14 @@ class TentacleBullet : public BaseBulletCustom {
 
  private:
   void OnFirstFrame() override;
-  void OnUpdate() override;
+  Routine KeepAttacking();
   void OnAnimationComplete(Ref<TrackEntry> entry);
   /// The trigger grows up from the tentacle's root.
   void SetHeight(float height);
   void Resize(float from, float to, float seconds);
 
   Tween resizeTween;
+  Task keeping_;  // the attack held for `attackTime`
 };
 
 /// Drifts down to near the bottom of the screen and hatches an enemy that roams until it is shot.
@@ -54,7 +55,7 @@ class BulletEgg : public BaseBulletCustom {
 
  private:
   void OnFirstFrame() override;
-  void OnUpdate() override;
+  Routine Crack();
   void OnAnimationComplete(Ref<TrackEntry> entry);
   void Hatch();
 

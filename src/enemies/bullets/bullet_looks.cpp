@@ -20,10 +20,11 @@ void BulletExplosionSpiderWeb::OnEnable() {
   KillTweens(GetNode());  // a shrink from its last life must not burst this one
   SetLocalScale(orginScale);
   delay_ = fixedDelayExplosionTime + Random::Range(0.f, randomDelayExplosionTime);
+  if (delay_ > 0) Start(Shrink());
 }
 
-void BulletExplosionSpiderWeb::OnUpdate() {
-  if (delay_ <= 0 || (delay_ -= Time::Delta()) > 0) return;
+Routine BulletExplosionSpiderWeb::Shrink() {
+  co_await CountDown(delay_);
   delay_ = 0;
   TweenScale(0, 0.25f).OnComplete({this, &BulletExplosionSpiderWeb::Burst});
 }

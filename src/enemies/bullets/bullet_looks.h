@@ -15,7 +15,7 @@ class BulletExplosionSpiderWeb : public BaseBullet {
   void OnEnable() override;
 
  private:
-  void OnUpdate() override;
+  Routine Shrink();
   void Burst();
 
   float delay_ = 0;

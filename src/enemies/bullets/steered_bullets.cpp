@@ -84,16 +84,16 @@ void SoccerBullet::Shoot(Vec3 direct) {
   isFadeOut = false;
   tweenerFadeOut.Kill();
   sprRenderer->SetAlpha(1);
+  fading_.Stop();
+  fading_ = Start(FadeOut());
 }
 
-void SoccerBullet::OnUpdate() {
-  BaseBulletCustom::OnUpdate();
-  if (!IsActive()) return;
-  currentCullTime -= Time::Delta();
-  if (currentCullTime <= fadeoutTime && !std::exchange(isFadeOut, true)) {
-    tweenerFadeOut = sprRenderer->TweenAlpha(0, fadeoutTime);
-  }
-  if (currentCullTime <= 0) Despawn(true);
+Routine SoccerBullet::FadeOut() {
+  co_await CountDown(currentCullTime, fadeoutTime);
+  isFadeOut = true;
+  tweenerFadeOut = sprRenderer->TweenAlpha(0, fadeoutTime);
+  if (currentCullTime > 0) co_await CountDown(currentCullTime);
+  Despawn(true);
 }
 
 // Only its look turns; its flight keeps the gun's direction.

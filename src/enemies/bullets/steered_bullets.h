@@ -58,9 +58,10 @@ class SoccerBullet : public BaseBulletCustom {
   void Shoot(Vec3 direct) override;
 
  private:
-  void OnUpdate() override;
+  Routine FadeOut();
 
   Tween tweenerFadeOut;
+  Task fading_;
 };
 
 /// Tumbles as it flies.

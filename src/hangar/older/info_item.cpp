@@ -5,10 +5,10 @@
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
+#include "core/store/prefs_x.h"
 #include "core/text/localization.h"
-#include "data/store/prefs_x.h"
 #include "data/user_profile.h"
-#include "menus/home_messages.h"
+#include "core/events/home_messages.h"
 #include "player/weapons/weapon.h"
 
 ASSET(Skill, Asset, skill_name, description, icon, price, quickUpgrade, timeUpgrade);

@@ -8,8 +8,8 @@
 #include "data/data_manager.h"
 #include "data/user_profile.h"
 #include "hangar/older/infinity_item_interface.h"
-#include "level/game_event.h"
-#include "menus/home_messages.h"
+#include "core/events/game_event.h"
+#include "core/events/home_messages.h"
 #include "shop/inapp_controller.h"
 
 COMPONENT(IAPJumpMainPanel, Component);

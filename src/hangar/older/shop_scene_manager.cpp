@@ -5,13 +5,14 @@
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "core/widgets/text_widgets.h"
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
 #include "hangar/older/sale_panels.h"
-#include "level/game_event.h"
+#include "core/events/game_event.h"
 #include "menus/counters/counters.h"
 #include "menus/quests/progress.h"
 #include "menus/quests/quest.h"
@@ -19,6 +20,7 @@
 #include "rewards/energy/energy_controller.h"
 #include "shop/inapp_controller.h"
 #include "shop/inapp_panel.h"
+#include "shop/shop_game_controller.h"
 
 COMPONENT(ShopUpgradePanel, Component, shopScene, UI_text_upgradeDetaild, UI_Text_UpgradeValue,
           UI_Text_UpgradeValue_Diamod, UI_Text_powerText, UI_Image_UpgradeTitle, UI_Button_Upgrade,
@@ -38,8 +40,6 @@ using PellwickDataManager::Coin;
 constexpr StoredFlag kHasGuardian{"GuardianShopPlayerKEYBUY_InfinityItemData"};
 constexpr StoredInt kGuardianPower{"GuardianShopPlayerKEYPOWER_InfinityItemData"};
 constexpr int kGuardianRefund = 100000;
-
-UserProfile& Wallet() { return *GameController::instance->userProfile; }
 
 }  // namespace
 

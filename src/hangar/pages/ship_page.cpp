@@ -4,7 +4,7 @@
 #include "core/root/game_utils.h"
 #include "core/text/localization.h"
 #include "data/pellwick_data_manager.h"
-#include "level/game_event.h"
+#include "core/events/game_event.h"
 #include "menus/home/tut_controller.h"
 #include "menus/quests/quest.h"
 

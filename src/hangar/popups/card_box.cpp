@@ -5,7 +5,7 @@
 #include "core/root/context.h"
 #include "core/root/game_utils.h"
 #include "core/text/localization.h"
-#include "level/game_event.h"
+#include "core/events/game_event.h"
 
 COMPONENT(CardBox, ShrinkingBox, namePlane_Txt, iconPlane, iconPlaneCard, cardBar, confirm_Btn, canConfirmSprite,
           cannotConfirmSprite);

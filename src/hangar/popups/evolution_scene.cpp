@@ -4,6 +4,7 @@
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "data/data_contants.h"
 #include "data/user_profile.h"
@@ -15,8 +16,6 @@ COMPONENT(EvolutionSceneController, CardBox, rank_Txt, nextRank_Txt, maxLevelNex
 OPERATIONS(EvolutionSceneController, OnClickOffer);
 
 namespace {
-
-UserProfile& Wallet() { return *GameController::instance->userProfile; }
 
 /// What a figure is at this rank's cap, and in green what the next rank adds to it, to the hundredth.
 std::string RankRow(double value, double next) {

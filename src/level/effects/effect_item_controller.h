@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/kinds.h"
+#include "core/kinds.h"
 
 /// An item's icon and an amount, which rise and fade.
 class EffectItem : public Component {

@@ -1,5 +1,6 @@
 #include "core/events/event_dispatcher.h"
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "data/pellwick_data_manager.h"
 #include "data/ships/shop_data.h"
 #include "data/user_profile.h"
@@ -26,29 +27,29 @@ class CPanel : public Component {
   }
 
   void AddDiamod() {
-    Profile()->AddDiamod(1000, "");
+    Wallet().AddDiamod(1000, "");
     EventDispatcher::PostEvent(EventID::EVENT_HACK_DIAMOD);
   }
 
-  void AddEnergy(int value) { Profile()->AddEnergy(value); }
+  void AddEnergy(int value) { Wallet().AddEnergy(value); }
   void OnClickUnlockAll() { Unlock(kBeyondLastLevel, 46); }
   void OnClickUnlockLevelHard() { Store::SetInt("LEVEL_UNLOCKED_HARD", kBeyondLastLevel); }
 
   void OnFullShip() {
-    for (Ref ship : Profile()->dataShip->itemDatas) ship->UnLockShip();
+    for (Ref ship : Wallet().dataShip->itemDatas) ship->UnLockShip();
   }
 
   void ApplyLevelModeHack() {
     int level = std::min(Number(subject), kBeyondLastLevel);
     Unlock(level, level - 1);
-    Profile()->SetModeUnlock(level - 1, Number(amount) + 1);
+    Wallet().SetModeUnlock(level - 1, Number(amount) + 1);
   }
 
   void ApplyHackBoss5() { Store::SetInt("LEVEL_UNLOCKED_MODEBOSS", Number(subject)); }
-  void ApplyHackCardShip() { Profile()->AddCardShip(Number(subject), Number(amount)); }
-  void ApplyHackCardMS() { Profile()->AddCardMiniShip(Number(subject), Number(amount)); }
-  void ApplyHackCardShipAll() { Profile()->AddValueItem(ItemType::CardShip_All, Number(amount), ""); }
-  void ApplyHackCardMSAll() { Profile()->AddValueItem(ItemType::CardMiniShip_All, Number(amount), ""); }
+  void ApplyHackCardShip() { Wallet().AddCardShip(Number(subject), Number(amount)); }
+  void ApplyHackCardMS() { Wallet().AddCardMiniShip(Number(subject), Number(amount)); }
+  void ApplyHackCardShipAll() { Wallet().AddValueItem(ItemType::CardShip_All, Number(amount), ""); }
+  void ApplyHackCardMSAll() { Wallet().AddValueItem(ItemType::CardMiniShip_All, Number(amount), ""); }
   // The wheel's spin hack: a switch and a slot, which nothing reads any more.
   void OnHackSpin(bool on) { isHackSpin = on; }
   void GetItemHackSpin() { indexSpinItem = Number(subject); }
@@ -82,13 +83,12 @@ class CPanel : public Component {
     Engine::Quit();
   }
 
-  static Ref<UserProfile> Profile() { return GameController::instance->userProfile; }
   static int Number(Ref<InputField> field) { return ParseInt(field->text).value_or(0); }
 
   /// Opens the campaign up to `level`, with every difficulty passed on the first `passed` levels.
   static void Unlock(int level, int passed) {
     Store::SetInt("LEVEL_UNLOCKED", level);
-    for (int i = 0; i < passed; ++i) Profile()->SetModeUnlock(i, static_cast<int>(ModePlay::PassAll));
+    for (int i = 0; i < passed; ++i) Wallet().SetModeUnlock(i, static_cast<int>(ModePlay::PassAll));
   }
 
   void OnCreate() override {

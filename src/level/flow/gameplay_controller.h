@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/kinds.h"
+#include "core/kinds.h"
 #include "level/flow/endless_levels.h"
-#include "level/game_event.h"
+#include "core/events/game_event.h"
 
 class MiniShipModelData;
 class BackgroundContainer;

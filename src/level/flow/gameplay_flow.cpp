@@ -10,6 +10,7 @@
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
@@ -24,7 +25,7 @@
 #include "level/pickups/item_game_interface.h"
 #include "level/pickups/item_game_manager.h"
 #include "menus/home/tut_controller.h"
-#include "menus/home_messages.h"
+#include "core/events/home_messages.h"
 #include "menus/quests/quest.h"
 #include "player/control/input_manager.h"
 #include "player/ship/main_character_controller.h"
@@ -48,10 +49,8 @@ constexpr int kAllModesPassed = 4;
 
 void PlayEffect(Ref<AudioClip> clip) { MusicManager::Instance()->PlayOneShot(clip); }
 
-Ref<UserProfile> Profile() { return GameController::instance->userProfile; }
-
 void PayCoins(int amount, const std::string& action) {
-  Profile()->AddValueItem(ItemType::Coin, amount, action);
+  Wallet().AddValueItem(ItemType::Coin, amount, action);
   GameUtils::RaiseQuestProgress(Quest::QuestEnum::Coiner, amount);
 }
 
@@ -59,8 +58,8 @@ void PayCoins(int amount, const std::string& action) {
 
 float GameplayController::GetPercentRestLevel() const {
   if (gameMode != GameMode::MISSION) return 1;
-  float percent = GameController::instance->segmentUserController->GetReduceLevelUser(levelIndex, gameMode,
-                                                                                      Profile()->Difficulty());
+  float percent =
+      GameController::instance->segmentUserController->GetReduceLevelUser(levelIndex, gameMode, Wallet().Difficulty());
   return 1 - percent / 100;
 }
 
@@ -260,7 +259,7 @@ Routine GameplayController::WinLevelMissionMode() {
   gameScene->ShowShadown(kBlack, 3);
   co_await Seconds(2);
 
-  Profile()->SetLevelUnlocked(levelIndex + 1, Data::HardValue);
+  Wallet().SetLevelUnlocked(levelIndex + 1, Data::HardValue);
   WinGameHandle();
   Data::CountTillShowRate.Add(1);
 }
@@ -269,9 +268,9 @@ void GameplayController::WinGameHandle() {
   if (ending_ == Ending::Lost) return;
   ending_ = Ending::Won;
   GameplayPhase = GamePhase::END;
-  if (Profile()->Difficulty() == ModePlay::Easy) Analytics::LogEndGameWin(Profile()->LevelChoose);
+  if (Wallet().Difficulty() == ModePlay::Easy) Analytics::LogEndGameWin(Wallet().LevelChoose);
   if (gameMode == GameMode::MISSION)
-    GameController::instance->segmentUserController->SetAmountLoseUser(levelIndex, gameMode, Profile()->Difficulty(),
+    GameController::instance->segmentUserController->SetAmountLoseUser(levelIndex, gameMode, Wallet().Difficulty(),
                                                                        /*isWin=*/true);
   Start(DoWinGame());
 }
@@ -280,8 +279,8 @@ Routine GameplayController::DoWinGame() {
   if (gameMode == GameMode::MISSION) {
     GrantMissionWin();
   } else if (gameMode == GameMode::BOSS_MODE) {
-    Profile()->SetModeClear_ModeGame(Profile()->LevelChoose, kAllModesPassed);
-    Profile()->SetModeUnlock_ModeGame(Profile()->LevelChoose, kAllModesPassed, GameMode::BOSS_MODE);
+    Wallet().SetModeClear_ModeGame(Wallet().LevelChoose, kAllModesPassed);
+    Wallet().SetModeUnlock_ModeGame(Wallet().LevelChoose, kAllModesPassed, GameMode::BOSS_MODE);
   } else if (gameMode == GameMode::ENDLESS) {
     PayCoins(coin, "");
   }
@@ -307,9 +306,9 @@ void GameplayController::GrantMissionWin() {
   if (UserProfile::IsLogFirst.Get() == 0) UserProfile::IsLogFirst.Set(-1);
   if (!GameController::instance->isTestLevel) dropChestInGameController->WinLevelResetChestVideo();
 
-  ModePlay mode = Profile()->Difficulty();
-  int level = Profile()->LevelChoose;
-  isAgianTime = mode < Profile()->GetModeUnlock(level);
+  ModePlay mode = Wallet().Difficulty();
+  int level = Wallet().LevelChoose;
+  isAgianTime = mode < Wallet().GetModeUnlock(level);
   float earned = bonusCoin + static_cast<float>(isAgianTime ? 0 : coin);
   coin = MathUtils::DecimalRoundingToInt(earned * (1 + VipController::PercentCoinEarnLevel.Get() / 100.f));
   PayCoins(coin, mode == ModePlay::Hard     ? StringHelper::ACTION_EARN_MISSION_MODE_HARD
@@ -319,13 +318,13 @@ void GameplayController::GrantMissionWin() {
 
   if (mode == ModePlay::Easy) {
     Analytics::SetUserProperty("current_level", std::to_string(levelIndex + 1));
-    GameController::instance->slotSaleSceneController->CheckCanHasLimitedOffer(Profile()->LevelChoose + 1);
+    GameController::instance->slotSaleSceneController->CheckCanHasLimitedOffer(Wallet().LevelChoose + 1);
   }
-  Profile()->SetModeUnlock(level, std::min(static_cast<int>(mode) + 1, kAllModesPassed));
+  Wallet().SetModeUnlock(level, std::min(static_cast<int>(mode) + 1, kAllModesPassed));
 }
 
 bool GameplayController::IsNewShipUnlockBuyLevel() const {
-  return Data::GetLevelUnlocked(Data::HardValue) >= Profile()->LevelChoose && dbController->GetUnlockShip(levelIndex);
+  return Data::GetLevelUnlocked(Data::HardValue) >= Wallet().LevelChoose && dbController->GetUnlockShip(levelIndex);
 }
 
 void GameplayController::CheckUnLockShip() {
@@ -338,7 +337,7 @@ void GameplayController::CheckUnLockShip() {
 }
 
 Ref<MiniShipModelData> GameplayController::WingmanEarned() const {
-  if (Data::GetLevelUnlocked(Data::HardValue) < Profile()->LevelChoose) return nullptr;
+  if (Data::GetLevelUnlocked(Data::HardValue) < Wallet().LevelChoose) return nullptr;
   return GameController::instance->dataContants->dataMiniShips->GetMiniShipUnlockByLevel(levelIndex);
 }
 
@@ -364,12 +363,12 @@ void GameplayController::LoseGame() {
   ending_ = Ending::Lost;
   GameplayPhase = GamePhase::END;
   EndSlowMotion();
-  if (Profile()->Difficulty() == ModePlay::Easy) Analytics::LogEndGameLose(Profile()->LevelChoose);
+  if (Wallet().Difficulty() == ModePlay::Easy) Analytics::LogEndGameLose(Wallet().LevelChoose);
   Data::SetLevelPlayTime(levelIndex, Data::HardValue,
                          SaturatedInt(Data::GetLevelPlayTime(levelIndex, Data::HardValue) + 1.0));
   if (gameMode == GameMode::ENDLESS) Data::SaveDataEndless(timePlay_, killEnemies_, endlessTotalWave_, 0);
   if (gameMode == GameMode::MISSION)
-    GameController::instance->segmentUserController->SetAmountLoseUser(levelIndex, gameMode, Profile()->Difficulty(),
+    GameController::instance->segmentUserController->SetAmountLoseUser(levelIndex, gameMode, Wallet().Difficulty(),
                                                                        /*isWin=*/false);
   Start(DoLoseGame());
 }

@@ -25,7 +25,7 @@
 #include "level/showers/gift_attack_controller.h"
 #include "level/showers/rock_attack_controller.h"
 #include "level/waves/enemies_contain.h"
-#include "menus/home_messages.h"
+#include "core/events/home_messages.h"
 #include "player/control/input_manager.h"
 #include "player/ship/main_character_controller.h"
 #include "player/ship/player_clone_container.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/kinds.h"
+#include "core/kinds.h"
 
 /// Drives the scene "LevelTest", in which a developer tries a level with any ship, or times a kill.
 class LevelTestController : public Component {

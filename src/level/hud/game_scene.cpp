@@ -26,7 +26,7 @@
 #include "level/views/ui_lose_view.h"
 #include "level/views/ui_victory_view.h"
 #include "menus/counters/counters.h"
-#include "menus/home_messages.h"
+#include "core/events/home_messages.h"
 #include "menus/map/level_panel.h"
 #include "menus/map/try_ship.h"
 #include "player/ship/main_character_controller.h"

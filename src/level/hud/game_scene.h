@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/popups/base_scenes.h"
-#include "level/game_event.h"
+#include "core/events/game_event.h"
 
 class MiniShipModelData;
 class BossBar;

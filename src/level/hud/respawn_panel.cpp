@@ -6,15 +6,17 @@
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/hud/game_scene.h"
-#include "menus/home_messages.h"
+#include "core/events/home_messages.h"
 #include "platform/online/web.h"
 #include "services/ads_controller.h"
 #include "shop/boxes/crystal_boxes.h"
+#include "shop/shop_game_controller.h"
 
 COMPONENT(RespawnPanel, Component, backObj, btnRespawnGem, UI_text_hearth2Replay, buttonReplay_video, buttonReplay_coin,
           textCoinPrice, textTurnRetryWithHeight, coin2Relay);
@@ -22,9 +24,7 @@ OPERATIONS(RespawnPanel, RetryWithHearth, RetryWithCoin, RetryWithVideo);
 
 namespace {
 
-Ref<UserProfile> Wallet() { return GameController::instance->userProfile; }
-
-int Crystals() { return Wallet()->GetValueItem(ItemType::Diamod); }
+int Crystals() { return Wallet().GetValueItem(ItemType::Diamod); }
 
 }  // namespace
 
@@ -54,17 +54,17 @@ void RespawnPanel::RetryWithHearth() {
     SuggestBuyDiamodBox::Setup()->Show(level->hearth2replay - Crystals(), nullptr);
     return;
   }
-  Wallet()->AddValueItem(ItemType::Diamod, -level->hearth2replay, StringHelper::ACTION_SPENT_RESPAWN);
+  Wallet().AddValueItem(ItemType::Diamod, -level->hearth2replay, StringHelper::ACTION_SPENT_RESPAWN);
   level->IncreaseReplayTime();
   Retry();
 }
 
 void RespawnPanel::RetryWithCoin() {
   if (backObj->isDoOffed) return;
-  if (Wallet()->GetCoin() < coin2Relay) {
+  if (Wallet().GetCoin() < coin2Relay) {
     return ShopGameController::OfferCoins("s_YouNeedMoreCoinToRespawn");
   }
-  Wallet()->AddValueItem(ItemType::Coin, -coin2Relay, "");
+  Wallet().AddValueItem(ItemType::Coin, -coin2Relay, "");
   GameUtils::RaiseMessage(HomeMessages::GoldMessage{});
   Retry();
 }

@@ -5,7 +5,7 @@
 #include "core/patterns/simple_pool.h"
 #include "core/root/game_utils.h"
 #include "level/flow/gameplay_controller.h"
-#include "menus/home_messages.h"
+#include "core/events/home_messages.h"
 
 COMPONENT(CoinController, Component, coinAnimator, circleCollider, _timeToStop, coinReward);
 

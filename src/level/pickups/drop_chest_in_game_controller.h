@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/store/stored.h"
+#include "core/store/stored.h"
 
 /// An eaten chest's icon. It flies to its place on the HUD and stays there.
 class ItemDropUI : public Component {

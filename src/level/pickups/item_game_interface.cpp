@@ -11,7 +11,7 @@
 #include "level/effects/effect_container.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/pickups/drop_chest_in_game_controller.h"
-#include "menus/home_messages.h"
+#include "core/events/home_messages.h"
 #include "player/ship/player_container.h"
 #include "rewards/vip/vip_controller.h"
 

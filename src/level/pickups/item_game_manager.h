@@ -1,6 +1,6 @@
 #pragma once
 
-#include "level/game_event.h"
+#include "core/events/game_event.h"
 
 /// The parent of every pickup in a level.
 class ItemContain : public Component {

@@ -4,7 +4,7 @@
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
 #include "data/user_profile.h"
-#include "level/game_event.h"
+#include "core/events/game_event.h"
 #include "level/pickups/coin_controller.h"
 
 FIELDS(GiftAttackData, totalGift, offset, speed, angle);

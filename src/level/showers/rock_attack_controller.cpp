@@ -6,7 +6,7 @@
 #include "core/text/localization.h"
 #include "level/flow/gameplay_config.h"
 #include "level/flow/gameplay_controller.h"
-#include "menus/home_messages.h"
+#include "core/events/home_messages.h"
 #include "rewards/vip/vip_controller.h"
 
 FIELDS(RockAttackData, totalRock, percentBigRock, offsetRock, speedRock, angleRock);

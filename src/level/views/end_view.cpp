@@ -5,7 +5,7 @@
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
 #include "level/hud/game_scene.h"
-#include "menus/home_messages.h"
+#include "core/events/home_messages.h"
 #include "rewards/cells/reward_level.h"
 #include "services/ads_controller.h"
 #include "services/framework.h"

@@ -2,6 +2,7 @@
 
 #include "core/popups/confirm_box.h"
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "core/timing/time_manager.h"
 #include "core/widgets/text_widgets.h"
@@ -23,10 +24,8 @@ namespace {
 using State = RewardLevelElement::State;
 using StringHelper::StringPretty;
 
-Ref<UserProfile> Profile() { return GameController::instance->userProfile; }
-
 std::string LocalLizationTextModePlay() {
-  ModePlay mode = Profile()->Difficulty();
+  ModePlay mode = Wallet().Difficulty();
   return Localization::Get(mode == ModePlay::Hard     ? "s_Hard_Uper"
                            : mode == ModePlay::Normal ? "s_Normal_Uper"
                                                       : "s_Easy_Uper");
@@ -60,12 +59,12 @@ void UIVictoryView::ShowScore() {
   currentScoreTween->Init(0, controller_->score, 1);
   currentScoreTween->PlayTween(0);
   bestScoreEffect->SetActive(controller_->SetBestScore());
-  int best = PellwickDataManager::GetBestScore(GameUtils::currentLevel, Profile()->Difficulty());
+  int best = PellwickDataManager::GetBestScore(GameUtils::currentLevel, Wallet().Difficulty());
   bestScoreTxt->text = Localization::Format("s_BestScore", StringPretty(best));
 }
 
 void UIVictoryView::ShowReward() {
-  int level = Profile()->LevelChoose, gift = 0;
+  int level = Wallet().LevelChoose, gift = 0;
   if (GameUtils::gameMode == GameMode::BOSS_MODE) {
     const InfoModeBoss& boss = GameController::instance->dataContants->dataLevelModeBoss->listLevelBoss.at(level);
     gift = Random::Range(0, static_cast<int>(boss.lstTreasureKey.size()));
@@ -73,14 +72,14 @@ void UIVictoryView::ShowReward() {
     return;
   }
   bool isReplay = GameplayController::Instance->isAgianTime;
-  rewardLevel->ShowRewardLevelFirstTimeNotCoin(level, Profile()->Difficulty(),
+  rewardLevel->ShowRewardLevelFirstTimeNotCoin(level, Wallet().Difficulty(),
                                                isReplay ? State::Rewarded : State::Received, gift);
   if (!isReplay || GameUtils::gameMode == GameMode::BOSS_MODE) SetRewardFirstTime(gift);
 }
 
 // The boxes are left to their cells, which open them.
 void UIVictoryView::SetRewardFirstTime(int gift) {
-  const RewardEndLevel& record = RewardLevel::RecordOf(Profile()->LevelChoose, Profile()->Difficulty(), gift);
+  const RewardEndLevel& record = RewardLevel::RecordOf(Wallet().LevelChoose, Wallet().Difficulty(), gift);
   if (record.treasureKey > 0) RewardLevel::Reward(ItemType::TreasureKey, record.treasureKey, 0);
   if (record.crystal > 0) RewardLevel::Reward(ItemType::Diamod, record.crystal, 0);
   if (record.gold > 0) RewardLevel::Reward(ItemType::Coin, record.gold, 0);
@@ -94,7 +93,7 @@ void UIVictoryView::RewardChestDrop() {
 }
 
 void UIVictoryView::AddRewardWinGame(ItemType kind, int value, int IDPlane) {
-  Profile()->AddValueItem(kind, value, StringHelper::ACTION_EARN_CHEST_VIDEO_IN_GAME);
+  Wallet().AddValueItem(kind, value, StringHelper::ACTION_EARN_CHEST_VIDEO_IN_GAME);
   rewardLevel->ShowRewardCusttoms(kind, value, IDPlane, true);
 }
 
@@ -109,7 +108,7 @@ void UIVictoryView::ShowBonusCoin() {
 }
 
 int UIVictoryView::BonusCoins() const {
-  return coinBonusEndGameData->GetCoin(Profile()->LevelChoose, Profile()->Difficulty());
+  return coinBonusEndGameData->GetCoin(Wallet().LevelChoose, Wallet().Difficulty());
 }
 
 void UIVictoryView::ActiveBtnBonusCoin(bool isActive) {

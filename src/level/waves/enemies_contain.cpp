@@ -4,7 +4,7 @@
 #include "core/patterns/simple_pool.h"
 #include "core/root/game_utils.h"
 #include "enemies/base_enemy.h"
-#include "level/game_event.h"
+#include "core/events/game_event.h"
 #include "level/waves/container_interface.h"
 
 COMPONENT(EnemiesContain, Component, EnemyActive, EnemyDisactive, audioSource);

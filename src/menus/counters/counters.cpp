@@ -6,10 +6,11 @@
 #include "core/text/localization.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "level/game_event.h"
-#include "menus/home_messages.h"
+#include "core/events/game_event.h"
+#include "core/events/home_messages.h"
 #include "rewards/energy/enegry_box.h"
 #include "rewards/vip/vip_controller.h"
+#include "shop/shop_game_controller.h"
 
 COMPONENT(CounterGUI, Component, canClickIAP, plusObj);
 COMPONENT(BalanceGUI, CounterGUI);

@@ -4,16 +4,17 @@
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "data/data_contants.h"
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
 #include "level/flow/level_database.h"
-#include "level/game_event.h"
+#include "core/events/game_event.h"
 #include "menus/home/home_scene.h"
 #include "menus/home/main_home_controller.h"
 #include "menus/home/tut_controller.h"
-#include "menus/home_messages.h"
+#include "core/events/home_messages.h"
 #include "rewards/vip/vip_info_box.h"
 #include "rewards/wheel/wheel_main_menu.h"
 #include "shop/banner/pack_banner.h"
@@ -30,7 +31,6 @@ namespace {
 
 namespace Data = PellwickDataManager;
 
-GameController& Root() { return *GameController::instance; }
 ShopData& Ships() { return *Root().dataContants->dataShips; }
 
 bool IsPlayTheTutorialsNextStep() {

@@ -14,7 +14,7 @@
 #include "menus/home/home_panel.h"
 #include "menus/home/tab_view.h"
 #include "menus/home/tut_controller.h"
-#include "menus/home_messages.h"
+#include "core/events/home_messages.h"
 #include "menus/map/boss_fight_box.h"
 #include "menus/map/try_ship.h"
 #include "menus/quests/progress_panel.h"

@@ -24,25 +24,20 @@ void MainHomeController::SetLanguage() {
 
 void MainHomeController::OnFirstFrame() {
   instance = this;
-  if (!GameController::instance && GameController::Create()->FirstInstall()) return;
+  if (StartsFirstLevel()) return;
   Analytics::Init();
   Start(Init());
 }
 
 Routine MainHomeController::Init() {
   Tween filling = sliderFakeLoaing->TweenTo(1, 1.5f);
+  co_await AwaitRoot();
   Ref root = GameController::instance;
-  co_await Until([root] { return root->isInited; });
-  if (UserProfile::IsLogFirst.Get() != 1) {
-    root->InitLate();
-    UserProfile::IsLogFirst.Set(1);
-  }
-
-  GameUtils::EventHandlerIni();
   homeScene->SetActive(true);
   homeScene->Init();
   onlineRewardMainHome->Init();
   isInited = true;
+  GameUtils::AddHandler<PushedPopupDue>({this, [this](const PushedPopupDue& due) { homeScene->ShowPushed(due.type); }});
   actionStackEmty.Add({homeScene->HomePanel, &HomePanel::InitState});
   root->currentScene = ScenesGame::MainHome;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/constants/string_helper.h"
-#include "data/store/stored.h"
+#include "core/store/stored.h"
 
 /// How far a new player has followed the arrows: to the hangar, to an upgrade, and back into play.
 class TutController : public Component {

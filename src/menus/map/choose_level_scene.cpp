@@ -10,7 +10,7 @@
 #include "data/user_profile.h"
 #include "menus/counters/counters.h"
 #include "menus/home/tut_controller.h"
-#include "menus/home_messages.h"
+#include "core/events/home_messages.h"
 #include "menus/map/level_panel.h"
 #include "menus/map/pre_level/select_item_box.h"
 #include "menus/map/try_ship.h"
@@ -40,19 +40,13 @@ bool TutorialWantsUpgrade() {
 
 void ChooseLevelController::OnFirstFrame() {
   instance = this;
-  if (!GameController::instance && GameController::Create()->FirstInstall()) return;
+  if (StartsFirstLevel()) return;
   Start(Init());
 }
 
 Routine ChooseLevelController::Init() {
+  co_await AwaitRoot();
   Ref root = GameController::instance;
-  co_await Until([root] { return root->isInited; });
-
-  GameUtils::EventHandlerIni();
-  if (UserProfile::IsLogFirst.Get() != 1) {
-    root->InitLate();
-    UserProfile::IsLogFirst.Set(1);
-  }
   root->currentScene = ScenesGame::ChooseLevel;
   if (std::exchange(root->isOpenBoss5, false)) GameUtils::gameMode = GameMode::BOSS_MODE;
   chooseLevelScene->Init();

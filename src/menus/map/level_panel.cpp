@@ -8,7 +8,7 @@
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "menus/home_messages.h"
+#include "core/events/home_messages.h"
 #include "menus/map/level_map.h"
 #include "menus/map/pre_level/select_item_box.h"
 #include "menus/map/warp.h"

@@ -10,6 +10,7 @@
 #include "data/user_profile.h"
 #include "menus/map/choose_level_scene.h"
 #include "shop/inapp_controller.h"
+#include "shop/shop_game_controller.h"
 
 FIELDS(ShipCard, picture, name, description);
 COMPONENT(TryShipPanel, BaseBox, UI_shipViewer);

@@ -6,7 +6,7 @@
 #include "core/root/game_utils.h"
 #include "core/text/localization.h"
 #include "data/user_profile.h"
-#include "menus/home_messages.h"
+#include "core/events/home_messages.h"
 
 COMPONENT(ProgressItem, GoalItem, coinSFX);
 COMPONENT(ProgressPanel, GoalPanel, rowTemplate, progressDatabase);

@@ -1,7 +1,7 @@
 // The daily quests: small goals that each pay once a day.
 #pragma once
 
-#include "data/kinds.h"
+#include "core/kinds.h"
 
 class Quest : public Asset {
  public:

@@ -10,7 +10,7 @@
 #include "data/data_contants.h"
 #include "data/user_profile.h"
 #include "menus/home/home_panel.h"
-#include "menus/home_messages.h"
+#include "core/events/home_messages.h"
 #include "rewards/popups/reward_daily.h"
 #include "shop/pack_controller.h"
 

@@ -22,6 +22,9 @@ class Component : public SceneObject {
 
   /// Runs the routine to its first wait. It ends when the node is deactivated; on an inactive node it never begins.
   Task Start(Routine routine);
+  /// A task with no work of its own, under which others start (`scope.Start(...)`, `scope.After(...)`) so that one
+  /// stop ends them all. It runs until stopped, and ends when the node is deactivated.
+  Task StartScope();
   /// Stops every routine begun with `Start`.
   void StopRoutines() { ++routineEpoch_; }
 

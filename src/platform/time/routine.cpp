@@ -12,6 +12,9 @@ struct Task::State : Object, Recycled {
   const Component* host = nullptr;  // the owner, when deactivation ends the routine
   uint32_t hostEpoch = 0;
   bool stopped = false;
+  bool isChild = false;
+  bool held = false;  // awaits Held, in the list of held tasks
+  Ref<State> parent;  // none once the parent's routine has ended
 
   std::coroutine_handle<> waiter;  // the innermost of the nested routines
   Wait::Kind waitKind = Wait::Kind::Scaled;
@@ -29,6 +32,12 @@ Task::State* current = nullptr;
 std::vector<Task::State*>& Waiting(Wait::Kind kind) {
   static auto* lists = new std::vector<Task::State*>[3];
   return lists[kind == Wait::Kind::EndOfFrame ? 1 : kind == Wait::Kind::FixedStep ? 2 : 0];
+}
+
+/// The tasks that await `Held`, which the list owns.
+std::vector<Task::State*>& HeldTasks() {
+  static auto* list = new std::vector<Task::State*>;
+  return *list;
 }
 
 bool IsDue(const Task::State& state) {
@@ -52,6 +61,11 @@ void Wait::await_suspend(std::coroutine_handle<> waiter) const {
   current->due = Time::Precise(kind == Kind::Real) + seconds;
 }
 
+void Held::await_suspend(std::coroutine_handle<> waiter) const {
+  current->waiter = waiter;
+  current->held = true;
+}
+
 std::coroutine_handle<> Routine::ReturnToCaller::await_suspend(Handle finished) const noexcept {
   const promise_type& promise = finished.promise();
   bool returns = promise.caller && (promise.failure || Task::MayGoOn(*current));
@@ -66,17 +80,26 @@ Routine Until(std::function<bool()> condition) {
   while (!condition()) co_await NextFrame();
 }
 
-Task::Task(Ref<Object> owner, const Component* host, Routine routine) {
+Routine CountDown(float& seconds, float to) {
+  do {
+    co_await NextFrame();
+  } while ((seconds -= Time::Delta()) > to);
+}
+
+Task::Task(Ref<Object> owner, const Component* host, Routine routine, Ref<State> parent) {
   auto* state = new State(owner, std::move(routine));
   state->host = host;
   state->hostEpoch = host ? host->routineEpoch_ : 0;
+  state->isChild = bool(parent);
+  state->parent = parent;
   state->waiter = state->routine.handle_;
   state_ = state;
   Resume(state);
 }
 
 bool Task::MayGoOn(const State& state) {
-  return !state.stopped && state.owner && (!state.host || state.host->routineEpoch_ == state.hostEpoch);
+  return !state.stopped && state.owner && (!state.host || state.host->routineEpoch_ == state.hostEpoch) &&
+         (!state.isChild || (state.parent && MayGoOn(*state.parent)));
 }
 
 void Task::Resume(State* state) {
@@ -84,7 +107,7 @@ void Task::Resume(State* state) {
     State* outer = std::exchange(current, state);
     std::exchange(state->waiter, nullptr).resume();
     current = outer;
-    if (state->waiter) return Waiting(state->waitKind).push_back(state);
+    if (state->waiter) return (state->held ? HeldTasks() : Waiting(state->waitKind)).push_back(state);
     Guarded(state->owner, [&] { state->routine.await_resume(); });
   }
   delete state;
@@ -98,6 +121,37 @@ void Task::Stop() {
 
 Routine Task::Finished() const {
   return Until([task = *this] { return !task.IsRunning(); });
+}
+
+Task Task::Start(Routine routine) const {
+  return IsRunning() ? Task(state_->owner, state_->host, std::move(routine), state_) : Task();
+}
+
+Task Task::After(Wait delay, Action action) const { return Every(delay, delay, std::move(action), 1); }
+
+Task Task::Every(Wait period, Action action, int times) const {
+  return Every(period, period, std::move(action), times);
+}
+
+Task Task::Every(Wait firstDelay, Wait period, Action action, int times) const {
+  if (!IsRunning()) return {};
+  Ref<Object> owner = action.Owner();
+  return Task(owner, nullptr, Tick(firstDelay, period, std::move(action), times), state_);
+}
+
+void Task::Continue() const {
+  if (!state_ || !state_->held) return;
+  std::erase(HeldTasks(), state_.Pointer());
+  state_->held = false;
+  Resume(state_.Pointer());
+}
+
+Ref<Object> Task::Token() const { return state_; }
+
+Task Task::Current() {
+  Task task;
+  if (current) task.state_ = current;
+  return task;
 }
 
 void Task::Wake(Wait::Kind phase) {
@@ -116,6 +170,9 @@ void Task::Wake(Wait::Kind phase) {
     }
   }
   waiting.resize(kept);
+  if (phase == Wait::Kind::Scaled) {  // those held by a task that has ended go with it
+    std::erase_if(HeldTasks(), [](State* state) { return MayGoOn(*state) ? false : (delete state, true); });
+  }
   for (State* state : due) Resume(state);
   due.clear();
 }
@@ -124,9 +181,18 @@ void Task::StopAll() {
   for (Wait::Kind kind : {Wait::Kind::Scaled, Wait::Kind::EndOfFrame, Wait::Kind::FixedStep}) {
     for (State* state : std::exchange(Waiting(kind), {})) delete state;
   }
+  for (State* state : std::exchange(HeldTasks(), {})) delete state;
 }
 
 Task Component::Start(Routine routine) { return IsActive() ? Task(this, this, std::move(routine)) : Task(); }
+
+namespace {
+Routine Forever() {
+  for (;;) co_await Seconds(INFINITY);
+}
+}  // namespace
+
+Task Component::StartScope() { return Start(Forever()); }
 
 Task RunFor(Ref<Object> owner, Routine routine) { return Task(owner, nullptr, std::move(routine)); }
 

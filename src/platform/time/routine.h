@@ -31,6 +31,14 @@ inline Wait NextFrame() { return Seconds(0); }
 inline Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
 inline Wait NextFixedStep() { return {Wait::Kind::FixedStep}; }
 
+/// Waits, in no phase of the frame, until another calls `Continue` on the task that awaits it: for a routine that
+/// waits on a signal, and goes on inside the signal's call.
+struct Held {
+  bool await_ready() const { return false; }
+  void await_suspend(std::coroutine_handle<> waiter) const;
+  void await_resume() const {}
+};
+
 /// A coroutine that does nothing until it is started or awaited by another.
 /// It takes its arguments by value, and is never a lambda that captures.
 class [[nodiscard]] Routine {
@@ -77,16 +85,37 @@ class [[nodiscard]] Routine {
 /// Tests at once, and then every frame.
 Routine Until(std::function<bool()> condition);
 
+/// Counts a field down by the frame's time, from the next frame until it is `to` or below. A field of the routine's own
+/// object, so that the object may read what is left, or cut it short.
+Routine CountDown(float& seconds, float to = 0);
+
+inline constexpr int kForever = -1;  // times, for a timer
+
 /// The handle of a started routine or timer. Dropping it stops nothing.
+/// A task may have children, which end with it however it ends: what a phase of something starts under the phase's
+/// task needs no stopping of its own.
 class Task {
  public:
   Task() = default;
 
   bool IsRunning() const;
-  /// A routine that stops itself goes on to its next wait.
+  /// A routine that stops itself goes on to its next wait. Its children stop with it.
   void Stop();
   /// To wait for it from another routine.
   Routine Finished() const;
+
+  /// A child with the same owner, which ends with this one; none if this one has ended.
+  Task Start(Routine routine) const;
+  /// Timers that end with this task as well as with their action's owner.
+  Task After(Wait delay, Action action) const;
+  Task Every(Wait period, Action action, int times = kForever) const;
+  Task Every(Wait firstDelay, Wait period, Action action, int times = kForever) const;
+  /// The task whose routine runs now, none outside a routine; for a routine to start children of its own.
+  static Task Current();
+  /// Goes on at once with a task that awaits `Held`; nothing otherwise.
+  void Continue() const;
+  /// Reads as none once the task has ended: the owner of callbacks that only its routine uses.
+  Ref<Object> Token() const;
 
   /// Wakes what is due. The frame loop calls it.
   static void Wake(Wait::Kind phase);
@@ -97,7 +126,8 @@ class Task {
  private:
   friend class Component;
   friend Task RunFor(Ref<Object> owner, Routine routine);
-  Task(Ref<Object> owner, const Component* host, Routine routine);
+  Task(Ref<Object> owner, const Component* host, Routine routine, Ref<State> parent = {});
+  friend struct Held;
   static bool MayGoOn(const State& state);
   static void Resume(State* state);
   friend struct Routine::ReturnToCaller;
@@ -111,7 +141,19 @@ Task RunFor(Ref<Object> owner, Routine routine);
 // Timers. They end with the action's owner, and go on while it is inactive.
 
 Task After(Wait delay, Action action);
-inline constexpr int kForever = -1;
 /// The first call comes after one period. `Every(NextFrame(), ...)` is once a frame.
 Task Every(Wait period, Action action, int times = kForever);
 Task Every(Wait firstDelay, Wait period, Action action, int times = kForever);
+
+/// Waits until `signal` is next called with arguments that `accepts` (any, when it is empty), and goes on inside that
+/// call. The signal must outlive the wait, as a signal of the routine's own object does.
+template <class... Args>
+Routine Next(Signal<Args...>& signal, std::type_identity_t<std::function<bool(Args...)>> accepts = {}) {
+  Task task = Task::Current();
+  Callback<Args...> listener(task.Token(), [task, accepts](Args... args) {
+    if (!accepts || accepts(args...)) task.Continue();
+  });
+  signal.Add(listener);
+  co_await Held();
+  signal.Remove(listener);
+}

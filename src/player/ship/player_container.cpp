@@ -91,8 +91,8 @@ void PlayerContainer::ApplyProtection() {
 }
 
 void PlayerContainer::ActiveShield(float timeActive, bool isPow, bool isActiveShieldItem) {
-  isActivingShield = true;
-  timeActiveShield += timeActive;
+  if (!std::exchange(isActivingShield, true)) shielding_ = Start(Shield());
+  timeActiveShield += timeActive;  // a second shield lengthens the first
   ApplyProtection();
   COOPData::SetActiveShield(true);
   if (isActiveShieldItem) UseShieldItem(timeActive);
@@ -106,7 +106,13 @@ void PlayerContainer::UseShieldItem(float timeActive) {
   After(Seconds(timeActive), {icon, [icon] { icon->SetActive(false); }});
 }
 
+Routine PlayerContainer::Shield() {
+  co_await CountDown(timeActiveShield);
+  StopActiveShield();
+}
+
 void PlayerContainer::StopActiveShield() {
+  shielding_.Stop();
   isActivingShield = false;
   timeActiveShield = 0;
   ApplyProtection();
@@ -127,7 +133,6 @@ void PlayerContainer::ActivePow(float timeActive) {
 bool PlayerContainer::CanTakeDamage() const { return GetCurrentMainCharacter()->canTakeDamage; }
 
 void PlayerContainer::OnUpdate() {
-  if (isActivingShield && (timeActiveShield -= Time::Delta()) <= 0) StopActiveShield();
   if (Input::KeyWentDown("C")) ItemGameManager::Instance->DropChangeShipItem(Vec3(0), -1);  // for developers
 }
 

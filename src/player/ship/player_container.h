@@ -40,6 +40,8 @@ class PlayerContainer : public BaseShipContainer, public IControlable {
 
  private:
   void OnUpdate() override;
+  /// Until the shield's time, however lengthened, runs out.
+  Routine Shield();
   int StartingShipId();
   int GetIdRentShip();
   void Park() override;
@@ -51,4 +53,5 @@ class PlayerContainer : public BaseShipContainer, public IControlable {
   Bounds reach;
   ShipGroups groups;
   bool isSpawnProtected = false, isGuarded = false;
+  Task shielding_;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/kinds.h"
+#include "core/kinds.h"
 
 /// The base of the cells that show one reward: its picture, fitted to the cell, in a frame that tells its rarity.
 class RewardCell : public Component {

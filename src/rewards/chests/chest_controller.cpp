@@ -3,6 +3,7 @@
 #include "core/constants/string_helper.h"
 #include "core/helpers/helper.h"
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
@@ -21,9 +22,6 @@ namespace {
 
 namespace Data = PellwickDataManager;
 
-const DataContants& Catalogues() { return *GameController::instance->dataContants; }
-UserProfile& Wallet() { return *GameController::instance->userProfile; }
-
 template <class List>
 float ChanceOf(const List& entries) {
   float total = 0;
@@ -39,7 +37,7 @@ int PickEntry(const std::vector<RewardChestInfo>& entries) {
 template <class Test>
 int ShipOfStars(Test test) {
   std::vector<int> ids;
-  for (const DataBaseShip& row : Catalogues().dataShipsBase->lstBaseShipData) {
+  for (const DataBaseShip& row : Tables().dataShipsBase->lstBaseShipData) {
     if (test(row.numStar)) ids.push_back(row.IDShip);
   }
   if (ids.empty()) {  // the content check keeps every class that a chest draws filled
@@ -53,13 +51,13 @@ int StarClass(float stars) { return static_cast<int>(stars); }
 
 std::vector<int> ShipIds() {
   std::vector<int> ids;
-  for (Ref ship : Catalogues().dataShips->itemDatas) ids.push_back(ship->ID);
+  for (Ref ship : Tables().dataShips->itemDatas) ids.push_back(ship->ID);
   return ids;
 }
 
 std::vector<int> WingmanIds() {
   std::vector<int> ids;
-  for (Ref wingman : Catalogues().dataMiniShips->miniShipData) ids.push_back(wingman->ID);
+  for (Ref wingman : Tables().dataMiniShips->miniShipData) ids.push_back(wingman->ID);
   return ids;
 }
 

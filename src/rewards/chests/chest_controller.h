@@ -1,7 +1,7 @@
 // What a chest holds, and how one is drawn and granted.
 #pragma once
 
-#include "data/kinds.h"
+#include "core/kinds.h"
 
 /// An entry of a chest's table, and what a draw from it granted.
 struct RewardChestInfo {

@@ -2,6 +2,7 @@
 
 #include "core/events/event_dispatcher.h"
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
 #include "rewards/chests/chest_controller.h"
@@ -17,7 +18,6 @@ namespace {
 
 namespace Data = PellwickDataManager;
 
-UserProfile& Wallet() { return *GameController::instance->userProfile; }
 ChestController& Chests() { return *GameController::instance->chestController; }
 
 const char* SpendingOf(TypeChest typeChest) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/kinds.h"
 #include "core/popups/base_box.h"
-#include "data/kinds.h"
 
 class ViewShowRewardChest;
 

@@ -3,6 +3,7 @@
 #include "core/events/event_dispatcher.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
+#include "core/root/root_parts.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
 #include "rewards/vip/vip_controller.h"
@@ -12,7 +13,6 @@ COMPONENT(EnergyTimeController, Component, counter);
 
 namespace {
 
-UserProfile& Wallet() { return *GameController::instance->userProfile; }
 int MissingEnergy() { return SaturatedInt(static_cast<double>(Wallet().GetEnergyMax()) - Wallet().GetEnergy()); }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/store/stored.h"
 #include "core/timing/counter_regen.h"
-#include "data/store/stored.h"
 
 /// What it costs to start a level.
 class EnergyController : public Component {

@@ -10,7 +10,7 @@
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "level/game_event.h"
+#include "core/events/game_event.h"
 #include "menus/quests/quest.h"
 #include "rewards/gifts/daily_gift_panel.h"
 #include "rewards/gifts/gift.h"

@@ -1,7 +1,7 @@
 // A cycle of gifts, one for each day on which the player comes. A missed day does not break it.
 #pragma once
 
-#include "data/kinds.h"
+#include "core/kinds.h"
 
 class InfinityItemData;
 

@@ -1,6 +1,7 @@
 #include "rewards/gifts/gift.h"
 
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
@@ -13,9 +14,6 @@ using enum ItemType;
 
 constexpr float kPremiumStars = 4.5f;
 constexpr int kCardFrame = 0, kTicketFrame = 1;
-
-DataContants& Tables() { return *GameController::instance->dataContants; }
-UserProfile& Wallet() { return *GameController::instance->userProfile; }
 
 int AnyShipFrom(int first) { return Random::Range(first, static_cast<int>(Tables().dataShips->itemDatas.size())); }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/kinds.h"
+#include "core/kinds.h"
 
 /// What a gift comes to once its random parts are drawn: an item, or cards or tickets of one craft.
 struct Gift {

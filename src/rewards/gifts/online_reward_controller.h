@@ -1,8 +1,8 @@
 // A chain of gifts for time spent in the game. It starts again each day.
 #pragma once
 
-#include "data/kinds.h"
-#include "data/store/stored.h"
+#include "core/kinds.h"
+#include "core/store/stored.h"
 
 class OnlineRewardController;
 

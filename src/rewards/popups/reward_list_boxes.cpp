@@ -1,9 +1,9 @@
 #include "rewards/popups/reward_list_boxes.h"
 
 #include "core/root/game_controller.h"
+#include "data/info_pack_inapp.h"
 #include "data/user_profile.h"
 #include "rewards/popups/reward_daily.h"
-#include "shop/info_pack_inapp.h"
 
 COMPONENT(RewardListBox, ShrinkingBox, contentPool);
 COMPONENT(RewardGiftBox, RewardListBox, rewardPrefab, titleReward, messageReward);

@@ -3,6 +3,7 @@
 #include "core/events/event_dispatcher.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
@@ -26,7 +27,6 @@ namespace Data = PellwickDataManager;
 constexpr int kNoShip = -1;
 constexpr int kNotForRent = static_cast<int>(TypeShip::SS_Lightning);
 
-UserProfile& Wallet() { return *GameController::instance->userProfile; }
 const std::vector<ItemRentShip>& Rentals() { return Wallet().dataRentShip->itemDatas; }
 
 bool IsRenting() { return Wallet().GetMumShipRent(Data::IdShipRent.Get()) > 0; }

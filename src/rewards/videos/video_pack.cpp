@@ -4,6 +4,7 @@
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
 #include "core/root/remote_records.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "core/timing/time_manager.h"
 #include "data/data_contants.h"
@@ -25,9 +26,6 @@ using enum ItemType;
 
 constexpr float kPremiumStars = 4.5f;
 const std::vector<int> kNone;
-
-UserProfile& Wallet() { return *GameController::instance->userProfile; }
-DataContants& Tables() { return *GameController::instance->dataContants; }
 
 void Message(std::string_view title, std::string_view text) {
   Context::Confirm()->AddMessageYes(Localization::Get(title), Localization::Get(text), nullptr,

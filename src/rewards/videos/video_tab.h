@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/kinds.h"
+#include "core/kinds.h"
 
 /// The shop's page of free crystals: 8 to 12 for a video, a few times a day, and the way to the offer wall.
 class VideoTab : public Component {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/store/stored.h"
+#include "core/store/stored.h"
 
 /// One line of what a VIP level gives. 0 means that it does not give that. Percentages run from 0 to 100.
 struct VipBenefit {

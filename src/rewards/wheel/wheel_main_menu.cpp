@@ -8,6 +8,7 @@
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
@@ -15,7 +16,7 @@
 #include "data/ships/rent_ship_data.h"
 #include "data/ships/shop_data.h"
 #include "data/user_profile.h"
-#include "level/game_event.h"
+#include "core/events/game_event.h"
 #include "menus/counters/counters.h"
 #include "menus/home/home_scene.h"
 #include "menus/home/main_home_controller.h"
@@ -33,9 +34,6 @@ namespace {
 
 namespace Data = PellwickDataManager;
 using enum ItemType;
-
-UserProfile& Wallet() { return *GameController::instance->userProfile; }
-DataContants& Catalogues() { return *GameController::instance->dataContants; }
 
 void Message(std::string_view title, std::string_view text) {
   Context::Confirm()->AddMessageYes(Localization::Get(title), Localization::Get(text), nullptr,
@@ -198,12 +196,12 @@ void WheelMainMenuController::ShowGift() {
     case RandomCard: {
       WheelItemPrize card = GetItemRandomBasic(wheelRandomCard);
       if (card.additionItem == RandomShipCard) {
-        auto& ships = Catalogues().dataShips->itemDatas;
+        auto& ships = Tables().dataShips->itemDatas;
         Ref ship = ships.at(Random::Range(0, static_cast<int>(ships.size())));
         Wallet().AddCardShip(ship->ID, 2);
         view.ShowItemRewardCustom(card, ship->itemSprite, true, 2, 0);
       } else {
-        auto& wingmen = Catalogues().dataMiniShips->miniShipData;
+        auto& wingmen = Tables().dataMiniShips->miniShipData;
         Ref wingman = wingmen.at(Random::Range(0, static_cast<int>(wingmen.size())));
         Wallet().AddCardMiniShip(wingman->ID, 1);
         view.ShowItemRewardCustom(card, wingman->miniSprite, true, 1, 0);
@@ -216,7 +214,7 @@ void WheelMainMenuController::ShowGift() {
         int coins = Random::Range(1000, 10000);
         Wallet().AddValueItem(Coin, coins, "");
         WheelItemPrize shown{.additionItem = Coin, .icon = ticket.icon, .valueResult = 1};
-        view.ShowItemRewardCustom(shown, Catalogues().GetSpriteItem(Coin), false, coins, RewardDaily::kNoCard);
+        view.ShowItemRewardCustom(shown, Tables().GetSpriteItem(Coin), false, coins, RewardDaily::kNoCard);
       } else {
         Wallet().AddShipRent(idRentShip, 1);
         Ref rentals = Wallet().dataRentShip;

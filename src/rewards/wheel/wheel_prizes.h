@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/kinds.h"
+#include "core/kinds.h"
 
 struct WheelItemPrize {
   float maxWeight = 1;

@@ -1,7 +1,7 @@
 // The promotion server's list of our other apps, as the panel of other games shows it.
 #pragma once
 
-#include "data/store/stored.h"
+#include "core/store/stored.h"
 #include "platform/online/web.h"
 
 ENUM(CreativeType, Image, Gif, Video);

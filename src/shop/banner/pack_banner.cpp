@@ -7,6 +7,7 @@
 #include "data/ships/shop_data.h"
 #include "menus/home/home_panel.h"
 #include "shop/pack_controller.h"
+#include "shop/shop_game_controller.h"
 
 FIELDS(ItemPack, namePack, iconPack, isOnCoolDown, coolDown, isPack, typePack);
 FIELDS(ConditionAutoScroll, typeCondition, conditionEvolution);

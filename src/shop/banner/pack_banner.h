@@ -2,7 +2,7 @@
 // before each slide, from its own list and from the sale tab's rows that may show.
 #pragma once
 
-#include "shop/info_pack_inapp.h"
+#include "data/info_pack_inapp.h"
 #include "shop/offer_conditions.h"
 
 /// One entry of the banner.

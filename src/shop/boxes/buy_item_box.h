@@ -1,8 +1,8 @@
 // One support item for crystals, in bundles of 3, 9 and 18, each price lowered by the VIP discount on support items.
 #pragma once
 
+#include "core/kinds.h"
 #include "core/popups/base_box.h"
-#include "data/kinds.h"
 
 class BuyItemBox : public BaseBox {
  public:

@@ -3,6 +3,7 @@
 #include "core/constants/string_helper.h"
 #include "core/events/event_dispatcher.h"
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "data/config.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
@@ -20,8 +21,6 @@ OPERATIONS(SaleCrystalIapBox, ShowShopCrystal);
 OPERATIONS(OverCoinToBuyDiamodBox, Buy);
 
 namespace {
-
-Ref<InappController> Grants() { return GameController::instance->iapController; }
 
 int Amount(const InfoPackInapp& pack) { return pack.items.empty() ? 0 : pack.items.front().amount; }
 int OneTimeAmount(const InfoPackInapp& pack) {
@@ -47,7 +46,7 @@ Ref<SuggestBuyDiamodBox> SuggestBuyDiamodBox::Show(int diamodRequire, Action act
   moreActionOff = std::move(actionOff);
   isBought = false;
   std::vector<const InfoPackInapp*> crystals;
-  for (const InfoPackInapp& pack : Grants()->inAppdatabase->InappList) {
+  for (const InfoPackInapp& pack : Grants().inAppdatabase->InappList) {
     if (pack.isPackCrystalOnly) crystals.push_back(&pack);
   }
   if (crystals.empty()) return this;
@@ -75,12 +74,12 @@ Ref<SuggestBuyDiamodBox> SuggestBuyDiamodBox::Show(int diamodRequire, Action act
   }
   valuePackText->text = std::to_string(amount);
   if (GameController::instance->isOnSaleCrystal) ActiveSaleWeekedOffer(*chosen, true);
-  priceText->text = Grants()->GetPrice(chosen->inappID);
+  priceText->text = Grants().GetPrice(chosen->inappID);
   buyButton->onClick.Clear();
   buyButton->onClick.Add({this, [this, id = chosen->inappID] {
                             if (IsClosing()) return;
                             myIAPID = id;
-                            Grants()->BuyCoin(id);
+                            Grants().BuyCoin(id);
                           }});
   return this;
 }
@@ -108,7 +107,7 @@ void SuggestBuyDiamodBox::OnIAPBuySuccess(const std::string& senderID, const std
   // The caller goes on once the contents of the purchase have been seen. The grant shows them after this event, so
   // the continuation waits for that popup's own close step.
   if (moreActionOff) {
-    Grants()->PassOnAfterContents(std::exchange(moreActionOff, nullptr));
+    Grants().PassOnAfterContents(std::exchange(moreActionOff, nullptr));
   }
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/popups/base_box.h"
-#include "shop/info_pack_inapp.h"
+#include "data/info_pack_inapp.h"
 
 /// Offers the smallest crystal product that covers a shortfall, to take on the spot.
 class SuggestBuyDiamodBox : public ShrinkingBox {

@@ -5,10 +5,10 @@
 #include "core/root/game_controller.h"
 #include "core/timing/time_manager.h"
 #include "data/data_contants.h"
+#include "data/info_pack_inapp.h"
 #include "data/user_profile.h"
 #include "rewards/gifts/gift.h"
 #include "rewards/popups/reward_daily.h"
-#include "shop/info_pack_inapp.h"
 
 FIELDS(MissionDailyIap, lsReward);
 FIELDS(DailyIap, id, day, nameMission, description, amountRequirement, mission, icon);

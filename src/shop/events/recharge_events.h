@@ -7,7 +7,7 @@
 // events page always begins the week's bookkeeping.
 #pragma once
 
-#include "data/store/stored.h"
+#include "core/store/stored.h"
 #include "rewards/cells/reward_global_item.h"
 
 struct InfoPackInapp;

@@ -1,5 +1,6 @@
 #include "shop/offers/sale_manager_controller.h"
 
+#include "core/root/root_parts.h"
 #include "core/timing/time_manager.h"
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
@@ -9,6 +10,7 @@
 #include "shop/boxes/sale_ship_box.h"
 #include "shop/offers/segment_user_controller.h"
 #include "shop/pack_controller.h"
+#include "shop/shop_game_controller.h"
 
 COMPONENT(SaleManagerController, Component, MaxTurnPlaySellShip, numDayShowStarterPack_MainHome,
           delayTime_ShowPlayerEvoleShip_NotEnoughCard, delayTime_ShowPlayerEvoleMS_NotEnoughCard);
@@ -19,9 +21,8 @@ namespace {
 
 constexpr int kStarterShip = 5;  // the starter pack's
 
-Ref<GameController> Root() { return GameController::instance; }
-Ref<PackController> Packs() { return Root()->packController; }
-Ref<UserProfile> Profile() { return Root()->userProfile; }
+Ref<PackController> Packs() { return Root().packController; }
+Ref<UserProfile> Profile() { return Root().userProfile; }
 bool BelowTopRank(Rank rank) { return rank < Data::GetMaxRank(); }
 
 void SetSaleTarget(int id, TypePlane type) {
@@ -39,14 +40,14 @@ void SaleManagerController::SetNumTurnPlaySellShip(int count) {
 }
 
 bool SaleManagerController::ShowPopupEndGame() {
-  if (Root()->isTestLevel || !GameplayController::Instance) return false;
-  const std::vector<int>& show = Root()->configEndGameShowLevel->show_endgame;
+  if (Root().isTestLevel || !GameplayController::Instance) return false;
+  const std::vector<int>& show = Root().configEndGameShowLevel->show_endgame;
   int level = GameplayController::Instance->levelIndex;
   if (level < 0 || level >= static_cast<int>(show.size())) return false;
   int id = show[level];
 
-  Ref segments = Root()->segmentUserController;
-  const SegmentArrays& rates = *Root()->configEndGameShowRate;
+  Ref segments = Root().segmentUserController;
+  const SegmentArrays& rates = *Root().configEndGameShowRate;
   const std::vector<int>* sequence = nullptr;
   if (segments->CheckSegment(TypeSegment::NewUser))
     sequence = &rates.newUser;
@@ -70,14 +71,14 @@ bool SaleManagerController::ShowPopupEndGame() {
 }
 
 bool SaleManagerController::ShowPackEndGame(int id) {
-  const std::vector<PackEndGameElement>& table = Root()->segmentUserController->dataPackEndGame->datas;
+  const std::vector<PackEndGameElement>& table = Root().segmentUserController->dataPackEndGame->datas;
   if (id < 1 || id > static_cast<int>(table.size())) return false;
   const PackEndGameElement& entry = table[id - 1];
-  if (!entry.items.empty()) Root()->crystalBonus = entry.items.front().amount;
+  if (!entry.items.empty()) Root().crystalBonus = entry.items.front().amount;
 
   bool ok = true;
   if (id == 1 || id == 17 || id == 18) {
-    Root()->isCrystalBonusEndGame = false;
+    Root().isCrystalBonusEndGame = false;
     if (id == 18) {
       std::vector<int> wingmen = Profile()->GetMiniShipUnLocked();
       if (wingmen.empty()) return false;
@@ -87,13 +88,13 @@ bool SaleManagerController::ShowPackEndGame(int id) {
     } else if (id == 17) {
       std::vector<int> ships = Profile()->GetShipUnLocked();
       if (ships.empty()) return false;
-      int target = Root()->dataContants->dataShips->GetIDShipUnlockLater();
+      int target = Root().dataContants->dataShips->GetIDShipUnlockLater();
       if (target == -1) target = Random::Range(0, static_cast<int>(ships.size()));
       SetSaleTarget(target, TypePlane::Ship);
       ok = BelowTopRank(Data::GetRankShip(target));
     }
   } else {
-    Root()->isCrystalBonusEndGame = true;
+    Root().isCrystalBonusEndGame = true;
   }
   if (entry.isOff) return false;
 
@@ -140,7 +141,7 @@ void SaleManagerController::ShowSellHandle(int idShip) {
 
 bool SaleManagerController::ShowSellShip() {
   if (Data::IdShipRent.Get() != -1) return ShowSellShipRent();
-  if (Root()->dataContants->dataShips->isShopUnlockedAll()) return false;
+  if (Root().dataContants->dataShips->isShopUnlockedAll()) return false;
   bool shown = ShowSellShipRandom();
   SetNumTurnPlaySellShip(0);
   return shown;
@@ -153,7 +154,7 @@ bool SaleManagerController::ShowSellShipRent() {
     SetNumTurnPlaySellShip(0);
     return true;
   }
-  if (Root()->dataContants->dataShips->isShopUnlockedAll()) return false;
+  if (Root().dataContants->dataShips->isShopUnlockedAll()) return false;
   bool shown = ShowSellShipRandom();
   SetNumTurnPlaySellShip(0);
   return shown;
@@ -161,7 +162,7 @@ bool SaleManagerController::ShowSellShipRent() {
 
 bool SaleManagerController::ShowSellShipRandom() {
   std::vector<int> locked;
-  for (const Ref<InfinityItemData>& ship : Root()->dataContants->dataShips->itemDatas) {
+  for (const Ref<InfinityItemData>& ship : Root().dataContants->dataShips->itemDatas) {
     if (!ship->IsUnLocked()) locked.push_back(ship->ID);
   }
   if (locked.empty()) return false;
@@ -170,8 +171,8 @@ bool SaleManagerController::ShowSellShipRandom() {
 }
 
 void SaleManagerController::ShowPopupSaleMainHome() {
-  if (!Root()->segmentUserController->CheckSegment(TypeSegment::SpendUser) || Data::indexShipUnlock.Get() <= 0) return;
-  Ref ships = Root()->dataContants->dataShips;
+  if (!Root().segmentUserController->CheckSegment(TypeSegment::SpendUser) || Data::indexShipUnlock.Get() <= 0) return;
+  Ref ships = Root().dataContants->dataShips;
   int id = ships->GetIDShipUnlockLater_MainHome();
   Ref ship = ships->FindShip(id);
   if (!ship || ship->IsOpenSaleEvolution() || !Profile()->IsShipUnlock(id) || !BelowTopRank(Data::GetRankShip(id)))
@@ -190,7 +191,7 @@ bool SaleManagerController::ShowPlayerEvoleMS_NotEnoughCard(Action actionClose, 
 }
 
 bool SaleManagerController::ShowNotEnoughCard(bool isShip, Action actionClose, int missing) {
-  const ShopGameElementData* row = Root()->shopGameController->GetDataPackInTabShop(
+  const ShopGameElementData* row = Root().shopGameController->GetDataPackInTabShop(
       TypeTabShop::Popularity, isShip ? TypePack::SSEvolutionPack : TypePack::WSEvolutionPack);
   const StoredDate& lastShown =
       isShip ? lastTimeShowed_ShowPlayerEvoleShip_NotEnoughCard : lastTimeShowed_ShowPlayerEvoleMS_NotEnoughCard;

@@ -3,6 +3,7 @@
 #include <numeric>
 #include <ranges>
 
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "core/timing/time_manager.h"
 #include "data/user_profile.h"
@@ -34,8 +35,6 @@ bool Compare(bool isLess, T value, T require) {
 std::string CounterKey(std::string_view what, int level, GameMode gameMode, ModePlay modePlay) {
   return std::string(what) + std::to_string(level) + NameOf(gameMode) + NameOf(modePlay);
 }
-
-Ref<GameController> Root() { return GameController::instance; }
 
 }  // namespace
 
@@ -115,7 +114,7 @@ void SegmentUserController::Init() {
   }
   segmentUser.timeStartPlayGame = Time::RealNow();
   S::sessionUserToday.Add(1);
-  Root()->isOnButtomPlayVideo = !isOnSegmentVideo || CheckSegment(TypeSegment::FreeUser);
+  Root().isOnButtomPlayVideo = !isOnSegmentVideo || CheckSegment(TypeSegment::FreeUser);
 }
 
 void SegmentUserController::ResetSegmentUser() {
@@ -149,7 +148,7 @@ void SegmentUserController::OnApplicationPause(bool paused) {
 
 void SegmentUserController::GiftChurnUser() {
   if (!isNewGift || !CheckSegment(TypeSegment::ChurnUser)) return;
-  Ref profile = Root()->userProfile;
+  Ref profile = Root().userProfile;
   profile->AddValueItem(ItemType::Diamod, 100, "");
   profile->AddValueItem(ItemType::Energy, 100, "");
   RewardGiftBox::Setup()->ShowComboReward(
@@ -160,7 +159,7 @@ void SegmentUserController::GiftChurnUser() {
 }
 
 void SegmentUserController::SetAmountLoseUser(int level, GameMode gameMode, ModePlay modePlay, bool isWin) {
-  if (Root()->isTestLevel) return;
+  if (Root().isTestLevel) return;
   std::string key = CounterKey("DifficultyCalibrationSegment_", level, gameMode, modePlay);
   if (isWin) {
     Store::SetInt(key, 0);
@@ -169,7 +168,7 @@ void SegmentUserController::SetAmountLoseUser(int level, GameMode gameMode, Mode
   }
   AddToStored(key, 1);
   int losses = Store::GetInt(key, 0);
-  const std::vector<int>& limits = Root()->configDifficultyCalibration->level_difficulty;
+  const std::vector<int>& limits = Root().configDifficultyCalibration->level_difficulty;
   bool step = CheckSegment(TypeSegment::ChurnUser) ||
               (level >= 0 && level < static_cast<int>(limits.size()) && losses > limits[level]);
   if (step) SetAmountReduceLoseUser(level, gameMode, modePlay, false);
@@ -188,7 +187,7 @@ void SegmentUserController::SetAmountReduceLoseUser(int level, GameMode gameMode
 float SegmentUserController::GetReduceLevelUser(int level, GameMode gameMode, ModePlay modePlay) const {
   int steps = GetAmountReduceLoseUser(level, gameMode, modePlay);
   if (isOffSegment || steps < 0) return 0;
-  const DifficultyCalibrationSegmentUser& arrays = *Root()->configDifficultyCalibrationSegmentUser;
+  const DifficultyCalibrationSegmentUser& arrays = *Root().configDifficultyCalibrationSegmentUser;
   const std::vector<int>* values = nullptr;
   switch (segmentUser.segment) {
     case TypeSegment::NewUser:
@@ -211,7 +210,7 @@ float SegmentUserController::GetReduceLevelUser(int level, GameMode gameMode, Mo
 }
 
 void SegmentUserController::ResetDifficultyCalibration() {
-  int levels = static_cast<int>(Root()->configDifficultyCalibration->level_difficulty.size());
+  int levels = static_cast<int>(Root().configDifficultyCalibration->level_difficulty.size());
   for (int level = 0; level < levels; ++level) {
     for (ModePlay mode : {ModePlay::Easy, ModePlay::Normal, ModePlay::Hard})
       SetAmountLoseUser(level, GameMode::MISSION, mode, true);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/root/game_controller.h"
+#include "data/info_pack_inapp.h"
 
 ENUM(TypeSegment, NewUser, ChurnUser, DefaultUser, FreeUser, SpendUser);
 ENUM(TypeConditionSegmentUser, DayPlayGame, SessionUser, TotalTimePlayUser, PurChase);

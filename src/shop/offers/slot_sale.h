@@ -6,6 +6,7 @@
 
 #include "core/root/game_controller.h"
 #include "shop/offer_conditions.h"
+#include "shop/shop_game_controller.h"
 
 class SlotSale;
 class SlotSaleView;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/root/game_controller.h"
+#include "shop/shop_game_controller.h"
 
 class SlotSale;
 struct DataSaleInSlotModel;

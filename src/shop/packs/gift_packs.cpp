@@ -3,6 +3,7 @@
 #include "core/constants/string_helper.h"
 #include "core/events/event_dispatcher.h"
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "data/data_contants.h"
 #include "data/ships/mini_ship_data.h"
@@ -31,8 +32,6 @@ constexpr GiftGoals kGoals[] = {
     {SSColectionGiftPack, 10, 100}, {WSColectionGiftPack, 6, 100},
 };
 
-Ref<UserProfile> Wallet() { return GameController::instance->userProfile; }
-
 bool IsAdventure(TypePack type) {
   return type == AdventureGiftPack_1 || type == AdventureGiftPack_2 || type == AdventureGiftPack_3;
 }
@@ -51,7 +50,7 @@ const GiftGoals* GiftGoals::Of(TypePack type) {
 }
 
 bool GiftGoals::IsMet(int k) const {
-  Ref wallet = Wallet();
+  Ref wallet = &Wallet();
   if (IsAdventure(typePack)) {
     int level = BossLevel(k);
     // The mode rises past a difficulty when the level is beaten at it: Easy beaten reads Normal.
@@ -159,7 +158,7 @@ void GiftPackView::ClaimRewardShip(int ID) {
   Ref button = ClaimButtons()[ID];
   button->interactable = false;
   Store::SetInt(goals.ClaimKey(ID), 1);
-  Wallet()->AddValueItem(ItemType::Diamod, goals.crystals, "");
+  Wallet().AddValueItem(ItemType::Diamod, goals.crystals, "");
   // The effect writes the "+" before the amount.
   GameController::instance->effectItemController->SpawnItemFlyWithTextNum(ItemType::Diamod, button->Position(),
                                                                           std::to_string(goals.crystals));

@@ -6,7 +6,7 @@
 // that nothing (a second tap, the popup drawn again, a clock set back) pays a goal twice.
 #pragma once
 
-#include "shop/info_pack_inapp.h"
+#include "data/info_pack_inapp.h"
 #include "shop/pack_views.h"
 
 /// The goals of one gift pack, for its popup and for the shop's dots.

@@ -3,6 +3,7 @@
 #include "core/constants/string_helper.h"
 #include "core/events/event_dispatcher.h"
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
@@ -20,8 +21,6 @@ COMPONENT(RapidEvolutionPackView, BasePackView, namePlaneTxt, rankCurrentTxt, ra
 
 namespace {
 
-Ref<DataContants> Catalogues() { return GameController::instance->dataContants; }
-
 /// The cards and crystals of the step that leaves `rank`, or nothing when the table has none.
 std::pair<int, int> StepOf(const UpgradeData& table, Rank rank) {
   for (const auto& [key, step] : table.evelutionDatas) {
@@ -38,21 +37,21 @@ InfoRankBuy RapidEvolutionPackController::GetRankEvolutionPack() {
   InfoRankBuy offer;
   Ref wallet = GameController::instance->userProfile;
   if (typePlane == TypePlane::Ship) {
-    Ref ship = Catalogues()->dataShips->FindShip(IDPlane);
+    Ref ship = Tables().dataShips->FindShip(IDPlane);
     if (!ship) return infoRankBuy = offer;
     offer.rankCurrent = PellwickDataManager::GetRankShip(IDPlane);
     std::tie(offer.numCardRequire, offer.priceEvolue) = StepOf(*ship->UpgradeData, offer.rankCurrent);
     // Cut to one decimal, then rounded half up.
-    float product = Catalogues()->dataShipsBase->lstBaseShipData.at(IDPlane).priceBaseCard * offer.numCardRequire;
+    float product = Tables().dataShipsBase->lstBaseShipData.at(IDPlane).priceBaseCard * offer.numCardRequire;
     float tenth = std::trunc(product * 10) / 10;
     int cards = static_cast<int>(tenth) + (tenth - std::trunc(tenth) >= 0.5f ? 1 : 0);
     offer.price = wallet->IsShipUnlock(IDPlane) ? cards + offer.priceEvolue : cards;
   } else if (typePlane == TypePlane::MiniShip) {
-    Ref wingman = Catalogues()->dataMiniShips->FindMiniShip(IDPlane);
+    Ref wingman = Tables().dataMiniShips->FindMiniShip(IDPlane);
     if (!wingman) return infoRankBuy = offer;
     offer.rankCurrent = PellwickDataManager::GetRankMiniShip(IDPlane);
     std::tie(offer.numCardRequire, offer.priceEvolue) = StepOf(*wingman->UpgradeData, offer.rankCurrent);
-    float perCard = static_cast<float>(Catalogues()->dataMiniShipsBase->baseDataMS.at(IDPlane).priceBaseCard);
+    float perCard = static_cast<float>(Tables().dataMiniShipsBase->baseDataMS.at(IDPlane).priceBaseCard);
     int cards = static_cast<int>(perCard * offer.numCardRequire);  // wingmen drop the fraction
     offer.price = wallet->IsMiniShipUnlock(IDPlane) ? cards + offer.priceEvolue : cards;
   }
@@ -99,11 +98,11 @@ void RapidEvolutionPackView::InitState() {
   Ref pack = controller.As<RapidEvolutionPackController>();
   InfoRankBuy offer = pack->GetRankEvolutionPack();
   if (PellwickDataManager::TypePlaneChoiseSale != TypePlane::Ship) {
-    namePlaneTxt->text = Localization::Get(Catalogues()->dataMiniShipsBase->baseDataMS.at(pack->IDPlane).Name);
-    iconPlane->sprite = Catalogues()->dataMiniShips->FindMiniShip(pack->IDPlane)->icon3D;
+    namePlaneTxt->text = Localization::Get(Tables().dataMiniShipsBase->baseDataMS.at(pack->IDPlane).Name);
+    iconPlane->sprite = Tables().dataMiniShips->FindMiniShip(pack->IDPlane)->icon3D;
   } else {
-    namePlaneTxt->text = Localization::Get(Catalogues()->dataShipsBase->lstBaseShipData.at(pack->IDPlane).Name);
-    iconPlane->sprite = Catalogues()->dataShips->FindShip(pack->IDPlane)->icon3D;
+    namePlaneTxt->text = Localization::Get(Tables().dataShipsBase->lstBaseShipData.at(pack->IDPlane).Name);
+    iconPlane->sprite = Tables().dataShips->FindShip(pack->IDPlane)->icon3D;
   }
   iconPlane->SetNativeSize();
   rankCurrentTxt->text = RankText(offer.rankCurrent);

@@ -2,6 +2,7 @@
 
 #include "core/events/event_dispatcher.h"
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "core/timing/time_manager.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
@@ -18,9 +19,7 @@ COMPONENT(PreniumPackBox, BasePackView, remmingTime_Txt);
 
 namespace {
 
-Ref<InappController> Grants() { return GameController::instance->iapController; }
-
-const std::string* ProductOf(TypePack type) { return Grants()->inAppdatabase->IDIAP_Packs.Find(type); }
+const std::string* ProductOf(TypePack type) { return Grants().inAppdatabase->IDIAP_Packs.Find(type); }
 
 DateTime PremiumEnd(DateTime start) { return start + TimeSpan::FromDays(PellwickDataManager::PRENIUM_TOTAL_DAY); }
 
@@ -74,10 +73,10 @@ void StarterPackView::InitState() {
   if (!isInited) return;
   const std::string* id = ProductOf(TypePack::StarterPack);
   std::string product = id ? *id : "";
-  priceTxt->text = Grants()->GetPrice(product);
+  priceTxt->text = Grants().GetPrice(product);
   buyBtn->onClick.Clear();
   buyBtn->onClick.Add({this, [this, product] {
-                         if (!IsClosing()) Grants()->BuyCoin(product);
+                         if (!IsClosing()) Grants().BuyCoin(product);
                        }});
 }
 

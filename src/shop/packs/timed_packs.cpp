@@ -3,6 +3,7 @@
 #include "core/constants/string_helper.h"
 #include "core/events/event_dispatcher.h"
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "core/timing/time_manager.h"
 #include "data/pellwick_data_manager.h"
@@ -20,10 +21,8 @@ COMPONENT(LimitedOffer3View, LimitedOfferView);
 
 namespace {
 
-Ref<InappController> Grants() { return GameController::instance->iapController; }
-
 std::string ProductOf(TypePack type) {
-  const std::string* id = Grants()->inAppdatabase->IDIAP_Packs.Find(type);
+  const std::string* id = Grants().inAppdatabase->IDIAP_Packs.Find(type);
   return id ? *id : "";
 }
 
@@ -51,11 +50,11 @@ void SupplyPackView::InitFirst(Ref<PackBase> pack) {
   std::string product = ProductOf(typePack);
   buyBtn->onClick.Clear();
   buyBtn->onClick.Add({this, [this, product] {
-                         if (!IsClosing()) Grants()->BuyCoin(product);
+                         if (!IsClosing()) Grants().BuyCoin(product);
                        }});
-  priceTxt->text = Grants()->GetPrice(product);
+  priceTxt->text = Grants().GetPrice(product);
   if (!vipPointTxt) return;
-  const InfoPackInapp* record = Grants()->inAppdatabase->GetInfoIAP(product);
+  const InfoPackInapp* record = Grants().inAppdatabase->GetInfoIAP(product);
   vipPointTxt->text = StringHelper::StringColorHexan(std::to_string(record ? record->VipPoint : 0), "#FFF000") + " " +
                       Localization::Get("s_VipPoints");
 }
@@ -92,13 +91,13 @@ void LimitedOfferView::InitState() {
   DateTime end = start + TimeSpan::FromSeconds(PellwickDataManager::TimeLifeLimitedOffer);
   isShowCoolDown = Clock::Now() < end;
   if (isShowCoolDown) remmingTime = timer = static_cast<float>(TimeManager::CaculateTime(Clock::Now(), end));
-  priceTxt->text = std::to_string(Grants()->GetPriceProductNotInapp(fmt::format("limitedoffer{}", index)));
+  priceTxt->text = std::to_string(Grants().GetPriceProductNotInapp(fmt::format("limitedoffer{}", index)));
   buyBtn->onClick.Clear();
   buyBtn->onClick.Add({this, &LimitedOfferView::OnClickBuyNotInapp});
 }
 
 void LimitedOfferView::OnClickBuyNotInapp() {
-  if (controller && !IsClosing()) Grants()->BuyProductNotInapp(ProductOf(controller->typePack));
+  if (controller && !IsClosing()) Grants().BuyProductNotInapp(ProductOf(controller->typePack));
 }
 
 void LimitedOfferView::OnUpdate() {

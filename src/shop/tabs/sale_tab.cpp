@@ -1,6 +1,7 @@
 #include "shop/tabs/sale_tab.h"
 
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "core/timing/time_manager.h"
 #include "data/pellwick_data_manager.h"
@@ -12,8 +13,6 @@ COMPONENT(SaleTabTabElement, SubGiftTabElement, namePack, iconPack, coolDownTxt,
 COMPONENT(SaleTab, Component, parentElements, elementPrefab);
 
 namespace {
-
-Ref<InappController> Grants() { return GameController::instance->iapController; }
 
 constexpr int64_t kWeek = 604800;  // seconds
 
@@ -30,7 +29,7 @@ void SaleTabTabElement::InitState(const ShopGameElementData* data) {
   dataElement = data;
   if (!data->IsInvailCondition()) return SetActive(false);
   isBuyOver = false;
-  infoIAP = Grants()->inAppdatabase->GetInfoProduct(data->inappID);
+  infoIAP = Grants().inAppdatabase->GetInfoProduct(data->inappID);
   if (coolDownTxt) coolDownTxt->SetActive(true);
   if (bestSellerObj) bestSellerObj->SetActive(data->isBestSeller);
   iconPack->sprite = data->icon;
@@ -46,7 +45,7 @@ void SaleTabTabElement::InitState(const ShopGameElementData* data) {
   buttonBuyDiamod->SetActive(false);
   if (!infoIAP->isIAP()) {
     buttonBuy->SetActive(false);
-    int price = Grants()->GetPriceProductNotInapp(data->inappID);
+    int price = Grants().GetPriceProductNotInapp(data->inappID);
     priceDiamodTxt->text = std::to_string(price);
     buttonBuyDiamod->SetActive(true);
     buttonBuyDiamod->onClick.Clear();
@@ -60,7 +59,7 @@ void SaleTabTabElement::InitState(const ShopGameElementData* data) {
     priceTxt->text = MoneyPrice();
     if (data->isSale) {
       originPriceMoney->SetActive(true);
-      originPriceMoneyTxt->text = Grants()->GetPriceOriginSale(data->inappID);
+      originPriceMoneyTxt->text = Grants().GetPriceOriginSale(data->inappID);
     }
   }
 

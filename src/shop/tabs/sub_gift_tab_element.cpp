@@ -3,6 +3,7 @@
 #include "core/constants/string_helper.h"
 #include "core/events/event_dispatcher.h"
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "shop/inapp_controller.h"
 #include "shop/offers/slot_sale_scene_controller.h"
@@ -13,8 +14,6 @@ COMPONENT(SubGiftTabElement, Component, purchasedObj, noifiObj, vipPointTxt, pri
 COMPONENT(SubGiftTab, Component, element);
 
 namespace {
-
-Ref<InappController> Grants() { return GameController::instance->iapController; }
 
 std::string_view DetailKey(TypeLifeSale kind) {
   using enum TypeLifeSale;
@@ -45,9 +44,9 @@ void SubGiftTabElement::BindButtons() {
 }
 
 std::string SubGiftTabElement::MoneyPrice() const {
-  const std::string* starter = Grants()->inAppdatabase->IDIAP_Packs.Find(TypePack::StarterPack);
-  return starter && *starter == dataElement->inappID ? Grants()->GetPriceSpecial(TypePack::StarterPack)
-                                                     : Grants()->GetPrice(dataElement->inappID);
+  const std::string* starter = Grants().inAppdatabase->IDIAP_Packs.Find(TypePack::StarterPack);
+  return starter && *starter == dataElement->inappID ? Grants().GetPriceSpecial(TypePack::StarterPack)
+                                                     : Grants().GetPrice(dataElement->inappID);
 }
 
 void SubGiftTabElement::InitState(const ShopGameElementData* data) {
@@ -55,7 +54,7 @@ void SubGiftTabElement::InitState(const ShopGameElementData* data) {
   dataElement = data;
   if (!data->IsInvailCondition()) return SetActive(false);
   isBuyOver = false;
-  infoIAP = Grants()->inAppdatabase->GetInfoProduct(data->inappID);
+  infoIAP = Grants().inAppdatabase->GetInfoProduct(data->inappID);
   if (bestSellerObj) bestSellerObj->SetActive(data->isBestSeller);
   BindButtons();
   if (!infoIAP) return;

@@ -11,6 +11,14 @@ class Boss19Test : public RosterArena {
   int Out() const {
     return static_cast<int>(std::ranges::count_if(Rocks()->listObstacle, [](auto rock) { return rock->IsActive(); }));
   }
+  /// Where the landing marks stand.
+  static std::vector<Vec2> Marks() {
+    std::vector<Vec2> marks;
+    for (Ref sprite : Scene::FindAll<SpriteRenderer>()) {
+      if (sprite->sprite && sprite->sprite->Name() == "landing") marks.push_back(Vec2(sprite->Position()));
+    }
+    return marks;
+  }
 };
 
 // Throw-out and launch turns take turns; a launch hurls half of the rocks, walking round all but the last.
@@ -47,6 +55,32 @@ TEST_F(Boss19Test, ThrowsItsRocksOutCallsThemHomeAndThenHurlsHalfOfThem) {
     EXPECT_NEAR(glm::length(rock->m_rigidbody2D->velocity), rock->attackMoveSpeed, 1e-3f);
     EXPECT_LT(rock->m_rigidbody2D->velocity.y, 0) << "down, at the ship";
   }
+}
+
+// A rock appears close to the ship, so each landing is marked from the warning on, and each mark goes as its rock lands
+// there; a turn cut short takes its marks with it.
+TEST_F(Boss19Test, MarksWhereEachRockWillLandUntilItLands) {
+  PlayUnharmed();
+  Call(19);
+  const auto& rocks = Rocks()->listObstacle;
+  boss->CallActionAttack(0);
+  Run(0.1s);
+  std::vector<Vec2> marks = Marks();
+  ASSERT_EQ(marks.size(), rocks.size()) << "one a rock, with the warning";
+  ASSERT_TRUE(RunUntil([&] { return rocks[0]->IsActive(); }));
+  EXPECT_NEAR(glm::distance(Vec2(rocks[0]->Position()), marks[0]), 0, 0.05f) << "it lands on its mark";
+  EXPECT_EQ(Marks().size(), rocks.size() - 1);
+  ASSERT_TRUE(RunUntil([&] { return Out() == std::ssize(rocks); }));
+  EXPECT_TRUE(Marks().empty());
+
+  ASSERT_TRUE(RunUntil([&] { return !IsAttacking(0); }, 10s));
+  for (Ref rock : rocks) rock->TakeDamage(rock->durability, false);  // all shot down: the next turn throws again
+  boss->CallActionAttack(0);
+  Run(0.3s);
+  EXPECT_EQ(Marks().size(), rocks.size());
+  boss->TakeDamage(boss->HP * 10, false);
+  Run(0.1s);
+  EXPECT_TRUE(Marks().empty()) << "the boss fell before its rocks were out";
 }
 
 TEST_F(Boss19Test, ADockedRockShotBelowSevenTenthsHurlsItselfButNotOnItsWayHome) {

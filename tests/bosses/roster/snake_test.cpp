@@ -33,6 +33,21 @@ TEST_F(SnakeTest, ItLaysOutItsBodySwimsInAndLeavesTheBossOnItsHead) {
   EXPECT_NE(body->bodyParts.back()->Position(), tail) << "the body follows";
 }
 
+// The HUD covers the top 160 px of the field (the counters and the boss's bar); the head, 0.75 high above its
+// middle, keeps below it on every path, so that its crest, where it hurts, is never hidden.
+TEST_F(SnakeTest, ItsHeadNeverSwimsUnderTheHud) {
+  PlayUnharmed();
+  Call(11);
+  Ref head = Body()->bodyParts.front();
+  float top = Camera::View().Center().y + Camera::View().Size().y / 2 - 160 / 128.f, highest = -10;
+  ASSERT_TRUE(RunUntil([&] { return Body()->setRun; }, 5s));
+  for (int step = 0; step < 1600; ++step) {  // 80 s
+    Run(0.05s);
+    highest = std::max(highest, head->Position().y + 0.75f);
+  }
+  EXPECT_LT(highest, top);
+}
+
 // The paths come in the editor's order first; each sets the runner's pace, and the spawning one stops the snake.
 TEST_F(SnakeTest, EachPathSetsThePaceAndTheSpawningPathCoilsItForNineWaves) {
   PlayUnharmed();

@@ -155,6 +155,21 @@ TEST_F(EndViews, DefeatShowsHowFarThePlayerGotAndPaysNothing) {
   }
 }
 
+// The ship that rides the bar flies ahead of its fill, so that a small share of damage still shows.
+TEST_F(EndViews, TheDefeatBarsShipLeavesEvenASmallFillInSight) {
+  PlayEmptySky(GameMode::BOSS_MODE, 0);
+  level->gameScene->percentHealthBoss = 1 - 0.0816f;
+  level->LoseGame();
+  Run(2s);
+  Ref defeat = level->gameScene->loseView;
+  ASSERT_FLOAT_EQ(defeat->progressLevelImg->fill, 0.08f);
+  Ref fill = defeat->progressLevelImg;
+  float fillEnd = fill->Parent()->LocalPosition().x - fill->Size().x / 2 + fill->fill * fill->Size().x;
+  float shipTail = defeat->planeImg->LocalPosition().x - defeat->planeImg->Size().x / 2;
+  EXPECT_GE(shipTail, fillEnd - 2);
+  EXPECT_LT(shipTail, fillEnd + 8) << "and it rides right at its end";
+}
+
 TEST_F(EndViews, AnEndlessRunPaysItsKillsAndTheMilestonesReachedAtItsOwnDifficulty) {
   GameUtils::DifficultyEndless = 1;
   PlayEmptySky(GameMode::ENDLESS);

@@ -41,11 +41,6 @@ Routine BossTypeAController::CrBossAppear() {
   actions_.Begin(startActionIndex);
 }
 
-void BossTypeAController::OnUpdate() {
-  PathBossController::OnUpdate();
-  if (currentHP > 0) CountDownIdle();
-}
-
 void BossTypeAController::TakeDamage(float dame, bool) {
   if (!canTakeDamage) return;
   currentHP -= dame;

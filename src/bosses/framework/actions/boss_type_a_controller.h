@@ -21,7 +21,6 @@ class BossTypeAController : public PathBossController {
 
  protected:
   void OnFirstFrame() override;
-  void OnUpdate() override;
   void Validate(Validator& validator) const override;
   void OnBossDeath() override;
   void GameEndWork() override;

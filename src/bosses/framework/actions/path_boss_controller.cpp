@@ -21,11 +21,6 @@ void PathBossController::OnFirstFrame() {
   myBox = Get<Collider>();
 }
 
-void PathBossController::OnUpdate() {
-  BaseBossController::OnUpdate();
-  if (_currentDelayEffectHurt > 0) _currentDelayEffectHurt -= Time::Delta();
-}
-
 void PathBossController::ShakeCamera(float seconds) const {
   if (shakeCam) GameplayController::Instance->inputManager->ShakeCamOnDam(seconds, 1, /*disableControl=*/false);
 }
@@ -67,17 +62,19 @@ void PathBossController::BossMoveIdle(float time, Action then) {
   onIdleEnd = then;
   skeletonAnimation->SetAnimation(idleAnimLayer, idleAnimation, /*loop=*/true);
   FlyPath(idlePath, /*eased=*/false, /*looped=*/true);
+  idling_.Stop();
+  if (time > 0) idling_ = Start(Idle());  // one of no time idles until told otherwise
 }
 
-bool PathBossController::CountDownIdle() {
-  if (currentIdleTime <= 0 || (currentIdleTime -= Time::Delta()) > 0) return false;
-  std::exchange(onIdleEnd, nullptr)();  // taken first: what it starts may idle again at once
-  return true;
+Routine PathBossController::Idle() {
+  co_await CountDown(currentIdleTime);
+  if (IsFighting()) std::exchange(onIdleEnd, nullptr)();  // taken first: what it starts may idle again at once
 }
 
 void PathBossController::Hurt() {
   if (_currentDelayEffectHurt > 0) return;
   _currentDelayEffectHurt = delayEffectHurt;
+  Start(CountDown(_currentDelayEffectHurt));
   HurtEffect();
 }
 

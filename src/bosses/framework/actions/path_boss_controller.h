@@ -23,7 +23,6 @@ class PathBossController : public BaseBossController {
 
  protected:
   void OnFirstFrame() override;
-  void OnUpdate() override;
   void Validate(Validator& validator) const override;
 
   /// Shakes the camera, places the boss at the start of its appear path and flies it, then does `then`.
@@ -32,8 +31,9 @@ class PathBossController : public BaseBossController {
   Routine PlayAppearAnimation();
   /// A path tween from where the boss is; the newest becomes `moveTweener`.
   Tween FlyPath(const MovePath& path, bool eased, bool looped);
-  /// Lowers the idle countdown, and does what comes after it when it runs out. Gives whether it ran out.
-  bool CountDownIdle();
+  /// Whether an idle that runs out goes on to what comes after it.
+  virtual bool IsFighting() const { return currentHP > 0; }
+  Routine Idle();
   /// A flash, unless one came less than `delayEffectHurt` ago.
   void Hurt();
   virtual void HurtEffect();
@@ -46,6 +46,7 @@ class PathBossController : public BaseBossController {
   virtual void HandleEvent(Ref<TrackEntry> entry, const std::string& event) {}
 
   Tween moveTweener, hurtTweener;
+  Task idling_;
   bool appearCompleted = false;
   float currentIdleTime = 0;  // seconds
   Action onIdleEnd;

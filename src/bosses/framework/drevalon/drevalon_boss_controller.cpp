@@ -9,7 +9,7 @@
 #include "enemies/bullets/bullet_container.h"
 #include "level/effects/effect_container.h"
 #include "level/flow/gameplay_controller.h"
-#include "level/game_event.h"
+#include "core/events/game_event.h"
 #include "level/hud/game_scene.h"
 #include "level/hud/warning_panel.h"
 #include "level/waves/path_data.h"

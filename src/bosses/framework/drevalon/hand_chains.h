@@ -68,7 +68,7 @@ class HandTargetMovement : public Component {
   Vec3 targetPos{0};
 
  private:
-  void OnUpdate() override;
+  void OnUpdate() override;  // follows the frame: it waits for a ship to aim at
   void OnFixedUpdate() override;
 
   Ref<SceneObject> target;

@@ -26,16 +26,14 @@ void CustomAttackConfigA::OnGunShot() const {
   if (playEfxPerShoot && efxShooting) efxShooting->Play();
 }
 
-void CustomAttackConfigB::Prepare(Ref<Object> holder) {
+bool CustomAttackConfigB::Prepare(Ref<Object> holder) {
   delayLeft = delayAttack;
-  if (delayLeft <= 0) return Start(holder);
+  if (delayLeft <= 0) {
+    Start(holder);
+    return false;
+  }
   if (efxPrepShooting) efxPrepShooting->Play();
-}
-
-void CustomAttackConfigB::CountDown(Ref<Object> holder) {
-  if (delayLeft <= 0 || (delayLeft -= Time::Delta()) > 0) return;
-  CancelDelay();
-  Start(holder);
+  return true;
 }
 
 void CustomAttackConfigB::CancelDelay() {

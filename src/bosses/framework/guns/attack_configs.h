@@ -22,12 +22,10 @@ struct CustomAttackConfigA : CustomAttackConfig {
 struct CustomAttackConfigB : CustomAttackConfigA {
   Optional<Particles> efxPrepShooting;
   float delayAttack = 0;  // seconds
-  float delayLeft = 0;
+  float delayLeft = 0;    // of the delay, which the holder counts down
 
-  /// Starts the gun, or its delay.
-  void Prepare(Ref<Object> holder);
-  /// Once a frame.
-  void CountDown(Ref<Object> holder);
+  /// Starts the gun, or shows that it is about to; true when the holder is to count its delay down.
+  bool Prepare(Ref<Object> holder);
   void CancelDelay();
 };
 

@@ -48,7 +48,7 @@ class BossLighting : public BaseLazerBehaviour {
   void OnEnable() override { _loopTemp = Loop; }
   void OnDisable() override { StopRoutines(); }
   void OnFirstFrame() override;
-  void OnUpdate() override;
+  void OnUpdate() override;  // follows the frame: the bolt is cast down to what it meets
   float Range() const override;
   void UpdateObjectBoxCollider(float range) override;
 

@@ -22,7 +22,7 @@ class MissionBossTypeB : public BaseBossFSM {
   void Validate(Validator& validator) const override;
 
  private:
-  FSMManager fsmPhase;
+  FSMManager fsmPhase{this};
   int _currentBossPhaseIndex = 0;
 };
 

@@ -105,8 +105,8 @@ void BossObstacle::TakeDamageLava(float damage, float perSeconds, float timeEffe
 
 void SimpleBossObstacle::OnFirstFrame() { currentDurability = durability; }
 
+// Follows the frame: it goes once it has left the view.
 void SimpleBossObstacle::OnUpdate() {
-  hurtCooldown -= Time::Delta();
   Bounds view = Camera::View(), body = m_renderer->WorldBounds();
   bool isGone = body.max.x < view.min.x - offsetCull || body.min.x > view.max.x + offsetCull ||
                 body.min.y > view.max.y + offsetCull || body.max.y < view.min.y - offsetCull;
@@ -129,6 +129,7 @@ void SimpleBossObstacle::TakeDamage(float dame, bool) {
   if ((currentDurability -= dame) <= 0) Despawn(/*force=*/false);
   if (hurtCooldown > 0) return;
   hurtCooldown = delayEffectHurt;
+  Start(CountDown(hurtCooldown));
   Flash();
 }
 
@@ -151,7 +152,7 @@ void BossObstacleProtectState::Validate(Validator& validator) const {
 void BossObstacleProtectState::OnEnter() {
   BossCustomShootStateA::OnEnter();
   isStateRunning = true;
-  disposable = bossController->Start(SpawnObstacles());
+  disposable = Run(SpawnObstacles());
 }
 
 Routine BossObstacleProtectState::SpawnObstacles() {
@@ -165,5 +166,4 @@ Routine BossObstacleProtectState::SpawnObstacles() {
 void BossObstacleProtectState::OnExit() {
   BossCustomShootStateA::OnExit();
   isStateRunning = false;
-  disposable.Stop();
 }

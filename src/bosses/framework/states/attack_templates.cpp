@@ -54,15 +54,16 @@ void BaseBossAttackStateTemplateB::SetState(AttackState state) {
     _currentAttackTime = attackTime;
     StartAttack();
     Play(BaseBossFSM::idleAnimLayer, attackAnim, /*loop=*/true, animSpeed);
+    Run(Phase(_currentAttackTime, AttackState::EndAttack));
   } else if (state == AttackState::EndAttack) {
     StopAttack();
     WindDown();
   }
 }
 
-void BaseBossAttackStateTemplateB::OnUpdate() {
-  if (_currentState != AttackState::Attack) return;
-  if ((_currentAttackTime -= Time::Delta()) <= 0) SetState(AttackState::EndAttack);
+Routine BaseBossAttackStateTemplateB::Phase(float& seconds, AttackState next) {
+  co_await CountDown(seconds);
+  SetState(next);
 }
 
 void BaseBossAttackStateTemplateB::OnAnimationComplete(Ref<TrackEntry> entry) {
@@ -103,14 +104,10 @@ void BaseBossAttackStateTemplateE::SetState(AttackState state) {
   if (state == AttackState::Alert) {
     currentAlertTime = alertTime;
     if (ptcsAlert) ptcsAlert->Play();
+    Run(Phase(currentAlertTime, AttackState::StartAttack));
   }
   if (state == AttackState::Attack && ptcsAlert) ptcsAlert->Stop();
   BaseBossAttackStateTemplateC::SetState(state);
-}
-
-void BaseBossAttackStateTemplateE::OnUpdate() {
-  if (_currentState != AttackState::Alert) return BaseBossAttackStateTemplateC::OnUpdate();
-  if ((currentAlertTime -= Time::Delta()) <= 0) SetState(AttackState::StartAttack);
 }
 
 void BaseBossAttackStateTemplateE::OnExit() {

@@ -39,7 +39,6 @@ class BaseBossAttackStateTemplateB : public BaseBossAttackStateTemplateA {
   float animSpeed = 1;  // of the loop
 
   void OnEnter() override;
-  void OnUpdate() override;
   void OnAnimationComplete(Ref<TrackEntry> entry) override;
   void CheckNames(const SkeletonCheck& check) const override;
 
@@ -48,6 +47,8 @@ class BaseBossAttackStateTemplateB : public BaseBossAttackStateTemplateA {
   virtual AttackState FirstPhase() const { return AttackState::StartAttack; }
   /// What follows the loop.
   virtual void WindDown() { GoIdle(overideIdleTime); }
+  /// Counts `seconds`, a field of this state, down frame by frame, and then enters `next`.
+  Routine Phase(float& seconds, AttackState next);
 };
 
 /// With an end animation.
@@ -86,7 +87,6 @@ class BaseBossAttackStateTemplateE : public BaseBossAttackStateTemplateC {
   float alertTime = 1.5f;  // seconds before the start animation
   Optional<Particles> ptcsAlert;
 
-  void OnUpdate() override;
   void OnExit() override;
 
  protected:
@@ -94,7 +94,7 @@ class BaseBossAttackStateTemplateE : public BaseBossAttackStateTemplateC {
   AttackState FirstPhase() const override { return AttackState::Alert; }
 
  private:
-  float currentAlertTime = 0;
+  float currentAlertTime = 0;  // seconds left
 };
 
 class BossStateCShootATemplateB : public WithGuns<BaseBossAttackStateTemplateB> {};

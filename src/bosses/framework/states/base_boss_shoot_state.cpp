@@ -26,16 +26,18 @@ void BaseBossShootStateA::OnEnter() {
 void BaseBossShootStateA::BeginClock() {
   _currentAttackTime = GetAttackTime();
   Play(attackAnimLayer, attackAnim, /*loop=*/IsTimed(), animSpeed);
+  if (IsTimed() && _currentAttackTime > 0) Run(Clock());
+}
+
+Routine BaseBossShootStateA::Clock() {
+  co_await CountDown(_currentAttackTime);
+  EndState();
 }
 
 void BaseBossShootStateA::BeginMove(float delay) {
   if (!useMovePath || bossController->isClone) return;
   KillTweens(bossController->GetNode());
   bossController->Drift(movePath).Delay(delay);
-}
-
-void BaseBossShootStateA::OnUpdate() {
-  if (IsTimed() && _currentAttackTime > 0 && (_currentAttackTime -= Time::Delta()) <= 0) EndState();
 }
 
 void BaseBossShootStateA::HandleSkeletonEvent(Ref<TrackEntry>, const std::string& event) {

@@ -20,7 +20,6 @@ class BaseBossShootStateA : public BaseBossAttackState {
   MovePath movePath;
 
   void OnEnter() override;
-  void OnUpdate() override;
   void OnExit() override;
   void HandleSkeletonEvent(Ref<TrackEntry> entry, const std::string& event) override;
   void OnAnimationComplete(Ref<TrackEntry> entry) override;
@@ -35,7 +34,7 @@ class BaseBossShootStateA : public BaseBossAttackState {
 
   bool IsTimed() const { return handleAttackType == HandleAttackType::Time; }
   float GetAttackTime() const { return randomAttackTime ? Random::Range(attackTime, maxAttackTime) : attackTime; }
-  /// Sets the timer and plays `attackAnim`.
+  /// Plays `attackAnim` and, when the attack lasts a time, counts it down to `EndState`.
   void BeginClock();
   /// Takes `movePath`, if it uses one, in place of all the boss's moves.
   void BeginMove(float delay);
@@ -44,5 +43,8 @@ class BaseBossShootStateA : public BaseBossAttackState {
   /// In its last half second, in which an animation may lead back to idling.
   bool IsWindingDown() const { return IsCurrent() && _currentAttackTime <= 0.5f; }
 
-  float _currentAttackTime = 0;  // seconds left
+  float _currentAttackTime = 0;  // seconds left, which the clock counts down
+
+ private:
+  Routine Clock();
 };

@@ -41,6 +41,11 @@ void BaseBossState::GoIdle(float seconds) const {
   bossController->BossMoveIdle({bossController, [boss = bossController] { boss->CallActionAttack(); }}, seconds);
 }
 
+Routine BaseBossState::AnimationEnds(std::string animation) const {
+  co_await Next(BossSkeleton()->onComplete,
+                [animation](Ref<TrackEntry> entry) { return animation.empty() || entry->name == animation; });
+}
+
 void BaseBossAttackState::CheckNames(const SkeletonCheck& check) const {
   check.Animation(attackAnim);
   check.Layer(attackAnimLayer);

@@ -14,7 +14,8 @@ struct SkeletonCheck {
   void Layer(int track) const;
 };
 
-/// A state in a boss's template. Leaving it ends none of its routines: it stops those that should end in `OnExit`.
+/// A state in a boss's template. What it starts with `Run`, `After` and `Every` ends when it is left; what it starts
+/// on other objects is theirs.
 class BaseBossState : public BaseState {
  public:
   Ref<BaseBossFSM> bossController;
@@ -34,6 +35,19 @@ class BaseBossState : public BaseState {
   void HoldStill(bool still) const;
   /// Idles, for the idle state's own time if 0, and then attacks again; a clone only idles.
   void GoIdle(float seconds) const;
+
+  /// Waits until the boss's skeleton next completes `animation` (an ending or a loop of it), or any animation when
+  /// none is named. It goes on inside the skeleton's call, after `OnAnimationComplete`.
+  Routine AnimationEnds(std::string animation = "") const;
+  /// A routine or timer of this state, which ends when the state is left or the boss goes.
+  Task Run(Routine routine) const { return scope.Start(std::move(routine)); }
+  Task After(Wait delay, Action action) const { return scope.After(delay, std::move(action)); }
+  Task Every(Wait period, Action action, int times = kForever) const {
+    return scope.Every(period, std::move(action), times);
+  }
+  Task Every(Wait firstDelay, Wait period, Action action, int times = kForever) const {
+    return scope.Every(firstDelay, period, std::move(action), times);
+  }
 
   Task disposable;  // for a subclass's timer or routine
 };

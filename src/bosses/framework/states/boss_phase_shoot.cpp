@@ -19,7 +19,7 @@ void BossPhaseShoot::CheckNames(const SkeletonCheck& check) const {
 void BossPhaseShoot::OnEnter() {
   if (isIdleShoot) HoldStill(true);
   if (!isAttackByAnimEvent) {
-    corShot = bossController->Start(FireByClock());
+    corShot = Run(FireByClock());
   } else if (!isEndAttackByAnim) {
     GoIdle(timeShoot + overideIdleTime);
   }

@@ -71,7 +71,7 @@ void BossSpawnEnemiesState::OnEnter() {
 
 void BossSpawnEnemiesState::OnAnimationComplete(Ref<TrackEntry> entry) {
   if (entry->name == attackAnim && !disposable.IsRunning()) {
-    disposable = RunFor(this, Release());
+    disposable = Run(Release());
   } else if (entry->name == endAttackAnim) {
     GoIdle(overideIdleTime);
   }

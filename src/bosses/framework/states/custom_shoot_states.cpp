@@ -66,9 +66,13 @@ void BossCustomShootMutilAnimation::OpenFire() {
   StartGuns();
 }
 
-void BossCustomShootMutilAnimation::OnUpdate() {
-  BossCustomShootStateA::OnUpdate();
-  if (!IsWindingDown() || AttackEntry()->name == thirdAnim) return;
+void BossCustomShootMutilAnimation::OnEnter() {
+  BossCustomShootStateA::OnEnter();
+  Run(WindDown());
+}
+
+Routine BossCustomShootMutilAnimation::WindDown() {
+  co_await Until([this] { return IsWindingDown() && AttackEntry()->name != thirdAnim; });
   Play(attackAnimLayer, thirdAnim, /*loop=*/false);
   StopGuns();
 }
@@ -86,9 +90,14 @@ void BossShootingEndAnim::StartAttack() {
   disposable = After(Seconds(AttackEntry()->Duration()), {this, [this] { StartGuns(); }});
 }
 
-void BossShootingEndAnim::OnUpdate() {
-  BossCustomShootStateA::OnUpdate();
-  if (!IsWindingDown() || anim_back.empty() || std::exchange(isBack, true)) return;
+void BossShootingEndAnim::OnEnter() {
+  BossCustomShootStateA::OnEnter();
+  if (!anim_back.empty()) Run(WindDown());
+}
+
+Routine BossShootingEndAnim::WindDown() {
+  co_await Until([this] { return IsWindingDown() && !isBack; });
+  isBack = true;
   Play(attackAnimLayer, anim_back, /*loop=*/false);
   disposable.Stop();
   StopGuns();

@@ -38,7 +38,7 @@ class BossCustomShootMutilAnimation : public BossCustomShootStateA {
   bool setAnimNoLoop = false;
   std::string secondAnim, thirdAnim;
 
-  void OnUpdate() override;
+  void OnEnter() override;
   void CheckNames(const SkeletonCheck& check) const override;
 
  protected:
@@ -46,6 +46,7 @@ class BossCustomShootMutilAnimation : public BossCustomShootStateA {
 
  private:
   void OpenFire();
+  Routine WindDown();
 };
 
 /// Fires from the pose in which its wind-up ends. `anim_back`, if it has one, plays for the last half second.
@@ -53,7 +54,7 @@ class BossShootingEndAnim : public BossCustomShootStateA {
  public:
   std::string anim_back;
 
-  void OnUpdate() override;
+  void OnEnter() override;
   void CheckNames(const SkeletonCheck& check) const override;
 
  protected:
@@ -61,5 +62,7 @@ class BossShootingEndAnim : public BossCustomShootStateA {
   void StopAttack() override;
 
  private:
+  Routine WindDown();
+
   bool isBack = false;
 };

@@ -9,16 +9,6 @@ RECORD(BossLazerAttack, BaseBossAttackState, totalAttackTime, delayLazer, delayM
 RECORD(BossLazerAttackExtend, BossLazerAttack, listTrelAttackConfig);
 RECORD(BossMutilLaserAttack, BaseBossAttackState, lazer, lazerEffect, alertMid, timeTurnOffEffect);
 
-namespace {
-
-/// An attack's end: a clone waits to be told its next one.
-void EndAttack(Ref<BaseBossFSM> boss, float idleTime) {
-  if (boss->isClone) return boss->BossMoveIdle(nullptr, 0);
-  boss->BossMoveIdle({boss, [boss] { boss->CallActionAttack(); }}, idleTime);
-}
-
-}  // namespace
-
 void BossLightningBeamAttack::Validate(Validator& validator) const {
   validator.Require(attackTime > 0, "attackTime must be above 0, or it never ends");
   validator.Require(!listTargetBeam.empty(), "it needs a target beam");
@@ -29,6 +19,12 @@ void BossLightningBeamAttack::OnEnter() {
   if (standOnAttack && !bossController->isClone) KillTweens(bossController->GetNode());
   Play(attackAnimLayer, attackAnim, /*loop=*/false, animSpeed);
   StartAttack();
+  if (_currentAttackTime > 0) Run(Clock());
+}
+
+Routine BossLightningBeamAttack::Clock() {
+  co_await CountDown(_currentAttackTime);
+  EndState();
 }
 
 void BossLightningBeamAttack::StartAttack() {
@@ -39,11 +35,7 @@ void BossLightningBeamAttack::StopAttack() {
   for (Ref beam : listTargetBeam) beam->StopShoot();
 }
 
-void BossLightningBeamAttack::OnUpdate() {
-  if (_currentAttackTime > 0 && (_currentAttackTime -= Time::Delta()) <= 0) EndState();
-}
-
-void BossLightningBeamAttack::EndState() { EndAttack(bossController, overideIdleTime); }
+void BossLightningBeamAttack::EndState() { GoIdle(overideIdleTime); }
 
 void BossLightningBeamAttack::OnExit() {
   BaseBossAttackState::OnExit();
@@ -63,11 +55,21 @@ void BossLazerAttack::OnEnter() {
     if (config.efxShooting) config.efxShooting->Play();
   }
   if (bossController->isClone) {
-    disposable = bossController->Start(CloneAttack());
+    Run(CloneAttack());
   } else {
     KillTweens(bossController->GetNode());
+    Run(Attack());
   }
   Play(attackAnimLayer, attackAnim, /*loop=*/true, animSpeed);
+}
+
+Routine BossLazerAttack::Attack() {
+  co_await CountDown(currentDelayLazer);
+  if (!movePath.path.empty()) bossController->Drift(movePath).Delay(delayMoveOnStartLazer);
+  FireLazers();
+  currentAttackTime -= delayLazer - currentDelayLazer;  // the warning's time
+  co_await CountDown(currentAttackTime);
+  GoIdle(overideIdleTime);
 }
 
 Routine BossLazerAttack::CloneAttack() {
@@ -82,19 +84,9 @@ void BossLazerAttack::FireLazers() const {
   for (const auto& config : lazerConfigs) config.customShoot->Shoot();
 }
 
-void BossLazerAttack::OnUpdate() {
-  if (bossController->isClone) return;
-  if (currentDelayLazer > 0 && (currentDelayLazer -= Time::Delta()) <= 0) {
-    if (!movePath.path.empty()) bossController->Drift(movePath).Delay(delayMoveOnStartLazer);
-    FireLazers();
-  }
-  if ((currentAttackTime -= Time::Delta()) <= 0) EndAttack(bossController, overideIdleTime);
-}
-
 // The sweep goes on into the idle that follows; the next move takes its place.
 void BossLazerAttack::OnExit() {
   BaseBossAttackState::OnExit();
-  disposable.Stop();
   for (const auto& config : lazerConfigs) {
     if (config.efxShooting) config.efxShooting->Stop();
     config.customShoot->StopShoot();
@@ -119,10 +111,10 @@ void BossMutilLaserAttack::Validate(Validator& validator) const {
 
 void BossMutilLaserAttack::OnEnter() {
   Play(attackAnimLayer, attackAnim, /*loop=*/true, animSpeed);
-  disposable = bossController->Start(Attack());
+  Run(Attack());
 }
 
-// The routine is the state's: leaving the state ends it, so that a laser never comes on for a boss that has moved on.
+// Leaving the state ends the routine, so that a laser never comes on for a boss that has moved on.
 Routine BossMutilLaserAttack::Attack() {
   alertMid->SetActive(true);
   lazerEffect[0]->SetActive(true);
@@ -137,7 +129,7 @@ Routine BossMutilLaserAttack::Attack() {
   co_await Seconds(1);
 
   HideAll();
-  EndAttack(bossController, overideIdleTime);
+  GoIdle(overideIdleTime);
 }
 
 void BossMutilLaserAttack::HideAll() const {
@@ -148,6 +140,5 @@ void BossMutilLaserAttack::HideAll() const {
 
 void BossMutilLaserAttack::OnExit() {
   BaseBossAttackState::OnExit();
-  disposable.Stop();
   HideAll();
 }

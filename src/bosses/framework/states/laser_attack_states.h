@@ -17,7 +17,6 @@ class BossLightningBeamAttack : public BaseBossAttackState {
   std::vector<Ref<TargetBeamCustomShoot>> listTargetBeam;
 
   void OnEnter() override;
-  void OnUpdate() override;
   void OnExit() override;
   void Validate(Validator& validator) const override;
 
@@ -27,7 +26,9 @@ class BossLightningBeamAttack : public BaseBossAttackState {
   void EndState();
 
  private:
-  float _currentAttackTime = 0;
+  Routine Clock();
+
+  float _currentAttackTime = 0;  // seconds left
 };
 
 /// The lasers of its configurations fire after `delayLazer`, and the boss sweeps them along its path.
@@ -40,17 +41,18 @@ class BossLazerAttack : public BaseBossAttackState {
   std::vector<CustomAttackConfig> lazerConfigs;
 
   void OnEnter() override;
-  void OnUpdate() override;
   void OnExit() override;
   void Validate(Validator& validator) const override;
 
  private:
   void FireLazers() const;
+  /// The warning, the lasers and the sweep.
+  Routine Attack();
   /// A clone fires and ends by the clock, and leaves the moves to its owner's boss.
   Routine CloneAttack();
 
-  float currentAttackTime = 0;
-  float currentDelayLazer = 0;
+  float currentAttackTime = 0;  // seconds left
+  float currentDelayLazer = 0;  // seconds left of the warning
 };
 
 /// As `BossLazerAttack`, with bullet patterns all the while.

@@ -67,7 +67,7 @@ void BossIdleState::OnEnter() {
   }
   currentIdleTime = bossController->currentIdleTime > 0 ? bossController->currentIdleTime : idleTime;
   currentIdleTime += Random::Range(randomIdleTime.x, randomIdleTime.y);
-  disposable = bossController->Start(Idle());
+  disposable = Run(Idle());
 }
 
 Routine BossIdleState::Idle() {

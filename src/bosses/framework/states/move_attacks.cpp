@@ -24,7 +24,7 @@ void BossMoveAttackNormal::Validate(Validator& validator) const {
 void BossMoveAttackNormal::OnEnter() {
   if (!alert || !effect) return;
   Play(attackAnimLayer, attackAnim, /*loop=*/true, animSpeed);
-  disposable = RunFor(this, Attack());
+  disposable = Run(Attack());
 }
 
 Routine BossMoveAttackNormal::Attack() {
@@ -59,8 +59,6 @@ void BossMoveAttackNormal::Blink() { alert->SetActive(isBlink = !isBlink); }
 
 void BossMoveAttackNormal::OnExit() {
   BaseBossAttackState::OnExit();
-  disposable.Stop();
-  blinking_.Stop();
   // The bullet object goes too, or it would still be showing at the next dive, and never begin again.
   for (const auto& part : {alert, effect, bulletObj}) {
     if (part) part->SetActive(false);
@@ -78,7 +76,7 @@ void BossMoveAttackA::OnEnter() {
 }
 
 void BossMoveAttackA::HandleSkeletonEvent(Ref<TrackEntry>, const std::string& event) {
-  if (event == eventStartAttack && !disposable.IsRunning()) disposable = RunFor(this, Charge());
+  if (event == eventStartAttack && !disposable.IsRunning()) disposable = Run(Charge());
 }
 
 Routine BossMoveAttackA::Charge() {
@@ -95,11 +93,6 @@ Routine BossMoveAttackA::Charge() {
   GoIdle(overideIdleTime);
 }
 
-void BossMoveAttackA::OnExit() {
-  BaseBossAttackState::OnExit();
-  disposable.Stop();
-}
-
 void BossStateMoveAttackCirclePower::SetRing(bool on) const {
   CirclePower->SetEnabled(on);
   circleCol->SetEnabled(on);
@@ -112,7 +105,7 @@ void BossStateMoveAttackCirclePower::OnEnter() {
   Play(attackAnimLayer, attackAnim, /*loop=*/true, animSpeed);
   SetRing(true);
   direct = bossController->Position().x > 0 ? stageDimensions.x - 0.5f : 0.5f - stageDimensions.x;
-  disposable = RunFor(this, Ram());
+  disposable = Run(Ram());
 }
 
 Routine BossStateMoveAttackCirclePower::Ram() {
@@ -130,7 +123,6 @@ Routine BossStateMoveAttackCirclePower::Ram() {
 
 void BossStateMoveAttackCirclePower::OnExit() {
   BaseBossAttackState::OnExit();
-  disposable.Stop();
   SetRing(false);
 }
 
@@ -142,7 +134,7 @@ void BossChasePlayer::OnEnter() {
   }
   KillTweens(bossController->GetNode());
   Play(0, attackAnim, /*loop=*/true, animSpeed);
-  disposable = RunFor(this, Chase());
+  disposable = Run(Chase());
 }
 
 Routine BossChasePlayer::Chase() {
@@ -167,10 +159,5 @@ void BossChasePlayer::DashAtShip() {
 
 void BossChasePlayer::EndState() {
   BaseBossShootStateA::EndState();
-  disposable.Stop();
-}
-
-void BossChasePlayer::OnExit() {
-  BaseBossShootStateA::OnExit();
   disposable.Stop();
 }

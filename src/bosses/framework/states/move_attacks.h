@@ -37,7 +37,6 @@ class BossMoveAttackA : public BaseBossAttackState {
   DotMoveLinear moveToIdle;  // to the height pos
 
   void OnEnter() override;
-  void OnExit() override;
   void HandleSkeletonEvent(Ref<TrackEntry> entry, const std::string& event) override;
   void CheckNames(const SkeletonCheck& check) const override;
 
@@ -75,7 +74,6 @@ class BossChasePlayer : public BaseBossShootStateA {
   Vec3 player{0};  // where it last dashed to
 
   void OnEnter() override;
-  void OnExit() override;
 
  protected:
   void EndState() override;

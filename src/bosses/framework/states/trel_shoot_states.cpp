@@ -28,7 +28,7 @@ void BossTRELShootBossMove::OnEnter() {
   BeginMove(0);
 }
 
-void BossTRELShootBossMove::EndState() { disposable = bossController->Start(GoBack()); }
+void BossTRELShootBossMove::EndState() { disposable = Run(GoBack()); }
 
 Routine BossTRELShootBossMove::GoBack() {
   co_await Seconds(1.55f);
@@ -43,7 +43,6 @@ Routine BossTRELShootBossMove::GoBack() {
 }
 
 void BossTRELShootBossMove::OnExit() {
-  disposable.Stop();
   wayBack_.Kill();
   BossTrelShoot::OnExit();
 }

@@ -26,18 +26,13 @@ class WithGuns : public Attack {
   }
 };
 
-/// Each gun joins in after its own delay, and all may fall silent before the attack's time is up.
+/// Each gun joins in after its own delay, and all fall silent `stopAtackBeforeEndStateTime` before the attack's end.
 template <class Attack>
 class WithDelayedGuns : public Attack {
  public:
   float stopAtackBeforeEndStateTime = 0;  // seconds
   std::vector<CustomAttackConfigB> listCustomAttackConfigB;
 
-  void OnUpdate() override {
-    Attack::OnUpdate();
-    if (this->_currentAttackTime > 0 && this->_currentAttackTime <= stopAtackBeforeEndStateTime) return StopAttack();
-    for (auto& gun : listCustomAttackConfigB) gun.CountDown(this);
-  }
   void OnExit() override {
     Attack::OnExit();
     for (auto& gun : listCustomAttackConfigB) gun.CancelDelay();
@@ -46,10 +41,25 @@ class WithDelayedGuns : public Attack {
  protected:
   void StartAttack() override {
     Attack::StartAttack();
-    for (auto& gun : listCustomAttackConfigB) gun.Prepare(this);
+    Task untilSilent = this->Run(FallSilent());  // a gun still waiting then never joins in
+    for (auto& gun : listCustomAttackConfigB) {
+      if (gun.Prepare(this)) untilSilent.Start(JoinIn(&gun));
+    }
   }
   void StopAttack() override {
     Attack::StopAttack();
     for (const auto& gun : listCustomAttackConfigB) gun.Stop();
+  }
+
+ private:
+  Routine FallSilent() {
+    co_await Until(
+        [this] { return this->_currentAttackTime > 0 && this->_currentAttackTime <= stopAtackBeforeEndStateTime; });
+    StopAttack();
+  }
+  Routine JoinIn(CustomAttackConfigB* gun) {
+    co_await CountDown(gun->delayLeft);
+    gun->CancelDelay();
+    gun->Start(this);
   }
 };

@@ -10,7 +10,7 @@
 #include "enemies/patterns/trel_shot_ctrl.h"
 #include "level/effects/effect_container.h"
 #include "level/flow/gameplay_controller.h"
-#include "level/game_event.h"
+#include "core/events/game_event.h"
 #include "level/hud/warning_panel.h"
 #include "level/waves/path_data.h"
 #include "level/waves/wave_contain_manager.h"
@@ -164,13 +164,17 @@ void BossController::AttackPathPhase2() {
   DoMoveByArrayPath(PathPoints(attackPath), 1, 0, kForever, {});
 }
 
-void BossController::MoveEndPath() {
+void BossController::StopFighting() {
   _currentShotList.clear();
   _currentShot = nullptr;
   ShotPhase(-1);
   SetCollider(false);
   PlayAnimState(kMoving);
   SetTag("Untagged");
+}
+
+void BossController::MoveEndPath() {
+  StopFighting();
   DoMoveToPoint(PathPoints(endPath).front(), 3, 3, 0, {this, &BossController::DoneMoveEnd});
   TweenShake(Pose::Position, Vec3(0.5f), 3, 10, 90);
 }
@@ -333,12 +337,7 @@ void BossController::OnTakeDamDone() {
 void BossController::DoneMoveAttack() {
   isDoneAttack = true;
   if (_isLastBoss) {
-    _currentShotList.clear();
-    _currentShot = nullptr;
-    ShotPhase(-1);
-    SetCollider(false);
-    PlayAnimState(kMoving);
-    SetTag("Untagged");
+    StopFighting();
     Start(DoPlayDeathEffect());
     return;
   }

@@ -89,6 +89,8 @@ class BossController : public BaseEnemy {
   void MoveStartPath();
   void MoveAttackPath();
   void AttackPathPhase2();
+  /// Stops shooting and being hit, and moves as a boss that is leaving.
+  void StopFighting();
   void MoveEndPath();
   void MoveRunPath();
   void DoneMoveStart() { isDoneStart = true; }

@@ -1,10 +1,10 @@
 #include "bosses/framework/world/base_world_boss_controller.h"
 
 #include "bosses/framework/states/base_boss_state.h"
+#include "core/events/home_messages.h"
 #include "core/root/game_utils.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/hud/game_scene.h"
-#include "menus/home_messages.h"
 
 COMPONENT(BaseWorldBossController, PathBossController, bossTime, totalDmgTaken, hpBarAmount, runAwayPath);
 COMPONENT(WorldBossTypeAController, BaseWorldBossController, startActionIndex, idleTime, attackAnimations,
@@ -44,13 +44,14 @@ Routine BaseWorldBossController::CrBossAppear() {
 void BaseWorldBossController::OnReadyFight() {
   canTakeDamage = true;
   currentBossTime = bossTime;
+  Start(Race());
 }
 
-void BaseWorldBossController::OnUpdate() {
-  PathBossController::OnUpdate();
-  if (!IsRacing()) return;
-  if (CountDownRace()) OnBossTimeEnd();
-  CountDownIdle();
+Routine BaseWorldBossController::Race() {
+  do {
+    co_await NextFrame();
+  } while (!CountDownRace());
+  OnBossTimeEnd();
 }
 
 bool BaseWorldBossController::CountDownRace() {

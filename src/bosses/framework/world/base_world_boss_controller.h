@@ -21,15 +21,17 @@ class BaseWorldBossController : public PathBossController {
  protected:
   void Validate(Validator& validator) const override;
   void OnFirstFrame() override;
-  void OnUpdate() override;
   void GameEndWork() override;
   /// The time is up; once.
   virtual void OnBossTimeEnd();
   /// The race begins.
   virtual void OnReadyFight();
   bool IsRacing() const { return currentBossTime > 0; }
+  bool IsFighting() const override { return IsRacing(); }
   /// Shows the time, then counts it down; gives true on the frame that it runs out.
   bool CountDownRace();
+  /// Counts the time down to its end.
+  Routine Race();
   /// Along `runAwayPath`, after which the wave goes on.
   Tween RunAway(float shakeSeconds);
 

@@ -50,12 +50,6 @@ void WorldBossController::OnReadyFight() {
   BossMoveIdle(2, {this, [this, first] { StartAction(first); }});
 }
 
-void WorldBossController::OnUpdate() {
-  BaseWorldBossController::OnUpdate();
-  if (!IsRacing() || _currentNormalAttackTime <= 0) return;
-  if ((_currentNormalAttackTime -= Time::Delta()) <= 0) ChangeRandomNormalAttackPhase();
-}
-
 void WorldBossController::ChangeRandomNormalAttackPhase() {
   if (listNormalAttackPhase.empty()) return;
   StartNormalAttackPhase(&listNormalAttackPhase[Random::Range(0, static_cast<int>(listNormalAttackPhase.size()))]);
@@ -67,6 +61,7 @@ void WorldBossController::StartNormalAttackPhase(const NormalAttackPhase* phase)
   isNormalAttack = true;
   currentNormalAttackPhase = phase;
   _currentNormalAttackTime = phase->time;
+  if (_currentNormalAttackTime > 0) phaseClock_ = Start(NextPhaseAfterThis());
   for (const NormalAttackConfig& config : phase->normalAttackController) {
     Ref gun = config._bossShot;
     if (!gun) {
@@ -82,9 +77,15 @@ void WorldBossController::StartNormalAttackPhase(const NormalAttackPhase* phase)
   }
 }
 
+Routine WorldBossController::NextPhaseAfterThis() {
+  co_await CountDown(_currentNormalAttackTime);
+  if (IsRacing()) ChangeRandomNormalAttackPhase();
+}
+
 void WorldBossController::StopCurrentNormalAttackPhase() {
   if (!std::exchange(isNormalAttack, false)) return;
   _currentNormalAttackTime = 0;
+  phaseClock_.Stop();
   for (const NormalAttackConfig& config : currentNormalAttackPhase->normalAttackController) {
     if (config._bossShot) config._bossShot->StopShotRoutine();
   }

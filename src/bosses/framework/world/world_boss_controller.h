@@ -73,7 +73,6 @@ class WorldBossController : public BaseWorldBossController {
 
  protected:
   void Validate(Validator& validator) const override;
-  void OnUpdate() override;
   void OnReadyFight() override;
   void OnBossTimeEnd() override;
   void GameEndWork() override;
@@ -83,6 +82,8 @@ class WorldBossController : public BaseWorldBossController {
   Routine HandleAction();
   /// Counts the seconds down while the race runs.
   Routine Countdown(float& seconds);
+  /// Another normal attack phase once this one's time is up.
+  Routine NextPhaseAfterThis();
   void StartGun(const WorldBossAttackConfig& gun, const WorldBossAction& action);
 
   int currentActionIndex = 0;
@@ -91,5 +92,6 @@ class WorldBossController : public BaseWorldBossController {
   bool preAttackCompleted = false;
   const NormalAttackPhase* currentNormalAttackPhase = nullptr;
   bool isNormalAttack = false;
-  float _currentNormalAttackTime = 0;
+  float _currentNormalAttackTime = 0;  // seconds left of the normal attack phase
+  Task phaseClock_;
 };

@@ -39,7 +39,7 @@ void Boss15AppearState::OnEnter() {
   } else {
     bossController->SetPosition(movePath.path.empty() ? Vec3(0) : movePath.path.front());
   }
-  disposable = bossController->Start(Enter());
+  disposable = Run(Enter());
 }
 
 Routine Boss15AppearState::Enter() {
@@ -118,7 +118,7 @@ void Boss15AttackStateA::Validate(Validator& validator) const {
 void Boss15AttackStateA::OnEnter() {
   currentAttackTime = attackTime;
   isAttacking = true;
-  disposable = bossController->Start(Attack());
+  disposable = Run(Attack());
 }
 
 Routine Boss15AttackStateA::Attack() {
@@ -156,7 +156,6 @@ bool Boss15AttackStateA::CountDownGuns(std::vector<bool>& waiting) {
 
 void Boss15AttackStateA::OnExit() {
   isAttacking = false;
-  disposable.Stop();
   for (BeamGun& beam : listBeamGun) beam.Stop();
   for (const CustomAttackConfigB& config : listCustomAttackConfigB) config.Stop();
 }
@@ -210,7 +209,7 @@ void Boss15AttackStateC::OnInit(Ref<BaseBossFSM> controller) {
 
 void Boss15AttackStateC::OnEnter() {
   currentAttackTime = attackTime;
-  disposable = bossController->Start(Attack());
+  disposable = Run(Attack());
 }
 
 Routine Boss15AttackStateC::Attack() {
@@ -231,6 +230,5 @@ Routine Boss15AttackStateC::Attack() {
 }
 
 void Boss15AttackStateC::OnExit() {
-  disposable.Stop();
   for (const ReflectBeamGun& laser : listReflectBeamGun) laser.Stop();
 }

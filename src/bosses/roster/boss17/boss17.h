@@ -51,7 +51,7 @@ class MiniRobotFollow : public CustomShootBullet {
 
  private:
   void OnEnable() override;
-  void OnUpdate() override;
+  void OnUpdate() override;  // follows the frame: the line to the robot, and the developer tool's key
   void Validate(Validator& validator) const override;
   Routine Formation();
   Routine CornerRun();

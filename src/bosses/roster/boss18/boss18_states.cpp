@@ -62,7 +62,7 @@ void Boss18BaseLazeState::OnEnter() {
   dotAnim->GetTween().OnStep({bossController, [this] { OnHandStep(); }});
   isOnCenter = isHandRotationPause = isAttacking = false;
   _currentAttackTime = attackTime;
-  disposable = bossController->Start(Attack());
+  disposable = Run(Attack());
 }
 
 // It takes its place, waits for the hands to stop, fires, and counts its time down once the beams are out.
@@ -133,7 +133,6 @@ void Boss18BaseLazeState::StopAttack() { isAttacking = false; }
 
 void Boss18BaseLazeState::OnExit() {
   BaseBossAttackState::OnExit();
-  disposable.Stop();
   StopAttack();
   dotAnim->GetTween().Play();
 }
@@ -226,8 +225,8 @@ const std::vector<Ref<Particles>>& Boss18CustomShootState::EffectsOf(int hand) c
 void Boss18CustomShootState::OnEnter() {
   _currentAttackTime = attackTime;
   Play(attackAnimLayer, attackAnim, /*loop=*/true, animSpeed);
-  hands_ = bossController->Start(Hands());
-  disposable = bossController->Start(Attack());
+  hands_ = Run(Hands());
+  disposable = Run(Attack());
 }
 
 Routine Boss18CustomShootState::Attack() {
@@ -259,7 +258,6 @@ void Boss18CustomShootState::StopAttack() {
 
 void Boss18CustomShootState::OnExit() {
   BaseBossAttackState::OnExit();
-  disposable.Stop();
   StopAttack();
 }
 

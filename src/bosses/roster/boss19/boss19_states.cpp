@@ -1,11 +1,12 @@
 #include "bosses/roster/boss19/boss19_states.h"
 
 #include "bosses/framework/base_boss_fsm.h"
+#include "core/patterns/simple_pool.h"
 #include "level/flow/gameplay_controller.h"
 #include "player/ship/player_container.h"
 
 COMPONENT(Boss19Obstacle, SimpleBossObstacle, m_rigidbody2D, spawnMoveSpeed, attackMoveSpeed);
-RECORD(Boss19RockAttackPhase1, BaseBossAttackState, listRandomPos, listObstacle);
+RECORD(Boss19RockAttackPhase1, BaseBossAttackState, listRandomPos, listObstacle, landingMark);
 RECORD(Boss19RockAttack2, BossCustomShootStateA, alertTop, alertBottom, alertLeft, alertRight);
 
 namespace {
@@ -112,22 +113,29 @@ void Boss19RockAttackPhase1::OnEnter() {
   if (!bossController->isClone) KillTweens(bossController->GetNode());
   if (!isAttackPhase || NeedSpawnObstacle()) {
     isAttackPhase = true;
-    disposable = bossController->Start(SpawnObstacle());
+    disposable = Run(SpawnObstacle());
   } else {
     isAttackPhase = false;
-    disposable = bossController->Start(ObstacleAttack());
+    disposable = Run(ObstacleAttack());
   }
 }
 
+// The landing points are drawn before the warning, so that each is marked for 0.9 s or more before its rock lands
+// there: a rock appears close to the ship, and a warning at the edges alone does not say where.
 Routine Boss19RockAttackPhase1::SpawnObstacle() {
-  size_t area = 0;
+  std::vector<Vec3> landings;
+  ClearMarks();
+  for (size_t area = 0; area < listObstacle.size(); ++area) {
+    landings.push_back(listRandomPos[area % listRandomPos.size()].GetRandomPos());
+    bool thrown = !listObstacle[area]->IsActiveSelf();  // one that is out ignores the throw
+    marks.push_back(landingMark && thrown ? SimplePool::Spawn(landingMark, landings.back()) : nullptr);
+  }
   for (Vec2 at : {bottomPosAlert, leftPosAlert, rightPosAlert}) Alert(at);
   co_await Seconds(0.7f);
-  for (Ref rock : listObstacle) {
-    Vec3 at = listRandomPos[area].GetRandomPos();
-    area = (area + 1) % listRandomPos.size();
+  for (size_t rock = 0; rock < listObstacle.size(); ++rock) {
     co_await Seconds(0.2f);
-    rock->Spawn(at);
+    if (marks[rock]) SimplePool::Despawn(std::exchange(marks[rock], nullptr));
+    listObstacle[rock]->Spawn(landings[rock]);
   }
   co_await Seconds(1);
   GoIdle(overideIdleTime);
@@ -148,7 +156,14 @@ Routine Boss19RockAttackPhase1::ObstacleAttack() {
 void Boss19RockAttackPhase1::OnExit() {
   BaseBossAttackState::OnExit();
   isStateRunning = false;
-  disposable.Stop();
+  ClearMarks();  // no rock lands where they stand
+}
+
+void Boss19RockAttackPhase1::ClearMarks() {
+  for (Ref mark : marks) {
+    if (mark) SimplePool::Despawn(mark);
+  }
+  marks.clear();
 }
 
 // The guns from the edges

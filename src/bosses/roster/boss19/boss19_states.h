@@ -37,6 +37,7 @@ class Boss19RockAttackPhase1 : public BaseBossAttackState {
  public:
   std::vector<RandomPosOnArea> listRandomPos;  // where the rocks are thrown, in turn
   std::vector<Ref<Boss19Obstacle>> listObstacle;
+  Optional<Template> landingMark;  // shown where each rock will land, from the warning until it lands
 
   bool isStateRunning = false;
   bool isAttackPhase = false;  // the last turn threw them out
@@ -51,8 +52,11 @@ class Boss19RockAttackPhase1 : public BaseBossAttackState {
   void Validate(Validator& validator) const override;
 
  private:
+  std::vector<Ref<Node>> marks;  // the landing marks of the rocks not yet thrown, one a rock
+
   Routine SpawnObstacle();
   Routine ObstacleAttack();
+  void ClearMarks();
 };
 
 /// Warns of the edges that its guns sweep, then fires them as any attack with guns does.

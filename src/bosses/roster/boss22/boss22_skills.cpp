@@ -41,13 +41,15 @@ void Boss22Bullet1::Spawn() {
   if (!spriteRenderer) spriteRenderer = GetInChildren<SpriteRenderer>(Among::All);
   if (spriteRenderer) spriteRenderer->color = kClear;
   SetActive(true);
+  Start(FadeIn());
 }
 
-void Boss22Bullet1::OnUpdate() {
-  BaseBulletCustom::OnUpdate();
-  if (currentDelayMoveTime <= 0) return;
-  currentDelayMoveTime -= Time::Delta();
-  if (spriteRenderer) spriteRenderer->color = Lerp(kClear, kWhite, 1 - currentDelayMoveTime / delayMoveTime);
+Routine Boss22Bullet1::FadeIn() {
+  while (currentDelayMoveTime > 0) {
+    co_await NextFrame();
+    currentDelayMoveTime -= Time::Delta();
+    if (spriteRenderer) spriteRenderer->color = Lerp(kClear, kWhite, 1 - currentDelayMoveTime / delayMoveTime);
+  }
 }
 
 void Boss22Bullet1::Shoot() {
@@ -125,33 +127,23 @@ void Boss22Bullet6::Shoot(Vec3 target) {
   Vec2 way = Vec2(target) - Vec2(Position());
   moveTime = glm::length(way) / startSpeed;
   BaseBulletCustom::Shoot(ToVec3(Normalized(way)));
+  Start(Burst());
 }
 
-// Each state counts its own time down, after the culling of the base.
-void Boss22Bullet6::OnUpdate() {
-  BaseBulletCustom::OnUpdate();
-  if (!IsActive()) return;
-  float delta = Time::Delta();
-  switch (_currentState) {
-    case BulletState::Move:
-      if ((moveTime -= delta) <= 0) SetCurrentState(BulletState::PreExplosion);
-      break;
-    case BulletState::PreExplosion:
-      if (currentPreExplosionTime > 0 && (currentPreExplosionTime -= delta) <= 0) {
-        SetCurrentState(BulletState::Explosion);
-        LoopLaserSound(audioLaze);
-      }
-      break;
-    case BulletState::Explosion:
-      if (currentExplosionTime > 0 && (currentExplosionTime -= delta) <= 0) {
-        SetCurrentState(BulletState::Despawn);
-        StopLaserSound();
-      }
-      break;
-    case BulletState::Despawn:
-      if (despawnTime > 0 && (despawnTime -= delta) <= 0) BaseBulletCustom::Despawn(true);
-      break;
-  }
+// Each state counts its own time down; the warning's begins when its animation ends.
+Routine Boss22Bullet6::Burst() {
+  co_await CountDown(moveTime);
+  SetCurrentState(BulletState::PreExplosion);
+  co_await Next(skeletonAnimation->onComplete,
+                [this](Ref<TrackEntry> entry) { return entry->name == animPreExplosion; });
+  co_await CountDown(currentPreExplosionTime);
+  SetCurrentState(BulletState::Explosion);
+  LoopLaserSound(audioLaze);
+  co_await CountDown(currentExplosionTime);
+  SetCurrentState(BulletState::Despawn);
+  StopLaserSound();
+  co_await CountDown(despawnTime);
+  BaseBulletCustom::Despawn(true);
 }
 
 // The twin laser.
@@ -276,6 +268,19 @@ void EnemySpawnByBossA::OnEnable() {
   Guns(false);
   _cacheQuaternion = Rotation();
   data_ske->SetAnimation(0, idleAnim, /*loop=*/true);
+  if (currentLifeTime > 0) Start(Live());
+}
+
+Routine EnemySpawnByBossA::Live() {
+  co_await CountDown(currentLifeTime);
+  SetCurrentState(EnemyState::Despawn);
+}
+
+Routine EnemySpawnByBossA::HoldFire() {
+  co_await CountDown(currentAttackTime);
+  if (_currentState != EnemyState::AttackPlayer) co_return;
+  _currentState = EnemyState::ChasePlayer;
+  Guns(false);
 }
 
 void EnemySpawnByBossA::Guns(bool firing) const {
@@ -294,6 +299,7 @@ void EnemySpawnByBossA::SetCurrentState(EnemyState state) {
       currentAttackTime = delayAttackTime;
       Halt();
       Guns(true);
+      Start(HoldFire());
       break;
     case EnemyState::Despawn:
       Halt();
@@ -303,18 +309,9 @@ void EnemySpawnByBossA::SetCurrentState(EnemyState state) {
   }
 }
 
-// In place of the enemy's own step: its life, then its stops to fire and its chase.
+// In place of the enemy's own step, because the chase turns it towards the ship frame by frame.
 void EnemySpawnByBossA::OnUpdate() {
-  float delta = Time::Delta();
-  if (currentLifeTime > 0 && (currentLifeTime -= delta) <= 0) SetCurrentState(EnemyState::Despawn);
-  if (_currentState == EnemyState::AttackPlayer) {
-    if ((currentAttackTime -= delta) <= 0) {
-      _currentState = EnemyState::ChasePlayer;
-      Guns(false);
-    }
-  } else if (_currentState == EnemyState::ChasePlayer) {
-    Chase();
-  }
+  if (_currentState == EnemyState::ChasePlayer) Chase();
 }
 
 void EnemySpawnByBossA::Chase() {

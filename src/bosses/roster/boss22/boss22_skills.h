@@ -23,7 +23,9 @@ class Boss22Bullet1 : public BaseBulletCustom {
   void Despawn(bool culling) override;
 
   void OnCreate() override;
-  void OnUpdate() override;
+
+ private:
+  Routine FadeIn();
 };
 
 /// Flies to a point, arms, bursts for a while and goes.
@@ -49,10 +51,10 @@ class Boss22Bullet6 : public BaseBulletCustom {
 
   void OnCreate() override;
   void OnEnable() override;
-  void OnUpdate() override;
   void Validate(Validator& validator) const override;
 
  private:
+  Routine Burst();
   void ShowAlerts(bool shown) const;
 
   BulletState _currentState = BulletState::Move;
@@ -127,10 +129,13 @@ class EnemySpawnByBossA : public BaseEnemy {
 
   void OnCreate() override;
   void OnEnable() override;
-  void OnUpdate() override;
+  void OnUpdate() override;  // follows the frame: the chase turns to the ship
   void Validate(Validator& validator) const override;
 
  private:
+  Routine Live();
+  /// Fires where it stopped, and then chases again.
+  Routine HoldFire();
   void Chase();
   void Guns(bool firing) const;
   void Halt() const;

@@ -58,7 +58,7 @@ void Boss22AttackPhase1::OnEnter() {
   KillTweens(bossController->GetNode());
   Play(attackAnimLayer, attackAnim, /*loop=*/false, animSpeed);
   BossSkeleton()->AddEmptyAnimation(attackAnimLayer, endAttackAnimMix, 0);
-  disposable = bossController->Start(Volley());
+  disposable = Run(Volley());
   roster::PlayShot(audioSpawn);
 }
 
@@ -84,7 +84,6 @@ Routine Boss22AttackPhase1::Volley() {
 void Boss22AttackPhase1::OnExit() {
   BaseBossAttackState::OnExit();
   isStateRunning = false;
-  disposable.Stop();
 }
 
 // The mines.
@@ -99,7 +98,7 @@ void Boss22AttackPhase6::OnEnter() {
   KillTweens(bossController->GetNode());
   Play(attackAnimLayer, attackAnim, /*loop=*/false, animSpeed);
   BossSkeleton()->AddEmptyAnimation(attackAnimLayer, endAttackAnimMix, 0);
-  disposable = bossController->Start(Throw());
+  disposable = Run(Throw());
 }
 
 Routine Boss22AttackPhase6::Throw() {
@@ -118,7 +117,6 @@ Routine Boss22AttackPhase6::Throw() {
 void Boss22AttackPhase6::OnExit() {
   BaseBossAttackState::OnExit();
   isStateRunning = false;
-  disposable.Stop();
 }
 
 // The drones.
@@ -147,13 +145,11 @@ void Boss22SpawnEnemy::OnEnter() {
   KillTweens(bossController->GetNode());
   Play(attackAnimLayer, attackAnim, /*loop=*/false, animSpeed);
   roster::PlayShot(audioSpawnEnemy);
-}
-
-void Boss22SpawnEnemy::OnAnimationComplete(Ref<TrackEntry> entry) {
-  if (entry->name == attackAnim && isStateRunning && !disposable.IsRunning()) disposable = RunFor(this, Release());
+  Run(Release());
 }
 
 Routine Boss22SpawnEnemy::Release() {
+  co_await AnimationEnds(attackAnim);
   for (Ref drone : _listEnemy) {
     drone->SetPosition(randomPos.GetRandomPos());
     // One shot down last time would come back immune and without hit points.
@@ -170,7 +166,6 @@ Routine Boss22SpawnEnemy::Release() {
 void Boss22SpawnEnemy::OnExit() {
   BaseBossAttackState::OnExit();
   isStateRunning = false;
-  disposable.Stop();
   for (Ref drone : _listEnemy) {
     if (!drone || !drone->IsActive()) continue;
     EnemiesContain::Instance ? EnemiesContain::Instance->Retire(drone) : SimplePool::Despawn(drone);
@@ -190,7 +185,7 @@ void Boss22LaserShooting::StartAttack() {
   tempTime = _currentAttackTime;
   if (Ref entry = BossSkeleton()->Current(1)) entry->loop = false;
   disposable.Stop();
-  disposable = RunFor(this, Fire());
+  disposable = Run(Fire());
 }
 
 // It fires 0.3 s in and is withdrawn a second before the attack ends. An attack of a second or less withdraws it at
@@ -236,7 +231,7 @@ void Boss22AutoShootingChase::CheckNames(const SkeletonCheck& check) const {
 
 void Boss22AutoShootingChase::StartAttack() {
   disposable.Stop();
-  disposable = RunFor(this, Alternate());
+  disposable = Run(Alternate());
   BaseBossShootStateA::StartAttack();
 }
 
@@ -281,6 +276,7 @@ void Boss22CustomShootWaitEndState::OnEnter() {
   if (moreTime) attackTime = totalTime;
   canShoot = false;
   BossCustomShootStateA::OnEnter();
+  Run(HoldToTheEnd());
 }
 
 void Boss22CustomShootWaitEndState::StartAttack() {
@@ -291,12 +287,13 @@ void Boss22CustomShootWaitEndState::StartAttack() {
 
 // It holds on its last 0.05 s until the window has passed. Each frame of the hold also takes 6 s off `attackTime`,
 // which only an attack without `moreTime` would feel.
-void Boss22CustomShootWaitEndState::OnUpdate() {
-  BossCustomShootStateA::OnUpdate();
-  if (!IsCurrent() || _currentAttackTime > 0.05f || canShoot) return;
-  StopGuns();
-  _currentAttackTime = 0.05f;
-  attackTime -= 6;
+Routine Boss22CustomShootWaitEndState::HoldToTheEnd() {
+  co_await Until([this] { return _currentAttackTime <= 0.05f; });
+  for (; !canShoot; co_await NextFrame()) {
+    StopGuns();
+    _currentAttackTime = 0.05f;
+    attackTime -= 6;
+  }
 }
 
 void Boss22CustomShootWaitEndState::StopAttack() { BossCustomShootStateA::StopAttack(); }
@@ -310,7 +307,7 @@ void Boss22PearlSpawn::CheckNames(const SkeletonCheck& check) const {
 
 void Boss22PearlSpawn::StartAttack() {
   disposable.Stop();
-  disposable = RunFor(this, Open());
+  disposable = Run(Open());
   BaseBossShootStateA::StartAttack();
 }
 
@@ -341,7 +338,7 @@ void Boss22TERLShooting::OnEnter() {
 
 void Boss22TERLShooting::StartAttack() {
   disposable.Stop();
-  disposable = RunFor(this, Open());
+  disposable = Run(Open());
 }
 
 Routine Boss22TERLShooting::Open() {

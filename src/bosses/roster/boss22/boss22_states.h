@@ -71,7 +71,6 @@ class Boss22SpawnEnemy : public BaseBossAttackState {
   void OnInit(Ref<BaseBossFSM> controller) override;
   void OnEnter() override;
   void OnExit() override;
-  void OnAnimationComplete(Ref<TrackEntry> entry) override;
   void Validate(Validator& validator) const override;
 
  private:
@@ -124,12 +123,14 @@ class Boss22CustomShootWaitEndState : public BossCustomShootStateA {
   bool canShoot = false;  // the hold is over
 
   void OnEnter() override;
-  void OnUpdate() override;
   void Validate(Validator& validator) const override;
 
  protected:
   void StartAttack() override;
   void StopAttack() override;
+
+ private:
+  Routine HoldToTheEnd();
 };
 
 /// After its wind-up, loops `stateSecond` and sets its patterns off. They run on after it.

@@ -38,7 +38,7 @@ void Boss23IdleState::OnEnter() {
   Play(BaseBossFSM::idleAnimLayer, idleAnimation, /*loop=*/true);
   currentIdleTime = bossController->currentIdleTime > 0 ? bossController->currentIdleTime : idleTime;
   currentIdleTime += Random::Range(randomIdleTime.x, randomIdleTime.y);
-  disposable = bossController->Start(Idle());
+  disposable = Run(Idle());
 }
 
 // Each leg hands over to the next until the boss's moves are killed.
@@ -76,7 +76,7 @@ void Boss23TrelShootMutilAnimation::StartAttack() {
   KillTweens(bossController->GetNode());
   disposable.Stop();
   opening_.Stop();
-  disposable = RunFor(this, TakeOff());
+  disposable = Run(TakeOff());
 }
 
 // It always plays through to its landing, even once the attack is over.
@@ -120,6 +120,7 @@ void Boss23Lazer::Validate(Validator& validator) const {
 
 void Boss23Lazer::OnFirstFrame() {
   boss_ = roster::BossOf(*this);
+  Start(Outlive());
   sizes.clear(), scaleY.clear();
   for (Ref beam : spriteRenderer) {
     sizes.push_back(beam->size);
@@ -132,10 +133,11 @@ void Boss23Lazer::OnFirstFrame() {
 }
 
 // It left its boss to stay put; it ends with it.
-void Boss23Lazer::OnUpdate() {
-  if (!roster::BossIsDown(boss_)) return;
+Routine Boss23Lazer::Outlive() {
+  co_await Until([this] { return roster::BossIsDown(boss_); });
   if (isShooting) StopShoot();
-  if (!boss_) Destroy();
+  co_await Until([this] { return !boss_; });
+  Destroy();
 }
 
 void Boss23Lazer::StartAttack() { Shoot(); }
@@ -160,15 +162,17 @@ void Boss23Lazer::Shoot() {
     alearts[i]->SetActive(true);
     alearts[i]->SetLocalEuler(Vec3(0, 0, randomList[i]));
   }
-  StopRoutines();
-  Start(Sequence());
+  firing_.Stop();
+  firing_ = Start(Sequence());
 }
 
+// Each beam opens 1.7 s after its turn, unless the volley is stopped first.
 Routine Boss23Lazer::Sequence() {
   for (int tick = 1; tick <= kBeams; ++tick) {
     co_await Seconds(timeAppear);
-    Start(OpenLater(tick % kBeams));
+    Task::Current().Start(OpenLater(tick % kBeams));
   }
+  co_await Seconds(1.7f);
 }
 
 Routine Boss23Lazer::OpenLater(int beam) {
@@ -199,7 +203,7 @@ void Boss23Lazer::StopShoot() {
     if (beam < std::ssize(alearts)) alearts[beam]->SetActive(false);
     Arm(sprite, false);
   }
-  StopRoutines();
+  firing_.Stop();
 }
 
 // Flash beams.

@@ -79,16 +79,18 @@ class Boss23Lazer : public BossCustomShoot {
   void StartAttack();
 
   void OnFirstFrame() override;
-  void OnUpdate() override;
   void Validate(Validator& validator) const override;
 
  private:
+  /// Falls silent once the boss is down, and goes with it.
+  Routine Outlive();
   Routine Sequence();
   Routine OpenLater(int beam);
   void Open(int beam);
   static void Arm(Ref<SpriteRenderer> beam, bool harmful);
 
   Ref<BaseBossController> boss_;  // it leaves its boss, and goes with it
+  Task firing_;                   // the volley, with the openings of its beams
 };
 
 /// Beams that flash on at random angles and burn for a fixed time, whatever the attack does.

@@ -21,7 +21,7 @@ void Boss25AppearState::OnEnter() {
   moveComplete = false;
   BossSkeleton()->color = Color{0, 0, 0, 1};
   hurtTweener.Kill(/*complete=*/true);
-  disposable = bossController->Start(Enter());
+  disposable = Run(Enter());
 }
 
 // A clone keeps the place that its partner gives it, and only waits out the glide.
@@ -61,7 +61,6 @@ void Boss25AppearState::OnAnimationComplete(Ref<TrackEntry> entry) {
 
 // A clone may be sent on before its glide is over: it comes out of the dark, and can be hurt.
 void Boss25AppearState::OnExit() {
-  disposable.Stop();
   if (moveComplete) return;
   hurtTweener.Kill(/*complete=*/true);
   BossSkeleton()->color = kWhite;

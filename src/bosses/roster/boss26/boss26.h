@@ -33,7 +33,7 @@ class Boss26Skill2 : public BossCustomShoot {
   void StopShoot() override;
 
   void OnFirstFrame() override;
-  void OnUpdate() override;
+  void OnUpdate() override;  // follows the frame: the beams' texture scrolls
   void OnDestroy() override;
   void Validate(Validator& validator) const override;
 
@@ -98,7 +98,7 @@ class Boss26Skill5 : public BossCustomShoot {
 
   void Shoot() override;
   void StopShoot() override;
-  void OnUpdate() override;
+  void OnUpdate() override;  // follows the frame: the engines turn to the ship
 };
 
 /// Five volleys of four bullets, a second apart, and then one of ten.

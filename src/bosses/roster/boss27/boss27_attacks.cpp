@@ -3,10 +3,10 @@
 #include "bosses/framework/base_boss_fsm.h"
 #include "bosses/roster/boss27/boss27_skill_objects.h"
 #include "bosses/roster/roster_parts.h"
+#include "core/events/game_event.h"
 #include "core/patterns/simple_pool.h"
 #include "core/root/game_utils.h"
 #include "enemies/base_enemy.h"
-#include "level/game_event.h"
 #include "level/waves/enemies_contain.h"
 
 RECORD(BaseBoss27AttackStateA, BaseBossAttackState, randomAttackTime, attackTime, maxAttackTime, attackAtFixedPos,
@@ -30,7 +30,7 @@ void BaseBoss27AttackStateA::OnEnter() {
   isAttacking = true;
   isMoveComplete = false;
   _currentAttackTime = randomAttackTime ? Random::Range(attackTime, maxAttackTime) : attackTime;
-  clock_ = bossController->Start(CountDown());
+  clock_ = Run(CountDown());
   if (!attackAtFixedPos) {
     isMoveComplete = true;
     return;
@@ -60,7 +60,6 @@ Routine BaseBoss27AttackStateA::WhenInPlace() {
 void BaseBoss27AttackStateA::OnExit() {
   BaseBossAttackState::OnExit();
   isAttacking = false;
-  clock_.Stop();
   skillObjectController->MoveToHidePosX(1);
 }
 
@@ -68,7 +67,7 @@ void BaseBoss27AttackStateA::OnExit() {
 
 void BaseBoss27AttackState::OnEnter() {
   BaseBoss27AttackStateA::OnEnter();
-  attack_ = bossController->Start(Prepare());
+  attack_ = Run(Prepare());
 }
 
 Routine BaseBoss27AttackState::Prepare() {
@@ -82,7 +81,6 @@ Routine BaseBoss27AttackState::Prepare() {
 
 void BaseBoss27AttackState::OnExit() {
   BaseBoss27AttackStateA::OnExit();
-  attack_.Stop();
   StopAttack();
 }
 
@@ -96,7 +94,7 @@ void Boss27AttackState1::Validate(Validator& validator) const {
 void Boss27AttackState1::StartAttack() {
   Play(attackAnimLayer, attackAnim, /*loop=*/true, animSpeed);
   WithGuns::StartAttack();
-  attack_ = bossController->Start(Strike());
+  attack_ = Run(Strike());
 }
 
 Routine Boss27AttackState1::Strike() {
@@ -144,7 +142,7 @@ void Boss27AttackState4::Validate(Validator& validator) const {
 void Boss27AttackState4::OnEnter() {
   BaseBoss27AttackStateA::OnEnter();
   isReadyAttack = false;
-  ride_ = bossController->Start(Ride());
+  ride_ = Run(Ride());
 }
 
 Routine Boss27AttackState4::Ride() {
@@ -174,7 +172,6 @@ void Boss27AttackState4::OnUpdate() {
 // The wheel goes dark again with its riders gone.
 void Boss27AttackState4::OnExit() {
   BaseBoss27AttackStateA::OnExit();
-  ride_.Stop();
   isReadyAttack = false;
   skeletonAttack->SetEmptyAnimation(0, 0.5f);
 }
@@ -219,8 +216,8 @@ void Boss27AttackState6::OnEnter() {
 }
 
 void Boss27AttackState6::StartAttack() {
-  attack_ = bossController->Start(Launch());
-  fire_ = bossController->Start(Fire());
+  attack_ = Run(Launch());
+  fire_ = Run(Fire());
 }
 
 Routine Boss27AttackState6::Launch() {
@@ -262,6 +259,5 @@ Routine Boss27AttackState6::Fire() {
 
 void Boss27AttackState6::OnExit() {
   BaseBoss27AttackState::OnExit();
-  fire_.Stop();
   isStateRunning = false;
 }

@@ -88,7 +88,7 @@ class Boss27AttackState4 : public BaseBoss27AttackStateA {
   bool isReadyAttack = false;
 
   void OnEnter() override;
-  void OnUpdate() override;
+  void OnUpdate() override;  // follows the frame: the skills ride their bones
   void OnExit() override;
   void Validate(Validator& validator) const override;
 

@@ -1,7 +1,7 @@
 #include "bosses/roster/boss27/boss27_skill_objects.h"
 
+#include "core/events/game_event.h"
 #include "core/root/game_utils.h"
-#include "level/game_event.h"
 
 COMPONENT(Boss27SkillObjects, Component, listSkillObject, idleAnim, attackAnim, hidePosX);
 
@@ -17,6 +17,7 @@ void Boss27SkillObjects::Validate(Validator& validator) const {
 
 void Boss27SkillObjects::OnFirstFrame() {
   boss_ = Parent()->Get<BaseCharacter>();
+  Start(Outlive());
   GameUtils::AddHandler<GameEvent::OnAEnemyDead>({this, [this](const GameEvent::OnAEnemyDead& death) {
                                                     if (death.enemy != boss_) return;
                                                     for (Ref skill : listSkillObject) {
@@ -30,8 +31,9 @@ void Boss27SkillObjects::OnFirstFrame() {
   for (Ref skill : listSkillObject) skill->SetLocalPosition(Vec3(HideX(skill), 0, 0));
 }
 
-void Boss27SkillObjects::OnUpdate() {
-  if (!boss_ || !boss_->IsActive()) Destroy();
+Routine Boss27SkillObjects::Outlive() {
+  co_await Until([this] { return !boss_ || !boss_->IsActive(); });
+  Destroy();
 }
 
 void Boss27SkillObjects::MoveToHidePosX(float moveTime) {

@@ -22,9 +22,10 @@ class Boss27SkillObjects : public Component {
 
  protected:
   void OnFirstFrame() override;
-  void OnUpdate() override;
 
  private:
+  /// They go with the boss.
+  Routine Outlive();
   float HideX(Ref<Skeleton> skill) const { return skill->Rotation().z > 0 ? hidePosX : -hidePosX; }
 
   Ref<BaseCharacter> boss_;

@@ -96,7 +96,7 @@ void Boss28RunningState::OnExit() {
 void Boss28RunningState::Begin(Routine attack) {
   isStateRunning = true;
   disposable.Stop();
-  disposable = bossController->Start(std::move(attack));
+  disposable = Run(std::move(attack));
 }
 
 Routine Boss28RunningState::FrameWait(float seconds) const {

@@ -65,7 +65,7 @@ class LazeBoss28 : public BossCustomShoot {
 
  protected:
   void OnCreate() override;
-  void OnUpdate() override;
+  void OnUpdate() override;  // follows the frame: the beam grows to its ball and sweeps
 
  private:
   Routine Launch();

@@ -4,6 +4,7 @@
 #include "bosses/framework/cracks/boss_crack_manager.h"
 #include "bosses/roster/boss28/boss28_enemies.h"
 #include "bosses/roster/roster_parts.h"
+#include "core/events/game_event.h"
 #include "core/patterns/simple_pool.h"
 #include "core/root/game_utils.h"
 #include "enemies/bullets/base_bullet_custom.h"
@@ -13,7 +14,6 @@
 #include "enemies/patterns/trel_util.h"
 #include "enemies/special/special_enemy_type_a.h"
 #include "level/flow/gameplay_controller.h"
-#include "level/game_event.h"
 #include "level/waves/enemies_contain.h"
 
 RECORD(Boss28AttackPhase1, Boss28RunningState, enemy, posSpawnEnemy, numberEnemy, animSecond, animThird);
@@ -354,7 +354,7 @@ void Boss28AttackPhase6::OnEnter() {
   KillTweens(bossController->GetNode());
   Play(attackAnimLayer, attackAnim, /*loop=*/false, animSpeed);
   LookUpDifficulty(&numberLaze);
-  disposable = bossController->Start(Attack());
+  disposable = Run(Attack());
 }
 
 // It runs to its end once begun, but drops no bar after the boss's fall.

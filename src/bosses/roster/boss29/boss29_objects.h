@@ -48,7 +48,7 @@ class Boss29_LazeSkill3 : public Component {
 
  protected:
   void OnCreate() override;
-  void OnUpdate() override;
+  void OnUpdate() override;  // follows the frame: the beam reaches its anchor and scrolls
 };
 
 /// Draws its bullet's trail only from a moment after it leaves the pool, so as not to streak from its last place.

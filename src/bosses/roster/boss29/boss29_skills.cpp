@@ -171,44 +171,38 @@ void Boss29_Skill2::OnEnter() {
                   {.type = movePath.pathType, .closed = movePath.isClosePath})
       .SetEase(movePath.easyType)
       .Loops(movePath.loopNumber, movePath.loopType);
+  Run(Clones());
 }
 
-void Boss29_Skill2::OnAnimationComplete(Ref<TrackEntry>) {
-  if (!isFirst) return;
+// Left before its guns began, it starts none.
+Routine Boss29_Skill2::Clones() {
+  co_await AnimationEnds();
   isFirst = false;
   Play(attackAnimLayer, animThird, /*loop=*/true, animSpeed);
-  disposable = bossController->Start(Guns());
   for (auto [health, path] : {std::pair{bossCloneHealth1, &pathBoss1}, std::pair{bossCloneHealth2, &pathBoss2}}) {
     Ref clone = SimplePool::Spawn(bossClone)->Get<Enemy29_2>();
     EnemiesContain::Instance->AddActive(clone);
     clone->SetScoreHealth(bossCloneScore, health, *path);
   }
-}
 
-Routine Boss29_Skill2::Guns() {
   co_await Seconds(delayBeginAnimAttack);
   for (const auto& gun : listCustomAttackConfigB) {
     gun.customShoot->Get<CustomShootBulletRandomTime>()->maxTime = maxTimeRandomAtk;
     gun.Start(bossController);
   }
   checkBossDie = true;
-}
 
-// It waits for the field to clear, other enemies too.
-void Boss29_Skill2::OnUpdate() {
-  if (!checkBossDie) return;
-  for (Ref child : EnemiesContain::Instance->EnemyActive->Children()) {
-    if (child->IsActive() && child != bossController->GetNode()) return;
-  }
+  co_await Until([this] { return FieldIsClear(); });  // other enemies too
   checkBossDie = false;
   for (const auto& gun : listCustomAttackConfigB) gun.customShoot->StopShoot();
   GoIdle(2);
 }
 
-// Left before its guns began, it starts none.
-void Boss29_Skill2::OnExit() {
-  disposable.Stop();
-  BaseBossAttackState::OnExit();
+bool Boss29_Skill2::FieldIsClear() const {
+  for (Ref child : EnemiesContain::Instance->EnemyActive->Children()) {
+    if (child->IsActive() && child != bossController->GetNode()) return false;
+  }
+  return true;
 }
 
 // 3: the arm
@@ -225,32 +219,29 @@ void Boss29_Skill3::OnEnter() {
   objHand->isShootDone = false;
   FlyTo(bossController, Vec3(0, 3, 0));
   Play(attackAnimLayer, attackAnim, /*loop=*/false, animSpeed);
-}
-
-void Boss29_Skill3::OnUpdate() {
-  if (objHand->isShootDone && !isSecond && !isThird && !isDone) isSecond = true;
+  Run(Arm());
 }
 
 // The first completion sends the arm out; the first after its strikes takes it back and ends the skill.
-void Boss29_Skill3::OnAnimationComplete(Ref<TrackEntry>) {
-  if (isFirst) {
-    isFirst = false;
-    Play(attackAnimLayer, animSecond, /*loop=*/true, animSpeed);
-    objHand->SetParent(nullptr, Keep::World);
-    objHand->BeginAttack();
-  }
-  if (isSecond) {
-    isSecond = false;
-    isThird = true;
-    objHand->SetParent(tfShoot);
-    objHand->SetLocalPosition(Vec3(0));
-    Play(attackAnimLayer, animThird, /*loop=*/false, animSpeed);
-  }
-  if (isThird) {
-    isThird = false;
-    isDone = true;
-    GoIdle(1);
-  }
+Routine Boss29_Skill3::Arm() {
+  co_await AnimationEnds();
+  isFirst = false;
+  Play(attackAnimLayer, animSecond, /*loop=*/true, animSpeed);
+  objHand->SetParent(nullptr, Keep::World);
+  objHand->BeginAttack();
+
+  co_await Until([this] { return objHand->isShootDone; });
+  isSecond = true;
+  co_await AnimationEnds();
+  isSecond = false;
+  isThird = true;
+  objHand->SetParent(tfShoot);
+  objHand->SetLocalPosition(Vec3(0));
+  Play(attackAnimLayer, animThird, /*loop=*/false, animSpeed);
+
+  isThird = false;
+  isDone = true;
+  GoIdle(1);
 }
 
 // 4: the emitters
@@ -271,25 +262,16 @@ void Boss29_Skill4::OnEnter() {
     emitter->_BulletSpeed = static_cast<float>(4 + ModeOf(boss29));
   }
   Zelk::Shuffle(lstTerlShoot);
+  Run(Dance());
 }
 
-void Boss29_Skill4::OnAnimationComplete(Ref<TrackEntry>) {
-  if (animCount == 0) {
-    skeHand->TweenColor({1, 1, 1, 0}, 0.5f);
-    animCount = 1;
-    Play(attackAnimLayer, animSecond, /*loop=*/false, animSpeed);
-    for (Ref emitter : lstTerlShoot) emitter->SetActive(true);
-    disposable = bossController->Start(Volleys());
-  } else if (animCount == 2) {
-    animCount = 3;
-    for (Ref emitter : lstTerlShoot) emitter->SetActive(false);
-    GoIdle(0.5f);
-    bossController->canTakeDamage = true;
-    skeHand->TweenColor({1, 1, 1, 1}, 0.5f);
-  }
-}
+Routine Boss29_Skill4::Dance() {
+  co_await AnimationEnds();
+  skeHand->TweenColor({1, 1, 1, 0}, 0.5f);
+  animCount = 1;
+  Play(attackAnimLayer, animSecond, /*loop=*/false, animSpeed);
+  for (Ref emitter : lstTerlShoot) emitter->SetActive(true);
 
-Routine Boss29_Skill4::Volleys() {
   co_await Seconds(0.8f);
   co_await Volley();
   for (Ref emitter : lstTerlShoot) {
@@ -304,6 +286,13 @@ Routine Boss29_Skill4::Volleys() {
   co_await Volley();
   animCount = 2;
   Play(attackAnimLayer, animThird, /*loop=*/false, animSpeed);
+
+  co_await AnimationEnds();
+  animCount = 3;
+  for (Ref emitter : lstTerlShoot) emitter->SetActive(false);
+  GoIdle(0.5f);
+  bossController->canTakeDamage = true;
+  skeHand->TweenColor({1, 1, 1, 1}, 0.5f);
 }
 
 Routine Boss29_Skill4::Volley() {
@@ -318,7 +307,6 @@ Routine Boss29_Skill4::Volley() {
 void Boss29_Skill4::OnExit() {
   BaseBossAttackState::OnExit();
   if (animCount == 3) return;
-  disposable.Stop();
   for (Ref emitter : lstTerlShoot) emitter->SetActive(false);
   bossController->canTakeDamage = true;
   skeHand->TweenColor({1, 1, 1, 1}, 0.5f);

@@ -76,14 +76,13 @@ class Boss29_Skill2 : public BaseBossAttackState {
   float maxTimeRandomAtk = 0.5f;  // seconds
 
   void OnEnter() override;
-  void OnUpdate() override;
-  void OnExit() override;
-  void OnAnimationComplete(Ref<TrackEntry> entry) override;
   void Validate(Validator& validator) const override;
   void CheckNames(const SkeletonCheck& check) const override;
 
  private:
-  Routine Guns();
+  /// The clones, the guns, and the wait for the field to clear.
+  Routine Clones();
+  bool FieldIsClear() const;
 };
 
 /// It flies to (0, 3) and sends out its arm for its strikes, and takes it back once they are over.
@@ -92,12 +91,13 @@ class Boss29_Skill3 : public BaseBossAttackState {
   Ref<Node> tfShoot;  // where the arm is held
   Ref<Boss29_3HandMovement> objHand;
   std::string animSecond, animThird;
-  bool isFirst = false, isSecond = false, isThird = false, isDone = false;
+  bool isFirst = false, isSecond = false, isThird = false, isDone = false;  // the steps, for whoever looks
 
   void OnEnter() override;
-  void OnUpdate() override;
-  void OnAnimationComplete(Ref<TrackEntry> entry) override;
   void CheckNames(const SkeletonCheck& check) const override;
+
+ private:
+  Routine Arm();
 };
 
 /// Its hand fades out while aimed emitters fire three volleys, moving between them; it cannot be hurt meanwhile.
@@ -112,11 +112,10 @@ class Boss29_Skill4 : public BaseBossAttackState {
 
   void OnEnter() override;
   void OnExit() override;
-  void OnAnimationComplete(Ref<TrackEntry> entry) override;
   void CheckNames(const SkeletonCheck& check) const override;
 
  private:
-  Routine Volleys();
+  Routine Dance();
   Routine Volley();
 };
 

@@ -113,14 +113,17 @@ Routine DestroyCirclePumpkin::Play() {
 
 // What vanishes with the boss
 
-void HalloweenDestroy::OnEnable() { BossHalloween::OnCheckBossDeath.Add({this, &HalloweenDestroy::OnDeath}); }
+void HalloweenDestroy::OnEnable() {
+  BossHalloween::OnCheckBossDeath.Add({this, &HalloweenDestroy::OnDeath});
+  if (ID == 1) Start(VanishAfterTheBoss());
+}
 
 void HalloweenDestroy::OnDeath() {
   if (IsActive()) SetActive(false);
 }
 
-void HalloweenDestroy::OnUpdate() {
-  if (!BossHalloween::HalloweenDead || ID != 1) return;
+Routine HalloweenDestroy::VanishAfterTheBoss() {
+  co_await Until([] { return BossHalloween::HalloweenDead; });
   SetActive(false);
   BossHalloween::OnCheckBossDeath.Clear();
 }

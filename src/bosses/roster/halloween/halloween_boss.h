@@ -72,5 +72,6 @@ class HalloweenDestroy : public Component {
 
  private:
   void OnEnable() override;
-  void OnUpdate() override;
+  /// One with `ID` 1 vanishes by itself once the boss is dead, and takes every listener with it.
+  Routine VanishAfterTheBoss();
 };

@@ -286,7 +286,7 @@ void BossSnake::OnBossDeath() {
 void SnakeAppearState::OnEnter() {
   moveComplete = false;
   GameplayController::Instance->inputManager->ShakeCamOnDam(movePath.moveTime, 1, /*disableControl=*/false);
-  disposable = bossController->Start(Enter());
+  disposable = Run(Enter());
 }
 
 Routine SnakeAppearState::Enter() {
@@ -319,7 +319,7 @@ void BossSnakeIdleState::OnEnter() {
   Play(0, idleAnimation, /*loop=*/true);
   float time = bossController->currentIdleTime > 0 ? bossController->currentIdleTime : idleTime;
   currentIdleTime = time + Random::Range(randomIdleTime.x, randomIdleTime.y);
-  disposable = bossController->Start(Idle());
+  disposable = Run(Idle());
 }
 
 Routine BossSnakeIdleState::Idle() {

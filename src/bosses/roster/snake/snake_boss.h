@@ -22,7 +22,7 @@ class SnakeTargetRunning : public Component {
   void OnFirstFrame() override { rb = Get<Body>(); }
   void OnEnable() override;
   void OnFixedUpdate() override;
-  void OnUpdate() override;
+  void OnUpdate() override;  // reads the developer tool's key
 };
 
 /// A segment of the body: its animations by the snake's pace, the pearls that it drops, and its end.

@@ -20,7 +20,7 @@ class SnakeSpawn : public Component {
   static void move(Ref<Node> obj);
 
  private:
-  void OnUpdate() override;
+  void OnUpdate() override;  // reads the developer tool's key
   void OnDisable() override;
   void Validate(Validator& validator) const override;
   Routine Blink(Ref<Skeleton> skeleton);

@@ -3,6 +3,7 @@
 #include "core/popups/confirm_box.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
+#include "core/root/root_parts.h"
 #include "data/user_profile.h"
 #include "level/views/panel_endless_mode.h"
 #include "shop/boxes/crystal_boxes.h"
@@ -12,7 +13,6 @@ OPERATIONS(EndlessPage, OnClickStartButtonTicket);
 
 namespace {
 
-UserProfile& Wallet() { return *GameController::instance->userProfile; }
 int Tickets() { return Wallet().GetValueItem(ItemType::EndlessTicket); }
 bool HasFreeRun() { return GameUtils::PLAY_ENDLESS.Get() < GameUtils::PlayEndless_Limit; }
 

@@ -5,6 +5,7 @@
 #include "core/popups/confirm_box.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "data/data_contants.h"
 #include "data/level_rewards.h"
@@ -15,6 +16,7 @@
 #include "menus/map/pre_level/level_box_parts.h"
 #include "menus/map/pre_level/random_item_video.h"
 #include "menus/map/pre_level/select_item_button.h"
+#include "menus/map/warp.h"
 #include "rewards/cells/reward_level.h"
 #include "rewards/energy/enegry_box.h"
 #include "rewards/energy/energy_controller.h"
@@ -29,7 +31,6 @@ namespace {
 
 namespace Data = PellwickDataManager;
 
-UserProfile& Profile() { return *GameController::instance->userProfile; }
 bool IsBossMode() { return GameUtils::gameMode == GameMode::BOSS_MODE; }
 bool HasEndlessEnergy() { return Data::HasPrenium() || Data::CheckItemUnlimited(ItemType::Energy); }
 
@@ -61,14 +62,25 @@ void LevelBox::OnStart() {
   rentShip->SetActive(!IsBossMode());
   for (Ref button : selectItemList_) button->SetActive(!IsBossMode() || button->Item()->itemType != ItemType::Upgrade);
 
-  bool hasBoss = IsBossMode() || (Profile().LevelChoose + 1) % Data::NUM_LEVEL_IN_ZONE == 0;
+  bool hasBoss = IsBossMode() || (Wallet().LevelChoose + 1) % Data::NUM_LEVEL_IN_ZONE == 0;
   bossPicture->SetActive(hasBoss);
   swarmPicture->SetActive(!hasBoss);
+  if (hasBoss) ShowBossPicture();
   const std::string& name = GameUtils::currentLevelName;
-  levelText->text = IsBossMode() ? GetNameBossLocallization(Profile().LevelChoose)
+  levelText->text = IsBossMode() ? GetNameBossLocallization(Wallet().LevelChoose)
                     : hasBoss    ? name
                                  : Localization::Format("s_Stage_Uper", name);
   IsBossMode() ? ShowBossMode() : ShowMission();
+}
+
+// The boss that waits at this level, as its portrait on the map shows it.
+void LevelBox::ShowBossPicture() {
+  GameMode mode = IsBossMode() ? GameMode::BOSS_MODE : GameMode::MISSION;
+  for (Ref portrait : Scene::FindAll<ChangeBossUISprite>()) {
+    if (portrait->modeGame == mode && portrait->level == Wallet().LevelChoose) {
+      bossPicture->Get<Image>()->sprite = portrait->mainImage->sprite;
+    }
+  }
 }
 
 void LevelBox::ActionDoOff() {
@@ -84,7 +96,7 @@ void LevelBox::ShowMission() {
   enegryIconObj->SetActive(!HasEndlessEnergy());
   enegryNeedText->text = HasEndlessEnergy() ? "∞" : std::to_string(EnergyCost());
 
-  ModePlay open = Profile().GetModeUnlock(Profile().LevelChoose);
+  ModePlay open = Wallet().GetModeUnlock(Wallet().LevelChoose);
   for (int i = 0; i < std::ssize(starActive); ++i) starActive[i]->SetActive(i + 1 < static_cast<int>(open));
   for (Ref button : modeButtons) button->InitState(open);
   ChooseMode(std::clamp(open, ModePlay::Easy, ModePlay::Hard));
@@ -94,27 +106,27 @@ void LevelBox::ShowMission() {
 // On the start button, and for the tutorial's last level on the video.
 void LevelBox::ShowTutorialPointer() {
   Ref root = GameController::instance;
-  int levelsLeft = root->tutController->LevelTut - Profile().GetLevelUnlocked(0);
+  int levelsLeft = root->tutController->LevelTut - Wallet().GetLevelUnlocked(0);
   targetPlay->SetActive(root->tutController->isActiveTut && levelsLeft > 0 && root->isOnNotify);
   targetPlay->SetParent(levelsLeft == 1 ? randomItem->watchVideoRandomItem->GetNode() : buttonPlay, Keep::Local);
 }
 
 void LevelBox::ChooseMode(ModePlay mode) {
-  bool isOpen = mode == ModePlay::Easy || mode <= Profile().GetModeUnlock(Profile().LevelChoose);
-  Profile().SetModeChooseCurrent(static_cast<int>(mode));
-  if (isOpen) Profile().SetModeChoose(static_cast<int>(mode));
+  bool isOpen = mode == ModePlay::Easy || mode <= Wallet().GetModeUnlock(Wallet().LevelChoose);
+  Wallet().SetModeChooseCurrent(static_cast<int>(mode));
+  if (isOpen) Wallet().SetModeChoose(static_cast<int>(mode));
   buttonPlay->SetActive(isOpen);
   lockedHint->SetActive(!isOpen);
   randomItem->SetOffered(isOpen);
   for (Ref button : modeButtons) button->chosseObj->SetActive(button->modePlay == mode);
-  rewardLevel->ShowRewardLevelFirstTime(Profile().LevelChoose, mode);
+  rewardLevel->ShowRewardLevelFirstTime(Wallet().LevelChoose, mode);
 }
 
 void LevelBox::ShowBossMode() {
   const InfoModeBoss& level =
-      GameController::instance->dataContants->dataLevelModeBoss->listLevelBoss.at(Profile().LevelChoose);
+      GameController::instance->dataContants->dataLevelModeBoss->listLevelBoss.at(Wallet().LevelChoose);
   TypeShip ship = GameController::GetTypeShip(level.ssReq);
-  bool isOwned = Profile().IsShipUnlock(static_cast<int>(ship));
+  bool isOwned = Wallet().IsShipUnlock(static_cast<int>(ship));
   if (isOwned) Data::idShipStart_ModeBoss = static_cast<int>(ship);
   req_Ship->SetActive(!isOwned);
   req_Ship->SetReqShip(ship);
@@ -125,12 +137,12 @@ void LevelBox::ShowBossMode() {
   soloText->text = fmt::format("{}({}/{})", Localization::Get("s_Solo"), tickets, COOPController::kTicketsADay);
   teamText->text = fmt::format("{}({}/{})", Localization::Get("s_Team"), tickets, COOPController::kTicketsADay);
 
-  Profile().SetModeChoose(static_cast<int>(ModePlay::Easy));
-  rewardLevel->ShowRewardLevelFirstTime(Profile().LevelChoose, ModePlay::Hard);  // never ticked: every win pays
+  Wallet().SetModeChoose(static_cast<int>(ModePlay::Easy));
+  rewardLevel->ShowRewardLevelFirstTime(Wallet().LevelChoose, ModePlay::Hard);  // never ticked: every win pays
 }
 
 int LevelBox::EnergyCost() const {
-  return HasEndlessEnergy() ? 0 : GameController::instance->dataContants->dataLevels->GetEnergy(Profile().LevelChoose);
+  return HasEndlessEnergy() ? 0 : GameController::instance->dataContants->dataLevels->GetEnergy(Wallet().LevelChoose);
 }
 
 bool LevelBox::CheckEntryCost() {

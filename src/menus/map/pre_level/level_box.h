@@ -37,6 +37,7 @@ class LevelBox : public SelectItemBox {
   void OnStart() override;
   void DoAppear() override;
   void ActionDoOff() override;
+  void ShowBossPicture();
   bool CheckEntryCost() override;
   void PayEntryCost() override;
   void ShowMission();

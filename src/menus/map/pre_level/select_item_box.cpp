@@ -9,7 +9,7 @@
 #include "data/level_rewards.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "menus/home_messages.h"
+#include "core/events/home_messages.h"
 #include "menus/map/pre_level/level_box.h"
 #include "menus/map/pre_level/random_item_video.h"
 #include "menus/map/pre_level/select_item_button.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/popups/base_box.h"
+#include "core/store/stored.h"
 #include "data/select_item_type.h"
-#include "data/store/stored.h"
 
 class ButtonRentShip;
 class RandomItemVideo;

@@ -24,3 +24,6 @@ ENUM(TypeChest, Box, Normal, Universe, Epic, Legend);
 ENUM(TypeShip, SS_Serpent, SS_Relentless, SS_RedCactus, SS_Pally, SS_Warrior, SS_Dragon, SS_Trident, SS_Blossom,
      SS_StarFury, SS_Imperial, SS_Lightning);
 // clang-format on
+
+/// The shop's tabs. Consumable and SubscriptionGiftPack sit the other way round on the tab bar (`TabIndex`).
+ENUM(TypeTabShop, Popularity, Crystal, Consumable, SubscriptionGiftPack, SSShop, DailyDeal, Chest, SaleTab, VideoTab);

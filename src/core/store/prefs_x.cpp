@@ -1,4 +1,4 @@
-#include "data/store/prefs_x.h"
+#include "core/store/prefs_x.h"
 
 #include <bit>
 

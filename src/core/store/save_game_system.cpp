@@ -1,4 +1,4 @@
-#include "data/store/save_game_system.h"
+#include "core/store/save_game_system.h"
 
 #include "platform/base/files.h"
 

@@ -1,4 +1,4 @@
-#include "data/store/stored.h"
+#include "core/store/stored.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/store/stored.h"
+#include "core/store/stored.h"
 
 /// Forms that the store cannot hold directly. An array is Base64 of a type byte and little-endian items;
 /// one that is damaged or of another type reads as empty.
