@@ -16,6 +16,11 @@ def kind(template):
     return _ROSTER.index(f"templates/enemies/{template}") + 1
 
 
+def template_of(kind_id):
+    """The name under templates/enemies/ of the kind with that id."""
+    return _ROSTER[kind_id - 1].removeprefix("templates/enemies/")
+
+
 HUSK, SHARD, FOUNDRY = kind("husk"), kind("shard"), kind("foundry")
 REAPER, LANCE, MORTAR = kind("husk_reaper"), kind("shard_lance"), kind("foundry_mortar")
 GUNSHIPS = {FOUNDRY, MORTAR}

@@ -211,14 +211,16 @@ EndlessData GetDataEnless() {
 int GetLevelShowRate() { return kLevelShowRate.Get(); }
 
 void SetLevelShowRate() {
+  // The steps are 3, 8, 15 and 20, then every fifth level. A level between two steps moves on to the next one: left
+  // where it was, the prompt would come back at every start of the home screen and the map.
   int level = GetLevelUnlocked(0);
-  if (level == 3) kLevelShowRate.Set(8);
-  if (level == 8) kLevelShowRate.Set(15);
-  if (level == 15 || level >= 20) kLevelShowRate.Set(level + 5);
+  for (int step : {8, 15, 20})
+    if (level < step) return kLevelShowRate.Set(step);
+  kLevelShowRate.Set(level + 5);
 }
 
-std::vector<int> DailySaleHistory() { return PrefsX::GetArray(kSaleHistory, -1, 3); }
-void SetDailySaleHistory(const std::vector<int>& history) { PrefsX::SetArray(kSaleHistory, history); }
+std::vector<int> DailySaleHistory() { return PrefsX::GetIntArray(kSaleHistory, -1, 3); }
+void SetDailySaleHistory(const std::vector<int>& history) { PrefsX::SetIntArray(kSaleHistory, history); }
 bool IsStillOneTimeOffer(const std::string& product) {
   return Store::GetInt(StringHelper::ONE_TIME_OFFER + product, 1) != 0;
 }

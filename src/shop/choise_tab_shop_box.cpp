@@ -92,7 +92,8 @@ void ShopTabElement::InitState(const ShopGameElementData* data) {
     if (infoIAP->isByDiamod()) iconTypeBuy->sprite = contents->GetSpriteItem(ItemType::Diamod);
     // The money list knows no such product, so its price comes from the other list.
     int price = Grants().GetPriceProductNotInapp(data->inappID);
-    priceNotInappTxt->text = infoIAP->typeBuy == TypeBuy::Free ? Localization::Get("s_FREE") : std::to_string(price);
+    priceNotInappTxt->text =
+        infoIAP->typeBuy == TypeBuy::Free ? Localization::Get("s_FREE") : StringHelper::StringPretty(price);
   }
   saleObj->SetActive(data->isSale);
   if (data->isSale) saleValueTxt->text = StringHelper::StringPretty(data->percentSale);

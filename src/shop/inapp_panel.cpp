@@ -203,7 +203,7 @@ Ref<InappPanel> InappPanel::Setup() {
 }
 
 void InappPanel::Init() {
-  videoRewardText->text = std::to_string(videoReward);
+  videoRewardText->text = StringHelper::StringPretty(videoReward);
   if (!backObj) backObj = Get<BackObj>();
   isInited = true;
   if (topPanel) topPanel->InitControllerValue();

@@ -49,7 +49,7 @@ TEST_F(WorldBossTest, EveryHitCountsTowardsATotalThatBecomesTheScoreWhenTheTimeI
     "bossAttackController": [{"customShoot": "@Gun"}, {"bossShot": "@Ring"}]}], "attackAnimations": ["loop"])");
   boss->TakeDamage(50, false);  // on its way in
   EXPECT_TRUE(Race()->IsActive());
-  EXPECT_EQ(Race()->timeText->text, "0:03");
+  EXPECT_EQ(Race()->timeText->text, "00:00:03");
 
   Run(1.2s);
   EXPECT_EQ(boss->totalDmgTaken, 0);

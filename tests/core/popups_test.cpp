@@ -6,6 +6,7 @@
 #include "data/config.h"
 #include "data/pellwick_data_manager.h"
 #include "platform/online/desktop.h"
+#include "services/rate_box.h"
 #include "support/root_test.h"
 
 using testing::Contains;
@@ -102,6 +103,35 @@ TEST_F(Popups, RatingLeadsToTheStoreOrTheCommunityAndIsNotAskedAgain) {
   Tap("Star4");
   EXPECT_THAT(Desktop::Withheld(),
               ElementsAre(Contains("https://store.example/drevalon"), Contains("https://fans.example/")));
+}
+
+TEST_F(Popups, TheRatePromptWaitsForTheNextStepOfLevels) {
+  for (auto [unlocked, next] : {std::pair{3, 8}, {5, 8}, {8, 15}, {9, 15}, {15, 20}, {19, 20}, {20, 25}, {31, 36}}) {
+    Store::SetInt("LEVEL_UNLOCKED", unlocked);
+    Store::SetInt("levelShowRate", 3);
+    Root().ShowRateBox();
+    EXPECT_EQ(PellwickDataManager::GetLevelShowRate(), next) << unlocked;
+    Run(0.6s);
+    Tap("Later");
+    Run(0.6s);
+    EXPECT_EQ(PellwickDataManager::GetLevelShowRate(), next) << "later moves it no further";
+    Root().ShowRateBox();
+    Run(0.6s);
+    EXPECT_EQ(CountActive<RateBox>(), 0) << "asked once on the way to level " << next;
+  }
+}
+
+TEST_F(Popups, APopupOverAnotherLeavesOneTitleAndOneCloseButtonOnTheScreen) {
+  Context::SettingBox();
+  Run(0.6s);
+  Tap("Language");
+  Run(0.6s);
+  EXPECT_EQ(std::ranges::count(Inspect::ReachableButtons(), "Close"), 1);
+  EXPECT_THAT(Inspect::VisibleTexts(), Not(Contains("SETTINGS")));
+  Tap("Close");
+  Run(0.8s);
+  EXPECT_EQ(std::ranges::count(Inspect::ReachableButtons(), "Close"), 1);
+  EXPECT_THAT(Inspect::VisibleTexts(), Contains("SETTINGS")) << "the settings have their title back";
 }
 
 TEST_F(Popups, EmptyLinksHideTheirButtons) {

@@ -1,6 +1,9 @@
+#include <set>
+
 #include "coop/coop_controller.h"
 #include "core/root/context.h"
 #include "core/root/game_utils.h"
+#include "core/text/localization.h"
 #include "data/data_contants.h"
 #include "data/level_rewards.h"
 #include "data/pellwick_data_manager.h"
@@ -8,9 +11,12 @@
 #include "level/flow/level_database.h"
 #include "menus/home/tut_controller.h"
 #include "menus/map/boss_fight_box.h"
+#include "menus/map/choose_level_scene.h"
 #include "menus/map/level_map.h"
 #include "menus/map/level_panel.h"
 #include "menus/map/pre_level/endless_page.h"
+#include "menus/map/pre_level/level_box.h"
+#include "menus/map/pre_level/select_item_box.h"
 #include "menus/map/try_ship.h"
 #include "menus/map/warp.h"
 #include "player/ship/main_character_controller.h"
@@ -56,6 +62,57 @@ TEST_F(Map, ShowsTheFirstElevenNodesAndJumpsToALaterOne) {
   EXPECT_TRUE(CanTap("Level120"));
 }
 
+TEST_F(Map, TheHeaderNamesTheSectorInViewAndTheEndlessPageHidesTheSaleSlots) {
+  Enter(119);
+  Ref panel = ChooseLevelController::instance->levelPanel;
+  EXPECT_EQ(panel->txtChapter->text, "SECTOR 20");
+  Ref map = panel->scrollViewMission;
+  for (int drag = 0; drag < 3; ++drag) Drag({360, 400}, {360, 1000}, 0.5s);  // down the map
+  Run(2s);
+  int zone = map->InView() / Data::NUM_LEVEL_IN_ZONE + 1;
+  EXPECT_LT(zone, 20);
+  EXPECT_EQ(panel->txtChapter->text, fmt::format("SECTOR {}", zone));
+
+  Ref slot = Scene::FindNamed("SaleSlot");
+  ASSERT_TRUE(slot->IsActive());
+  TapAndWait("EndlessTab");
+  EXPECT_FALSE(slot->IsActive()) << "it would cover the difficulty buttons";
+  EXPECT_TRUE(CanTap("Hard"));
+  TapAndWait("CampaignTab");
+  EXPECT_TRUE(slot->IsActive());
+}
+
+TEST_F(Map, NoTextRunsOffTheScreenInAnyLanguage) {
+  for (const char* language : {"English", "Japanese", "Korean"}) {
+    Localization::SetLanguage(language);
+    for (const char* tab : {"CampaignTab", "BossTab", "EndlessTab"}) {
+      Enter(119);
+      TapAndWait(tab);
+      EXPECT_THAT(Inspect::TextsCutByTheScreen(), testing::IsEmpty()) << language << " " << tab;
+    }
+  }
+}
+
+TEST_F(Map, TheBoxShowsTheEnemiesThatItsLevelSends) {
+  Enter(119);
+  std::set<Sprite*> middles;
+  for (int level : {0, 1, 118}) {
+    SelectItemBox::Setup(std::to_string(level + 1), level);
+    Run(0.7s);
+    Ref box = Scene::Find<LevelBox>();
+    const std::vector<Ref<Sprite>>& kinds =
+        Content::Load<LevelDatabase>("data/level_database")->listLevel[level].enemies;
+    ASSERT_FALSE(kinds.empty()) << level;
+    std::vector<Ref<Node>> pictures = box->swarmPicture->Children();
+    EXPECT_EQ(pictures[2]->Get<Image>()->sprite, kinds[0]) << "the kind met most, in the middle";
+    EXPECT_EQ(pictures[0]->Get<Image>()->sprite, pictures[4]->Get<Image>()->sprite);
+    middles.insert(pictures[2]->Get<Image>()->sprite.Pointer());
+    PressBack();
+    Run(0.7s);
+  }
+  EXPECT_GT(middles.size(), 1u) << "not the same swarm before every level";
+}
+
 TEST_F(Map, ATapChoosesTheLevelAtOnceAndPopsTheNodeBeforeTheBoxOpens) {
   Enter(3);
   Ref node = Scene::FindNamed("Level3");
@@ -63,12 +120,28 @@ TEST_F(Map, ATapChoosesTheLevelAtOnceAndPopsTheNodeBeforeTheBoxOpens) {
   Tap("Level3");
   EXPECT_EQ(GameUtils::currentLevel, 2);
   EXPECT_EQ(GameUtils::currentLevelName, "3");
-  float peak = 0;
-  for (int frame = 0; frame < 20; ++frame, Step()) peak = std::max(peak, node->LocalScale().x);
-  EXPECT_NEAR(peak, 0.9f, 0.01);
-  Run(0.1s);
+  Run(1s);
   EXPECT_THAT(node->LocalScale(), IsNear(Vec3(0.75f, 0.75f, 1)));
   EXPECT_TRUE(CanTap("Start")) << "the box opens once the pop is over";
+}
+
+// At 60 steps a second, the click's own frame being the first: 0.9 by 0.125 s, 0.75 and the box at 0.25 s.
+TEST_F(Map, ThePopPeaksAtItsHalfAndTheBoxOpensAsItEnds) {
+  Enter(3);
+  Ref node = Scene::FindNamed("Level3");
+  node->Get<Warp>()->OnClickWarp();
+  std::vector<float> scales{node->LocalScale().x};
+  int opened = 0;
+  for (int frame = 1; frame < 20; ++frame) {
+    Step();
+    scales.push_back(node->LocalScale().x);
+    if (!opened && Scene::Find<LevelBox>()) opened = frame;
+  }
+  EXPECT_LT(scales[6], 0.9f);
+  EXPECT_EQ(scales[7], 0.9f) << "0.125 s after the click's frame began";
+  EXPECT_GT(scales[8], 0.75f);
+  EXPECT_EQ(scales[15], 0.75f);
+  EXPECT_EQ(opened, 15) << "0.25 s";
 }
 
 TEST_F(Map, OpensNoBoxForALockedLevelOrOneThatDoesNotExist) {
@@ -242,6 +315,18 @@ TEST_F(Map, BossModeNeedsItsCampaignLevelAndATicket) {
   EXPECT_EQ(Wallet().GetEnergy(), 150);
 }
 
+TEST_F(Map, EveryBossModeLevelHasANameAndOthersReadBoss) {
+  Enter(1);
+  for (auto [level, name] : {std::pair{0, "King Crab"},
+                             {19, "Obsidian Hierarch"},
+                             {20, "Thread Matron"},
+                             {25, "Crimson Brute"},
+                             {26, "BOSS"},
+                             {-1, "BOSS"}}) {
+    EXPECT_EQ(SelectItemBox::GetNameBossLocallization(level), name) << level;
+  }
+}
+
 // Each boss of a map shows its own picture, and the box before its level shows the same.
 TEST_F(Map, EachBossShowsItsOwnPictureOnTheMapAndInItsBox) {
   Enter(12);
@@ -310,8 +395,11 @@ TEST_F(Map, AShipIsLentOnceAfterADefeatAndCanThenBeBought) {
   Data::Coin.Set(ships->FindShip(kForSale)->valueCoin = 500);
   TryShipPanel::followsDefeat = true;
   TapAndWait("Level2");
+  int energy = Wallet().GetEnergy();
   TapAndWait("Start");
+  EXPECT_EQ(Wallet().GetEnergy(), energy) << "nothing is taken while the offer is open";
   TapAndWait("Try");
+  EXPECT_LT(Wallet().GetEnergy(), energy) << "taken as the level starts";
   EXPECT_EQ(PlayerContainer::Instance->GetCurrentMainCharacter()->ID, kForSale);
 
   GameplayController::Instance->LoseGame();

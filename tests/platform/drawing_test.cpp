@@ -63,6 +63,19 @@ TEST_F(DrawingTest, ASpriteIsPlacedCutFlippedAndFlashed) {
   EXPECT_THAT(At({2.25, 4}), LooksLike(kWhite));
 }
 
+TEST_F(DrawingTest, ArtThatCannotBeLoadedStopsTheDrawingAndSaysWhich) {
+  Content::Define("test/lost",
+                  R"({"class": "Sprite", "size": [42, 42], "texture": "art/lost.1.png", "uv": [0, 1, 1, 0]})");
+  Make(R"({"SpriteRenderer": {"sprite": "test/lost"}})");
+  try {
+    At({0, 0});
+    ADD_FAILURE() << "it drew without its art";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("cannot load the art art/lost.1.png"));
+  }
+  EXPECT_THROW(At({0, 0}), std::runtime_error) << "each time, and never with nothing in its place";
+}
+
 TEST_F(DrawingTest, AnAdditiveSpriteAddsItsLightAndHidesNothing) {
   Ref square = Square(kRed.WithAlpha(0.5f));
   EXPECT_THAT(Painted(square).Vertices().at(0).color, ElementsAre(128, 0, 0, 128));
@@ -256,6 +269,13 @@ TEST(TextLayoutTest, BestFitShrinksAsFarAsNeededButNotBelowTheLeastSize) {
     layout.Set("あいうえ", {.size = 40, .minSize = 20}, {width, 100});
     EXPECT_NEAR(layout.Size().x, 4 * size, 0.5) << width;
   }
+}
+
+TEST(TextLayoutTest, AHeadingIsSetInCapitalsAndItsBoxIsMeasuredSo) {
+  TextLayout heading, capitals;
+  heading.Set("Rate Us <color=yellow>ß</color> 日本", {.size = 40, .capitals = true}, {0, 0});
+  capitals.Set("RATE US <color=yellow>ß</color> 日本", {.size = 40}, {0, 0});
+  EXPECT_EQ(heading.Size(), capitals.Size());
 }
 
 }  // namespace

@@ -213,7 +213,7 @@ TEST_F(ChestViews, TheShopShowsTheChestsAndTheFreeCrystalsOnTheirTabs) {
   shop->ShowTab(TypeTabShop::Chest);
   ASSERT_TRUE(shop->chestTab);
   EXPECT_TRUE(shop->chestTab->IsActive());
-  EXPECT_EQ(shop->chestTab->priceLegend_Txt->text, "1000");
+  EXPECT_EQ(shop->chestTab->priceLegend_Txt->text, "1,000") << "with its thousands marked";
   Wallet().AddValueItem(Diamod, 500, "");
   int crystals = Wallet().GetValueItem(Diamod);
   Run(0.3s);

@@ -114,6 +114,8 @@ TEST_F(VideoOffers, FreeCrystalsAreFiveADayAndAVideoPastMidnightCountsInTheNewDa
   tab->Init();
   EXPECT_EQ(Store::GetText("last_time_watch_video_claim_diamod"), Clock::Now().Format("dd/MM/yyyy"));
   EXPECT_EQ(tab->turnFreeDiamodTxt->text, "5/5");
+  Step();
+  EXPECT_FALSE(tab->buttonOfferWall->IsActiveSelf()) << "the game's own advertisements have no offer wall to open";
   for (int i = 0; i < 5; ++i) {
     int crystals = Wallet().GetValueItem(Diamod);
     tab->HandleWatchVideoSuccess();

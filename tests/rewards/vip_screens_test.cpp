@@ -172,6 +172,10 @@ TEST_F(VipScreens, TheBenefitsListScrollsToThePartOfThePlayersLevel) {
       Ref part = list->content->GetNode()->Find("Vip" + std::to_string(level));
       EXPECT_NEAR(contentAt + part->LocalPosition().y + AreaOf(*part).max.y, top, 0.5f);
     }
+    const char* invitation = level == 0                     ? "BECOME VIP"
+                             : level < VipData::MaxLevelVip ? "RAISE YOUR VIP"
+                                                            : "BUY CRYSTALS";
+    EXPECT_THAT(Inspect::VisibleTexts(), testing::Contains(invitation)) << "no VIP is asked to become one";
     PressBack();
     Run(0.6s);
   }

@@ -90,6 +90,7 @@ TEST_F(WheelTest, TheFreeSpinComesEveryTwelveHoursAndAVideoSpinRestartsTheClock)
   Open();
   Run(0.5s);
   EXPECT_TRUE(Shown(View().btn_SpinNormal));
+  EXPECT_FALSE(Shown(View().btn_SpinPay)) << "no spin is sold, so there is no button to buy one";
   EXPECT_NE(Wheel().stateSpin, StateSpin::None);  // idling, as a new player's spin is ready
   Rig(Coin);
   int coins = Wallet().GetValueItem(Coin);
@@ -121,6 +122,23 @@ TEST_F(WheelTest, TheFreeSpinComesEveryTwelveHoursAndAVideoSpinRestartsTheClock)
   Run(0.1s);
   EXPECT_TRUE(Shown(View().btn_SpinNormal));
   EXPECT_EQ(Data::SpinCount.Get(), 1);
+}
+
+TEST_F(WheelTest, WithTheClockSetBackTheFreeSpinWaitsNoLongerThanTwelveHours) {
+  Open();
+  Rig(Coin);
+  Spin();
+  CloseNotice();
+  PressBack();
+  Run(1s);
+  Clock::Advance(TimeSpan::FromDays(-7));
+  Open();
+  Run(0.1s);
+  EXPECT_FALSE(Shown(View().btn_SpinNormal));
+  EXPECT_EQ(View().txt_CountDownTime->text.substr(0, 5), "11:59");
+  Clock::Advance(TimeSpan::FromHours(12));
+  Run(0.1s);
+  EXPECT_TRUE(Shown(View().btn_SpinNormal));
 }
 
 TEST_F(WheelTest, AVideoSpinEarnedBeforeASceneChangeCanStillBeStopped) {

@@ -7,6 +7,7 @@
 #include "menus/home/main_home_controller.h"
 #include "shop/banner/pack_banner.h"
 #include "shop/choise_tab_shop_box.h"
+#include "shop/offers/slot_sale.h"
 #include "shop/pack_controller.h"
 #include "shop/pack_views.h"
 #include "support/root_test.h"
@@ -57,6 +58,18 @@ TEST_F(BannerTest, EntriesSlideInTurnAndARebuiltListDropsThoseWhoseConditionsFai
   Tap(shown->Name());
   Run(0.6s);
   EXPECT_TRUE(Root().packController->GetPack(TypePack::CoinPack)->view->IsActive());  // in view after the fourth slide
+}
+
+TEST_F(BannerTest, APackThatASaleSlotShowsIsNotOfferedTwice) {
+  auto views = Scene::FindAll<SlotSaleView>();
+  ASSERT_TRUE(
+      std::ranges::any_of(views, [](Ref<SlotSaleView> view) { return view->Showing() == TypePack::StarterPack; }));
+  Root().shopGameController->GetDataTabShop(TypeTabShop::SaleTab)->datas.clear();
+  banner_->data->autoScrollList = {
+      {.item = {.namePack = "s_PackStarter", .isPack = true, .typePack = TypePack::StarterPack}},
+      {.item = {.namePack = "s_PackCoins", .isPack = true, .typePack = TypePack::CoinPack}}};
+  banner_->Init();
+  EXPECT_THAT(Slides(3), testing::Each(std::string("COIN VAULT")));
 }
 
 TEST_F(BannerTest, AListThatTheRebuildEmptiesLeavesTheCellInViewAsItWas) {

@@ -55,4 +55,19 @@ TEST_F(ShopTextsTest, NoTextOfTheShopTheChestsOrTheWheelIsCutOffOrShownAsItsKeyI
   }
 }
 
+TEST_F(ShopTextsTest, TheCrystalTabOpensAtItsTopRow) {
+  Run(2s);  // the day's gift comes first
+  Tap("ClaimGift");
+  Run(1s);
+  PressBack();
+  Run(1s);
+  Tap("ShopTab");
+  Run(1s);
+  Tap("TabCrystal");
+  Run(0.6s);
+  Ref<ScrollView> list = Scene::FindNamed("CrystalList")->Get<ScrollView>();
+  EXPECT_FLOAT_EQ(list->NormalizedPosition(), 1) << "no row cut at the top";
+  EXPECT_TRUE(Inspect::PointToTap("Crystal0").has_value());
+}
+
 }  // namespace

@@ -5,7 +5,7 @@ from shop import offers
 def view(label, icon):
     return {"extends": "templates/ui/button_icon",
             "SlotSaleView": {"iconPack_Img": "@Icon", "coolDown_Text": "@Countdown/Time", "showBtn": "@"},
-            "children": {"Icon": {"Image": {"sprite": f"art/icons/{icon}"}}, "Label": {"UILocalize": {"key": label}, "Text": {"size": [150, 26], "style": {"size": 17}}},
+            "children": {"Icon": {"Image": {"sprite": f"art/icons/{icon}"}}, "Label": {"UILocalize": {"key": label}, "Text": {"size": [120, 26], "style": {"size": 17, "minSize": 12}}},
                          "Countdown": {"extends": "templates/home/time_tag", "position": [0, -72]}}}
 
 

@@ -1,11 +1,12 @@
 #include "core/popups/base_scenes.h"
 
+#include "core/developer/developer_tools.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
 #include "platform/online/ads.h"
 
-COMPONENT(BackObj, Component, closeBtn, allowBack, isPopup, timeAnimClose);
+COMPONENT(BackObj, Component, closeBtn, heading, allowBack, isPopup, timeAnimClose);
 OPERATIONS(BackObj, DoOff, ShowStack);
 COMPONENT(BaseScenes, Component);
 COMPONENT(BaseScene, Component);
@@ -82,10 +83,16 @@ void BaseScenes::Remove(Ref<BackObj> member) {
 
 void BaseScenes::SettingOderLayerPopup() {
   int order = BASE_INDEX_LAYER;
+  Ref<BackObj> top;
   for (Ref member : std::vector(BackStack())) {
     if (!IsOrdered(member)) continue;
     member->Get<Canvas>()->order = member->indexSortingLayerPopup = order++;
     member->actionChangeLayer();
+    top = member;
+  }
+  // One title and one close button on the screen: those of the popup on top.
+  for (Ref member : BackStack()) {
+    if (IsOrdered(member) && member->heading) member->heading->SetActive(member == top);
   }
 }
 
@@ -103,7 +110,7 @@ void BaseScenes::ProcessBackBtn() {
 void BaseScenes::OnUpdate() {
   // An advertisement on screen has the key to itself.
   if (!isLockEscape && Input::KeyWentUp(Input::kBackKey) && !HouseAds::IsShowing()) ProcessBackBtn();
-  if (!Input::KeyWentDown("A")) return;
+  if (!isDeveloperTool || !Input::KeyWentDown("A")) return;
   for (size_t i = BackStack().size(); i-- > 0;) Log::Info("_backObjs {}", BackStack()[i]->Name());
 }
 

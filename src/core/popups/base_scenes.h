@@ -7,6 +7,7 @@
 class BackObj : public Component {
  public:
   Optional<Button> closeBtn;
+  Optional<Node> heading;  // the title banner and the close button, shown only while no popup is over this one
   bool allowBack = true;
   bool isPopup = true;      // whether it is drawn over those opened before it
   float timeAnimClose = 0;  // real seconds from the start of closing until it is hidden

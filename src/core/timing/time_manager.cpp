@@ -4,9 +4,18 @@
 
 std::string TimeManager::ShowTime(int64_t remainingTime) {
   TimeSpan left = TimeSpan::FromSeconds(static_cast<double>(std::max<int64_t>(0, remainingTime)));
-  if (left.Days() == 0) return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
+  if (left.Days() == 0) {
+    auto [hours, minutes, seconds] = CountdownFields(left);
+    return fmt::format("{}:{}:{}", hours, minutes, seconds);
+  }
   return fmt::format("{} {} {} {}", left.Days(), Localization::Get("s_Day_Uper"), left.Hours(),
                      Localization::Get("s_Hour"));
+}
+
+std::array<std::string, 3> TimeManager::CountdownFields(TimeSpan remaining) {
+  int64_t seconds = std::max<int64_t>(0, static_cast<int64_t>(remaining.TotalSeconds()));
+  return {fmt::format("{:02}", seconds / 3600), fmt::format("{:02}", seconds / 60 % 60),
+          fmt::format("{:02}", seconds % 60)};
 }
 
 void TimeManager::ShowTimeTextOptimal(float& remainingTime, float& timer, Ref<Text> textShow) {

@@ -22,8 +22,12 @@ inline int64_t CaculateTime(DateTime oldTime, DateTime newTime) {
 inline int64_t TimeLeftPassTheDay(DateTime time) { return CaculateTime(time, time.Date() + TimeSpan::FromDays(1)); }
 inline int64_t TotalTimeEndWeek() { return CaculateTime(Clock::Now(), dayEndWeek()) + 3; }
 
-/// "01:02:05"; from a day up, days and hours in words. Below 0 it reads as 0.
+/// "01:02:05"; from a day up, days and hours in words. Below 0 it reads as 0. Every countdown on screen reads so.
 std::string ShowTime(int64_t remainingTime);
+inline std::string ShowTime(TimeSpan remaining) { return ShowTime(static_cast<int64_t>(remaining.TotalSeconds())); }
+/// The hours, minutes and seconds of a wait, two digits each, for texts that place them ("Next: {0}:{1}:{2}");
+/// whole days are counted in the hours, since such a text has no place for them. Below 0 it reads as 0.
+std::array<std::string, 3> CountdownFields(TimeSpan remaining);
 /// Steps a countdown by a frame of real time, and shows it each second, or each hour while days remain.
 void ShowTimeTextOptimal(float& remainingTime, float& timer, Ref<Text> textShow);
 

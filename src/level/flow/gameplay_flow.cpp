@@ -3,6 +3,8 @@
 #include "coop/coop_ingame_controller.h"
 #include "coop/coop_rpc.h"
 #include "core/audio/music_manager.h"
+#include "core/events/home_messages.h"
+#include "core/developer/developer_tools.h"
 #include "core/helpers/helper.h"
 #include "core/patterns/simple_pool.h"
 #include "core/popups/base_scenes.h"
@@ -25,7 +27,6 @@
 #include "level/pickups/item_game_interface.h"
 #include "level/pickups/item_game_manager.h"
 #include "menus/home/tut_controller.h"
-#include "core/events/home_messages.h"
 #include "menus/quests/quest.h"
 #include "player/control/input_manager.h"
 #include "player/ship/main_character_controller.h"
@@ -48,6 +49,11 @@ constexpr int kRespawnPriceStep = 20;  // crystals
 constexpr int kAllModesPassed = 4;
 
 void PlayEffect(Ref<AudioClip> clip) { MusicManager::Instance()->PlayOneShot(clip); }
+
+/// The coins a level pays for what it earned, raised by the VIP bonus, halves up.
+int WithVipBonus(float earned) {
+  return MathUtils::DecimalRoundingToInt(earned * (1 + VipController::PercentCoinEarnLevel.Get() / 100.f));
+}
 
 void PayCoins(int amount, const std::string& action) {
   Wallet().AddValueItem(ItemType::Coin, amount, action);
@@ -79,7 +85,7 @@ void GameplayController::OnPlayerEatMiniShip(int indexSpawn) {
 
 void GameplayController::OnUpdate() {
   // The developer's key.
-  if (Input::KeyWentDown("Space")) {
+  if (isDeveloperTool && Input::KeyWentDown("Space")) {
     OnPlayerEatMiniShip(miniShipContainer->SpawnIndexOf(2));
     PlayerUpgrade();
   }
@@ -309,8 +315,7 @@ void GameplayController::GrantMissionWin() {
   ModePlay mode = Wallet().Difficulty();
   int level = Wallet().LevelChoose;
   isAgianTime = mode < Wallet().GetModeUnlock(level);
-  float earned = bonusCoin + static_cast<float>(isAgianTime ? 0 : coin);
-  coin = MathUtils::DecimalRoundingToInt(earned * (1 + VipController::PercentCoinEarnLevel.Get() / 100.f));
+  coin = WithVipBonus(bonusCoin + static_cast<float>(isAgianTime ? 0 : coin));
   PayCoins(coin, mode == ModePlay::Hard     ? StringHelper::ACTION_EARN_MISSION_MODE_HARD
                  : mode == ModePlay::Normal ? StringHelper::ACTION_EARN_MISSION_MODE_NORMAL
                                             : StringHelper::ACTION_EARN_MISSION_MODE_EASY);
@@ -374,6 +379,8 @@ void GameplayController::LoseGame() {
 }
 
 Routine GameplayController::DoLoseGame() {
+  // A lost mission pays the coins that the HUD counted as picked up, so that the defeat view shows what was earned.
+  if (gameMode == GameMode::MISSION) coin = WithVipBonus(bonusCoin);
   if (coin > 0) PayCoins(coin, "");
   co_await RealSeconds(0.25f);
 

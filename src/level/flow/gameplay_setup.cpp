@@ -2,6 +2,7 @@
 #include "bosses/framework/boss_container.h"
 #include "coop/coop_data.h"
 #include "core/audio/music_manager.h"
+#include "core/events/home_messages.h"
 #include "core/patterns/simple_pool.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
@@ -25,7 +26,6 @@
 #include "level/showers/gift_attack_controller.h"
 #include "level/showers/rock_attack_controller.h"
 #include "level/waves/enemies_contain.h"
-#include "core/events/home_messages.h"
 #include "player/control/input_manager.h"
 #include "player/ship/main_character_controller.h"
 #include "player/ship/player_clone_container.h"
@@ -100,7 +100,7 @@ void GameplayController::OnCreate() {
 void GameplayController::InitAwake() {
   Instance = this;
   Context::fireRateClone = Context::FIRERATE_NORMAL;
-  sceneSize = Camera::View().Size();
+  sceneSize = CameraExtensions::OrthographicBounds(Camera::Main()).Size();
   DataManager::Cache_ChooseTab = 0;
   gameMode = GameUtils::gameMode;
   EnemyNumber = static_cast<int>(enemiesNormalDB.size());

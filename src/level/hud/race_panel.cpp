@@ -2,6 +2,7 @@
 
 #include "core/constants/string_helper.h"
 #include "core/text/localization.h"
+#include "core/timing/time_manager.h"
 
 COMPONENT(RacePanel, Component, timeText, damageText, bar, hurryTime, timeColor, hurryColor);
 
@@ -15,8 +16,7 @@ void RacePanel::Open() {
 
 void RacePanel::ShowTime(float seconds) {
   Open();
-  int whole = static_cast<int>(std::ceil(std::max(seconds, 0.f)));
-  timeText->text = fmt::format("{}:{:02}", whole / 60, whole % 60);
+  timeText->text = TimeManager::ShowTime(static_cast<int64_t>(std::ceil(std::max(seconds, 0.f))));
   timeText->color = seconds <= hurryTime ? hurryColor : timeColor;
 }
 

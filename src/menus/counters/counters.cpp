@@ -4,6 +4,7 @@
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
 #include "core/text/localization.h"
+#include "core/timing/time_manager.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
 #include "core/events/game_event.h"
@@ -32,7 +33,8 @@ int MissingEnergy() { return SaturatedInt(static_cast<double>(Data::RegenMax()) 
 bool IsEnergyUnlimited() { return Data::HasPrenium() || Data::CheckItemUnlimited(ItemType::Energy); }
 
 std::string Countdown(std::string_view key, TimeSpan span) {
-  return Localization::Format(key, span.Hours(), span.Minutes(), span.Seconds());
+  auto [hours, minutes, seconds] = TimeManager::CountdownFields(span);
+  return Localization::Format(key, hours, minutes, seconds);
 }
 
 }  // namespace

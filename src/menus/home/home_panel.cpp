@@ -6,6 +6,7 @@
 #include "core/root/game_controller.h"
 #include "core/root/root_parts.h"
 #include "core/text/localization.h"
+#include "core/timing/time_manager.h"
 #include "data/data_contants.h"
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
@@ -58,7 +59,11 @@ void HomePanel::Init() {
   GameUtils::gameMode = GameMode::MISSION;
   GameUtils::AddHandler<GameEvent::OnIAPSucsses>({this, &HomePanel::ShowHangarDot});
   int lastLevel = static_cast<int>(levels->listLevel.size()) - 1;
-  nextLevelName->text = Data::GetLevelName(std::clamp(Data::GetLevelUnlocked(Data::HardValue), 0, lastLevel));
+  int next = std::clamp(Data::GetLevelUnlocked(Data::HardValue), 0, lastLevel) + 1;
+  // A boss's level is named in the player's language, as on the map; the others are numbers ("3-2").
+  nextLevelName->text = next % Data::NUM_LEVEL_IN_ZONE
+                            ? Data::GetLevelName(next - 1)
+                            : Localization::Format("s_Boss_Uper", next / Data::NUM_LEVEL_IN_ZONE);
   ShowShip();
   openVIP_Btn->onClick.Clear();
   openVIP_Btn->onClick.Add({this, [] { VipInfoBox::Setup()->Show(); }});
@@ -75,7 +80,7 @@ void HomePanel::OnEnable() {
 }
 
 void HomePanel::InitState() {
-  lastUpgrade = Data::GetLastRewardGift.Get();
+  lastUpgrade = Data::GetLastRewardGift.GetUpToNow();
   ShowHangarDot();
   TutInit();
   CheckQuestComplete();
@@ -138,7 +143,7 @@ void HomePanel::CountDailyReward() {
   bool isComplete = now >= lastUpgrade + TimeSpan::FromHours(Data::REWARD_TIME);
   bool wasShown = IsHasNotiLuckyWheel();
   bool ready = remaining.ticks < 0 || isComplete || Data::SpinCount.Get() < 2;
-  std::string countdown = fmt::format("{}:{}:{}", remaining.Hours(), remaining.Minutes(), remaining.Seconds());
+  std::string countdown = TimeManager::ShowTime(remaining);
   if (Ref events = MainHomeController::instance ? MainHomeController::instance->homeScene->EventPanel : nullptr) {
     if (Ref wheelEntry = events->GetItemEvent(EventID::NOTIFY_WHEEL_EVENT)) wheelEntry->ResetTime(!ready, countdown);
   }

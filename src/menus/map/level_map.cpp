@@ -25,6 +25,14 @@ int LevelMap::Current() const {
   return std::clamp(Warp::Unlocked(isBossMode), 0, static_cast<int>(warpList.size()) - 1);
 }
 
+int LevelMap::InView() const {
+  float current = warpList[Current()]->LocalPosition().y - Height();
+  if (current >= 0 && current <= kScreenHeight) return Current();
+  float middle = Height() + kScreenHeight / 2;
+  auto distance = [middle](Ref<Warp> warp) { return std::abs(warp->LocalPosition().y - middle); };
+  return static_cast<int>(std::ranges::min_element(warpList, {}, distance) - warpList.begin());
+}
+
 void LevelMap::OnCreate() {
   for (int level = 0; level < std::ssize(warpList); ++level) warpList[level]->InitWarpLevel(level, isBossMode);
   selectObject->SetLocalPosition(warpList[Current()]->LocalPosition());

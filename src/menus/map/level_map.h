@@ -17,6 +17,9 @@ class LevelMap : public ScrollView {
 
   /// The level that the player has come to.
   int Current() const;
+  /// The level that the view is about: the current one while its node is on the screen, else the one nearest the
+  /// middle of the screen.
+  int InView() const;
   /// How far up it is scrolled, in canvas pixels.
   float Height() const { return Range() - Scrolled(); }
 

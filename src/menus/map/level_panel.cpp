@@ -14,7 +14,7 @@
 #include "menus/map/warp.h"
 
 COMPONENT(LevelPanel, Component, scrollViewMission, scrollViewModeBoss, boxEndlessMode, imgBg, bgGame, quadBG, header,
-          txtChapter, txtTitle, txtNumberStar, starBar, imgBtnMission, imgBtnModeBoss, imgBtnEndless);
+          txtChapter, txtTitle, txtNumberStar, starBar, imgBtnMission, imgBtnModeBoss, imgBtnEndless, besideMaps);
 OPERATIONS(LevelPanel, Button_Mission, Button_ModeBoss, Button_Endless, OnClickHome, OnClickJumpToShop);
 
 void LevelPanel::Validate(Validator& validator) const {
@@ -24,7 +24,10 @@ void LevelPanel::Validate(Validator& validator) const {
 void LevelPanel::Init() {
   SetActive(true);
   for (Ref<LevelMap> map : {scrollViewMission, scrollViewModeBoss}) {
-    map->onScrolled.Add({this, [this, map] { quadBG->UpdateEvent({1, map->Height() / 4000}); }});
+    map->onScrolled.Add({this, [this, map] {
+                           quadBG->UpdateEvent({1, map->Height() / 4000});
+                           if (map == ShownMap()) ShowHeader();
+                         }});
   }
   ShowPage(GameUtils::gameMode == GameMode::ONLINE ? GameMode::MISSION : GameUtils::gameMode);
   OpenNextOrSame();
@@ -46,14 +49,20 @@ void LevelPanel::ShowPage(GameMode mode) {
   show(GameMode::MISSION, scrollViewMission, imgBtnMission);
   show(GameMode::BOSS_MODE, scrollViewModeBoss, imgBtnModeBoss);
   show(GameMode::ENDLESS, boxEndlessMode, imgBtnEndless);
+  for (Ref node : besideMaps) node->SetActive(mode != GameMode::ENDLESS);
   imgBg->sprite = bgGame[mode == GameMode::BOSS_MODE];
   header->SetActive(bool(ShownMap()));
+  headerOf_.clear();
   if (ShownMap()) ShowHeader();
 }
 
+// It names the sector, or the boss, of the nodes in view.
 void LevelPanel::ShowHeader() {
   Ref profile = GameController::instance->userProfile;
   Ref map = ShownMap();
+  int inView = map->InView(), zone = inView / PellwickDataManager::NUM_LEVEL_IN_ZONE + 1;
+  std::string names = map->isBossMode ? fmt::format("boss {}", inView) : fmt::format("sector {}", zone);
+  if (std::exchange(headerOf_, names) == names) return;
   int stars = map->isBossMode ? profile->GetTotalStar_ModeBoss() : profile->GetTotalStar_Mission();
   int most = 3 * static_cast<int>(map->warpList.size());
   txtNumberStar->text = fmt::format("{}/{}", stars, most);
@@ -61,9 +70,8 @@ void LevelPanel::ShowHeader() {
 
   if (map->isBossMode) {
     txtChapter->text = Localization::Get("s_BossFight_Uper");
-    txtTitle->text = ToUpper(SelectItemBox::GetNameBossLocallization(map->Current()));
+    txtTitle->text = ToUpper(SelectItemBox::GetNameBossLocallization(inView));
   } else {
-    int zone = map->Current() / PellwickDataManager::NUM_LEVEL_IN_ZONE + 1;
     txtChapter->text = Localization::Format("s_Sector_Uper", zone);
     txtTitle->text = Localization::Get(fmt::format("s_Sector{}", zone));
   }

@@ -22,6 +22,7 @@ class LevelPanel : public Component {
   Ref<Text> txtChapter, txtTitle, txtNumberStar;
   Ref<Slider> starBar;
   Ref<Node> imgBtnMission, imgBtnModeBoss, imgBtnEndless;  // each shows while its page does
+  std::vector<Ref<Node>> besideMaps;                       // the sale slots, which the endless page would cover
 
   void Init();
   void Button_Mission();
@@ -36,4 +37,6 @@ class LevelPanel : public Component {
   void ShowHeader();
   void OpenNextOrSame();
   Ref<LevelMap> ShownMap() const;
+
+  std::string headerOf_;  // the sector or boss that the header names
 };

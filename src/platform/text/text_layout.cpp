@@ -3,7 +3,7 @@
 #include "platform/core.h"
 #include "platform/text/font.h"
 
-FIELDS(TextStyle, size, minSize, align, wrap, spacing, outline, outlineColor, footColor);
+FIELDS(TextStyle, size, minSize, align, wrap, spacing, outline, outlineColor, footColor, capitals);
 
 namespace {
 
@@ -58,6 +58,10 @@ void TextLayout::Set(const std::string& text, const TextStyle& style, Vec2 box) 
   style_ = style;
   box_ = box;
   letters_ = Parse(text);
+  if (style.capitals) {
+    for (Letter& letter : letters_)
+      letter.code = letter.code >= 'a' && letter.code <= 'z' ? letter.code - 'a' + 'A' : letter.code;
+  }
   for (float size = style.size;; --size) {
     bool fits = Flow(size) && (box.x <= 0 || size_.x <= box.x) && (box.y <= 0 || size_.y <= box.y);
     if (fits || style.minSize <= 0 || size - 1 < style.minSize) break;
@@ -93,6 +97,12 @@ bool TextLayout::Flow(float fontSize) {
     size_ = {std::max(size_.x, width), size_.y + kLineHeight * fontSize};
   }
   return wordsWhole;
+}
+
+Bounds TextLayout::LettersIn(Bounds box) const {
+  Vec2 point = PointOf(style_.align);
+  Vec2 min = box.At(point) - size_ * point;
+  return {min, min + size_};
 }
 
 void TextLayout::Draw(Painter& painter, const Affine& place, Bounds box, Color color, Color tint) const {

@@ -21,6 +21,7 @@ struct TextStyle {
   float outline = 0;  // as a fraction of the size; it comes with a small drop
   Color outlineColor{0.027f, 0.043f, 0.118f, 1};
   Color footColor = kWhite;  // multiplies the letters towards the baseline
+  bool capitals = false;     // Latin letters are drawn as capitals, whatever the text's case: for headings
 
   bool operator==(const TextStyle&) const = default;
 };
@@ -32,6 +33,8 @@ class TextLayout {
   void Set(const std::string& text, const TextStyle& style, Vec2 box);
   /// What the letters take up.
   Vec2 Size() const { return size_; }
+  /// Where the letters fall in a box, by the alignment.
+  Bounds LettersIn(Bounds box) const;
   /// `color` is for the letters outside tags; `tint` multiplies everything.
   void Draw(Painter& painter, const Affine& place, Bounds box, Color color, Color tint) const;
 

@@ -34,6 +34,8 @@ class Text : public Graphic {
 
   /// Whether it stays within its rectangle.
   bool Fits() const;
+  /// Where its letters fall in its rectangle `area`.
+  Bounds Letters(Bounds area) const { return layout_.LettersIn(area); }
   void Draw(Painter& painter, const Affine& place, Bounds area, Color tint) const override;
 
  private:

@@ -101,7 +101,7 @@ void ForEachVisibleText(Visit visit) {
     auto* text = dynamic_cast<const Text*>(&graphic);
     bool shows =
         look.tint.a * graphic.color.a > 0.01f && !(place * area).Within(look.clip).Within(Camera::View()).IsEmpty();
-    if (text && shows && !text->text.empty()) visit(*text);
+    if (text && shows && !text->text.empty()) visit(*text, place * text->Letters(area));
   });
 }
 
@@ -148,14 +148,24 @@ std::vector<std::string> Inspect::VisibleTexts() {
   for (Ref label : Scene::FindAll<WorldText>()) {
     if (label->IsVisible() && label->color.a > 0.01f && !label->text.empty()) texts.push_back(WithoutTags(label->text));
   }
-  ForEachVisibleText([&](const Text& text) { texts.push_back(WithoutTags(text.text)); });
+  ForEachVisibleText([&](const Text& text, Bounds) { texts.push_back(WithoutTags(text.text)); });
   return texts;
 }
 
 std::vector<std::string> Inspect::OverflowingTexts() {
   std::vector<std::string> texts;
-  ForEachVisibleText([&](const Text& text) {
+  ForEachVisibleText([&](const Text& text, Bounds) {
     if (!text.Fits()) texts.push_back(text.text);
+  });
+  return texts;
+}
+
+std::vector<std::string> Inspect::TextsCutByTheScreen() {
+  std::vector<std::string> texts;
+  ForEachVisibleText([&](const Text& text, Bounds letters) {
+    Bounds screen = Camera::View();
+    Vec2 pixel = screen.Size() / kCanvasSize;
+    if (letters.Within(screen.Grown(pixel)) != letters) texts.push_back(WithoutTags(text.text));
   });
   return texts;
 }

@@ -56,6 +56,8 @@ std::optional<Vec2> PointToTap(std::string_view path);
 std::vector<std::string> VisibleTexts();
 /// The visible texts that run out of their rectangles.
 std::vector<std::string> OverflowingTexts();
+/// The visible texts whose letters run off the screen's edge.
+std::vector<std::string> TextsCutByTheScreen();
 std::vector<std::string> ReachableButtons();
 
 }  // namespace Inspect

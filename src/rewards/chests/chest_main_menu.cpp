@@ -1,5 +1,6 @@
 #include "rewards/chests/chest_main_menu.h"
 
+#include "core/constants/string_helper.h"
 #include "core/events/event_dispatcher.h"
 #include "core/root/game_controller.h"
 #include "core/root/root_parts.h"
@@ -29,9 +30,9 @@ const char* SpendingOf(TypeChest typeChest) {
 }  // namespace
 
 void ChestMainMenu::Show(bool) {
-  priceEpicChest_Txt->text = std::to_string(ChestController::PriceOf(TypeChest::Epic));
-  priceLegend_Txt->text = std::to_string(ChestController::PriceOf(TypeChest::Legend));
-  priceNormal_Txt->text = std::to_string(ChestController::PriceOf(TypeChest::Normal));
+  priceEpicChest_Txt->text = StringHelper::StringPretty(ChestController::PriceOf(TypeChest::Epic));
+  priceLegend_Txt->text = StringHelper::StringPretty(ChestController::PriceOf(TypeChest::Legend));
+  priceNormal_Txt->text = StringHelper::StringPretty(ChestController::PriceOf(TypeChest::Normal));
   auto bind = [this](Ref<Button> button, auto handler) {
     button->onClick.Clear();
     button->onClick.Add({this, handler});
@@ -98,7 +99,7 @@ void ChestMainMenu::ShowInfoChest(TypeChest typeChest) {
                                  : typeChest == TypeChest::Epic ? &ChestMainMenu::OpenChestEpic
                                                                 : &ChestMainMenu::OpenChestNormal;
   InfoRewardChestBox::Setup()->Show(typeChest, *Chests().TableOf(typeChest), {this, buy},
-                                    std::to_string(ChestController::PriceOf(typeChest)));
+                                    StringHelper::StringPretty(ChestController::PriceOf(typeChest)));
 }
 
 void ChestMainMenu::OpenChests(const std::vector<struct OpenChests>& chests) {

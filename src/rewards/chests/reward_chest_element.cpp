@@ -43,5 +43,7 @@ void RewardChestElement::Init(ItemType typeItem, int valueReward, int IDPlane) {
 
 void RewardChestElement::InitShowInfo(ItemType typeItem, int valueMin, int valueMax, int IDPlane) {
   Dress(typeItem, IDPlane, /*isInfo=*/true);
-  valueReward_Txt->text = valueMin <= 0 ? std::to_string(valueMax) : fmt::format("{}-{}", valueMin, valueMax);
+  valueReward_Txt->text =
+      valueMin <= 0 ? StringHelper::StringPretty(valueMax)
+                    : fmt::format("{}-{}", StringHelper::StringPretty(valueMin), StringHelper::StringPretty(valueMax));
 }

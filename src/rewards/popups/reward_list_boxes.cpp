@@ -80,6 +80,7 @@ void ShowPackContents(const InfoPackInapp& iapReward, bool isHasOneTimeOffer, Re
 void RewardFirstTimeOpenShopBox::OnCreate() { claim_Btn->onClick.Add({this, &RewardFirstTimeOpenShopBox::Claim}); }
 
 void RewardFirstTimeOpenShopBox::Show() {
+  claim_Btn->SetActive(!isClaimed_);
   HideCells(contentPool);
   for (auto [kind, amount] : {std::pair(ItemType::Coin, valueCoin), std::pair(ItemType::Diamod, valueCrystal)}) {
     TakeCell(contentPool, rewardPrefab)->Init(kind, amount);
@@ -89,7 +90,8 @@ void RewardFirstTimeOpenShopBox::Show() {
 
 void RewardFirstTimeOpenShopBox::Claim() {
   if (std::exchange(isClaimed_, true)) return;
-  claim_Btn->interactable = false;
+  // The box stays open behind the reward popup, as it should; a claim button that can do no more is not left on it.
+  claim_Btn->SetActive(false);
   RewardDaily::Setup()->ShowComboReward(
       "", {{"Coin", ItemType::Coin, valueCoin}, {"Crystal", ItemType::Diamod, valueCrystal}});
 }

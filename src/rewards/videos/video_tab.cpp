@@ -70,6 +70,8 @@ void VideoTab::OnClickWatchVideo() {
 }
 
 void VideoTab::OnUpdate() {
+  // Shown only while the advertising service has an offer wall to open: the button would otherwise lead nowhere.
+  if (buttonOfferWall) buttonOfferWall->SetActive(GameController::instance->adsController->IsCanShowOfferWall());
   if (isWatchVideoSuccess) Grant();
 }
 

@@ -1,6 +1,7 @@
 #include "rewards/vip/vip_info_box.h"
 
 #include "core/root/game_controller.h"
+#include "core/text/ui_localize.h"
 #include "rewards/vip/vip_controller.h"
 #include "shop/shop_game_controller.h"
 
@@ -25,6 +26,15 @@ void VipInfoBox::OnCreate() {
 }
 
 void VipInfoBox::Show() {
+  // The button leads to the crystals that bring VIP points: a VIP is asked to raise the level, and one at the top only
+  // to buy crystals.
+  int level = VipController::LevelVip.Get();
+  if (Ref label = becomeVIP_Btn->GetNode()->GetInChildren<UILocalize>(Among::All)) {
+    label->key = level == 0                     ? "s_BecomeVip_Uper"
+                 : level < VipData::MaxLevelVip ? "s_RaiseVip_Uper"
+                                                : "s_BuyCrystals_Uper";
+    label->OnLocalize();
+  }
   SlidingBox::Show();
   KillTweens(contentScoll);
   contentScoll->TweenScrolled(ScrollStop(VipController::LevelVip.Get()), kTime).RealTime();

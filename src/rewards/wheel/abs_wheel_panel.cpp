@@ -3,6 +3,7 @@
 #include "core/audio/music_manager.h"
 #include "core/events/event_dispatcher.h"
 #include "core/root/game_utils.h"
+#include "core/timing/time_manager.h"
 #include "menus/counters/counters.h"
 #include "menus/home/home_scene.h"
 #include "menus/home/main_home_controller.h"
@@ -195,5 +196,5 @@ void AbsWheelPanelViewer::SetStateCountDownTime(bool isOn) {
 void AbsWheelPanelViewer::SetTimeCountDown(TimeSpan time) {
   if (!txt_CountDownTime) return;
   txt_CountDownTime->SetActive(true);
-  txt_CountDownTime->text = fmt::format("{:02}:{:02}:{:02}", time.Hours(), time.Minutes(), time.Seconds());
+  txt_CountDownTime->text = TimeManager::ShowTime(time);
 }

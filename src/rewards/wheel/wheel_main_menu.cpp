@@ -79,7 +79,7 @@ bool WheelMainMenuController::CanAutoRotate() const {
 void WheelMainMenuController::InitState() {
   // The base decides on idling by the gift this popup held before, as it always has: a new popup counts as ready.
   AbsWheelPanelController::InitState();
-  lastUpgrade = Data::GetLastRewardGift.Get();
+  lastUpgrade = Data::GetLastRewardGift.GetUpToNow();
   isComplete = IsFreeSpinReady();
   WheelMainMenuViewer& view = View();
   if (!isComplete) {
@@ -253,6 +253,8 @@ void WheelMainMenuViewer::Init(Ref<AbsWheelPanelController> owner) {
   bind(btn_SpinByWatchVideo, &AbsWheelPanelViewer::OnClickSpinByWatchVideo);
   bind(btn_SpinStopVideoReward, &AbsWheelPanelViewer::OnClickStopSpinRewardVideo);
   bind(btn_SpinPay, &AbsWheelPanelViewer::OnClickSpinByPay);
+  // This wheel sells no spin: its pay button would lead nowhere, so it is not shown.
+  btn_SpinPay->SetActive(false);
 }
 
 void WheelMainMenuViewer::SetStateButtonInSpin(bool state) {

@@ -6,6 +6,7 @@
 #include "data/pellwick_data_manager.h"
 #include "data/ships/shop_data.h"
 #include "menus/home/home_panel.h"
+#include "shop/offers/slot_sale.h"
 #include "shop/pack_controller.h"
 #include "shop/shop_game_controller.h"
 
@@ -98,6 +99,11 @@ void AutoScrollPack::InitState() {
     if (!row.IsInvailCondition()) continue;
     lsItemPack.push_back(
         {.namePack = row.namePack, .iconPack = row.iconScroll, .isPack = true, .typePack = row.typePack});
+  }
+  // A pack that a sale slot of the screen already shows is not offered a second time beside it.
+  for (Ref view : Scene::FindAll<SlotSaleView>()) {
+    if (TypePack shown = view->Showing(); shown != TypePack::None)
+      std::erase_if(lsItemPack, [shown](const ItemPack& item) { return item.isPack && item.typePack == shown; });
   }
 }
 

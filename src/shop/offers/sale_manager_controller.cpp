@@ -22,7 +22,6 @@ namespace {
 constexpr int kStarterShip = 5;  // the starter pack's
 
 Ref<PackController> Packs() { return Root().packController; }
-Ref<UserProfile> Profile() { return Root().userProfile; }
 bool BelowTopRank(Rank rank) { return rank < Data::GetMaxRank(); }
 
 void SetSaleTarget(int id, TypePlane type) {
@@ -80,13 +79,13 @@ bool SaleManagerController::ShowPackEndGame(int id) {
   if (id == 1 || id == 17 || id == 18) {
     Root().isCrystalBonusEndGame = false;
     if (id == 18) {
-      std::vector<int> wingmen = Profile()->GetMiniShipUnLocked();
+      std::vector<int> wingmen = Wallet().GetMiniShipUnLocked();
       if (wingmen.empty()) return false;
       int target = Random::Range(0, static_cast<int>(wingmen.size()));
       SetSaleTarget(target, TypePlane::MiniShip);
       ok = BelowTopRank(Data::GetRankMiniShip(target));
     } else if (id == 17) {
-      std::vector<int> ships = Profile()->GetShipUnLocked();
+      std::vector<int> ships = Wallet().GetShipUnLocked();
       if (ships.empty()) return false;
       int target = Root().dataContants->dataShips->GetIDShipUnlockLater();
       if (target == -1) target = Random::Range(0, static_cast<int>(ships.size()));
@@ -110,7 +109,7 @@ bool SaleManagerController::ShowPackEndGame(int id) {
         if (!ok) return false;
         Packs()->ShowPackEndGame(TypePack::RapidEvolutionAll);
       } else if (entry.typePack == TypePack::StarterPack) {
-        if (Profile()->IsShipUnlock(kStarterShip) && BelowTopRank(Data::GetRankShip(kStarterShip))) {
+        if (Wallet().IsShipUnlock(kStarterShip) && BelowTopRank(Data::GetRankShip(kStarterShip))) {
           SetSaleTarget(kStarterShip, TypePlane::Ship);
           Packs()->ShowPack(TypePack::RapidEvolutionAll);
         } else {
@@ -125,7 +124,7 @@ bool SaleManagerController::ShowPackEndGame(int id) {
 }
 
 void SaleManagerController::ShowSellHandleEndGame(int idShip) {
-  if (Profile()->IsShipUnlock(idShip)) {
+  if (Wallet().IsShipUnlock(idShip)) {
     if (!BelowTopRank(Data::GetRankShip(idShip))) return;
     SetSaleTarget(idShip, TypePlane::Ship);
     Packs()->ShowPack(TypePack::RapidEvolutionAll);
@@ -149,7 +148,7 @@ bool SaleManagerController::ShowSellShip() {
 
 bool SaleManagerController::ShowSellShipRent() {
   int rented = Data::IdShipRent.Get();
-  if (!Profile()->IsShipUnlock(rented)) {
+  if (!Wallet().IsShipUnlock(rented)) {
     ShowSellHandle(rented);
     SetNumTurnPlaySellShip(0);
     return true;
@@ -175,7 +174,7 @@ void SaleManagerController::ShowPopupSaleMainHome() {
   Ref ships = Root().dataContants->dataShips;
   int id = ships->GetIDShipUnlockLater_MainHome();
   Ref ship = ships->FindShip(id);
-  if (!ship || ship->IsOpenSaleEvolution() || !Profile()->IsShipUnlock(id) || !BelowTopRank(Data::GetRankShip(id)))
+  if (!ship || ship->IsOpenSaleEvolution() || !Wallet().IsShipUnlock(id) || !BelowTopRank(Data::GetRankShip(id)))
     return;
   SetSaleTarget(id, TypePlane::Ship);
   Packs()->ShowPack(TypePack::RapidEvolutionAll);

@@ -139,6 +139,8 @@ class SlotSaleView : public Component {
   void Init(Ref<SlotSale> controller, TypeSlot typeSlot);
   virtual void Show(DataSaleInSlotModel& record);
   void UnShow() { SetActive(false); }
+  /// The pack that it shows on the screen, or none.
+  TypePack Showing() const { return IsActive() && dataPackSlot ? dataPackSlot->typePack : TypePack::None; }
 
  protected:
   Ref<SlotSale> controller;

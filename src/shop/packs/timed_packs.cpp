@@ -91,7 +91,7 @@ void LimitedOfferView::InitState() {
   DateTime end = start + TimeSpan::FromSeconds(PellwickDataManager::TimeLifeLimitedOffer);
   isShowCoolDown = Clock::Now() < end;
   if (isShowCoolDown) remmingTime = timer = static_cast<float>(TimeManager::CaculateTime(Clock::Now(), end));
-  priceTxt->text = std::to_string(Grants().GetPriceProductNotInapp(fmt::format("limitedoffer{}", index)));
+  priceTxt->text = StringHelper::StringPretty(Grants().GetPriceProductNotInapp(fmt::format("limitedoffer{}", index)));
   buyBtn->onClick.Clear();
   buyBtn->onClick.Add({this, &LimitedOfferView::OnClickBuyNotInapp});
 }

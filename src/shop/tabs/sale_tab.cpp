@@ -1,5 +1,6 @@
 #include "shop/tabs/sale_tab.h"
 
+#include "core/constants/string_helper.h"
 #include "core/root/game_controller.h"
 #include "core/root/root_parts.h"
 #include "core/text/localization.h"
@@ -46,13 +47,13 @@ void SaleTabTabElement::InitState(const ShopGameElementData* data) {
   if (!infoIAP->isIAP()) {
     buttonBuy->SetActive(false);
     int price = Grants().GetPriceProductNotInapp(data->inappID);
-    priceDiamodTxt->text = std::to_string(price);
+    priceDiamodTxt->text = StringHelper::StringPretty(price);
     buttonBuyDiamod->SetActive(true);
     buttonBuyDiamod->onClick.Clear();
     buttonBuyDiamod->onClick.Add({this, &SubGiftTabElement::Buy});
     if (data->isSale) {
       originPriceDiamod->SetActive(true);
-      originPriceDiamodTxt->text = std::to_string(static_cast<int>(data->percentSale * price));
+      originPriceDiamodTxt->text = StringHelper::StringPretty(static_cast<int>(data->percentSale * price));
     }
   } else {
     priceTxt->SetActive(true);

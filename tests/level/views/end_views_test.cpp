@@ -94,6 +94,7 @@ TEST_F(EndViews, BossModePaysTheEntryThatItShows) {
 }
 
 TEST_F(EndViews, TheBonusVideoPaysOnceAndIsPacedAndCapped) {
+  Step(3);  // the tuning that the root's start fetches, which this test then changes
   GameController::instance->configBonusCoinEndGame->config_time = {600, 2};
   auto offeredAfter = [&](double minutes) {
     Clock::Advance(TimeSpan::FromMinutes(minutes));
@@ -129,7 +130,7 @@ TEST_F(EndViews, AVideoChestTurnsIntoCrystalsAndCoins) {
   EXPECT_FALSE(Shows("OpenChest"));
 }
 
-TEST_F(EndViews, DefeatShowsHowFarThePlayerGotAndPaysNothing) {
+TEST_F(EndViews, DefeatShowsHowFarThePlayerGotAndPaysTheCoinsPickedUpInAMission) {
   struct Case {
     GameMode mode;
     int waves;
@@ -142,6 +143,8 @@ TEST_F(EndViews, DefeatShowsHowFarThePlayerGotAndPaysNothing) {
     level->totalWaveInLevel = c.waves;
     level->numWaveDone = 3;
     level->gameScene->percentHealthBoss = 0.375f;
+    level->bonusCoin = 20.4f;
+    int before = profile->GetCoin();
     level->LoseGame();
     Run(2s);
 
@@ -151,7 +154,9 @@ TEST_F(EndViews, DefeatShowsHowFarThePlayerGotAndPaysNothing) {
     EXPECT_EQ(Shows("Payout"), c.mode == GameMode::MISSION);
     EXPECT_TRUE(Shows("Padlock"));
     EXPECT_THAT(CellsOf(defeat), testing::IsEmpty());
-    EXPECT_EQ(profile->GetCoin(), 0);
+    int paid = c.mode == GameMode::MISSION ? 20 : 0;
+    EXPECT_EQ(profile->GetCoin(), before + paid);
+    if (paid) EXPECT_EQ(defeat->valueRewardTxt->text, "20") << "what the HUD counted, not 0";
   }
 }
 

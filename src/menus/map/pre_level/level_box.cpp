@@ -13,6 +13,8 @@
 #include "data/user_profile.h"
 #include "menus/home/tut_controller.h"
 #include "menus/map/choose_level_scene.h"
+#include "menus/map/level_map.h"
+#include "menus/map/level_panel.h"
 #include "menus/map/pre_level/level_box_parts.h"
 #include "menus/map/pre_level/random_item_video.h"
 #include "menus/map/pre_level/select_item_button.h"
@@ -65,7 +67,7 @@ void LevelBox::OnStart() {
   bool hasBoss = IsBossMode() || (Wallet().LevelChoose + 1) % Data::NUM_LEVEL_IN_ZONE == 0;
   bossPicture->SetActive(hasBoss);
   swarmPicture->SetActive(!hasBoss);
-  if (hasBoss) ShowBossPicture();
+  hasBoss ? ShowBossPicture() : ShowSwarm();
   const std::string& name = GameUtils::currentLevelName;
   levelText->text = IsBossMode() ? GetNameBossLocallization(Wallet().LevelChoose)
                     : hasBoss    ? name
@@ -86,6 +88,19 @@ void LevelBox::ShowBossPicture() {
 void LevelBox::ActionDoOff() {
   ChooseLevelScene::Instance->SlideBottomBar(false);
   GameController::instance->coopController->CancelConnecting();
+}
+
+// The level's own enemies: the kind met most in the middle, the next ones mirrored on either side of it.
+void LevelBox::ShowSwarm() {
+  const std::vector<Ref<Warp>>& nodes = ChooseLevelController::instance->levelPanel->scrollViewMission->warpList;
+  int level = Wallet().LevelChoose;
+  if (level < 0 || level >= std::ssize(nodes)) return;
+  const std::vector<Ref<Sprite>>& kinds = nodes[level]->Enemies();
+  if (kinds.empty()) return;
+  std::vector<Ref<Node>> pictures = swarmPicture->Children();
+  int middle = static_cast<int>(pictures.size()) / 2;
+  for (int i = 0; i < std::ssize(pictures); ++i)
+    pictures[i]->Get<Image>()->sprite = kinds[std::abs(i - middle) % kinds.size()];
 }
 
 void LevelBox::ShowMission() {

@@ -10,7 +10,7 @@ class RewardLevel;
 class LevelBox : public SelectItemBox {
  public:
   Ref<Text> levelText;
-  Ref<Node> swarmPicture, bossPicture;
+  Ref<Node> swarmPicture, bossPicture;  // the swarm's pictures are its children, from left to right
   std::vector<Ref<Node>> campaignOnly;  // rows that boss mode hides
   std::vector<Ref<Node>> starActive;
   std::vector<Ref<ChooseModeButton>> modeButtons;
@@ -41,6 +41,7 @@ class LevelBox : public SelectItemBox {
   bool CheckEntryCost() override;
   void PayEntryCost() override;
   void ShowMission();
+  void ShowSwarm();
   void ShowTutorialPointer();
   void ShowBossMode();
   /// 0 for those whose energy has no limit.

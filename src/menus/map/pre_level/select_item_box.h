@@ -45,7 +45,7 @@ class SelectItemBox : public BaseBox {
   void RemoveItemAction(Ref<SelectItemType> item);
   /// A prize goes into the level if it is an item of the row.
   void TakePrize(ItemType kind);
-  /// Spends the chosen items, and hands them to the level.
+  /// Takes the entry cost that the start button found affordable, spends the chosen items, and hands them to the level.
   void ConfirmBuy();
 
  protected:
@@ -67,4 +67,5 @@ class SelectItemBox : public BaseBox {
   std::vector<Ref<SelectItemType>> itemList_;  // chosen for the next start
   bool isClickWatchVideo_ = false, isClickPlayNow_ = false;
   bool hasStarted_ = false;
+  bool costDue_ = false;  // the start button checked the entry cost, and the level is yet to load
 };

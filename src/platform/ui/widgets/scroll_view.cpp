@@ -56,9 +56,8 @@ Tween ScrollView::TweenScroll(float position, float seconds) {
 
 void ScrollView::SetScrolled(float pixels) {
   velocity_ = 0;
-  if (pixels <= 0) return ScrollTo(0);  // the start needs no layout
-  Canvas::LayOutAll();                  // the content may just have been filled
-  ScrollTo(std::min(pixels, Range()));
+  Canvas::LayOutAll();  // the content may just have been filled, or its view just come into place
+  ScrollTo(std::clamp(pixels, 0.f, Range()));
 }
 
 Tween ScrollView::TweenScrolled(float pixels, float seconds) {
