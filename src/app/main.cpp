@@ -42,7 +42,11 @@ int main(int argc, char** argv) {
   flags
       .add_option("--coop-server", options.coopServers,
                   "Play together through this server or cluster (default: one on this machine)")
-      ->type_name("nats://HOST:PORT[,...]");
+      ->type_name("nats://[USER:PASSWORD@]HOST:PORT[,...]");
+  flags
+      .add_option("--coop-credentials", options.coopCredentials,
+                  "The credentials for --coop-server: its own file of a user's, or a line USER:PASSWORD")
+      ->type_name("FILE");
   flags.add_option("--promo-host", options.promoHost, "The server of the panel of other games")->type_name("URL");
 
   try {

@@ -5,6 +5,7 @@
 #include "coop/coop_rpc.h"
 #include "core/audio/music_manager.h"
 #include "core/popups/confirm_box.h"
+#include "core/popups/waiting_box.h"
 #include "core/root/context.h"
 #include "core/text/localization.h"
 #include "data/pellwick_data_manager.h"
@@ -33,11 +34,14 @@ void COOPIngameController::OnCreate() {
   if (!instance) instance = this;
   Rooms::Listen({.onLeftRoom = {this, &COOPIngameController::OnLocalLeft},
                  .onPlayerLeft = {this, &COOPIngameController::OnPartnerLeft},
-                 .onDisconnected = {this, &COOPIngameController::OnDisconnected}});
+                 .onDisconnected = {this, &COOPIngameController::OnDisconnected},
+                 .onLinkDown = {this, &COOPIngameController::OnLinkDown},
+                 .onLinkBack = {this, &COOPIngameController::OnLinkBack}});
 }
 
 // However the fight ended, the next one starts from nothing.
 void COOPIngameController::OnDestroy() {
+  if (std::exchange(linkPaused_, false)) Time::SetScale(scaleBeforeLink_);
   if (instance != this) return;
   instance = nullptr;
   if (Data::isDualPlayer || Data::isRoomMember) EndCoop();
@@ -249,7 +253,21 @@ void COOPIngameController::OnLocalLeft() {
   COOPData::Reset();
 }
 
+void COOPIngameController::OnLinkDown() {
+  if (!Data::isDualPlayer || std::exchange(linkPaused_, true)) return;
+  scaleBeforeLink_ = Time::Scale();
+  Time::SetScale(0);
+  Context::Waiting()->ShowWaiting();
+}
+
+void COOPIngameController::OnLinkBack() {
+  if (!std::exchange(linkPaused_, false)) return;
+  Time::SetScale(scaleBeforeLink_);
+  Context::Waiting()->HideWaiting();
+}
+
 void COOPIngameController::OnDisconnected(Rooms::Cause cause) {
+  if (linkPaused_) OnLinkBack();
   DestroyProxies();
   StatusConnect was = COOPData::myData.status;
   COOPData::Reset();

@@ -60,10 +60,15 @@ class COOPIngameController : public Component {
   void OnPartnerLeft(const Rooms::Player& player);
   void OnLocalLeft();
   void OnDisconnected(Rooms::Cause cause);
+  /// While the server is away, the fight waits on both phones, as it stood.
+  void OnLinkDown();
+  void OnLinkBack();
   void TakeOverBoss();
   /// "s_Error" with this message, and a "Yes" that goes back to the map.
   static void ShowErrorAndLeave(std::string_view messageKey);
 
   Task reload_, countdown_, bossWait_, corCheckConnect;
   bool hasStarted_ = false;
+  bool linkPaused_ = false;
+  float scaleBeforeLink_ = 1;
 };

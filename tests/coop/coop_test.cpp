@@ -2,6 +2,7 @@
 #include "coop/coop_rpc.h"
 #include "coop/panel_wait_script.h"
 #include "core/popups/waiting_box.h"
+#include "core/text/localization.h"
 #include "data/data_contants.h"
 #include "data/ships/mini_ship_data.h"
 #include "data/ships/shop_data.h"
@@ -217,6 +218,90 @@ TEST_F(CoopTest, AThirdClientChangesNothingInTheFight) {
   EXPECT_EQ(peer.Listed(), pair) << "the master wrote the room back as it is";
   EXPECT_TRUE(std::ranges::none_of(Scene::FindAll<WaitingBox>(), [](Ref<WaitingBox> box) { return box->IsActive(); }))
       << "no cover over the fight";
+}
+
+// Both phones lose the server at once. The fight waits, and goes on from where it stood once the server is back.
+TEST_F(CoopTest, AServerAwayForTenSecondsKeepsTheFight) {
+  StartFight();
+  Ref boss = COOPIngameController::instance->bossController;
+  const COOPPlayerData partner = COOPData::otherData;
+  beats = false;
+  servers.Stop(0);
+  ASSERT_TRUE(Until([] { return Time::Scale() == 0; }, 3s)) << "the fight waits for the server";
+  const float hitPoints = boss->currentHP;
+  const Vec3 bossAt = boss->GetNode()->Position();
+  Wait(10s);
+  EXPECT_TRUE(Rooms::InRoom() && Data::isDualPlayer && !Data::isPlayerOut);
+  EXPECT_EQ(boss->GetNode()->Position(), bossAt);
+
+  servers.Start(0);
+  servers.WaitUntilReady();
+  beats = true;
+  ASSERT_TRUE(Until([] { return Time::Scale() == 1; }, 10s));
+  Wait(4s);  // longer than a player may stay silent
+  EXPECT_TRUE(Rooms::InRoom() && Data::isDualPlayer && !Data::isPlayerOut);
+  EXPECT_EQ(COOPData::ToTable(COOPData::otherData, true), COOPData::ToTable(partner, true));
+  EXPECT_EQ(COOPData::myData.status, StatusConnect::COMPLETE_INIT);
+  EXPECT_THAT(Inspect::VisibleTexts(), testing::Not(testing::Contains(Localization::Get("s_Error"))));
+
+  // The partner's hits count again.
+  EXPECT_TRUE(Until(
+      [&] {
+        if (boss->canTakeDamage) Call("RPC_UpdateDameBoss", Argument("f", 10));
+        return Until([&] { return boss->currentHP <= hitPoints - 5; }, 1s);
+      },
+      15s));
+  EXPECT_FALSE(GameplayController::Instance->HasWon());
+}
+
+/// A plain client of the test's server, to look at the room stream.
+struct StreamLook {
+  explicit StreamLook(const std::string& url) {
+    natsConnection_ConnectTo(&connection, url.c_str());
+    natsConnection_JetStream(&jetStream, connection, nullptr);
+  }
+  ~StreamLook() {
+    jsCtx_Destroy(jetStream);
+    natsConnection_Destroy(connection);
+  }
+  /// The stream's limits, and how many messages it keeps of this subject.
+  std::pair<jsStreamConfig, uint64_t> Read(const std::string& subject) {
+    jsOptions options;
+    jsOptions_Init(&options);
+    options.Stream.Info.SubjectsFilter = subject.c_str();
+    jsStreamInfo* info = nullptr;
+    if (js_GetStreamInfo(&info, jetStream, "DREVALON_ROOMS", &options, nullptr) != NATS_OK) return {};
+    std::pair<jsStreamConfig, uint64_t> read{*info->Config, 0};
+    read.first.Name = nullptr, read.first.Subjects = nullptr;  // they go with the info
+    if (info->State.Subjects) {
+      for (int i = 0; i < info->State.Subjects->Count; ++i) read.second += info->State.Subjects->List[i].Msgs;
+    }
+    jsStreamInfo_Destroy(info);
+    return read;
+  }
+  natsConnection* connection = nullptr;
+  jsCtx* jetStream = nullptr;
+};
+
+// The room stream keeps little, for a short time, and the last one out of a room takes its kept messages along.
+TEST_F(CoopTest, AFightThatEndsLeavesNothingOnTheServer) {
+  StreamLook look(servers.Url(0));
+  peer.MakeStore();
+  StartFight();
+  const std::string subject = "drevalon.room." + peer.Room() + ".kept";
+  auto [limits, kept] = look.Read(subject);
+  EXPECT_GT(kept, 0u);
+  EXPECT_GT(limits.MaxAge, 0);
+  EXPECT_LE(limits.MaxAge, int64_t(3600) * 1'000'000'000) << "for less than an hour";
+  EXPECT_GT(limits.MaxBytes, 0);
+  EXPECT_GT(limits.MaxMsgsPerSubject, 0);
+  EXPECT_GT(limits.MaxMsgSize, 0);
+
+  beats = false;  // the partner's game is killed
+  ASSERT_TRUE(Until([] { return Data::isPlayerOut; }, 6s));
+  COOPIngameController::EndCoop();
+  ASSERT_TRUE(Until([] { return Rooms::IsIdle(); }));
+  EXPECT_EQ(look.Read(subject).second, 0u);
 }
 
 TEST_F(CoopTest, APartnerWhoLeavesMidFightLeavesTheBossToTheOther) {

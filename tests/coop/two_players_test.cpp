@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 
+#include "support/coop_scripts.h"
 #include "support/engine_test.h"
 #include "support/fault_proxy.h"
 #include "support/message_server.h"
@@ -21,20 +22,10 @@ using nlohmann::json;
 using Steady = std::chrono::steady_clock;
 
 // From the map into the level, and into the fight, through the play-together button.
-#define INTO_THE_LEVEL \
-  R"(
-store IsLogFirst int 1
-store LEVEL_UNLOCKED int 6
-store "CAN_SHOW_RATE " int 0
-wait 2
-tap BossTab
-wait 0.5
-tap Boss1
-wait 1
-tap Team
+const std::string kIntoTheLevel = std::string(kToTheSearch) + R"(
 wait-for scene Level 60
-)"
-constexpr const char* kIntoTheFight = INTO_THE_LEVEL R"(wait-for text "Partner fighting" 30
+)";
+const std::string kIntoTheFight = kIntoTheLevel + R"(wait-for text "Partner fighting" 30
 pilot on
 )";
 
@@ -254,7 +245,7 @@ TEST_F(TwoPlayers, TheMemberTakesTheBossWhenTheMasterIsKilledAndCanLeave) {
 }
 
 TEST_F(TwoPlayers, APartnerKilledBeforeTheStartLeavesAMessageAndTheMap) {
-  Play(INTO_THE_LEVEL R"(wait-for text "The match with your partner could not start." 30
+  Play(kIntoTheLevel + R"(wait-for text "The match with your partner could not start." 30
 tap Yes
 wait-for scene Choose 20
 )",

@@ -16,27 +16,30 @@ class RoomsTest : public EngineTest {
  protected:
   RoomsTest() {
     Rooms::SetServers(servers.Urls());
-    Rooms::Listen({.onConnected = {WholeRun(), [this] { heard.push_back("connected"); }},
-                   .onJoinRandomFailed = {WholeRun(), [this] { heard.push_back("join failed"); }},
-                   .onCreatedRoom = {WholeRun(), [this] { heard.push_back("created"); }},
-                   .onJoinedRoom = {WholeRun(), [this] { heard.push_back("joined"); }},
-                   .onLeftRoom = {WholeRun(), [this] { heard.push_back("left room"); }},
-                   .onPlayerEntered = {WholeRun(), [this](const Rooms::Player& p) { heard.push_back("+" + p.userId); }},
-                   .onPlayerLeft = {WholeRun(), [this](const Rooms::Player& p) { heard.push_back("-" + p.userId); }},
-                   .onDisconnected = {WholeRun(),
-                                      [this](Rooms::Cause cause) {
-                                        heard.push_back(cause == Rooms::Cause::Requested    ? "disconnected"
-                                                        : cause == Rooms::Cause::ServerLost ? "server lost"
-                                                                                            : "timed out");
-                                      }},
-                   .onPlayerProperties = {WholeRun(),
-                                          [this](const Rooms::Player& player, const Rooms::Table& sent) {
-                                            (player.isLocal ? ownProperties : properties).push_back(sent);
-                                          }},
-                   .onCall = {WholeRun(), [this](const Rooms::Player&, const std::string& name,
-                                                 const std::vector<Rooms::Value>& arguments) {
-                                calls.push_back({name, arguments});
-                              }}});
+    Rooms::Listen(
+        {.onConnected = {WholeRun(), [this] { heard.push_back("connected"); }},
+         .onJoinRandomFailed = {WholeRun(), [this] { heard.push_back("join failed"); }},
+         .onCreatedRoom = {WholeRun(), [this] { heard.push_back("created"); }},
+         .onJoinedRoom = {WholeRun(), [this] { heard.push_back("joined"); }},
+         .onLeftRoom = {WholeRun(), [this] { heard.push_back("left room"); }},
+         .onPlayerEntered = {WholeRun(), [this](const Rooms::Player& p) { heard.push_back("+" + p.userId); }},
+         .onPlayerLeft = {WholeRun(), [this](const Rooms::Player& p) { heard.push_back("-" + p.userId); }},
+         .onDisconnected = {WholeRun(),
+                            [this](Rooms::Cause cause) {
+                              heard.push_back(cause == Rooms::Cause::Requested    ? "disconnected"
+                                              : cause == Rooms::Cause::ServerLost ? "server lost"
+                                                                                  : "timed out");
+                            }},
+         .onPlayerProperties = {WholeRun(),
+                                [this](const Rooms::Player& player, const Rooms::Table& sent) {
+                                  (player.isLocal ? ownProperties : properties).push_back(sent);
+                                }},
+         .onCall = {WholeRun(),
+                    [this](const Rooms::Player&, const std::string& name, const std::vector<Rooms::Value>& arguments) {
+                      calls.push_back({name, arguments});
+                    }},
+         .onLinkDown = {WholeRun(), [this] { heard.push_back("link down"); }},
+         .onLinkBack = {WholeRun(), [this] { heard.push_back("link back"); }}});
   }
   /// Frames in real time, which the servers need.
   bool Until(const std::function<bool()>& condition, Duration limit = 10s) {
@@ -143,11 +146,60 @@ TEST_F(RoomsTest, OnlyAMatchingOpenRoomIsJoined) {
   EXPECT_FALSE(RawPeer(servers.Urls()).JoinOpenRoom()) << "a room of two is full";
 }
 
+// Both its games were killed: nobody left it, and its record says so only by its age.
+TEST_F(RoomsTest, ARoomWhoseGamesAreGoneIsEndedByTheNextSearch) {
+  peer.MakeRoom({{"Room", {"s", "4"}}}, 0ms);
+  peer.Send("call", {{"name", "RPC_SpawnPlayer"}, {"args", json::array()}}, true);
+  natsConnection* connection = nullptr;
+  jsCtx* jetStream = nullptr;
+  kvStore* bucket = nullptr;
+  kvEntry* entry = nullptr;
+  natsConnection_ConnectTo(&connection, servers.Url(0).c_str());
+  natsConnection_JetStream(&jetStream, connection, nullptr);
+  ASSERT_EQ(js_KeyValue(&bucket, jetStream, "drevalon_rooms"), NATS_OK);
+  ASSERT_EQ(kvStore_Get(&entry, bucket, "room_peersroom"), NATS_OK);
+  json record = json::parse(kvEntry_ValueString(entry));
+  kvEntry_Destroy(entry);
+  auto keptMessages = [&] {
+    jsOptions options;
+    jsOptions_Init(&options);
+    options.Stream.Info.SubjectsFilter = "drevalon.room.peersroom.kept";
+    jsStreamInfo* info = nullptr;
+    uint64_t count = 0;
+    if (js_GetStreamInfo(&info, jetStream, "DREVALON_ROOMS", &options, nullptr) == NATS_OK) {
+      count = info->State.Subjects ? info->State.Subjects->List[0].Msgs : 0;
+      jsStreamInfo_Destroy(info);
+    }
+    return count;
+  };
+  ASSERT_EQ(keptMessages(), 1u);
+
+  Rooms::Connect();
+  ASSERT_TRUE(Until([&] { return Heard("connected"); }));
+  for (double age : {60.0, 300.0}) {
+    json aged = record;
+    aged["seen"] = record["seen"].get<double>() - age;
+    kvStore_PutString(nullptr, bucket, "room_peersroom", aged.dump().c_str());
+    Rooms::JoinRandom({{"Room", std::string("4")}});
+    ASSERT_TRUE(Until([&] { return Heard("join failed"); }));
+    bool ended = kvStore_Get(&entry, bucket, "room_peersroom") != NATS_OK;
+    if (!ended) kvEntry_Destroy(entry);
+    EXPECT_EQ(ended, age > 120) << age << " s since its master was seen";
+    EXPECT_EQ(keptMessages(), ended ? 0u : 1u);
+    heard.clear();
+  }
+  kvStore_Destroy(bucket);
+  jsCtx_Destroy(jetStream);
+  natsConnection_Destroy(connection);
+}
+
 TEST_F(RoomsTest, ALostServerIsADropWithNoLeave) {
   OpenRoomWithPeer();
   servers.Stop(0);
-  ASSERT_TRUE(Until([&] { return Heard("server lost"); }, 20s)) << "not a time-out of this player's own";
-  EXPECT_FALSE(Heard("left room"));
+  ASSERT_TRUE(Until([&] { return Heard("link down"); }));
+  EXPECT_TRUE(Rooms::InRoom()) << "while the client tries again";
+  ASSERT_TRUE(Until([&] { return Heard("server lost"); }, 25s)) << "not a time-out of this player's own";
+  EXPECT_FALSE(Heard("left room") || Heard("link back"));
   EXPECT_FALSE(Rooms::InRoom());
 }
 

@@ -49,40 +49,46 @@ double WallSeconds() {
 
 }  // namespace
 
-MessageServers::MessageServers(int count) {
+MessageServers::MessageServers(int count, std::string user, std::string password)
+    : user_(std::move(user)), password_(std::move(password)) {
   folder_ = std::filesystem::temp_directory_path() / "drevalon-servers-XXXXXX";
   if (!mkdtemp(folder_.data())) throw std::runtime_error("cannot make a temporary folder");
   servers_.resize(count);
   for (Server& server : servers_) server = {.port = FreePort(), .clusterPort = FreePort()};
-  for (int i = 0; i < count; ++i) {
-    std::vector<std::string> words = {"nats-server",
-                                      "-a",
-                                      "127.0.0.1",
-                                      "-p",
-                                      std::to_string(servers_[i].port),
-                                      "-js",
-                                      "-sd",
-                                      fmt::format("{}/{}", folder_, i),
-                                      "-l",
-                                      fmt::format("{}/{}.log", folder_, i),
-                                      "--server_name",
-                                      fmt::format("s{}", i)};
-    if (count > 1) {
-      std::string routes;
-      for (const Server& other : servers_) {
-        routes += fmt::format("{}nats://127.0.0.1:{}", routes.empty() ? "" : ",", other.clusterPort);
-      }
-      words.insert(words.end(), {"--cluster_name", "drevalon", "--cluster",
-                                 fmt::format("nats://127.0.0.1:{}", servers_[i].clusterPort), "--routes", routes});
-    }
-    std::vector<char*> arguments;
-    for (std::string& word : words) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-    if (posix_spawnp(&servers_[i].pid, "nats-server", nullptr, nullptr, arguments.data(), environ) != 0) {
-      throw std::runtime_error("cannot start nats-server");
-    }
-  }
+  for (int i = 0; i < count; ++i) Start(i);
   WaitUntilReady();
+}
+
+void MessageServers::Start(int index) {
+  Server& server = servers_.at(index);
+  if (server.pid > 0) return;
+  std::vector<std::string> words = {"nats-server",
+                                    "-a",
+                                    "127.0.0.1",
+                                    "-p",
+                                    std::to_string(server.port),
+                                    "-js",
+                                    "-sd",
+                                    fmt::format("{}/{}", folder_, index),
+                                    "-l",
+                                    fmt::format("{}/{}.log", folder_, index),
+                                    "--server_name",
+                                    fmt::format("s{}", index)};
+  if (!password_.empty()) words.insert(words.end(), {"--user", user_, "--pass", password_});
+  if (servers_.size() > 1) {
+    std::string routes;
+    for (const Server& other : servers_) {
+      routes += fmt::format("{}nats://127.0.0.1:{}", routes.empty() ? "" : ",", other.clusterPort);
+    }
+    words.insert(words.end(), {"--cluster_name", "drevalon", "--cluster",
+                               fmt::format("nats://127.0.0.1:{}", server.clusterPort), "--routes", routes});
+  }
+  std::vector<char*> arguments;
+  for (std::string& word : words) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+  if (posix_spawnp(&server.pid, "nats-server", nullptr, nullptr, arguments.data(), environ) != 0) {
+    throw std::runtime_error("cannot start nats-server");
+  }
 }
 
 MessageServers::~MessageServers() {
@@ -111,7 +117,9 @@ void MessageServers::WaitUntilReady() const {
   auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   for (int i = 0; i < static_cast<int>(servers_.size()); ++i) {
     if (servers_[i].pid <= 0) continue;
-    while (!Answers(Url(i), /*needsStore=*/true)) {
+    std::string url =
+        password_.empty() ? Url(i) : fmt::format("nats://{}:{}@127.0.0.1:{}", user_, password_, servers_[i].port);
+    while (!Answers(url, /*needsStore=*/true)) {
       if (std::chrono::steady_clock::now() > limit) throw std::runtime_error("the message servers never came up");
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
@@ -174,10 +182,7 @@ bool RawPeer::JoinOpenRoom() {
   return true;
 }
 
-void RawPeer::MakeRoom(const nlohmann::json& properties, std::chrono::milliseconds clockDelay, int maxPlayers) {
-  room_ = "peersroom";
-  clockDelay_ = clockDelay;
-  // The store and the stream, where no game has made them yet.
+void RawPeer::MakeStore() {
   kvStore* bucket = nullptr;
   kvConfig config;
   kvConfig_Init(&config);
@@ -197,6 +202,15 @@ void RawPeer::MakeRoom(const nlohmann::json& properties, std::chrono::millisecon
     throw std::runtime_error("the peer cannot reach the room store");
   }
   jsStreamInfo_Destroy(info);
+  kvStore_Destroy(bucket);
+}
+
+void RawPeer::MakeRoom(const nlohmann::json& properties, std::chrono::milliseconds clockDelay, int maxPlayers) {
+  room_ = "peersroom";
+  clockDelay_ = clockDelay;
+  MakeStore();  // where no game has made it yet
+  kvStore* bucket = nullptr;
+  js_KeyValue(&bucket, jetStream_, "drevalon_rooms");
   std::string text = nlohmann::json{{"props", properties}, {"players", {userId_}}, {"max", maxPlayers},
                                     {"ttl", 3000},         {"open", true},         {"seen", WallSeconds()}}
                          .dump();

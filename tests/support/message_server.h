@@ -12,7 +12,8 @@
 /// Stopped and removed with the object.
 class MessageServers {
  public:
-  explicit MessageServers(int count = 1);
+  /// With a password, each server lets in only that user.
+  explicit MessageServers(int count = 1, std::string user = "", std::string password = "");
   ~MessageServers();
 
   /// All of them, separated by commas, or one.
@@ -20,6 +21,8 @@ class MessageServers {
   std::string Url(int index) const;
   int Port(int index) const { return servers_.at(index).port; }
   void Stop(int index);
+  /// Again, on the same port and with the same data.
+  void Start(int index);
   /// Until every server answers and, in a cluster, the room store has a leader.
   void WaitUntilReady() const;
 
@@ -28,7 +31,7 @@ class MessageServers {
     int port = 0, clusterPort = 0;
     pid_t pid = 0;
   };
-  std::string folder_;
+  std::string folder_, user_, password_;
   std::vector<Server> servers_;
 };
 
@@ -42,6 +45,8 @@ class RawPeer {
 
   /// The first room in the store, joined by compare-and-set. False if there is none with a free seat.
   bool JoinOpenRoom();
+  /// The room store and stream where no game has made them yet, as an older game made them: with no limits.
+  void MakeStore();
   /// A room of its own, with these properties in the game's form, whose master it is. It answers each question for its
   /// clock after `clockDelay`, as over a slow line, and keeps the room's record fresh with each beat.
   void MakeRoom(const nlohmann::json& properties, std::chrono::milliseconds clockDelay, int maxPlayers = 2);

@@ -65,6 +65,8 @@ int main(int argc, char** argv) {
   flags.add_option("--remote-config", options.engine.remoteConfigUrl);
   flags.add_option("--content-host", options.engine.contentHost);
   flags.add_option("--coop-server", options.engine.coopServers, "Default: one on this machine");
+  flags.add_option("--coop-credentials", options.engine.coopCredentials, "For --coop-server");
+  flags.add_option("--coop-port", options.engine.coopPort, "Of the one on this machine")->capture_default_str();
   flags.add_option("--promo-host", options.engine.promoHost);
   std::string locale;
   flags.add_option("--locale", locale, "The machine's locale, such as vi_VN: its language picks the prices' country");

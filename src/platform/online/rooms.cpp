@@ -19,7 +19,7 @@
 #include <thread>
 
 #include "platform/core.h"
-#include "platform/run/window.h"
+#include "platform/online/room_server.h"
 
 // A room is a record in a key-value bucket, claimed by compare-and-set. Its kept calls and property changes are one
 // subject of a stream, which a joiner reads from the start; heartbeats, positions and passing calls are plain
@@ -38,7 +38,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kBucket = "drevalon_rooms";
 constexpr const char* kStream = "DREVALON_ROOMS";
-constexpr int kLocalPort = 4297;
 constexpr auto kBeat = std::chrono::milliseconds(400);
 constexpr auto kRefresh = std::chrono::milliseconds(1000);  // of the room's record by its master
 constexpr size_t kMostPending = 4000;  // events waiting for the main thread; a flood beyond is dropped
@@ -47,6 +46,15 @@ constexpr size_t kMostText = 256, kMostList = 64;
 constexpr size_t kMostHeld = 64;   // messages of a joiner not yet read in the room's record
 constexpr size_t kMostHeard = 16;  // ids heard from that are not members, waiting for the record to list them
 constexpr size_t kIdLength = 2 * crypto_sign_PUBLICKEYBYTES;
+// A server that is back within this long finds the room where it stood.
+constexpr auto kReconnectWindow = std::chrono::seconds(15);
+// The room stream: a room's kept messages go when it empties, or after ten minutes, or beyond the latest few
+// thousand; no one of them is longer than any the game sends, and the stream as a whole stays small.
+constexpr int kStreamAgeSeconds = 10 * 60;
+constexpr int64_t kMostKeptInARoom = 5000;
+constexpr size_t kMostKept = 4 * 1024;
+constexpr int64_t kMostStreamBytes = int64_t(64) << 20;
+constexpr double kAbandonedSeconds = 120;  // of a room that nobody refreshes: the next search ends it
 
 std::string Subject(const std::string& room, const char* part) {
   return fmt::format("drevalon.room.{}.{}", room, part);
@@ -213,11 +221,12 @@ struct Link {
   bool stopping = false, droppedEvents = false;
 
   unsigned char secretKey[crypto_sign_SECRETKEYBYTES];
-  std::string servers, userId;
+  std::string servers, credentials, userId;
   natsConnection* connection = nullptr;
   jsCtx* jetStream = nullptr;
   kvStore* bucket = nullptr;
   bool connected = false, leaving = false, linkDown = false;
+  Clock::time_point linkDownSince;
   int busy = 0;  // jobs not yet done
 
   std::string room;             // empty outside a room
@@ -248,7 +257,6 @@ struct Link {
 Link state;
 std::vector<Rooms::Listener> listeners;
 std::thread worker, beater;
-bool usesLocalServer = false;
 
 template <class F>
 void Post(F&& event) {
@@ -283,9 +291,13 @@ Rooms::Player PlayerOf(const Member& member) {
 /// Numbered on its subject, and signed. The lock is held.
 void Publish(const std::string& subject, json message, bool keep) {
   if (!state.connection || !state.connected) return;
+  // What passes would come late, all at once, when the link is back: only what is kept waits for it.
+  if (state.linkDown && !keep) return;
   message["n"] = ++state.sentNumber[keep];
   message["kept"] = keep;
   std::string text = Sign(message.dump(), state.secretKey);
+  if (keep && text.size() > kMostKept)
+    return Log::Error("co-op: {} bytes are too many for the room stream", text.size());
   if (keep && state.jetStream) {
     js_PublishAsync(state.jetStream, subject.c_str(), text.data(), static_cast<int>(text.size()), nullptr);
   } else {
@@ -401,13 +413,19 @@ void OnTimeAsked(natsConnection* connection, natsSubscription*, natsMsg* message
 
 void OnLinkDown(natsConnection*, void*) {
   std::lock_guard lock(state.mutex);
+  if (state.leaving || state.linkDown) return;
   state.linkDown = true;
+  state.linkDownSince = Clock::now();
+  Post([] { Tell(&Rooms::Listener::onLinkDown); });
 }
 
 void OnLinkBack(natsConnection*, void*) {
   std::lock_guard lock(state.mutex);
-  state.linkDown = false;
+  if (!std::exchange(state.linkDown, false)) return;
   for (Member& member : state.members) member.lastBeat = Clock::now();  // we heard nothing while away
+  state.nextRefresh = Clock::now();                                     // and the beats go on by themselves
+  Log::Info("co-op: the link to the server is back");
+  Post([] { Tell(&Rooms::Listener::onLinkBack); });
 }
 
 void OnLinkClosed(natsConnection*, void*) {
@@ -463,74 +481,55 @@ Leftovers CloseConnection() {
   leftovers.bucket = std::exchange(state.bucket, nullptr);
   leftovers.jetStream = std::exchange(state.jetStream, nullptr);
   leftovers.connection = std::exchange(state.connection, nullptr);
+  RoomServer::Release();
   return leftovers;
 }
 
-fs::path LocalFolder() { return fs::path(Device::DefaultDataFolder()) / "coop-server"; }
-
-bool StartLocalServer() {
-  fs::path folder = LocalFolder();
-  std::error_code ignored;
-  fs::create_directories(folder / "games", ignored);
-  std::vector<std::string> command = {"nats-server",
-                                      "-a",
-                                      "127.0.0.1",
-                                      "-p",
-                                      std::to_string(kLocalPort),
-                                      "-js",
-                                      "-sd",
-                                      (folder / "data").string(),
-                                      "-P",
-                                      (folder / "server.pid").string(),
-                                      "-l",
-                                      (folder / "server.log").string()};
-  std::vector<char*> words;
-  for (std::string& word : command) words.push_back(word.data());
-  words.push_back(nullptr);
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);  // it outlives the game that started it
-  pid_t child = 0;
-  bool started = posix_spawnp(&child, words[0], nullptr, &attributes, words.data(), environ) == 0;
-  posix_spawnattr_destroy(&attributes);
-  if (!started) Log::Warning("co-op: cannot start nats-server");
-  return started;
+/// What may be logged or shown of a server's address: never its password.
+std::string WithoutCredentials(std::string url) {
+  size_t scheme = url.find("://"), at = url.rfind('@');
+  if (scheme != std::string::npos && at != std::string::npos && at > scheme) url.erase(scheme + 3, at - scheme - 2);
+  return url;
 }
 
-/// The games that use the local server each leave a file named by their process; the last one out stops it.
-void NoteLocalUser(bool using_) {
-  fs::path games = LocalFolder() / "games";
-  std::error_code ignored;
-  fs::create_directories(games, ignored);
-  fs::path mine = games / std::to_string(getpid());
-  if (using_) return void(std::ofstream(mine) << "");
-  fs::remove(mine, ignored);
-  for (const fs::directory_entry& entry : fs::directory_iterator(games, ignored)) {
-    std::optional<int> pid = ParseInt(entry.path().filename().string());
-    if (pid && *pid > 0 && kill(*pid, 0) == 0) return;  // another game still plays
-    fs::remove(entry.path(), ignored);
+/// The server's own file of a user's credentials, or one line "USER:PASSWORD".
+void SetCredentials(natsOptions* options, const std::string& file) {
+  std::ifstream in(file);
+  std::string line;
+  if (!std::getline(in, line)) return Log::Warning("co-op: cannot read the credentials in {}", file);
+  if (line.starts_with("-----BEGIN")) {
+    natsOptions_SetUserCredentialsFromFiles(options, file.c_str(), nullptr);
+    return;
   }
-  std::ifstream file(LocalFolder() / "server.pid");
-  int server = 0;
-  if (!(file >> server) || server <= 0) return;
-  std::ifstream name(fmt::format("/proc/{}/comm", server));
-  std::string command;
-  if (std::getline(name, command) && command == "nats-server") kill(server, SIGTERM);
+  size_t colon = line.find(':');
+  if (colon == std::string::npos) return Log::Warning("co-op: {} holds no USER:PASSWORD", file);
+  natsOptions_SetUserInfo(options, line.substr(0, colon).c_str(), line.substr(colon + 1).c_str());
 }
 
 natsStatus Open(natsConnection** connection) {
   natsOptions* options = nullptr;
   natsOptions_Create(&options);
-  std::vector<std::string> urls = Split(state.servers.empty() ? Rooms::LocalServer() : state.servers, ',');
+  bool local = state.servers.empty();
+  std::vector<std::string> urls = Split(local ? RoomServer::Url() : state.servers, ',');
   std::vector<const char*> names;
   for (const std::string& url : urls) names.push_back(url.c_str());
   natsOptions_SetServers(options, names.data(), static_cast<int>(names.size()));
   natsOptions_SetName(options, "drevalon");
+  if (local) natsOptions_SetUserInfo(options, RoomServer::kUser, RoomServer::Secret().c_str());
+  if (!local && !state.credentials.empty()) SetCredentials(options, state.credentials);
+  // The client goes over to TLS whenever a server asks for it, and checks its certificate against the machine's;
+  // "tls://" also refuses a server that does not.
+  if (std::ranges::any_of(urls, [](const std::string& url) { return url.starts_with("tls://"); })) {
+    natsOptions_SetSecure(options, true);
+  }
   natsOptions_SetTimeout(options, 1000);
   // A line that stalls for two seconds is not yet a lost one: the room's own time-to-live decides that.
   natsOptions_SetPingInterval(options, 1000);
   natsOptions_SetMaxPingsOut(options, 4);
-  natsOptions_SetMaxReconnect(options, 8);
+  // For as long as `kReconnectWindow`, which `Tend` keeps, however long each try takes. Not to the game's own server:
+  // nothing starts it again while a game uses it, and whatever took its port meanwhile would be sent the secret.
+  natsOptions_SetAllowReconnect(options, !local);
+  natsOptions_SetMaxReconnect(options, -1);
   natsOptions_SetReconnectWait(options, 250);
   natsOptions_SetDisconnectedCB(options, &OnLinkDown, nullptr);
   natsOptions_SetReconnectedCB(options, &OnLinkBack, nullptr);
@@ -540,27 +539,83 @@ natsStatus Open(natsConnection** connection) {
   return status;
 }
 
+/// The game's own server, started when nobody listens on its port. A server there that is another user's, or that
+/// lets in a client with no credentials, is not the game's: nothing is sent to it.
+natsStatus OpenLocal(natsConnection** connection) {
+  RoomServer::Hold();
+  if (RoomServer::WhoListens() == RoomServer::Owner::Nobody && !RoomServer::Start()) return NATS_NO_SERVER;
+  natsStatus status = NATS_NO_SERVER;
+  for (int i = 0; i < 30 && status != NATS_OK; ++i) {
+    if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (RoomServer::WhoListens() == RoomServer::Owner::SomeoneElse) {
+      Log::Warning("co-op: port {} is another user's; no co-op without a server", RoomServer::Port());
+      return NATS_NOT_PERMITTED;
+    }
+    status = Open(connection);
+  }
+  if (status == NATS_OK && RoomServer::TakesStrangers()) {
+    Log::Warning("co-op: the server on port {} lets anyone in; it is not the game's", RoomServer::Port());
+    natsConnection_Destroy(std::exchange(*connection, nullptr));
+    status = NATS_NOT_PERMITTED;
+  }
+  return status;
+}
+
 /// Replicated over three servers where there are three, or kept on the one.
 template <class Make>
 bool MakeReplicated(Make make) {
   return make(3) == NATS_OK || make(1) == NATS_OK;
 }
 
+/// The limits of the room stream, which a stream made by an older game is brought to as well.
+void LimitStream(jsStreamConfig& config) {
+  config.MaxAge = int64_t(kStreamAgeSeconds) * 1'000'000'000;
+  config.MaxMsgsPerSubject = kMostKeptInARoom;
+  config.MaxMsgSize = static_cast<int32_t>(kMostMessage);
+  config.MaxBytes = kMostStreamBytes;
+  config.Discard = js_DiscardOld;
+}
+
+bool OpenStream(jsCtx* jetStream) {
+  jsStreamInfo* info = nullptr;
+  bool ready = false;
+  if (js_GetStreamInfo(&info, jetStream, kStream, nullptr, nullptr) == NATS_OK) {
+    jsStreamConfig* config = info->Config;
+    ready = true;
+    if (config->MaxAge != int64_t(kStreamAgeSeconds) * 1'000'000'000 || config->MaxMsgsPerSubject != kMostKeptInARoom ||
+        config->MaxMsgSize != static_cast<int32_t>(kMostMessage) || config->MaxBytes != kMostStreamBytes) {
+      LimitStream(*config);
+      jsStreamInfo* updated = nullptr;
+      if (js_UpdateStream(&updated, jetStream, config, nullptr, nullptr) != NATS_OK) {
+        Log::Warning("co-op: cannot bound the room stream");
+      }
+      if (updated) jsStreamInfo_Destroy(updated);
+    }
+  } else {
+    ready = MakeReplicated([&](int replicas) {
+      jsStreamConfig config;
+      jsStreamConfig_Init(&config);
+      const char* subjects[] = {"drevalon.room.*.kept"};
+      config.Name = kStream;
+      config.Subjects = subjects;
+      config.SubjectsLen = 1;
+      config.Storage = js_FileStorage;
+      config.Replicas = replicas;
+      LimitStream(config);
+      return js_AddStream(&info, jetStream, &config, nullptr, nullptr);
+    });
+  }
+  if (info) jsStreamInfo_Destroy(info);
+  return ready;
+}
+
 void DoConnect() {
   natsConnection* connection = nullptr;
-  natsStatus status = Open(&connection);
-  if (status != NATS_OK && state.servers.empty()) {
-    if (StartLocalServer()) {
-      for (int i = 0; i < 30 && status != NATS_OK; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        status = Open(&connection);
-      }
-    }
-  }
+  bool local = state.servers.empty();
+  natsStatus status = local ? OpenLocal(&connection) : Open(&connection);
   jsCtx* jetStream = nullptr;
   kvStore* bucket = nullptr;
   if (status == NATS_OK) {
-    if (state.servers.empty() && !usesLocalServer) NoteLocalUser(usesLocalServer = true);
     natsConnection_JetStream(&jetStream, connection, nullptr);
     bool ready = js_KeyValue(&bucket, jetStream, kBucket) == NATS_OK || MakeReplicated([&](int replicas) {
                    kvConfig config;
@@ -568,25 +623,12 @@ void DoConnect() {
                    config.Bucket = kBucket;
                    config.History = 1;
                    config.TTL = int64_t(600) * 1'000'000'000;  // a room nobody refreshes goes in ten minutes
+                   config.MaxValueSize = static_cast<int32_t>(kMostMessage);
+                   config.MaxBytes = kMostStreamBytes / 16;
                    config.Replicas = replicas;
                    return js_CreateKeyValue(&bucket, jetStream, &config);
                  });
-    jsStreamInfo* info = nullptr;
-    ready = ready && (js_GetStreamInfo(&info, jetStream, kStream, nullptr, nullptr) == NATS_OK ||
-                      MakeReplicated([&](int replicas) {
-                        jsStreamConfig config;
-                        jsStreamConfig_Init(&config);
-                        const char* subjects[] = {"drevalon.room.*.kept"};
-                        config.Name = kStream;
-                        config.Subjects = subjects;
-                        config.SubjectsLen = 1;
-                        config.MaxAge = int64_t(3600) * 1'000'000'000;
-                        config.Storage = js_FileStorage;
-                        config.Replicas = replicas;
-                        return js_AddStream(&info, jetStream, &config, nullptr, nullptr);
-                      }));
-    if (info) jsStreamInfo_Destroy(info);
-    if (!ready) {
+    if (!ready || !OpenStream(jetStream)) {
       Log::Warning("co-op: the server has no room store (is JetStream on?)");
       status = NATS_ERR;
     }
@@ -596,6 +638,7 @@ void DoConnect() {
     if (bucket) kvStore_Destroy(bucket);
     if (jetStream) jsCtx_Destroy(jetStream);
     if (connection) natsConnection_Destroy(connection);
+    if (local) RoomServer::Release();
     Log::Info("co-op: no server answers ({})", natsStatus_GetText(status));
     return Post([] { Tell(&Rooms::Listener::onDisconnected, Rooms::Cause::ClientTimeout); });
   }
@@ -607,7 +650,7 @@ void DoConnect() {
   state.linkDown = false;
   char url[256] = "";
   natsConnection_GetConnectedUrl(connection, url, sizeof url);
-  Log::Info("co-op: connected to {}", url);
+  Log::Info("co-op: connected to {}", WithoutCredentials(url));
   Post([] { Tell(&Rooms::Listener::onConnected); });
 }
 
@@ -681,6 +724,17 @@ void SetClockFromMaster(const std::string& room, const std::string& master) {
   if (std::isfinite(bestTrip)) state.timeOffset = offset;
 }
 
+/// The room's kept messages, once nobody is left to read them.
+void DropRoomStream(const std::string& room) {
+  jsOptions options;
+  jsOptions_Init(&options);
+  std::string subject = Subject(room, "kept");
+  options.Stream.Purge.Subject = subject.c_str();
+  if (js_PurgeStream(state.jetStream, kStream, &options, nullptr) != NATS_OK) {
+    Log::Info("co-op: the room's stream is left to age");
+  }
+}
+
 void DoJoinRandom(Rooms::Table wanted) {
   kvKeysList keys{};
   natsStatus listed = kvStore_Keys(&keys, state.bucket, nullptr);
@@ -711,6 +765,11 @@ void DoJoinRandom(Rooms::Table wanted) {
           if (record) {
             Log::Info("co-op: passed over a room ({} of {}, {}, {:.1f} s since it was seen)", record->players.size(),
                       record->maxPlayers, record->open ? "open" : "closed", WallSeconds() - record->seen);
+          }
+          // Its master would have kept it fresh, through any outage that a room outlives: its games are gone.
+          if (record && WallSeconds() - record->seen > kAbandonedSeconds) {
+            kvStore_Delete(state.bucket, key.c_str());
+            DropRoomStream(room);
           }
           break;
         }
@@ -787,14 +846,27 @@ bool EditRecord(const std::string& room, Change change) {
 
 void DoLeave(bool tell) {
   std::string room;
+  std::vector<std::string> present;
+  bool reachable;
   {
     std::lock_guard lock(state.mutex);
     room = state.room;
     if (room.empty()) return;
     Publish(Subject(room, "live"), Message("bye"), false);
+    for (const Member& member : state.members) {
+      if (member.userId != state.userId) present.push_back(member.userId);
+    }
+    reachable = state.connected && !state.linkDown;
   }
-  if (Rooms::IsConnected()) {
-    EditRecord(room, [](Record& record) { std::erase(record.players, state.userId); });
+  if (reachable) {
+    // Those who went silent are not waited for either: the last one out ends the room.
+    bool emptied = false;
+    EditRecord(room, [&](Record& record) {
+      std::erase_if(record.players,
+                    [&](const std::string& userId) { return std::ranges::find(present, userId) == present.end(); });
+      emptied = record.players.empty();
+    });
+    if (emptied) DropRoomStream(room);
     natsConnection_FlushTimeout(state.connection, 500);
   }
   Leftovers leftovers;
@@ -863,6 +935,15 @@ void Tend() {
   std::string room;
   bool refresh = false, master = false, open = true;
   Leftovers leftovers;
+  natsConnection* givenUp = nullptr;
+  {
+    std::lock_guard lock(state.mutex);
+    if (state.linkDown && state.connected && Clock::now() - state.linkDownSince > kReconnectWindow) {
+      givenUp = state.connection;
+      state.linkDown = false;
+    }
+  }
+  if (givenUp) return natsConnection_Close(givenUp);  // and then, as for a link that the client gave up
   {
     std::lock_guard lock(state.mutex);
     if (!state.connected && state.connection) {  // the link was up, and the server went for good
@@ -964,19 +1045,15 @@ void Rooms::Listen(Listener listener) {
   std::erase_if(listeners, [](const Listener& each) {
     return !each.onConnected && !each.onJoinRandomFailed && !each.onCreatedRoom && !each.onJoinedRoom &&
            !each.onLeftRoom && !each.onPlayerEntered && !each.onPlayerLeft && !each.onDisconnected &&
-           !each.onPlayerProperties && !each.onCall && !each.onStream;
+           !each.onPlayerProperties && !each.onCall && !each.onStream && !each.onLinkDown && !each.onLinkBack;
   });
   listeners.push_back(std::move(listener));
 }
 
-void Rooms::SetServers(const std::string& servers) {
+void Rooms::SetServers(const std::string& servers, const std::string& credentials) {
   std::lock_guard lock(state.mutex);
   state.servers = servers;
-}
-
-const std::string& Rooms::LocalServer() {
-  static const std::string url = fmt::format("nats://127.0.0.1:{}", kLocalPort);
-  return url;
+  state.credentials = credentials;
 }
 
 void Rooms::Connect() { Queue(&DoConnect); }
@@ -992,7 +1069,7 @@ std::string Rooms::ConnectedUrl() {
   std::lock_guard lock(state.mutex);
   char url[256] = "";
   if (state.connection && state.connected) natsConnection_GetConnectedUrl(state.connection, url, sizeof url);
-  return url;
+  return WithoutCredentials(url);
 }
 
 bool Rooms::InRoom() {
@@ -1090,5 +1167,4 @@ void Rooms::Close() {
   std::lock_guard lock(state.mutex);
   state.events.clear();
   state.stopping = false;
-  if (std::exchange(usesLocalServer, false)) NoteLocalUser(false);
 }

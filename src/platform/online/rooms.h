@@ -10,8 +10,7 @@
 #include "platform/base/math.h"
 
 /// Small rooms of players on a message server, for playing together. Nothing here blocks a frame: answers come on the
-/// main thread in a later frame. With no address given, the game starts its own server on loopback when none answers
-/// there, and the last game to leave stops it.
+/// main thread in a later frame. With no address given, the game uses its own server on loopback (room_server.h).
 namespace Rooms {
 
 /// What a property or an argument may hold. What a peer sends arrives with the type it was sent with, or not at all:
@@ -44,14 +43,19 @@ struct Listener {
   Callback<const Player&, const std::string&, const std::vector<Value>&> onCall;
   /// A position written by the other player who owns the view.
   Callback<int, Vec2> onStream;
+  /// The link to the server broke, and the client tries again for some seconds; then it is back, or it is lost for
+  /// good with `onDisconnected(ClientTimeout)`. The room is kept meanwhile, and only its kept messages wait to be sent.
+  Action onLinkDown, onLinkBack;
 };
 
 /// Listeners stay until their owner is gone; each gets every event that it has a callback for.
 void Listen(Listener listener);
 
-/// "nats://HOST:PORT", several separated by commas, for a cluster. Empty: the local server.
-void SetServers(const std::string& servers);
-const std::string& LocalServer();
+/// "nats://HOST:PORT", several separated by commas, for a cluster; "nats://USER:PASSWORD@HOST:PORT" gives a password,
+/// and "tls://" asks for TLS.
+/// Empty: the game's own server. The credentials file, for a server of the list, holds either the server's own
+/// credentials of a user or one line "USER:PASSWORD".
+void SetServers(const std::string& servers, const std::string& credentials = "");
 
 void Connect();
 /// Leaves the room first: `onLeftRoom`, then `onDisconnected(Requested)`.

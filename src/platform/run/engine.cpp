@@ -6,6 +6,7 @@
 #include "platform/content/asset.h"
 #include "platform/input/input.h"
 #include "platform/online/messages.h"
+#include "platform/online/room_server.h"
 #include "platform/online/rooms.h"
 #include "platform/online/web.h"
 #include "platform/physics/physics.h"
@@ -34,7 +35,8 @@ void Engine::Open(const EngineOptions& chosen) {
   Store::Open(options.dataFolder);
   Random::Seed(options.seed);
   Notifications::Start();
-  Rooms::SetServers(options.coopServers);
+  Rooms::SetServers(options.coopServers, options.coopCredentials);
+  RoomServer::SetPlace(options.coopPort, "");
 }
 
 void Engine::Close() {

@@ -9,6 +9,8 @@ struct EngineOptions {
   std::string remoteConfigUrl = "";  // empty: the document shipped in content
   std::string contentHost = "";      // empty: no request is made
   std::string coopServers = "";      // empty: the co-op server on loopback, started when none answers
+  std::string coopCredentials = "";  // a file, for the servers of `coopServers`
+  int coopPort = 4297;               // of the co-op server on loopback
   std::string promoHost = "";        // of the panel of other games; empty: no panel and no request
   uint64_t seed = 0;
   bool usesDesktop = false;  // whether links open in a browser and notifications are shown
