@@ -100,7 +100,8 @@ TEST_F(Map, TheBoxShowsTheEnemiesThatItsLevelSends) {
     SelectItemBox::Setup(std::to_string(level + 1), level);
     Run(0.7s);
     Ref box = Scene::Find<LevelBox>();
-    const std::vector<Ref<Sprite>>& kinds = box->levels->listLevel[level].enemies;
+    const std::vector<Ref<Sprite>>& kinds =
+        Content::Load<LevelDatabase>("data/level_database")->listLevel[level].enemies;
     ASSERT_FALSE(kinds.empty()) << level;
     std::vector<Ref<Node>> pictures = box->swarmPicture->Children();
     EXPECT_EQ(pictures[2]->Get<Image>()->sprite, kinds[0]) << "the kind met most, in the middle";

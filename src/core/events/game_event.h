@@ -10,8 +10,13 @@ class MainCharacterController;
 namespace GameEvent {
 
 struct OnAEnemyDead {
+  /// An `ID` that scores but drops nothing.
+  static constexpr int kScoreOnly = -1;
+  /// One that neither scores nor drops, as a gift box's, which pays its own way. Any below `kScoreOnly` does so.
+  static constexpr int kUnscored = -100;
+
   Ref<BaseEnemy> enemy = nullptr;  // none for a bare score, such as a rock shower's total
-  int ID = -1;                     // -1 scores but drops nothing; lower ones do not even score
+  int ID = kScoreOnly;             // otherwise the kind of enemy
   int score = 0;
   Vec3 pos{0};
 };

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/events/game_event.h"
 #include "core/kinds.h"
 #include "level/flow/endless_levels.h"
-#include "core/events/game_event.h"
+#include "level/flow/level_powers.h"
+#include "level/flow/life_counter.h"
+#include "level/flow/mode_rules.h"
 
 class MiniShipModelData;
 class BackgroundContainer;
@@ -23,7 +26,8 @@ class PlayerContainer;
 class RockAttackController;
 
 /// Runs a level: builds it, counts deaths, owns the bomb, max power and slow motion, and ends it in a win or a loss.
-/// The bodies are in gameplay_setup.cpp, gameplay_flow.cpp and gameplay_powers.cpp.
+/// It holds the level's state; what depends on the game mode it asks of the mode's rules, the counting of deaths is
+/// a `LifeCounter`'s, and the powers are `LevelPowers`. The bodies are in gameplay_setup.cpp and gameplay_flow.cpp.
 class GameplayController : public Component {
  public:
   enum class GamePhase { PLAY, END };
@@ -98,16 +102,17 @@ class GameplayController : public Component {
   // Endless mode.
   float HP_Default = 1;  // every enemy's hit points
   float addBulletSpeed = 0;
+  EndlessLevels endlessLevels;  // made, and its first zone drawn, with a level of any mode
 
   /// What enemies and bosses multiply their hit points by.
-  float GetPercentRestLevel() const;
+  float GetPercentRestLevel() const { return rules_->HitPointShare(); }
   /// How many counted deaths still offer a respawn.
-  int TIME_SHOW_POPUP_RESPAWN() const;
+  int TIME_SHOW_POPUP_RESPAWN() const { return rules_->Deaths().respawnOffers; }
   /// Deaths are free on the first few levels.
-  bool DeathsCount() const;
+  bool DeathsCount() const { return rules_->Deaths().deathsCount; }
   int NumBombUse() const { return numBombDefaut + numBombEquip; }
-  float PercentIncreeASSquad() const { return percentIncreeASSquad_; }
-  void SetPercentIncreeASSquad(float percent);
+  float PercentIncreeASSquad() const { return powers_.SquadFireRate(); }
+  void SetPercentIncreeASSquad(float percent) { powers_.SetSquadFireRate(percent); }
   /// Shows on the test level only.
   void DebugDamage(float damageBase, float damageLevelShip, int numLane, float currentDamage,
                    float currentDamagePerBullet);
@@ -119,36 +124,41 @@ class GameplayController : public Component {
   void OnWaveSpawnEvent(Vec2 posSpawnWave);
   /// Shows a warning sign on the edge of the screen nearest to the point.
   void SpawnAlert(Vec2 spawnPos);
-  void IncreaseReplayTime() { ++replayTime; }
+  void IncreaseReplayTime() { lives_.PaidRespawn(); }
   /// The last wave or the boss is gone.
   void CallEndLevel();
   void WinGameHandle();
   void LoseGame();
   bool HasWon() const { return ending_ == Ending::Won; }
+  /// The win holds unless the level was lost first.
+  bool ClaimWin();
   // For the defeat view's hints.
   bool IsNewShipUnlockBuyLevel() const;
   /// The wingman that this level's win unlocks, if any.
   Ref<MiniShipModelData> WingmanEarned() const;
   bool CheckHasUpgradeShip() const;
 
-  void OnClickBombActive();
+  void OnClickBombActive() { powers_.SetOffBomb(); }
   // In co-op.
   /// At the start time that both phones share: the ship rises and the boss comes.
-  void StartCoopFight();
+  void StartCoopFight() { rules_->StartSharedFight(); }
   /// The partner respawned.
-  void OnCloneRetry();
-  /// The partner set off a bomb: the same blast, none spent here.
-  void ActiveBoomClone();
+  void OnCloneRetry() { rules_->OnPartnerRespawned(); }
+  void ActiveBoomClone() { powers_.SetOffPartnerBomb(); }
   /// Gives whether a bomb can be used.
-  bool ActiveBombButton(bool active);
-  void KillAllEnemyBullet();
-  void ActiveMaxPower(bool isActive);
+  bool ActiveBombButton(bool active) { return powers_.ArmBomb(active); }
+  void KillAllEnemyBullet() { powers_.KillAllEnemyBullet(); }
+  void ActiveMaxPower(bool isActive) { powers_.MaxPower(isActive); }
   void PlayerActiveMaxPowerBuff() { ActiveMaxPower(true); }
-  void OnClickSlowMotionActive();
+  void OnClickSlowMotionActive() { powers_.StartSlowMotion(); }
   /// A marked enemy has died.
-  void CompleteSlowMotion(Ref<BaseCharacter> target);
+  void CompleteSlowMotion(Ref<BaseCharacter> target) { powers_.CompleteSlowMotion(target); }
   /// Shows or hides the button; hiding it also ends slow motion.
-  void ActiveSlowMotion(bool isActive);
+  void ActiveSlowMotion(bool isActive) { powers_.ShowSlowMotion(isActive); }
+
+  void LoadBackground() { rules_->LoadBackground(); }
+  ModeRules& Rules() const { return *rules_; }
+  LevelPowers& Powers() { return powers_; }
 
  private:
   enum class Ending { None, Won, Lost };
@@ -164,44 +174,16 @@ class GameplayController : public Component {
   void InitStart();
   void InitItem();
   void InitLevel();
-  void InitEndlessRun();
-  void StoreEndlessRun() const;
-  void LaunchShip();
-  void SpawnWaves();
-  void FlyShipIn();
-  void GiveControl();
-  void DoSpawnLevel();
-  Routine DoSpawnLevelEndless();
-  void LoadBackground();
 
   void OnMainWaveHandle(const GameEvent::OnAMainWaveStart& message);
   void OnEnemyDead(const GameEvent::OnAEnemyDead& message);
   void OnItemEat(const GameEvent::OnItemEat& message);
   void OnPlayerDeadth();
-  int RespawnPrice() const;
   void OfferRespawn();
   void OnRetry();
-  Routine WinLevelMissionMode();
-  Routine DoWinGame();
-  void GrantMissionWin();
-  void CheckUnLockShip();
-  void CheckUnLockMiniShip();
-  Routine DoLoseGame();
 
-  void AddBoomWhenRespawn();
-  void ShowWings();
-  void ApplyFireRate() const;
-  Routine RunMaxPower();
-  void EndSlowMotion();
-
+  std::unique_ptr<ModeRules> rules_ = std::make_unique<ModeRules>(*this);  // no mode until the set-up chooses one
+  LifeCounter lives_{life, DeadTime, replayTime, hearth2replay};
   Ending ending_ = Ending::None;  // the first one holds
-  float percentIncreeASSquad_ = 0;
-  Task maxPower_, slowMotion_;
-  std::vector<Ref<BaseCharacter>> lstEnemyTarget_;  // marked by slow motion
-  float timeSlowMotion_ = 0;                        // when it can be used again
-
-  EndlessLevels endlessLevels_;
-  int endlessTotalWave_ = 0, endlessTotalLevel_ = 0;
-  int killEnemies_ = 0, timePlay_ = 0;
-  float HP_Delta_ = 0.1f;  // added to `HP_Default` at each wave
+  LevelPowers powers_{*this};
 };

@@ -45,7 +45,6 @@ void GamePlayView::ShowBombReady(bool shown) {
 void GamePlayView::ShowEndlessRun(int seconds, int kills) {
   txtTimePlay->text = fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
   txtEnemyKills->text = std::to_string(kills);
-  endlessKills_ = kills;
 }
 
 void GamePlayView::OnLateUpdate() {
@@ -55,9 +54,8 @@ void GamePlayView::OnLateUpdate() {
   int respawnsLeft = level->TIME_SHOW_POPUP_RESPAWN() - level->DeadTime;
   for (Ref<Image> heart : hearts) heart->SetAlpha(respawnsLeft-- > 0 ? 1 : 0.2f);
 
-  // What the level will pay: an endless run adds the coins that it carried over and, at its end, one for each kill.
-  double coins = std::round(level->bonusCoin);
-  if (level->gameMode == GameMode::ENDLESS) coins += static_cast<double>(level->coin) + endlessKills_;
+  // What the level will pay: the coins picked up, and whatever else the mode pays.
+  double coins = std::round(level->bonusCoin) + level->Rules().CoinsOwed();
   int shown = SaturatedInt(coins);
   if (std::exchange(shownCoins_, shown) != shown) UI_text_Coin->text = StringHelper::StringPretty(shown);
 }

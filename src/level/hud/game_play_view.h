@@ -33,7 +33,7 @@ class GamePlayView : public Component {
   void OnLateUpdate() override;
 
   float shownScore_ = 0;
-  int shownCoins_ = -1, endlessKills_ = 0;
+  int shownCoins_ = -1;
   Tween scoreRoll_;
   Task bombReady_;
 };

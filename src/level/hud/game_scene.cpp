@@ -277,7 +277,7 @@ void GameScene::ActiveWinPanel() {
 void GameScene::ActiveLoseGame() {
   PrepareEndView();
   loseView->Show();
-  TryShipPanel::followsDefeat = GameUtils::gameMode == GameMode::MISSION;
+  TryShipPanel::followsDefeat = GameplayController::Instance->Rules().DefeatOffersShipTrial();
 }
 
 void GameScene::ActiveLoseGameEndless(int time, int enemyKills, int wave) {

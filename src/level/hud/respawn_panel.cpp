@@ -85,7 +85,7 @@ Routine RespawnPanel::HandleShowReplayWithVideoSuccess() {
   Ref level = GameplayController::Instance;
   --level->DeadTime;
   Retry();
-  if (level->gameMode == GameMode::ENDLESS) PellwickDataManager::endless_lastBuy.Set(1);
+  level->Rules().OnVideoRespawn();
 }
 
 void RespawnPanel::Retry() {

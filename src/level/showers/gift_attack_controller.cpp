@@ -20,9 +20,9 @@ void EnemyGift::Init(const GiftInfor& giftInfor, Ref<Sprite> sprite) {
 }
 
 void EnemyGift::OnDeath() {
-  constexpr int kUnscored = -100;
   if (!isDead)
-    GameUtils::RaiseMessage(GameEvent::OnAEnemyDead{.ID = kUnscored, .score = int(HP) * 10, .pos = Position()});
+    GameUtils::RaiseMessage(
+        GameEvent::OnAEnemyDead{.ID = GameEvent::OnAEnemyDead::kUnscored, .score = int(HP) * 10, .pos = Position()});
   OnKill();
 }
 

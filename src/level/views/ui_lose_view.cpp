@@ -9,7 +9,6 @@
 #include "menus/home/tut_controller.h"
 #include "rewards/cells/reward_level.h"
 #include "services/ads_controller.h"
-#include "shop/offers/sale_manager_controller.h"
 
 COMPONENT(UILoseView, EndView, imgIconMode, sIconMode, objCoin, valueRewardTxt, progressLevelImg, planeImg,
           leftProgress, RightProgress, processTxt, notiUpgradeShip, notiRestart, coinVFX);
@@ -34,14 +33,14 @@ void UILoseView::Show() {
   ShowReward();
   ShowHint();
   MusicManager::Instance()->PlayOneShot(MusicDatabase::Instance()->Au_finalLose);
-  if (GameplayController::Instance->gameMode == GameMode::MISSION) root->saleManagerController->ShowPopupEndGame();
+  GameplayController::Instance->Rules().AfterEndView();
   root->adsController->ShowInterstitialEndGame(StringHelper::INTERSTITIAL_END_GAME);
 }
 
 void UILoseView::ShowProgressLevel() {
   Ref level = GameplayController::Instance;
   float progress = 0;
-  if (level->gameMode == GameMode::BOSS_MODE) {
+  if (level->Rules().DefeatShowsBossDamage()) {
     double dealt = 1.0 - controller_->percentHealthBoss;
     progress = static_cast<float>(ToHundredths(dealt));
     processTxt->text = Localization::Format("s_HaveCompleteBoss", ToHundredths(dealt * 100));
@@ -62,7 +61,7 @@ void UILoseView::ShowReward() {
   Ref level = GameplayController::Instance;
   Ref profile = GameController::instance->userProfile;
   bool isTestLevel = GameController::instance->isTestLevel;
-  objCoin->SetActive(!isTestLevel && level->gameMode != GameMode::BOSS_MODE);
+  objCoin->SetActive(!isTestLevel && level->Rules().DefeatShowsCoins());
   if (isTestLevel) return;
 
   auto show = [this, coins = double(level->coin)](float t) {

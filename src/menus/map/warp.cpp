@@ -62,6 +62,12 @@ std::string Warp::LevelName() const {
   return number % kZone ? std::to_string(number) : Localization::Format("s_Boss_Uper", number / kZone);
 }
 
+const std::vector<Ref<Sprite>>& Warp::Enemies() const {
+  static const std::vector<Ref<Sprite>> kNone;
+  const auto& levels = levelDatabase->listLevel;
+  return isBossMode_ || level_ >= std::ssize(levels) ? kNone : levels[level_].enemies;
+}
+
 std::string Warp::Obstacle() const {
   if (isBossMode_ && Unlocked(false) < BossLevel(level_).levelReq)
     return Localization::Format("s_RequestLevelBossMode", BossLevel(level_).levelReq);

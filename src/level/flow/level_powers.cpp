@@ -1,4 +1,5 @@
 // The bomb, max power and slow motion.
+#include "level/flow/level_powers.h"
 #include "coop/coop_data.h"
 #include "coop/coop_rpc.h"
 #include "core/audio/music_manager.h"
@@ -24,125 +25,130 @@ void SetOff(Ref<Node> blast) {
 
 }  // namespace
 
-void GameplayController::OnClickBombActive() {
-  if (NumBombUse() <= 0) return;
-  --(numBombEquip > 0 ? numBombEquip : numBombDefaut);
-  view->ShowBombCount(numBombDefaut, numBombEquip);
-  view->ShowBombReady(false);
-  view->bomb_UI_Button->SetActive(false);  // the blast brings it back
-  SetOff(bombObject);
+void LevelPowers::SetOffBomb() {
+  GameplayController& level = level_;
+  if (level.NumBombUse() <= 0) return;
+  --(level.numBombEquip > 0 ? level.numBombEquip : level.numBombDefaut);
+  level.view->ShowBombCount(level.numBombDefaut, level.numBombEquip);
+  level.view->ShowBombReady(false);
+  level.view->bomb_UI_Button->SetActive(false);  // the blast brings it back
+  SetOff(level.bombObject);
   KillAllEnemyBullet();
   if (Ref rpc = COOPRPC::Instance; rpc && PellwickDataManager::isDualPlayer) rpc->OnPlayerActiveBoom();
 }
 
-void GameplayController::ActiveBoomClone() {
-  SetOff(bombObject);
+void LevelPowers::SetOffPartnerBomb() {
+  SetOff(level_.bombObject);
   KillAllEnemyBullet();
 }
 
-void GameplayController::KillAllEnemyBullet() {
-  for (Ref<Collider> bullet : Physics::OverlapCircle({0, 0}, 10, layerEnemyBullet))
+void LevelPowers::KillAllEnemyBullet() const {
+  for (Ref<Collider> bullet : Physics::OverlapCircle({0, 0}, 10, level_.layerEnemyBullet))
     SimplePool::Despawn(bullet->GetNode());
 }
 
-bool GameplayController::ActiveBombButton(bool active) {
+bool LevelPowers::ArmBomb(bool active) {
   // A blast that ends while the ship is down must not arm the button.
-  bool usable = active && !isPlayerDead && NumBombUse() > 0;
+  bool usable = active && !level_.isPlayerDead && level_.NumBombUse() > 0;
+  Ref<GamePlayView> view = level_.view;
   view->bomb_UI_Button->SetActive(true);
   view->bomb_UI_Button->interactable = usable;
   view->ShowBombReady(usable);
   return usable;
 }
 
-void GameplayController::AddBoomWhenRespawn() {
-  if (VipController::NumBoomAddWhenRespawn.Get() <= 0 || numBombEquip > 0) return;
-  (numBombDefaut <= 0 ? numBombDefaut : numBombEquip) = 1;
-  view->ShowBombCount(numBombDefaut, numBombEquip);
-  ActiveBombButton(true);
+void LevelPowers::AddBombOnRespawn() {
+  GameplayController& level = level_;
+  if (VipController::NumBoomAddWhenRespawn.Get() <= 0 || level.numBombEquip > 0) return;
+  (level.numBombDefaut <= 0 ? level.numBombDefaut : level.numBombEquip) = 1;
+  level.view->ShowBombCount(level.numBombDefaut, level.numBombEquip);
+  ArmBomb(true);
 }
 
-void GameplayController::ActiveMaxPower(bool isActive) {
-  isPowing = isActive;
+void LevelPowers::MaxPower(bool isActive) {
+  level_.isPowing = isActive;
   COOPData::SetShipMaxPower(isActive);
   maxPower_.Stop();
-  wingAnim->SetActive(isActive);
-  view->ShowMaxPower(isActive);
+  level_.wingAnim->SetActive(isActive);
+  level_.view->ShowMaxPower(isActive);
   ApplyFireRate();
 
-  Ref ship = playerContainer->GetCurrentMainCharacter();
+  Ref ship = level_.playerContainer->GetCurrentMainCharacter();
   if (!ship) return;
   if (isActive) {
     ship->Upgrade(ship->MaxPower, true, false);
     ShowWings();
-    maxPower_ = Start(RunMaxPower());
+    maxPower_ = level_.Start(RunMaxPower());
   } else {
-    view->ShowWeaponLevel(ship->Upgrade(weaponLevel, false, false));
+    level_.view->ShowWeaponLevel(ship->Upgrade(level_.weaponLevel, false, false));
   }
 }
 
-Routine GameplayController::RunMaxPower() {
+Routine LevelPowers::RunMaxPower() {
   constexpr float kWarningSeconds = 1.5f;  // the wings beat faster before it ends
-  wingAnim->speed = 0.5f;
+  Ref<Animator> wings = level_.wingAnim;
+  wings->speed = 0.5f;
   co_await Seconds(GameplayConfig::MAX_POWER_TIME + VipController::IncreeRageTime.Get() - kWarningSeconds);
-  wingAnim->speed = 1;
+  wings->speed = 1;
   co_await Seconds(kWarningSeconds);
-  ActiveMaxPower(false);
+  MaxPower(false);
 }
 
-void GameplayController::ShowWings() {
-  Ref wings = playerContainer->GetCurrentWingSprite();
-  wingAnim_sr->sprite = wings ? wings : wingAnim_default;
+void LevelPowers::ShowWings() {
+  Ref wings = level_.playerContainer->GetCurrentWingSprite();
+  level_.wingAnim_sr->sprite = wings ? wings : level_.wingAnim_default;
 }
 
-void GameplayController::SetPercentIncreeASSquad(float percent) {
-  percentIncreeASSquad_ = percent;
+void LevelPowers::SetSquadFireRate(float percent) {
+  squadFireRate_ = percent;
   ApplyFireRate();
 }
 
-void GameplayController::ApplyFireRate() const {
+void LevelPowers::ApplyFireRate() const {
   Context::firerate =
-      (isPowing ? Context::FIRERATE_INACTION : Context::FIRERATE_NORMAL) * (1 + percentIncreeASSquad_ / 100);
+      (level_.isPowing ? Context::FIRERATE_INACTION : Context::FIRERATE_NORMAL) * (1 + squadFireRate_ / 100);
 }
 
-void GameplayController::OnClickSlowMotionActive() {
+void LevelPowers::StartSlowMotion() {
   constexpr float kSeconds = 5, kCooldown = 30;  // of game time, which it halves
   if (slowMotion_.IsRunning() || Time::Now() < timeSlowMotion_ || Time::Scale() == 0) return;
 
+  Ref<GamePlayView> view = level_.view;
   view->txtTutSlowMotion->SetActive(true);  // it plays once and stays faded out
   timeSlowMotion_ = Time::Now() + kCooldown;
   view->slowMotion_UI_ResetTime->fill = 1;
   view->slowMotion_UI_ResetTime->TweenFill(0, kCooldown).SetEase(Ease::Linear);
   view->slowMotionTint->TweenAlpha(1, 0.3f).RealTime();
-  MusicManager::Instance()->PlayOneShot(slowMotionSound);
+  MusicManager::Instance()->PlayOneShot(level_.slowMotionSound);
 
-  lstEnemyTarget_ = enemiesContain->GetListEnemyActive();
+  lstEnemyTarget_ = level_.enemiesContain->GetListEnemyActive();
   std::erase_if(lstEnemyTarget_, [](Ref<BaseCharacter> enemy) { return !enemy || !enemy->IsActive(); });
   Helper::DisruptiveList(lstEnemyTarget_);
   lstEnemyTarget_.resize(std::min<size_t>(lstEnemyTarget_.size(), Random::Range(1, 4)));
   for (Ref<BaseCharacter> enemy : lstEnemyTarget_) enemy->TargetObject();
 
   Time::SetScale(0.5f);
-  slowMotion_ = After(Seconds(kSeconds), {this, &GameplayController::EndSlowMotion});
+  slowMotion_ = After(Seconds(kSeconds), {&level_, [this] { EndSlowMotion(); }});
 }
 
-void GameplayController::CompleteSlowMotion(Ref<BaseCharacter> target) {
+void LevelPowers::CompleteSlowMotion(Ref<BaseCharacter> target) {
   if (std::erase(lstEnemyTarget_, target) == 0 || !lstEnemyTarget_.empty()) return;
   EndSlowMotion();
-  slowMotionObject->SetPosition(target->Position());
-  SetOff(slowMotionObject);
+  level_.slowMotionObject->SetPosition(target->Position());
+  SetOff(level_.slowMotionObject);
 }
 
-void GameplayController::ActiveSlowMotion(bool isActive) {
+void LevelPowers::ShowSlowMotion(bool isActive) {
   if (!isActive) EndSlowMotion();
-  view->slowMotion_UI_Button->SetActive(isActive);
+  level_.view->slowMotion_UI_Button->SetActive(isActive);
 }
 
-void GameplayController::EndSlowMotion() {
+void LevelPowers::EndSlowMotion() {
   if (!slowMotion_.IsRunning()) return;
   slowMotion_.Stop();
   for (Ref<BaseCharacter> enemy : std::exchange(lstEnemyTarget_, {})) {
     if (enemy) enemy->HideTarget();
   }
-  view->slowMotionTint->TweenAlpha(0, 0.3f).RealTime();
+  level_.view->slowMotionTint->TweenAlpha(0, 0.3f).RealTime();
   Time::SetScale(1);
 }
