@@ -61,6 +61,13 @@ int main(int argc, char** argv) {
 
   AudioDevice::Open();
   Scene::Load("MainHome");
-  Window::Run(Window::Keys::BackOnly);
+  try {
+    Window::Run(Window::Keys::BackOnly);
+  } catch (const std::exception& failure) {  // such as art that cannot be loaded; progress is already stored
+    std::fprintf(stderr, "drevalon: %s\n", failure.what());
+    Screen::ShowError(failure.what());
+    Engine::Close();
+    return 1;
+  }
   Engine::Close();
 }

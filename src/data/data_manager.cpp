@@ -15,11 +15,11 @@ int DataManager::GetLevelStar(int zone, int levelIndex) { return Store::GetInt(S
 void DataManager::SetLevelStar(int zone, int levelIndex, int star) { Store::SetInt(StarKey(zone, levelIndex), star); }
 
 std::vector<bool> DataManager::GetShopBought(const std::string& shopName, int defaultSize) {
-  return PrefsX::GetArray(std::string(Cache_BuyTab.key) + shopName, false, defaultSize);
+  return PrefsX::GetBoolArray(std::string(Cache_BuyTab.key) + shopName, false, defaultSize);
 }
 
 void DataManager::SaveShopBought(const std::string& shopName, const std::vector<bool>& bought) {
-  PrefsX::SetArray(std::string(Cache_BuyTab.key) + shopName, bought);
+  PrefsX::SetBoolArray(std::string(Cache_BuyTab.key) + shopName, bought);
 }
 
 DateTime OfferInfor::getEndTime() const {

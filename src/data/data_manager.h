@@ -70,7 +70,14 @@ inline constexpr StoredInt LastVersionCode{"LAST_VERSION_CODE"};
 
 inline bool IsGetRewarded(int day) { return PrefsX::GetBool(fmt::format("GET_REWARD2_{}", day)); }
 inline void SetGetRewarded(int day, bool claimed) { PrefsX::SetBool(fmt::format("GET_REWARD2_{}", day), claimed); }
-inline DateTime ReadTimestamp(DateTime fallback) { return PrefsX::GetDateTime("LAST_DAY_REWARDED2", fallback); }
+/// The last claim of the daily gift. One that lies ahead, as after the clock was set back, is taken as now, so that
+/// the next gift waits no longer than the next day.
+inline DateTime ReadTimestamp(DateTime fallback) {
+  DateTime last = PrefsX::GetDateTime("LAST_DAY_REWARDED2", fallback);
+  if (last <= Clock::Now()) return last;
+  PrefsX::SetDateTime("LAST_DAY_REWARDED2", Clock::Now());
+  return Clock::Now();
+}
 inline void WriteTimestamp(DateTime time) { PrefsX::SetDateTime("LAST_DAY_REWARDED2", time); }
 inline bool IsOwnedCharacter(int id) { return PrefsX::GetBool(fmt::format("OWNED_CHARACTER_{}", id)); }
 inline void SetOwnedCharacter(int id, bool owned) { PrefsX::SetBool(fmt::format("OWNED_CHARACTER_{}", id), owned); }

@@ -219,8 +219,8 @@ void SetLevelShowRate() {
   kLevelShowRate.Set(level + 5);
 }
 
-std::vector<int> DailySaleHistory() { return PrefsX::GetArray(kSaleHistory, -1, 3); }
-void SetDailySaleHistory(const std::vector<int>& history) { PrefsX::SetArray(kSaleHistory, history); }
+std::vector<int> DailySaleHistory() { return PrefsX::GetIntArray(kSaleHistory, -1, 3); }
+void SetDailySaleHistory(const std::vector<int>& history) { PrefsX::SetIntArray(kSaleHistory, history); }
 bool IsStillOneTimeOffer(const std::string& product) {
   return Store::GetInt(StringHelper::ONE_TIME_OFFER + product, 1) != 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/kinds.h"
+#include "core/store/serializable_dictionary.h"
 
 /// A kind of item that is counted, and its stored count.
 class SelectItemType : public Asset {
@@ -29,3 +30,6 @@ class SelectItemType : public Asset {
   void Validate(Validator& validator) const override;
   std::string Key() const { return fmt::format("CONSUME_ITEM_{}", id); }
 };
+
+/// The kinds that can be had unlimited for a while, with their records.
+using ItemUnlimitedDictionary = SerializableDictionary<ItemType, Ref<SelectItemType>>;

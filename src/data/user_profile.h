@@ -17,7 +17,7 @@ class UserProfile : public Component {
   Ref<ShopData> dataShip;
   Ref<RentShipData> dataRentShip;
   std::vector<Ref<SelectItemType>> countedItems;
-  OrderedMap<ItemType, Ref<SelectItemType>> itemUnlimitedTime;
+  ItemUnlimitedDictionary itemUnlimitedTime;  // what can be had unlimited for a while
   DataResource dataResource;
 
   // What the next level is played with.

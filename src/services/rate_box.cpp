@@ -10,6 +10,8 @@ COMPONENT(StarRate, Component, controller, IDStar);
 COMPONENT(NewUpdateBox, ShrinkingBox, updateButton);
 OPERATIONS(NewUpdateBox, OnClickUpdate);
 
+bool RateBox::LeadsSomewhere() { return !Config::Get().OPEN_LINK_RATE.empty() || Config::Get().HasFanpage(); }
+
 void RateBox::OnStart() {
   ShrinkingBox::OnStart();
   OnClickStar(-1);

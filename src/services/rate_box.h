@@ -9,6 +9,8 @@ class RateBox : public ShrinkingBox {
   std::vector<Ref<Node>> starsActive;
 
   static Ref<RateBox> Setup() { return ShowPopup<RateBox>(PopupPath::RATE_BOX); }
+  /// Whether a star would open anything: without a link of either kind the box is not offered.
+  static bool LeadsSomewhere();
   /// `laterAction` also runs after every other way of closing. An empty message keeps the template's.
   void AddMessage(const std::string& titleText, const std::string& messageText, Action noAction, Action laterAction);
 

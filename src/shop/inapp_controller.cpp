@@ -32,6 +32,7 @@ COMPONENT(InappController, Component, inAppdatabase);
 namespace {
 
 constexpr StoredDate kTimeStartStarterPack{"time_start_starter_pack", StoredDate::General};
+constexpr StoredText kChestsOwed{"PACK_CHESTS_OWED"};  // one name a chest, such as "Epic,Epic,Legend"
 
 /// The product id after the last point of an identifier.
 std::string_view LastPart(std::string_view id) {
@@ -57,6 +58,7 @@ void InappController::Init() {
   for (InfoPackInapp& pack : inAppdatabase->InappList) pack.percentBonusSale = GameController::instance->percentSaleGem;
   IDIAP_ClickBuy = "";
   isInited = true;
+  if (!kChestsOwed.Get().empty()) RunFor(this, OpenChestsOwedAtStart());
 }
 
 void InappController::BuyProductID(const std::string& productId, Action actionClose) {
@@ -103,7 +105,8 @@ void InappController::OnPurchaseSuccessHandle(const std::string& productId) {
   Refresh();
 }
 
-void InappController::BuyProductNotInapp(const std::string& id, int priceHandle, Ref<BaseBox> packView) {
+void InappController::BuyProductNotInapp(const std::string& id, int priceHandle, Ref<BaseBox> packView,
+                                         const std::string& action) {
   for (InfoPackInapp& pack : inAppdatabase->ProductNotInappList) {
     if (!IsOrTwin(id, pack.inappID)) continue;
     using enum TypeBuy;
@@ -120,7 +123,8 @@ void InappController::BuyProductNotInapp(const std::string& id, int priceHandle,
       return OnCrystalsShort(packView);
     }
     EventDispatcher::PostEvent(EventID::BUY_PRODUCT_SUCCESS, id);
-    if (pack.typeBuy != Free) Wallet().AddValueItem(currency, -price, pack.shipIds.empty() ? "" : "spent_unlock_ship");
+    if (pack.typeBuy != Free)
+      Wallet().AddValueItem(currency, -price, pack.shipIds.empty() ? action : "spent_unlock_ship");
     bool given = RewardHandle(pack);
     EventDispatcher::PostEvent(EventID::BUY_PRODUCT_ON_SUCCESS_FUNC_CALLED, id);
     ShowPopupConfirm(pack, std::nullopt, given);
@@ -206,8 +210,8 @@ void InappController::ShowPopupConfirm(const InfoPackInapp& item, const std::opt
         box->moreActionOff = std::move(closeStep);
         return;
       }
-      box->moreActionOff = {
-          this, [this, chests = item.chests, closeStep = std::move(closeStep)] { OpenPackChests(chests, closeStep); }};
+      OweChests(item.chests);
+      box->moreActionOff = {this, [this, closeStep = std::move(closeStep)] { OpenPackChests(closeStep); }};
       return;
     }
     case TypePopupConfirmIAP::TextOnly: {
@@ -241,17 +245,33 @@ void InappController::ShowPopupConfirm(const InfoPackInapp& item, const std::opt
   }
 }
 
-void InappController::OpenPackChests(const std::vector<ChestIAP>& rows, Action then) {
+Routine InappController::OpenChestsOwedAtStart() {
+  co_await Until([] { return !Scene::IsLoading(); });
+  co_await NextFrame();
+  OpenPackChests(nullptr);
+}
+
+void InappController::OweChests(const std::vector<ChestIAP>& rows) {
+  std::string owed = kChestsOwed.Get();
+  for (const ChestIAP& row : rows) {
+    for (int i = 0; i < row.valueReturn; ++i) owed += (owed.empty() ? "" : ",") + NameOf(row.typeChest);
+  }
+  kChestsOwed.Set(owed);
+}
+
+void InappController::OpenPackChests(Action then) {
   Ref chests = GameController::instance->chestController;
   std::vector<OpenChests> queue;
-  for (const ChestIAP& row : rows) {
-    for (int i = 0; i < row.valueReturn; ++i) {
-      OpenChests& opened = queue.emplace_back(OpenChests{.typeChest = row.typeChest});
-      if (row.typeChest == TypeChest::Legend) opened.rewardChest = chests->OpenChestLegend();
-      if (row.typeChest == TypeChest::Epic) opened.rewardChest = chests->OpenChestEpic();
-      if (row.typeChest == TypeChest::Normal) opened.rewardChest = chests->OpenChestNormal();
-    }
+  for (const std::string& name : Split(kChestsOwed.Get(), ',')) {
+    std::optional<TypeChest> type = ParseEnum<TypeChest>(name);
+    if (!type) continue;
+    OpenChests& opened = queue.emplace_back(OpenChests{.typeChest = *type});
+    if (type == TypeChest::Legend) opened.rewardChest = chests->OpenChestLegend();
+    if (type == TypeChest::Epic) opened.rewardChest = chests->OpenChestEpic();
+    if (type == TypeChest::Normal) opened.rewardChest = chests->OpenChestNormal();
   }
+  Store::Delete(kChestsOwed.key);  // in the frame that opens them
+  if (queue.empty()) return then();
   ViewShowRewardChest::Setup()->ShowChests(queue, std::move(then));
 }
 

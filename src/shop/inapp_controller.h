@@ -32,7 +32,9 @@ class InappController : public Component {
   /// Pays for a product of crystals or coins and grants it, or sends a player who is short to the shop.
   /// `priceHandle` is the price of one whose caller names it; `packView` is closed and shown again while crystals
   /// are bought.
-  void BuyProductNotInapp(const std::string& id, int priceHandle = 0, Ref<BaseBox> packView = nullptr);
+  /// `action` names the spending in the report, where the product itself does not.
+  void BuyProductNotInapp(const std::string& id, int priceHandle = 0, Ref<BaseBox> packView = nullptr,
+                          const std::string& action = "");
   /// Grants what the record holds; true when its first-purchase extra came with it.
   bool RewardHandle(InfoPackInapp& item);
   void ShowPopupConfirm(const InfoPackInapp& item, const std::optional<std::string>& productId, bool oneTimeOfferGiven,
@@ -49,8 +51,12 @@ class InappController : public Component {
 
  private:
   InfoPackInapp* PackOfClick() const;
-  /// Opens a pack's chests in row order and shows them one after the other; `then` runs as the view closes.
-  void OpenPackChests(const std::vector<ChestIAP>& rows, Action then);
+  /// A pack's chests are owed from the purchase until they are opened, across a quit, in row order.
+  static void OweChests(const std::vector<ChestIAP>& rows);
+  /// Opens the chests owed and shows them one after the other; `then` runs as the view closes, or at once.
+  void OpenPackChests(Action then);
+  /// Those that were paid for but whose popup was never closed, once the first scene has settled.
+  Routine OpenChestsOwedAtStart();
   void OnCrystalsShort(Ref<BaseBox> packView);
 
   Action afterContents_;

@@ -1,8 +1,13 @@
+#include <filesystem>
+#include <fstream>
+#include <set>
+
 #include "core/audio/music_manager.h"
 #include "core/events/event_dispatcher.h"
 #include "core/helpers/helper.h"
 #include "core/helpers/zelk.h"
 #include "core/patterns/simple_pool.h"
+#include "core/popups/confirm_box.h"
 #include "core/text/localization.h"
 #include "core/timing/counter_regen.h"
 #include "core/timing/time_manager.h"
@@ -27,6 +32,30 @@ TEST_F(Core, TheRootIsMadeOnceAndOutlivesScenes) {
   Run(3s);
   Engine::SetPaused(true);
   EXPECT_EQ(Store::GetFloat("time_onlined"), 3);
+}
+
+// A new player goes straight into the first level, and is told there, over it.
+TEST_F(Core, ProgressThatCannotBeKeptIsToldInPlainWordsWithItsFolder) {
+  std::string folder = Store::Folder();
+  Store::Close();
+  std::filesystem::rename(folder, folder + ".away");
+  std::ofstream(folder) << "not a folder";
+  Store::Open(folder);
+  Store::SetText("Language", "English");
+  Scene::Load("MainHome");
+  ASSERT_TRUE(RunUntil([] { return Scene::Name() == "Level" && Scene::Find<ConfirmBox>(); }));
+  Run(1s);
+  EXPECT_THAT(
+      Inspect::VisibleTexts(),
+      testing::Contains(fmt::format(
+          "Your progress is kept in the folder {} but that is a file. Nothing you do now will be saved.", folder)));
+  Tap("Yes");
+  Run(1s);
+  EXPECT_FALSE(Scene::Find<ConfirmBox>());
+  Store::Close();
+  std::filesystem::remove(folder);
+  std::filesystem::rename(folder + ".away", folder);
+  Store::Open(folder);
 }
 
 TEST_F(Core, EventsSkipDestroyedListenersAndEndWithTheScene) {
@@ -82,6 +111,76 @@ TEST(Helpers, DirectionsAreClockwiseAndANegativeAngleCountsAsPositive) {
     EXPECT_THAT(Helper::GetDirectionFromAngle_2({0, 1, 0}, angle), IsNear(way)) << angle;
   }
   EXPECT_NEAR(ExtensionMethods::Angle360Deg({0, 1}, {-1, 0}), 270, 1e-3);
+  // The plain form folds anything past a quarter turn back by half a turn.
+  for (auto [angle, way] : {std::pair{0.f, Vec2(0, 1)},
+                            {30, {0.5f, 0.8660254f}},
+                            {135, {-0.7071068f, 0.7071068f}},
+                            {180, {0, -1}},
+                            {-210, {0.5f, 0.8660254f}},
+                            {270, {-1, 0}}}) {
+    EXPECT_THAT(Helper::GetDirectionFromAngle({0, 1, 0}, angle), IsNear(way)) << angle;
+  }
+  EXPECT_NEAR(ExtensionMethods::Angle360Rad({0, 1}, {-1, 0}), -2.3561945f, 1e-5);
+  EXPECT_THAT(ExtensionMethods::GetNormalVector({0, 2}, true), IsNear(Vec2(1, 0)));
+  EXPECT_THAT(ExtensionMethods::GetNormalVector({0, 2}, false), IsNear(Vec2(-1, 0)));
+}
+
+TEST(Helpers, RandomPicksKeepTheirRangesAndPasswordsTheirLetters) {
+  std::set<int> drawn;
+  for (int i = 0; i < 200; ++i) drawn.insert(Zelk::PefectRandom(2, 5, 3));
+  EXPECT_THAT(drawn, ElementsAre(2, 4));
+  EXPECT_EQ(Zelk::PefectRandom(3, 4, 3), 3);  // nothing else to give
+  EXPECT_TRUE(Zelk::isContain({1, 5}, 5));
+  EXPECT_FALSE(Zelk::isContain({}, 5));
+  EXPECT_EQ(FunctionExtension::GetRandomElement(std::vector<int>{}), std::nullopt);
+  EXPECT_EQ(FunctionExtension::GetRandomElement(std::vector{7}), 7);
+
+  std::vector list{1, 2, 3, 4, 5};
+  std::array array{1, 2, 3, 4, 5};
+  EXPECT_EQ(&Helper::DisruptiveListSelf(list), &list);
+  EXPECT_THAT(Helper::DisruptiveArrayObject(array), testing::UnorderedElementsAre(1, 2, 3, 4, 5));
+  EXPECT_THAT(list, testing::UnorderedElementsAre(1, 2, 3, 4, 5));
+
+  std::string plain = MathUtils::PasswordGenerator(40, false), strong = MathUtils::PasswordGenerator(40, true);
+  EXPECT_EQ(plain.size(), 40);
+  EXPECT_EQ(plain.find_first_not_of("abcdefghijkmnopqrstuvwxyzABCDEFGHJKLMNOPQRSTUVWXYZ0123456789"), plain.npos);
+  EXPECT_NE(plain, MathUtils::PasswordGenerator(40, false));
+  EXPECT_NE(std::string_view("!#$%&'()*+,-./:;<=>?@[\\]_").find(strong[0]), std::string_view::npos) << strong;
+  EXPECT_EQ(MathUtils::PasswordGenerator(2, true).size(), 2);
+}
+
+TEST(Helpers, ACurrencyIsWrittenAsItsRegionWritesIt) {
+  std::string symbol = "unchanged";
+  EXPECT_TRUE(Zelk::TryGetCurrencySymbol("EUR", symbol));
+  EXPECT_EQ(symbol, "€");
+  EXPECT_FALSE(Zelk::TryGetCurrencySymbol("QQQ", symbol));
+  EXPECT_EQ(symbol, "€");
+}
+
+TEST_F(Core, TheSearchUpwardsTakesTheFarthestAndTheScreenFollowsTheCamera) {
+  Ref ship = Make(R"({"position": [0, -2]})");
+  Ref near = Make(R"({"position": [0, 1], "tag": "Enemy"})");
+  Ref far = Make(R"({"position": [3, 4], "tag": "Enemy"})");
+  Make(R"({"position": [0, -6], "tag": "Enemy"})");  // farther still, but below
+  EXPECT_EQ(FunctionExtension::FindClosestGameObjectWithTag(ship, "Enemy"), far);
+  EXPECT_FALSE(FunctionExtension::FindClosestGameObjectWithTag(far, "Enemy"));
+  near->SetActive(false);
+
+  Ref camera = Make(R"({"position": [3, 3], "Camera": {"size": 10}})")->Get<Camera>();
+  Bounds view = CameraExtensions::OrthographicBounds(camera);
+  EXPECT_THAT(view.Center(), IsNear(Vec2(3, 3)));
+  EXPECT_THAT(view.Size(), IsNear(Vec2(20 * kCanvasSize.x / kCanvasSize.y, 20)));
+  Ref canvas = Make(R"({"Canvas": {}, "children": {"Label": {"Rect": {"size": [40, 20]}}}})");
+  Ref label = canvas->Find("Label")->Get<Rect>();
+  Zelk::UIFollowGameobject(label, far);
+  Step();
+  EXPECT_THAT(Camera::WorldToScreen(label->Position()), IsNear(Camera::WorldToScreen(far->Position())));
+
+  Ref coin = Content::Load<Sprite>("art/icons/coin");
+  std::unique_ptr<Sprite> whole = Zelk::TextureToSpriteFull(*coin);
+  EXPECT_EQ(whole->GetTexture(), coin->GetTexture());
+  EXPECT_THAT(whole->pivot, IsNear(Vec2(0)));
+  EXPECT_THAT(whole->size, IsNear(coin->size / coin->uv.Size()));
 }
 
 TEST(Helpers, NumbersAreRoundedAndWritten) {

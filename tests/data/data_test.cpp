@@ -1,10 +1,12 @@
 #include <filesystem>
 
+#include "core/events/home_messages.h"
 #include "core/root/game_utils.h"
 #include "core/store/save_game_system.h"
+#include "core/store/serializable_dictionary.h"
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
-#include "core/events/home_messages.h"
+#include "data/select_item_type.h"
 #include "platform/base/files.h"
 #include "platform/online/utilities.h"
 #include "rewards/energy/energy_controller.h"
@@ -21,30 +23,53 @@ namespace Facts = PellwickDataManager;
 using Data = RootTest;
 
 TEST_F(Data, ArraysAndLongsHaveTheirStoredForms) {
-  PrefsX::SetArray("ints", std::vector{1, -1});
-  PrefsX::SetArray("bits", std::vector<bool>(9, true));
-  PrefsX::SetArray("texts", std::vector{"日本"s, ""s});
+  PrefsX::SetIntArray("ints", {1, -1});
+  PrefsX::SetBoolArray("bits", std::vector<bool>(9, true));
+  PrefsX::SetStringArray("texts", {"日本"s, ""s});
+  PrefsX::SetValue("point", Vec2(1.5f, -2));
   PrefsX::SetLong("long", -2);
   EXPECT_EQ(FromBase64(Store::GetText("ints")), "\1\1\0\0\0\xff\xff\xff\xff"s);
   EXPECT_EQ(FromBase64(Store::GetText("bits")), "\2\x09\0\0\0\xff\1"s);
   EXPECT_EQ(Store::GetText("texts"), ToBase64("\3\2\0"s) + "|日本");
   EXPECT_EQ(Store::GetInt("long_highBits"), -1);
 
-  EXPECT_FALSE(PrefsX::SetArray("texts", std::vector{std::string(256, 'x')}));
-  EXPECT_THAT(PrefsX::GetArray<std::string>("texts"), ElementsAre("日本", ""));
-  EXPECT_THAT(PrefsX::GetArray<int>("ints"), ElementsAre(1, -1));
-  EXPECT_EQ(PrefsX::GetArray<bool>("bits"), std::vector<bool>(9, true));
+  EXPECT_FALSE(PrefsX::SetStringArray("texts", {std::string(256, 'x')}));
+  EXPECT_FALSE(PrefsX::SetStringArray("texts", {"a"s, std::nullopt}));
+  EXPECT_TRUE(PrefsX::SetStringArray("short", {std::string(255, 'x')}));
+  EXPECT_THAT(PrefsX::GetStringArray("texts"), ElementsAre("日本", ""));
+  EXPECT_THAT(PrefsX::GetIntArray("ints"), ElementsAre(1, -1));
+  EXPECT_EQ(PrefsX::GetBoolArray("bits"), std::vector<bool>(9, true));
+  EXPECT_EQ(PrefsX::GetValue("point", Vec2(0)), Vec2(1.5f, -2));
+  EXPECT_EQ(PrefsX::GetValue("ints", Vec3(7)), Vec3(7));  // not a float array
   EXPECT_EQ(PrefsX::GetLong("long"), -2);
+  EXPECT_THAT(PrefsX::GetIntArray("missing", 4, 2), ElementsAre(4, 4));
 }
 
-TEST_F(Data, DamagedArraysReadAsEmpty) {
-  for (std::string text : {""s, "!!!"s, "===="s, "|"s, ToBase64("\2\xff\xff\xff\x7f\1"s), ToBase64("\1\1\2"s),
-                           ToBase64("\3\x09"s) + "|ab"}) {
+TEST_F(Data, DamagedOrMistypedArraysReadAsEmptyAndSaySo) {
+  for (auto [text, report] : {std::pair{""s, "Corrupt preference file for key"},
+                              {"!!!"s, "Corrupt preference file for key"},
+                              {ToBase64("\2\xff\xff\xff\x7f\1"s), "Corrupt preference file for key"},
+                              {ToBase64("\1\1\2"s), "Corrupt preference file for key"},
+                              {ToBase64("\1\1\2\3\4"s), "key is not a boolean array"}}) {
     Store::SetText("key", text);
-    EXPECT_THAT(PrefsX::GetArray("key", true, 3), IsEmpty()) << text;
-    EXPECT_THAT(PrefsX::GetArray<int>("key"), IsEmpty()) << text;
-    EXPECT_THAT(PrefsX::GetArray<std::string>("key"), IsEmpty()) << text;
+    testing::internal::CaptureStderr();
+    EXPECT_THAT(PrefsX::GetBoolArray("key", true, 3), IsEmpty()) << text;
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(report)) << text;
   }
+  for (auto [text, report] : {std::pair{"|"s, "Corrupt preference file for key"},
+                              {ToBase64("\3\x09"s) + "|ab", "Corrupt preference file for key"},
+                              {ToBase64("\1\1"s) + "|ab", "key is not a string array"}}) {
+    Store::SetText("key", text);
+    testing::internal::CaptureStderr();
+    EXPECT_THAT(PrefsX::GetStringArray("key"), IsEmpty()) << text;
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(report)) << text;
+  }
+  PrefsX::SetFloatArray("key", {1});
+  EXPECT_THAT(PrefsX::GetIntArray("key"), IsEmpty());
+  Log::SetThreshold(Log::Level::Info);
+  testing::internal::CaptureStderr();
+  PrefsX::ShowArrayType("key");
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("key is a float array"));
 }
 
 TEST_F(Data, DatesComeBackInEveryFormAndGarbageGivesTheDefault) {
@@ -65,6 +90,11 @@ struct Slot : SaveGame {
 };
 RECORD(Slot, SaveGame, level);
 
+struct DictionaryHolder : Asset {
+  StringIntDictionary counts;
+};
+ASSET(DictionaryHolder, Asset, counts);
+
 TEST_F(Data, SavesStayInTheirFolderAndSurviveAFailedWrite) {
   Slot slot;
   slot.level = 4;
@@ -82,6 +112,54 @@ TEST_F(Data, SavesStayInTheirFolderAndSurviveAFailedWrite) {
     DataFiles::Write("slot.sav", content);
     EXPECT_FALSE(SaveGameSystem::LoadGame("slot")) << content;
   }
+}
+
+TEST_F(Data, AFolderThatCannotTakeAFileIsPassedForTheNextAndTheNewestCopyIsKept) {
+  namespace fs = std::filesystem;
+  std::string first = DataFiles::PathOf("first"), second = DataFiles::PathOf("second");
+  EXPECT_EQ(SaveGameSystem::persistentDataPath(), Store::Folder());
+  EXPECT_TRUE(SaveGameSystem::IsDirectoryWritable(Store::Folder()));
+  EXPECT_FALSE(SaveGameSystem::IsDirectoryWritable(first));
+  fs::create_directory(first);
+  fs::create_directory(second);
+  SaveGameSystem::UsePersistentDataPaths({first, second});
+
+  ASSERT_TRUE(SaveGameSystem::SaveData("deep/er/file.bin", "one"));
+  EXPECT_TRUE(SaveGameSystem::FileExists(first, "deep/er/file.bin"));
+  DataFiles::Write("first/blocked", "a file where a folder should be");
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(SaveGameSystem::SaveData("blocked/file.bin", "two"));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("couldn't save data to: " + first));
+  EXPECT_EQ(SaveGameSystem::GetPersistentFile("blocked/file.bin"), second + "/blocked/file.bin");
+
+  fs::create_directory(first + "/deep/er/file.bin.new");  // in the way of the draft
+  ASSERT_TRUE(SaveGameSystem::SaveData("deep/er/file.bin", "three"));
+  EXPECT_EQ(SaveGameSystem::GetPersistentFile("deep/er/file.bin"), second + "/deep/er/file.bin");
+  EXPECT_EQ(DataFiles::Read("second/deep/er/file.bin"), "three");
+  EXPECT_FALSE(SaveGameSystem::FileExists(first, "deep/er/file.bin"));
+
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(SaveGameSystem::SaveData("blocked/file.bin", "four", 2));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::HasSubstr("couldn't save data to any persistent data path"));
+  EXPECT_EQ(DataFiles::Read("second/blocked/file.bin"), "two");
+  EXPECT_FALSE(SaveGameSystem::GetPersistentFile(""));
+}
+
+TEST_F(Data, ADictionaryIsReadAsAnObjectOrAsTwoListsOfOneLength) {
+  Content::Define("test/dictionaries", R"({"class": "DictionaryHolder", "counts": {"a": 1, "b": 2}})");
+  Ref holder = Content::Load<DictionaryHolder>("test/dictionaries");
+  EXPECT_EQ(holder->counts.At("b"), 2);
+  Reader reader;
+  reader.Read(holder->counts, *Json::Parse(R"({"m_keys": ["x", "y", "z"], "m_values": [7, 8]})"));
+  EXPECT_EQ(holder->counts.size(), 2);
+  reader.Read(holder->counts, *Json::Parse(R"({"m_keys": ["x", "x", "z"], "m_values": [7, 8, 9]})"));
+  EXPECT_EQ(holder->counts, (OrderedMap<std::string, int>{{"x", 8}, {"z", 9}}));
+  holder->counts.OnBeforeSerialize();
+  EXPECT_THAT(holder->counts.m_keys, ElementsAre("x", "z"));
+  EXPECT_EQ(StringIntDictionary(OrderedMap<std::string, int>{{"k", 1}, {"k", 2}}).At("k"), 2);
+  Ref wallet = Template::Load("templates/root/game_controller")->GetInChildren<UserProfile>(Among::All);
+  EXPECT_EQ(wallet->itemUnlimitedTime.At(ItemType::Bomb)->itemType, ItemType::Bomb);
 }
 
 TEST_F(Data, TheWalletStoresTellsAndReports) {

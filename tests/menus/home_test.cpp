@@ -1,7 +1,9 @@
+#include "core/audio/music_manager.h"
 #include "core/developer/developer_tools.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
 #include "core/text/localization.h"
+#include "data/config.h"
 #include "data/data_contants.h"
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
@@ -13,6 +15,7 @@
 #include "menus/map/boss_fight_box.h"
 #include "menus/quests/progress_panel.h"
 #include "menus/quests/quest_panel.h"
+#include "platform/audio/audio_device.h"
 #include "rewards/gifts/daily_gift_controller.h"
 #include "rewards/gifts/daily_gift_panel.h"
 #include "rewards/gifts/online_reward_controller.h"
@@ -125,6 +128,36 @@ TEST_F(HomeTest, TheTutorialPassesABeginnerOnToTheMap) {
   EXPECT_EQ(Scene::Name(), "Choose");
 }
 
+TEST_F(HomeTest, TheMenuMusicCarriesOnFromHomeToTheMapAndBack) {
+  AudioDevice::OpenLoopback();
+  OpenHome();
+  Ref music = Root().musicController;
+  music->SetSoundVolume(MusicManager::MIN_VALUE);  // the music alone
+  Ref<AudioClip> track = music->musicSource->clip;
+  // A track that stops and starts again leaves half a second of silence, and this is the quietest tenth heard.
+  float quietest = 1;
+  std::vector<float> tenth;
+  auto listenUntil = [&](std::string_view scene) {
+    for (int frame = 0; frame < 120 || Scene::Name() != scene; ++frame) {
+      ASSERT_LT(frame, 600) << "never reached " << scene;
+      Step();
+      for (float sample : AudioDevice::Render(Time::RealDelta())) tenth.push_back(std::abs(sample));
+      if (tenth.size() < 4410) continue;
+      quietest = std::min(quietest, std::ranges::max(tenth));
+      tenth.clear();
+    }
+  };
+  listenUntil("MainHome");
+  Tap("Play");
+  listenUntil("Choose");
+  PressBack();
+  listenUntil("MainHome");
+  Tap("Play");
+  listenUntil("Choose");
+  EXPECT_GT(quietest, 0.01f);
+  EXPECT_EQ(music->musicSource->clip, track);
+}
+
 TEST_F(HomeTest, AQuestPaysOnceADayAndOnlyWhenComplete) {
   VipController::PercentCoinEarnQuest.Set(10);
   OpenHome();
@@ -191,6 +224,7 @@ TEST_F(HomeTest, AFormulaThatDoesNotParseIsAContentError) {
 
 TEST_F(HomeTest, TheWelcomeBackGiftAndTheRateBoxWaitInTurnForTheDailyGift) {
   Store::SetInt("LEVEL_UNLOCKED", 5);
+  Config::Get().OPEN_LINK_RATE = "https://example.com/rate";
   OpenHome(/*giftIsDue=*/true);
   SegmentUserController& segments = *Root().segmentUserController;
   segments.isOffSegment = false;
@@ -205,6 +239,18 @@ TEST_F(HomeTest, TheWelcomeBackGiftAndTheRateBoxWaitInTurnForTheDailyGift) {
   Back();
   Run(1s);
   EXPECT_EQ(CountActive<RewardGiftBox>(), 0);
+  EXPECT_EQ(CountActive<RateBox>(), 1);
+}
+
+TEST_F(HomeTest, TheRateBoxIsOfferedOnlyWhereAStarLeadsSomewhere) {
+  Store::SetInt("LEVEL_UNLOCKED", 30);
+  OpenHome();
+  Root().ShowRateBox();
+  Run(1s);
+  EXPECT_EQ(CountActive<RateBox>(), 0) << "with no link at all";
+  Config::Get().FanpageLinkWeb = "https://example.com/pilots";
+  Root().ShowRateBox();
+  Run(1s);
   EXPECT_EQ(CountActive<RateBox>(), 1);
 }
 
@@ -223,8 +269,10 @@ TEST_F(HomeTest, TheGiftCycleGoesOnOverMissedDaysAndStartsAgain) {
     EXPECT_EQ(LWDataManager::LastDayRewardIndex.Get(), day % 7);
   }
   EXPECT_EQ(Wallet().GetCoin(), 500 + 2500 + 500);
-  PassDays(-2);
+  PassDays(-7);
   EXPECT_FALSE(Home().DailyPanel->IsNewReward());
+  PassDays(1);
+  EXPECT_TRUE(Home().DailyPanel->IsNewReward()) << "with the clock set back, no longer than the next day";
 }
 
 TEST_F(HomeTest, FreeEndlessPlaysComeBackOnlyWithANewDaysGift) {

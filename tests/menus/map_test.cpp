@@ -16,6 +16,7 @@
 #include "menus/map/level_panel.h"
 #include "menus/map/pre_level/endless_page.h"
 #include "menus/map/pre_level/level_box.h"
+#include "menus/map/pre_level/select_item_box.h"
 #include "menus/map/try_ship.h"
 #include "menus/map/warp.h"
 #include "player/ship/main_character_controller.h"
@@ -99,7 +100,8 @@ TEST_F(Map, TheBoxShowsTheEnemiesThatItsLevelSends) {
     SelectItemBox::Setup(std::to_string(level + 1), level);
     Run(0.7s);
     Ref box = Scene::Find<LevelBox>();
-    const std::vector<Ref<Sprite>>& kinds = box->levels->listLevel[level].enemies;
+    const std::vector<Ref<Sprite>>& kinds =
+        Content::Load<LevelDatabase>("data/level_database")->listLevel[level].enemies;
     ASSERT_FALSE(kinds.empty()) << level;
     std::vector<Ref<Node>> pictures = box->swarmPicture->Children();
     EXPECT_EQ(pictures[2]->Get<Image>()->sprite, kinds[0]) << "the kind met most, in the middle";
@@ -118,12 +120,28 @@ TEST_F(Map, ATapChoosesTheLevelAtOnceAndPopsTheNodeBeforeTheBoxOpens) {
   Tap("Level3");
   EXPECT_EQ(GameUtils::currentLevel, 2);
   EXPECT_EQ(GameUtils::currentLevelName, "3");
-  float peak = 0;
-  for (int frame = 0; frame < 20; ++frame, Step()) peak = std::max(peak, node->LocalScale().x);
-  EXPECT_NEAR(peak, 0.9f, 0.01);
-  Run(0.1s);
+  Run(1s);
   EXPECT_THAT(node->LocalScale(), IsNear(Vec3(0.75f, 0.75f, 1)));
   EXPECT_TRUE(CanTap("Start")) << "the box opens once the pop is over";
+}
+
+// At 60 steps a second, the click's own frame being the first: 0.9 by 0.125 s, 0.75 and the box at 0.25 s.
+TEST_F(Map, ThePopPeaksAtItsHalfAndTheBoxOpensAsItEnds) {
+  Enter(3);
+  Ref node = Scene::FindNamed("Level3");
+  node->Get<Warp>()->OnClickWarp();
+  std::vector<float> scales{node->LocalScale().x};
+  int opened = 0;
+  for (int frame = 1; frame < 20; ++frame) {
+    Step();
+    scales.push_back(node->LocalScale().x);
+    if (!opened && Scene::Find<LevelBox>()) opened = frame;
+  }
+  EXPECT_LT(scales[6], 0.9f);
+  EXPECT_EQ(scales[7], 0.9f) << "0.125 s after the click's frame began";
+  EXPECT_GT(scales[8], 0.75f);
+  EXPECT_EQ(scales[15], 0.75f);
+  EXPECT_EQ(opened, 15) << "0.25 s";
 }
 
 TEST_F(Map, OpensNoBoxForALockedLevelOrOneThatDoesNotExist) {
@@ -295,6 +313,18 @@ TEST_F(Map, BossModeNeedsItsCampaignLevelAndATicket) {
   EXPECT_EQ(Scene::Name(), "Level");
   EXPECT_EQ(Data::CountPlayBossFight.Get(), 2);
   EXPECT_EQ(Wallet().GetEnergy(), 150);
+}
+
+TEST_F(Map, EveryBossModeLevelHasANameAndOthersReadBoss) {
+  Enter(1);
+  for (auto [level, name] : {std::pair{0, "King Crab"},
+                             {19, "Obsidian Hierarch"},
+                             {20, "Thread Matron"},
+                             {25, "Crimson Brute"},
+                             {26, "BOSS"},
+                             {-1, "BOSS"}}) {
+    EXPECT_EQ(SelectItemBox::GetNameBossLocallization(level), name) << level;
+  }
 }
 
 // Each boss of a map shows its own picture, and the box before its level shows the same.

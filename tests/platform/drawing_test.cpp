@@ -63,6 +63,19 @@ TEST_F(DrawingTest, ASpriteIsPlacedCutFlippedAndFlashed) {
   EXPECT_THAT(At({2.25, 4}), LooksLike(kWhite));
 }
 
+TEST_F(DrawingTest, ArtThatCannotBeLoadedStopsTheDrawingAndSaysWhich) {
+  Content::Define("test/lost",
+                  R"({"class": "Sprite", "size": [42, 42], "texture": "art/lost.1.png", "uv": [0, 1, 1, 0]})");
+  Make(R"({"SpriteRenderer": {"sprite": "test/lost"}})");
+  try {
+    At({0, 0});
+    ADD_FAILURE() << "it drew without its art";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("cannot load the art art/lost.1.png"));
+  }
+  EXPECT_THROW(At({0, 0}), std::runtime_error) << "each time, and never with nothing in its place";
+}
+
 TEST_F(DrawingTest, AnAdditiveSpriteAddsItsLightAndHidesNothing) {
   Ref square = Square(kRed.WithAlpha(0.5f));
   EXPECT_THAT(Painted(square).Vertices().at(0).color, ElementsAre(128, 0, 0, 128));

@@ -184,6 +184,96 @@ TEST_F(StoreFileTest, AReadOnlyFolderStillGivesItsProgress) {
   fs::permissions(folder, fs::perms(0700));
 }
 
+TEST_F(StoreFileTest, AReadOnlyFolderGivesTheCommitsThatItsLogStillHolds) {
+  SaveCoins(10);
+  Store::Close();
+  auto crash = [&] {
+    Store::Open(folder);
+    SaveCoins(20);
+    _exit(0);  // with the frame in the log only
+  };
+  EXPECT_EXIT(crash(), ExitedWithCode(0), "");
+  ASSERT_TRUE(DataFiles::Exists("store.db-wal"));
+  fs::permissions(folder, fs::perms(0555));
+  auto play = [&] {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && setuid(kNobody) != 0) fmt::print(stderr, "still root, which may write anywhere\n");
+    Store::Open(folder);
+    _exit(Store::GetInt("Coins"));
+  };
+  EXPECT_EXIT(play(), ExitedWithCode(20), "");
+  fs::permissions(folder, fs::perms(0700));
+}
+
+// Whatever keeps the file from opening, the spare copy is read, the player is told what is wrong and where, and
+// nothing on disk changes.
+TEST_F(StoreFileTest, AFileThatCannotBeOpenedFallsBackOnItsSpareAndChangesNothing) {
+  using enum Store::Trouble::Kind;
+  SaveCoins(10);
+  Reopen();  // which keeps the spare copy
+  SaveCoins(20);
+  Store::Close();
+  std::string file = folder + "/store.db";
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;
+    Store::Trouble::Kind kind;
+    std::string where;
+    int coins;
+  };
+  const Case kCases[] = {
+      {"a folder in its place", [&] { fs::rename(file, file + ".away"), fs::create_directory(file); }, NotAFile, file,
+       10},
+      {"no reading", [&] { fs::permissions(file, fs::perms::none); }, CannotRead, file, 10},
+      {"the data folder a plain file",
+       [&] { fs::rename(folder, folder + ".away"), std::ofstream(folder) << "not a folder"; }, NotAFolder, folder, 0},
+  };
+  for (const Case& each : kCases) {
+    SCOPED_TRACE(each.name);
+    each.spoil();
+    auto listing = [&] {
+      std::string seen;
+      std::error_code error;
+      if (!fs::is_directory(folder, error)) return std::string("a file");
+      for (const auto& entry : fs::directory_iterator(folder)) {
+        seen +=
+            fmt::format("{} {} {};", entry.path().filename().string(), entry.is_regular_file() ? entry.file_size() : 0,
+                        entry.last_write_time().time_since_epoch().count());
+      }
+      return seen;
+    };
+    std::string before = listing();
+    auto play = [&] {
+      constexpr uid_t kNobody = 65534;
+      if (geteuid() == 0 && setuid(kNobody) != 0) _exit(99);
+      Store::Open(folder);
+      const Store::Trouble& trouble = Store::OpenTrouble();
+      if (trouble.kind != each.kind || trouble.where != each.where || trouble.read != (each.coins > 0)) _exit(98);
+      int coins = Store::GetInt("Coins");
+      SaveCoins(coins + 1);
+      Store::Close();
+      _exit(coins);
+    };
+    fs::permissions(fs::path(folder).parent_path(), fs::perms::others_exec, fs::perm_options::add);
+    if (fs::is_directory(folder)) fs::permissions(folder, fs::perms(0755));
+    EXPECT_EXIT(play(), ExitedWithCode(each.coins), "");
+    EXPECT_EQ(listing(), before) << "nothing is made, moved or written";
+    // Back as it was.
+    std::error_code error;
+    if (!fs::is_directory(folder)) fs::remove(folder), fs::rename(folder + ".away", folder);
+    if (fs::is_directory(file)) fs::remove(file), fs::rename(file + ".away", file);
+    fs::permissions(file, fs::perms(0600));
+  }
+}
+
+TEST_F(StoreFileTest, TheLogOfCommitsStaysSmall) {
+  for (int frame = 0; frame < 1500; ++frame) {
+    Store::SetText(fmt::format("Receipt{}", frame % 50), std::string(8000, 'a' + frame % 26));
+    Step();
+  }
+  EXPECT_LE(fs::file_size(folder + "/store.db-wal"), 1u << 20);
+}
+
 TEST_F(StoreFileTest, ASecondGameOnTheFolderIsRefused) {
   auto startAnother = [&] {
     try {

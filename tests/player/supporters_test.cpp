@@ -1,3 +1,4 @@
+#include "core/developer/developer_tools.h"
 #include "core/patterns/simple_pool.h"
 #include "enemies/bullets/base_bullet.h"
 #include "level/flow/db_controller.h"
@@ -48,6 +49,22 @@ TEST_F(SupporterTest, TheButtonBringsOneSalvoAfterTheChargeAndLocksFor45Seconds)
   Run(1s);
   EXPECT_TRUE(button->myButton->interactable);
   EXPECT_EQ(button->UI_Text_cd->text, "");
+}
+
+// Space raises the weapon, C drops a ship change and P calls the supporter, but only in the developer tool.
+TEST_F(SupporterTest, TheDevelopersKeysActOnlyInTheDeveloperTool) {
+  for (bool developer : {false, true}) {
+    SCOPED_TRACE(developer);
+    isDeveloperTool = developer;
+    int weapon = level->weaponLevel;
+    int pickups = CountActive<ItemGameInterface>();
+    for (const char* key : {"Space", "C", "P"}) Input::PressKey(key);
+    Step();
+    isDeveloperTool = false;
+    EXPECT_EQ(level->weaponLevel, weapon + developer);
+    EXPECT_EQ(CountActive<ItemGameInterface>() > pickups, developer);
+    EXPECT_EQ(button->myButton->interactable, !developer);
+  }
 }
 
 TEST_F(SupporterTest, EveryShipsSupporterEndsByItselfAndLeavesNothingBehind) {

@@ -116,6 +116,13 @@ TEST_F(WeaponsTest, ABlastHalvesOrdinaryEnemiesButOnABossReachesFarWithItsOwnDam
   EXPECT_THAT((std::vector{boss->currentHP, near->currentHP, far->currentHP}), testing::ElementsAre(980, 490, 990));
 }
 
+TEST_F(WeaponsTest, ASlowMotionBlastHitsEvenTheProtectedByItsPercent) {
+  Ref near = Target({0.5f, 2}), far = Target({0, -1});
+  near->canTakeDamage = false;
+  Blast(1)->DamageOnSlowMotion({0, 2, 0}, 30);
+  EXPECT_THAT((std::vector{near->currentHP, far->currentHP}), testing::ElementsAre(970, 1000));
+}
+
 TEST_F(WeaponsTest, ASeekerTakesTheNearestEnemyThenTheNextButOnlyWithinItsWindow) {
   Target({-2, 3});
   Ref near = Target({2, 1});

@@ -101,10 +101,39 @@ TEST_F(RewardPopups, APacksItemsMergeByKindWithTheAmountsGranted) {
 TEST_F(RewardPopups, ARandomCardCellGrantsOnceAndTurnsIntoThatShip) {
   Ref cell = Spawn("templates/rewards/pack_cell")->Get<ElementReceverIAP>();
   cell->Init(RandomShipCard, 10);
+  EXPECT_EQ(cell->iconReward_Img->LocalScale(), Vec3(0.95f));
   Run(2s);
   for (Ref ship : Root().dataContants->dataShips->itemDatas)
     EXPECT_EQ(Wallet().GetCardShip(ship->ID), cell->iconReward_Img->sprite == ship->itemSprite ? 10 : 0);
   EXPECT_TRUE(cell->cardShipObj->IsActive());
+  EXPECT_EQ(cell->iconReward_Img->LocalScale(), Vec3(0.5f));
+}
+
+// Each kind's picture is shown at its native size, scaled by kind, with the card frame only on cards.
+TEST_F(RewardPopups, APackCellScalesEachKindOfPicture) {
+  Ref cell = Spawn("templates/rewards/pack_cell")->Get<ElementReceverIAP>();
+  struct Case {
+    ItemType kind;
+    float scale;
+    bool frame;
+  };
+  for (auto [kind, scale, frame] : {Case{Diamod, 0.3f, false},
+                                    {Coin, 0.6f, false},
+                                    {Box, 0.7f, false},
+                                    {TreasureKey, 1, false},
+                                    {UniverseKey, 0.6f, false},
+                                    {CardShip_All, 0.8f, true},
+                                    {CardShip, 0.5f, true},
+                                    {CardMiniShip, 0.4f, true},
+                                    {MiniShip, 0.4f, false},
+                                    {CardRentShip, 0.5f, false},
+                                    {ChestVideo, 0.3f, false}}) {
+    SCOPED_TRACE(NameOf(kind));
+    cell->Init(kind, 5, 1);
+    EXPECT_EQ(cell->iconReward_Img->LocalScale(), Vec3(scale));
+    EXPECT_EQ(cell->iconReward_Img->size, cell->iconReward_Img->sprite->size);
+    EXPECT_EQ(cell->cardShipObj->IsActiveSelf(), frame);
+  }
 }
 
 TEST_F(RewardPopups, TheFirstShopGiftIsPaidAsItOpensAndCelebratedEvenUnclaimed) {

@@ -124,6 +124,23 @@ TEST_F(WheelTest, TheFreeSpinComesEveryTwelveHoursAndAVideoSpinRestartsTheClock)
   EXPECT_EQ(Data::SpinCount.Get(), 1);
 }
 
+TEST_F(WheelTest, WithTheClockSetBackTheFreeSpinWaitsNoLongerThanTwelveHours) {
+  Open();
+  Rig(Coin);
+  Spin();
+  CloseNotice();
+  PressBack();
+  Run(1s);
+  Clock::Advance(TimeSpan::FromDays(-7));
+  Open();
+  Run(0.1s);
+  EXPECT_FALSE(Shown(View().btn_SpinNormal));
+  EXPECT_EQ(View().txt_CountDownTime->text.substr(0, 5), "11:59");
+  Clock::Advance(TimeSpan::FromHours(12));
+  Run(0.1s);
+  EXPECT_TRUE(Shown(View().btn_SpinNormal));
+}
+
 TEST_F(WheelTest, AVideoSpinEarnedBeforeASceneChangeCanStillBeStopped) {
   Open();
   Rig(Energy);

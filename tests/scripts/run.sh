@@ -27,6 +27,23 @@ play monkey_popups --scene Workshop monkey --minutes 5
 play monkey_game monkey --minutes 10
 play rich_save.monkey monkey --minutes 10
 
+# A request that cannot be done ends in a failure that says why, in words.
+refuse() {
+  local wanted=$1 said
+  shift
+  if said=$("$tool" --data-dir "$data/refused" "$@" 2>&1); then
+    echo "FAILED  $*: did it" && failed=1
+  elif [[ $said == *"$wanted"* ]]; then echo "ok      refuses $*"; else echo "FAILED  $*: $said" && failed=1; fi
+}
+refuse "INDEX is 0 to 119" level 120
+refuse "INDEX is 0 to 119" level 2147483647
+refuse "INDEX is 0 to 19" level 20 --mode boss
+refuse "not in range 0 to 2147483647" level -1
+refuse "is a folder" script /
+refuse "play a level with \`level INDEX\`" --scene Level script /dev/null
+refuse "play a level with \`level INDEX\`" show scenes/Level level.png
+refuse "cannot write /dev/full" show templates/rewards/pack_cell /dev/full
+
 # Levels, played by the pilot. `expect RESULT LEAST SEEDS SECONDS ARGS...` wants that result on at least LEAST of the
 # seeds, each time within SECONDS ("60-150").
 expect() {

@@ -31,9 +31,8 @@ std::vector<Json> Lines(const std::string& file) {
 }
 
 TEST_F(SocialNetwork, AppEventsAreKeptAsJsonLinesThatStayUnderTheirCap) {
-  Boot();
   Analytics::LogAppEvent("before_the_network_starts");
-  Analytics::Init();
+  Boot();  // the root starts the network
   Analytics::LogAppEvent("level_win_3", 2.5f, {{"mode", Json("Hard")}});
   std::vector<Json> lines = Lines("social.jsonl");
   ASSERT_EQ(lines.size(), 1u);

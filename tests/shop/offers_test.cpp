@@ -124,6 +124,8 @@ TEST_F(OffersTest, ASlotCountsPicksButNotTheShowingsOfWhatItSaved) {
 
 TEST_F(OffersTest, AHasChildSlotShowsEveryRunningOfferAndDropsOneThatEnded) {
   Ref slot = Slots().GetSlotBySlotID("ChooseLevel.1");
+  for (const char* id : {"MainHome.1", "ChooseLevel.1"})
+    EXPECT_EQ(Slots().GetSlotBySlotID(id)->typeSlot, TypeSlot::HasChild);
   Slots().InitChooseLevel();
   EXPECT_TRUE(Shown(*slot).empty());
   EXPECT_EQ(Store::GetText("currentSale_slotChooseLevel.1_hasChild"), "no.-1");

@@ -5,6 +5,7 @@
 #include "data/ships/mini_ship_data.h"
 #include "data/ships/shop_data.h"
 #include "data/ships/upgrade_data.h"
+#include "platform/base/files.h"
 #include "shop/boxes/sale_ship_box.h"
 #include "shop/choise_tab_shop_box.h"
 #include "shop/inapp_controller.h"
@@ -163,6 +164,19 @@ TEST_F(PacksTest, RapidEvolutionPricesARankUpFromTheTableAndRanksUpOrGivesTheCar
   pack->Buy();
   EXPECT_EQ(Wallet().GetValueItem(Diamod), crystals - 98 - 398);
   EXPECT_EQ(PellwickDataManager::GetRankShip(kShip), Rank::A);
+
+  // Each purchase is reported once, under the pack's name, though the home screen was never shown.
+  std::string report = *DataFiles::Read("analytics.jsonl");
+  for (int price : {98, 398}) {
+    EXPECT_THAT(report,
+                testing::HasSubstr(fmt::format(
+                    R"("spent_crystal","parameters":{{"action":"spent_evolution_ship_pack","value":-{},)", price)));
+  }
+  size_t reported = 0;
+  for (size_t at = report.find("spent_crystal"); at != std::string::npos; at = report.find("spent_crystal", at + 1)) {
+    ++reported;
+  }
+  EXPECT_EQ(reported, 2u);
 
   // Ships round half up after cutting to a tenth; wingmen drop the fraction.
   for (auto [perCard, price] : {std::pair{12.45f / 40, 12}, {12.5f / 40, 13}}) {

@@ -23,6 +23,15 @@ class ShopTest : public RootTest {
   static InappController& Grants() { return *Root().iapController; }
   static InappPurchaseDatabase& Catalogue() { return *Grants().inAppdatabase; }
   static InfoPackInapp& Product(std::string_view id) { return *Catalogue().GetInfoProduct(id); }
+  /// The chests that the open chest view shows, each with what it held.
+  static std::vector<TypeChest> ChestsShown() {
+    std::vector<TypeChest> shown;
+    for (const OpenChests& chest : ViewShowRewardChest::instance->chests) {
+      shown.push_back(chest.typeChest);
+      EXPECT_FALSE(chest.rewardChest.empty());
+    }
+    return shown;
+  }
   /// What the bus hears of these events, in order, as "id:value".
   std::vector<std::string>& Listen(std::initializer_list<EventID> ids) {
     for (EventID id : ids) {
@@ -135,12 +144,27 @@ TEST_F(ShopTest, APacksChestsOpenInRowOrderOnceItsConfirmationCloses) {
   PressBack();
   Run(0.7s);
   ASSERT_EQ(CountActive<ViewShowRewardChest>(), 1);
-  std::vector<TypeChest> opened;
-  for (const OpenChests& chest : ViewShowRewardChest::instance->chests) {
-    opened.push_back(chest.typeChest);
-    EXPECT_FALSE(chest.rewardChest.empty());
+  EXPECT_THAT(ChestsShown(), ElementsAre(TypeChest::Epic, TypeChest::Epic, TypeChest::Legend));
+}
+
+TEST_F(ShopTest, APacksChestsThatWereNotOpenedBeforeAQuitOpenAtTheNextStartOnce) {
+  Product("coinpack").chests = {{.typeChest = TypeChest::Epic, .valueReturn = 2},
+                                {.typeChest = TypeChest::Legend, .valueReturn = 1}};
+  Grants().BuyCoin("coinpack");
+  Run(0.6s);
+  EXPECT_EQ(CountActive<ViewShowRewardChest>(), 0);
+  for (int start = 0; start < 2; ++start) {
+    Restart();
+    Boot();
+    Run(1s);
+    SCOPED_TRACE(start);
+    if (start == 1) {
+      EXPECT_EQ(CountActive<ViewShowRewardChest>(), 0) << "once only";
+      continue;
+    }
+    ASSERT_EQ(CountActive<ViewShowRewardChest>(), 1);
+    EXPECT_THAT(ChestsShown(), ElementsAre(TypeChest::Epic, TypeChest::Epic, TypeChest::Legend));
   }
-  EXPECT_THAT(opened, ElementsAre(TypeChest::Epic, TypeChest::Epic, TypeChest::Legend));
 }
 
 TEST_F(ShopTest, APackKnowsOnlyItsOwnFormOfItsProductAndListensOnceOnEachScene) {

@@ -1,10 +1,12 @@
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
 #include "data/data_contants.h"
+#include "data/level_rewards.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
 #include "hangar/plane.h"
 #include "level/flow/gameplay_controller.h"
+#include "level/flow/level_database.h"
 #include "level/hud/game_play_view.h"
 #include "level/hud/game_scene.h"
 #include "level/pickups/item_game_manager.h"
@@ -29,10 +31,20 @@ void EquipShip(int id, int level) {
   for (Plane plane{TypePlane::Ship, id}; plane.Level() < level;) plane.RaiseLevel();
 }
 
+/// Before anything is stored.
+void CheckIndex(const LevelRun& run) {
+  Ref tables = GameController::instance->dataContants;
+  size_t count = run.mode == "boss" ? tables->dataLevelModeBoss->listLevelBoss.size()
+                                    : Content::Load<LevelDatabase>("data/level_database")->listLevel.size();
+  if (static_cast<size_t>(run.index) >= count)
+    throw std::invalid_argument(fmt::format("there is no level {}: INDEX is 0 to {}", run.index, count - 1));
+}
+
 void Launch(const LevelRun& run) {
+  GameController::Create();
+  CheckIndex(run);
   UserProfile::IsLogFirst.Set(1);
   PellwickDataManager::SetLevelUnlocked(std::max(run.index, 1), 0);  // with nothing unlocked, deaths are free
-  GameController::Create();
   Engine::Step();
   EquipShip(run.ship, run.shipLevel);
   GameUtils::gameMode = run.mode == "boss"      ? GameMode::BOSS_MODE

@@ -1,18 +1,33 @@
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
+#include "core/root/game_controller.h"
+#include "level/flow/gameplay_controller.h"
 #include "platform/render/screen.h"
 #include "platform/run/window.h"
 #include "session.h"
 
 namespace {
 
+// The whole range of a count, said in digits that a person reads.
+const CLI::Range kCount(0, std::numeric_limits<int>::max());
+
 void Script(Session& session, const std::string& file) {
   if (file == "-") return RunScript(session, std::cin);
+  if (std::filesystem::is_directory(file)) throw std::runtime_error(file + " is a folder, not a script");
   std::ifstream script(file);
   if (!script) throw std::runtime_error("cannot read " + file);
   RunScript(session, script);
+  if (script.bad()) throw std::runtime_error("cannot read " + file);
+}
+
+/// A level's scene needs the root and the launch that `level` gives it, unless it brings a root of its own.
+void RefuseLevelScene(const Template& scene, const std::string& path) {
+  if (scene && scene->GetInChildren<GameplayController>(Among::All) &&
+      !scene->GetInChildren<GameController>(Among::All))
+    throw std::invalid_argument(path + " is a level's scene: play a level with `level INDEX` (see `level --help`)");
 }
 
 void CheckContent() {
@@ -23,6 +38,7 @@ void CheckContent() {
 void Show(Session& session, const std::string& path, const std::string& file, double after) {
   Template source = Template::Load(path);
   if (!source) throw std::runtime_error("no template " + path + DidYouMean(path, Content::List()));
+  RefuseLevelScene(source, path);
   session.Begin();
   // A piece of a screen needs a canvas to be drawn on.
   bool isWidget = source->GetInChildren<Graphic>(Among::All) && !source->GetInChildren<Canvas>(Among::All);
@@ -66,11 +82,11 @@ int main(int argc, char** argv) {
   monkey->add_option("--minutes", minutes)->capture_default_str();
   LevelRun run;
   CLI::App* level = flags.add_subcommand("level", "Let the pilot play one level, and print how it went");
-  level->add_option("INDEX", run.index, "From 0")->required()->check(CLI::NonNegativeNumber);
+  level->add_option("INDEX", run.index, "From 0")->required()->check(kCount);
   level->add_option("--mode", run.mode)->check(CLI::IsMember({"mission", "boss", "endless"}))->capture_default_str();
   level->add_option("--difficulty", run.difficulty)->check(CLI::Range(1, 3))->capture_default_str();
-  level->add_option("--ship", run.ship)->check(CLI::NonNegativeNumber)->capture_default_str();
-  level->add_option("--ship-level", run.shipLevel, "Upgrades bought in the hangar")->check(CLI::NonNegativeNumber);
+  level->add_option("--ship", run.ship)->check(kCount)->capture_default_str();
+  level->add_option("--ship-level", run.shipLevel, "Upgrades bought in the hangar")->check(kCount);
   level->add_flag("--idle", run.idle, "Never touch the screen");
   level->add_flag("--invulnerable", run.invulnerable, "Nothing hurts the ship, and the pilot uses its supporter");
   CLI::Option* screenshot = level->add_option("--screenshot", run.screenshot);
@@ -83,6 +99,7 @@ int main(int argc, char** argv) {
   try {
     if (!locale.empty()) Device::SetLocale(locale);
     Session session(options);
+    if (!options.scene.empty()) RefuseLevelScene(Template::Load("scenes/" + options.scene), "--scene " + options.scene);
     if (*script) Script(session, file);
     if (*content) CheckContent();
     if (*show) Show(session, path, file, after);

@@ -79,6 +79,8 @@ void MusicManager::RandomizeSfx(const std::vector<Ref<AudioClip>>& clips) {
 
 void MusicManager::PlayMusic(Ref<AudioClip> clip) {
   ApplyVolumes();
+  // The menus all ask for their music as they open: the track that plays already carries on, unbroken.
+  if (clip && clip == musicSource->clip && musicSource->IsPlaying()) return;
   Restart(musicSource, clip, delayTime);
 }
 

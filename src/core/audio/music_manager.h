@@ -39,6 +39,7 @@ class MusicManager : public Component {
   void StopLoopOnShotSource(int type);
   void RandomizeSfx(const std::vector<Ref<AudioClip>>& clips);
 
+  /// Stops the music and starts the clip after `delayTime`; but a clip that plays already just carries on.
   void PlayMusic(Ref<AudioClip> clip);
   void RandomizeMusic(const std::vector<Ref<AudioClip>>& clips) { PlayMusic(Random::Pick(clips)); }
   void StopMusic() { musicSource->Stop(); }

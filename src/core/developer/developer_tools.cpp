@@ -96,7 +96,8 @@ void CScript::Press(int button) {
 void TestLanguage::Onclick() { Localization::Testlanguage(); }
 
 void TriggerTest::OnUpdate() {
-  if (Input::KeyWentDown("Space")) TweenPunch(Pose::LocalPosition, vectorPunch, durationPunch, vibrato).Delay(delay);
+  if (isDeveloperTool && Input::KeyWentDown("Space"))
+    TweenPunch(Pose::LocalPosition, vectorPunch, durationPunch, vibrato).Delay(delay);
 }
 
 void HackSpawnMiniShip::Inits() {

@@ -21,26 +21,47 @@ inline void StartActionNotUseCorutines(Action action, float time) { After(Second
 
 /// `vectorP` turned clockwise. A negative angle counts as the positive one.
 Vec3 GetDirectionFromAngle_2(Vec3 vectorP, float angle);
+/// The same, except that an angle more than a quarter turn either way gives the direction half a turn from it.
+Vec3 GetDirectionFromAngle(Vec3 vectorP, float angle);
 /// With a unit direction, the point that far away.
 inline Vec3 GetPointDistanceFromObject(float distance, Vec3 direction, Vec3 fromPoint) {
   return fromPoint + direction + (distance - 1) * Normalized(direction);
 }
-/// One frame's turn of the object's down side towards a direction, or a point.
-void LookAtToDirection(Vec3 direction, Ref<SceneObject> object, float speed, float angleDetal = 0);
-inline void LookAtToPosition(Vec3 position, Ref<SceneObject> object, float speed, float angleDetal = 0) {
-  LookAtToDirection(position - object->Position(), object, speed, angleDetal);
+/// One frame's turn of the object's down side towards a direction, or a point, and then `angleDetal` degrees on.
+void LookAtToDirectionAngleDetal(Vec3 direction, Ref<SceneObject> object, float angleDetal, float speed);
+inline void LookAtToDirection(Vec3 direction, Ref<SceneObject> object, float speed) {
+  LookAtToDirectionAngleDetal(direction, object, 0, speed);
+}
+inline void LookAtToPositionAngleDetal(Vec3 position, Ref<SceneObject> object, float angleDetal, float speed) {
+  LookAtToDirectionAngleDetal(position - object->Position(), object, angleDetal, speed);
+}
+inline void LookAtToPosition(Vec3 position, Ref<SceneObject> object, float speed) {
+  LookAtToPositionAngleDetal(position, object, 0, speed);
 }
 /// The angle that points the object's up side at the position.
 float AngleToPosition(Vec3 position, Ref<SceneObject> object);
 
-/// A rough shuffle: as many random swaps as there are items. It is not uniform, and is meant to stay so.
-template <class T>
-std::vector<T>& DisruptiveList(std::vector<T>& list) {
-  for (size_t i = 0; i < list.size(); ++i) {
-    T& first = Random::Pick(list);
+/// A rough shuffle in place: as many random swaps as there are items. It is not uniform, and is meant to stay so.
+template <class List>
+List& DisruptiveList(List& list) {
+  for (size_t i = 0; i < std::size(list); ++i) {
+    auto& first = Random::Pick(list);
     std::swap(first, Random::Pick(list));
   }
   return list;
+}
+// The same for an array, a list that is its own result, and a list of objects.
+template <class T, size_t kSize>
+std::array<T, kSize>& DisruptiveArrayObject(std::array<T, kSize>& array) {
+  return DisruptiveList(array);
+}
+template <class T>
+std::vector<T>& DisruptiveListSelf(std::vector<T>& list) {
+  return DisruptiveList(list);
+}
+template <class T>
+std::vector<Ref<T>>& DisruptiveListObject(std::vector<Ref<T>>& list) {
+  return DisruptiveList(list);
 }
 
 /// Draws a number from 0 to `total`, both included, and walks the list with the running sum of the weights: the
@@ -77,6 +98,12 @@ namespace ExtensionMethods {
 
 /// With `vec1` up and `vec2` a unit vector, the clockwise angle from up to it, from 0 to 360.
 float Angle360Deg(Vec2 vec1, Vec2 vec2);
+/// The direction of the chord from `vec1` to `vec2`, in radians.
+inline float Angle360Rad(Vec2 vec1, Vec2 vec2) { return std::atan2(vec2.y - vec1.y, vec2.x - vec1.x); }
+/// Of unit length: turned a quarter clockwise with `getRightNormal`, else anticlockwise.
+inline Vec2 GetNormalVector(Vec2 v, bool getRightNormal) {
+  return Normalized(getRightNormal ? Vec2(v.y, -v.x) : Vec2(-v.y, v.x));
+}
 inline float GetRandomRangeXY(Vec2 range) { return Random::Range(range.x, range.y); }
 
 }  // namespace ExtensionMethods
@@ -86,6 +113,13 @@ namespace FunctionExtension {
 /// From one range to another, not clamped.
 inline float Mapping(float value, float min1, float max1, float min2, float max2) {
   return (value - min1) * (max2 - min2) / (max1 - min1) + min2;
+}
+/// Of the active objects with the tag that are above `go`, the farthest from it; none when there are none.
+Ref<Node> FindClosestGameObjectWithTag(Ref<SceneObject> go, std::string_view tag);
+/// Any one item; none for an empty list.
+template <class T>
+std::optional<T> GetRandomElement(const std::vector<T>& list) {
+  return list.empty() ? std::nullopt : std::optional(Random::Pick(list));
 }
 
 }  // namespace FunctionExtension
@@ -104,5 +138,8 @@ inline int DecimalRoundingToInt(float number) {
 }
 /// Of the text's UTF-16 bytes.
 std::string getHashSha256(std::string_view text);
+/// Letters and digits that cannot be mistaken for each other; the strong form puts punctuation first and every few
+/// places. Drawn from the system's secure source.
+std::string PasswordGenerator(int passwordLength, bool strongPassword);
 
 }  // namespace MathUtils

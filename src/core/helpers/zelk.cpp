@@ -1,5 +1,7 @@
 #include "core/helpers/zelk.h"
 
+#include "platform/online/utilities.h"
+
 FIELDS(RandomPosOnArea, randomType, rangeRandomPosX, rangeRandomPosY, devideX, devideY, randomIndexX, randomIndexY);
 
 namespace {
@@ -41,4 +43,35 @@ std::vector<int> Zelk::MakeRandomListWithSum2(int count, int sum, int randomRang
   std::vector<int> list;
   while (std::ssize(list) < count) list.push_back(base + Random::Range(-reach, reach));
   return list;
+}
+
+int Zelk::PefectRandom(int min, int max, int me) {
+  bool skips = me >= min && me < max;
+  if (max - min <= (skips ? 1 : 0)) return min;
+  int draw = Random::Range(min, skips ? max - 1 : max);
+  return skips && draw >= me ? draw + 1 : draw;
+}
+
+bool Zelk::TryGetCurrencySymbol(std::string_view ISOCurrencySymbol, std::string& symbol) {
+  std::optional<std::string> found = CurrencySymbol(ISOCurrencySymbol);
+  if (found) symbol = *found;
+  return found.has_value();
+}
+
+void Zelk::UIFollowGameobject(Ref<Rect> rect, Ref<SceneObject> object) { UIFollowPosition(rect, object->Position()); }
+
+void Zelk::UIFollowPosition(Ref<Rect> rect, Vec3 position) {
+  Vec2 point = Camera::WorldToViewport(position);
+  rect->anchor.area = {point, point};
+  rect->FollowAnchor(rect->ParentArea());
+}
+
+std::unique_ptr<Sprite> Zelk::TextureToSpriteFull(const Sprite& texture) {
+  auto whole = std::make_unique<Sprite>();
+  whole->texture = texture.texture;
+  whole->UseTexture(texture.GetTexture());
+  whole->uv = {Vec2(0), Vec2(1)};
+  whole->size = texture.size / texture.uv.Size();
+  whole->pivot = Vec2(0);
+  return whole;
 }

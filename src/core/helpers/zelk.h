@@ -62,6 +62,21 @@ void Shuffle(std::vector<T>& list) {
     std::swap(list[count - 1], list[Random::Range(0, count)]);
 }
 
+inline bool isContain(const std::vector<int>& input, int target) { return std::ranges::count(input, target) > 0; }
+
+/// From `min` up to but without `max`, other than `me`. A range with nothing else in it gives `min`.
+int PefectRandom(int min, int max, int me);
+
+/// The symbol that the first region using the currency writes for it. False, leaving `symbol`, for an unknown code.
+bool TryGetCurrencySymbol(std::string_view ISOCurrencySymbol, std::string& symbol);
+
+/// Pins a screen rectangle to where the object, or the point, is seen.
+void UIFollowGameobject(Ref<Rect> rect, Ref<SceneObject> object);
+void UIFollowPosition(Ref<Rect> rect, Vec3 position);
+
+/// A sprite of the whole picture that `texture` is cut from, hanging from its bottom left corner.
+std::unique_ptr<Sprite> TextureToSpriteFull(const Sprite& texture);
+
 /// `count` numbers within `randomRange` of `sum / count`; with a negative range, within half of it.
 std::vector<int> MakeRandomListWithSum2(int count, int sum, int randomRange);
 

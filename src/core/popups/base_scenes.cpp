@@ -1,5 +1,6 @@
 #include "core/popups/base_scenes.h"
 
+#include "core/developer/developer_tools.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
@@ -109,7 +110,7 @@ void BaseScenes::ProcessBackBtn() {
 void BaseScenes::OnUpdate() {
   // An advertisement on screen has the key to itself.
   if (!isLockEscape && Input::KeyWentUp(Input::kBackKey) && !HouseAds::IsShowing()) ProcessBackBtn();
-  if (!Input::KeyWentDown("A")) return;
+  if (!isDeveloperTool || !Input::KeyWentDown("A")) return;
   for (size_t i = BackStack().size(); i-- > 0;) Log::Info("_backObjs {}", BackStack()[i]->Name());
 }
 

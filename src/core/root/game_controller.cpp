@@ -6,6 +6,7 @@
 #include "core/audio/music_manager.h"
 #include "core/developer/developer_tools.h"
 #include "core/popups/base_scenes.h"
+#include "core/popups/confirm_box.h"
 #include "core/root/context.h"
 #include "core/root/game_utils.h"
 #include "core/root/loading.h"
@@ -44,6 +45,23 @@ namespace {
 constexpr StoredFloat kTimeOnline{StringHelper::TIME_ONLINED_REWARD};
 constexpr StoredDate kTimeFirstOpen{StringHelper::TIME_FIRST_OPEN_GAME, StoredDate::General};
 
+/// Tells the player, over the first scene that settles (the first level, for a new player), that this run's progress
+/// will not be kept, and why.
+Routine TellOfStoreTrouble() {
+  using enum Store::Trouble::Kind;
+  const Store::Trouble& trouble = Store::OpenTrouble();
+  if (trouble.kind == None) co_return;
+  co_await Until([] { return !Scene::IsLoading(); });
+  std::string message = trouble.kind == NotAFolder    ? Localization::Format("s_SaveNotAFolder", trouble.where)
+                        : trouble.kind == NotAFile    ? Localization::Format("s_SaveNotAFile", trouble.where)
+                        : trouble.kind == CannotRead  ? Localization::Format("s_SaveCannotRead", trouble.where)
+                        : trouble.kind == CannotWrite ? Localization::Format("s_SaveCannotWrite", trouble.where)
+                                                      : Localization::Format("s_SaveOther", trouble.where, trouble.why);
+  if (trouble.read) message += "\n" + Localization::Get("s_SaveSpareRead");
+  ConfirmBox::Setup()->AddMessageYes(Localization::Get("s_ProgressNotKept"), message, nullptr,
+                                     Localization::Get("s_Ok_Uper"));
+}
+
 }  // namespace
 
 Ref<GameController> GameController::Create() {
@@ -66,6 +84,8 @@ void GameController::Init() {
   KeepAcrossScenes();
   if (!isTestLevel) GameUtils::EventHandlerIni();
   Context::Init();
+  Analytics::Init();  // before anything that a player can spend, even in the first level before any menu
+  if (!isTestLevel) RunFor(this, TellOfStoreTrouble());
   percentSaleGem = TarvelRemoteConfig::GetIntConfig(StringHelper::PERCENT_SALE_GEM, 0);
   userProfile->Init();
   loadingTimeOut->CloseLoading();
@@ -166,6 +186,7 @@ void GameController::OnUpdate() {
 void GameController::ShowRateBox() {
   namespace Data = PellwickDataManager;
   if (!Data::CanShowRate.Get() || userProfile->GetLevelUnlocked(0) < Data::GetLevelShowRate()) return;
+  if (!RateBox::LeadsSomewhere()) return;
   RateBox::Setup()->AddMessage(Localization::Get("s_RateUs"), "", {this, [] { Data::CanShowRate.Set(false); }},
                                {this, &Data::SetLevelShowRate});
   Data::SetLevelShowRate();

@@ -17,32 +17,65 @@ constexpr char IndexAmong() {
 template <class T>
 constexpr char kTypeCode = IndexAmong<T, float, int, bool, std::string, Vec2, Vec3, Quat, Color>();
 
-/// What follows the type byte.
+/// By type code.
+constexpr const char* kTypeNames[] = {"float", "int", "boolean", "string", "Vec2", "Vec3", "Quat", "Color"};
+constexpr const char* kNotA[] = {" is not a float array",  " is not a int array",  " is not a boolean array",
+                                 " is not a string array", " is not a Vec2 array", " is not a Vec3 array",
+                                 " is not a Quat array",   " is not a Color array"};
+
+void ReportCorrupt(std::string_view key) { Log::Warning("Corrupt preference file for {}", key); }
+
+/// What follows the type byte, or nothing for a block that is damaged or of another type.
 template <class T>
-std::string Decode(std::string_view text) {
-  std::string block = FromBase64(text).value_or("");
-  return !block.empty() && block[0] == kTypeCode<T> ? block.substr(1) : "";
+std::optional<std::string> Decode(std::string_view key, std::string_view text) {
+  std::optional<std::string> block = FromBase64(text);
+  bool fits = block && !block->empty();
+  if constexpr (std::same_as<T, bool>) {
+    fits = fits && block->size() >= 5;
+  } else if constexpr (!std::same_as<T, std::string>) {
+    fits = fits && (block->size() - 1) % sizeof(T) == 0;
+  }
+  if (!fits) {
+    ReportCorrupt(key);
+    return std::nullopt;
+  }
+  if ((*block)[0] != kTypeCode<T>) {
+    Log::Warning("{}{}", key, kNotA[kTypeCode<T>]);
+    return std::nullopt;
+  }
+  return block->substr(1);
 }
 
 /// A count, then the items as bits.
-std::vector<bool> ReadBits(const std::string& body) {
+std::vector<bool> ReadBits(std::string_view key, const std::string& body) {
   uint32_t count = 0;
-  if (body.size() < sizeof count) return {};
   std::memcpy(&count, body.data(), sizeof count);
-  if (count > (body.size() - sizeof count) * 8) return {};
+  // A count beyond the bits that follow is damage: it is not taken at its word.
+  if (count > (body.size() - sizeof count) * 8) {
+    ReportCorrupt(key);
+    return {};
+  }
   std::vector<bool> items(count);
   for (size_t i = 0; i < count; ++i) items[i] = body[sizeof count + i / 8] >> i % 8 & 1;
   return items;
 }
 
 /// A block of lengths, "|", then the strings back to back.
-std::vector<std::string> ReadStrings(const std::string& text) {
+std::vector<std::string> ReadStrings(std::string_view key, const std::string& text) {
   size_t bar = text.find('|'), at = 0;
-  if (bar == text.npos) return {};
+  if (bar == text.npos || bar < 4) {
+    ReportCorrupt(key);
+    return {};
+  }
+  std::optional<std::string> lengths = Decode<std::string>(key, std::string_view(text).substr(0, bar));
+  if (!lengths) return {};
   std::u16string joined = ToUtf16(text.substr(bar + 1));
   std::vector<std::string> items;
-  for (unsigned char length : Decode<std::string>(text.substr(0, bar))) {
-    if (at + length > joined.size()) return {};
+  for (unsigned char length : *lengths) {
+    if (at + length > joined.size()) {
+      ReportCorrupt(key);
+      return {};
+    }
     items.push_back(ToUtf8(joined.substr(std::exchange(at, at + length), length)));
   }
   return items;
@@ -63,31 +96,29 @@ void PrefsX::SetLong(const std::string& key, int64_t value) {
 
 template <class T>
 std::vector<T> PrefsX::GetArray(std::string_view key) {
+  if (!Store::Has(key)) return {};
   std::string text = Store::GetText(key);
   if constexpr (std::same_as<T, std::string>) {
-    return ReadStrings(text);
-  } else if constexpr (std::same_as<T, bool>) {
-    return ReadBits(Decode<T>(text));
+    return ReadStrings(key, text);
   } else {
-    std::string body = Decode<T>(text);
-    std::vector<T> items(body.size() % sizeof(T) == 0 ? body.size() / sizeof(T) : 0);
-    if (!items.empty()) std::memcpy(static_cast<void*>(items.data()), body.data(), body.size());
-    return items;
+    std::optional<std::string> body = Decode<T>(key, text);
+    if (!body) return {};
+    if constexpr (std::same_as<T, bool>) {
+      return ReadBits(key, *body);
+    } else {
+      std::vector<T> items(body->size() / sizeof(T));
+      if (!items.empty()) std::memcpy(static_cast<void*>(items.data()), body->data(), body->size());
+      return items;
+    }
   }
 }
 
 template <class T>
 bool PrefsX::SetArray(std::string_view key, const std::vector<T>& items) {
-  std::string block(1, kTypeCode<T>), tail;
+  std::string block(1, kTypeCode<T>);
   auto append = [&](const auto& item) { block.append(reinterpret_cast<const char*>(&item), sizeof item); };
   if constexpr (std::same_as<T, std::string>) {
-    tail = "|";
-    for (const std::string& item : items) {
-      size_t length = ToUtf16(item).size();
-      if (length > 255) return false;
-      append(static_cast<uint8_t>(length));
-      tail += item;
-    }
+    return SetStringArray(key, std::vector<std::optional<std::string>>(items.begin(), items.end()));
   } else if constexpr (std::same_as<T, bool>) {
     append(static_cast<uint32_t>(items.size()));
     for (size_t i = 0; i < items.size(); ++i) {
@@ -97,8 +128,35 @@ bool PrefsX::SetArray(std::string_view key, const std::vector<T>& items) {
   } else {
     for (const T& item : items) append(item);
   }
-  Store::SetText(key, ToBase64(block) + tail);
+  Store::SetText(key, ToBase64(block));
   return true;
+}
+
+bool PrefsX::SetStringArray(std::string_view key, const std::vector<std::optional<std::string>>& items) {
+  std::string lengths(1, kTypeCode<std::string>), joined;
+  for (const std::optional<std::string>& item : items) {
+    if (!item) {
+      Log::Warning("Can't save null entries in the string array when setting {}", key);
+      return false;
+    }
+    size_t length = ToUtf16(*item).size();
+    if (length > 255) {
+      Log::Warning("Strings cannot be longer than 255 characters when setting {}", key);
+      return false;
+    }
+    lengths += static_cast<char>(length);
+    joined += *item;
+  }
+  Store::SetText(key, ToBase64(lengths) + "|" + joined);
+  return true;
+}
+
+void PrefsX::ShowArrayType(std::string_view key) {
+  std::string text = Store::GetText(key);
+  std::optional<std::string> block = FromBase64(std::string_view(text).substr(0, text.find('|')));
+  auto code = block && !block->empty() ? static_cast<size_t>((*block)[0]) : std::size(kTypeNames);
+  if (code >= std::size(kTypeNames)) return ReportCorrupt(key);
+  Log::Info("{} is a {} array", key, kTypeNames[code]);
 }
 
 #define STORABLE(T)                                           \

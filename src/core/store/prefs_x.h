@@ -2,8 +2,8 @@
 
 #include "core/store/stored.h"
 
-/// Forms that the store cannot hold directly. An array is Base64 of a type byte and little-endian items;
-/// one that is damaged or of another type reads as empty.
+/// Forms that the store cannot hold directly. An array is Base64 of a type byte and little-endian items; one that is
+/// damaged or of another type reads as empty, and the log says which.
 namespace PrefsX {
 
 inline bool GetBool(std::string_view key, bool fallback = false) { return StoredFlag{key, fallback}.Get(); }
@@ -16,7 +16,7 @@ inline DateTime GetDateTime(std::string_view key, DateTime fallback) {
 }
 inline void SetDateTime(std::string_view key, DateTime value) { StoredDate{key, StoredDate::Packed}.Set(value); }
 
-/// Of float, int, bool, std::string, Vec2, Vec3, Quat or Color.
+/// Of float, int, bool, std::string, Vec2, Vec3, Quat or Color; the first four through their named forms below.
 template <class T>
 std::vector<T> GetArray(std::string_view key);
 /// A missing key gives `size` copies of `fallback`.
@@ -24,14 +24,35 @@ template <class T>
 std::vector<T> GetArray(std::string_view key, T fallback, int size) {
   return Store::Has(key) ? GetArray<T>(key) : std::vector<T>(std::max(0, size), fallback);
 }
-/// False, with nothing written, for a string of more than 255 UTF-16 units.
 template <class T>
 bool SetArray(std::string_view key, const std::vector<T>& items);
+
+inline std::vector<int> GetIntArray(std::string_view key) { return GetArray<int>(key); }
+inline std::vector<int> GetIntArray(std::string_view key, int fallback, int size) {
+  return GetArray(key, fallback, size);
+}
+inline bool SetIntArray(std::string_view key, const std::vector<int>& items) { return SetArray(key, items); }
+inline std::vector<float> GetFloatArray(std::string_view key) { return GetArray<float>(key); }
+inline std::vector<float> GetFloatArray(std::string_view key, float fallback, int size) {
+  return GetArray(key, fallback, size);
+}
+inline bool SetFloatArray(std::string_view key, const std::vector<float>& items) { return SetArray(key, items); }
+inline std::vector<bool> GetBoolArray(std::string_view key) { return GetArray<bool>(key); }
+inline std::vector<bool> GetBoolArray(std::string_view key, bool fallback, int size) {
+  return GetArray(key, fallback, size);
+}
+inline bool SetBoolArray(std::string_view key, const std::vector<bool>& items) { return SetArray(key, items); }
+inline std::vector<std::string> GetStringArray(std::string_view key) { return GetArray<std::string>(key); }
+inline std::vector<std::string> GetStringArray(std::string_view key, std::string fallback, int size) {
+  return GetArray(key, std::move(fallback), size);
+}
+/// False, with nothing written, for an absent entry or one of more than 255 UTF-16 units.
+bool SetStringArray(std::string_view key, const std::vector<std::optional<std::string>>& items);
 
 /// One Vec2, Vec3, Quat or Color, as a float array.
 template <class T>
 T GetValue(std::string_view key, T fallback) {
-  std::vector<float> parts = GetArray<float>(key);
+  std::vector<float> parts = GetFloatArray(key);
   if (parts.size() * sizeof(float) >= sizeof(T)) std::memcpy(static_cast<void*>(&fallback), parts.data(), sizeof(T));
   return fallback;
 }
@@ -39,7 +60,10 @@ template <class T>
 void SetValue(std::string_view key, T value) {
   std::vector<float> parts(sizeof(T) / sizeof(float));
   std::memcpy(parts.data(), &value, sizeof(T));
-  SetArray(key, parts);
+  SetFloatArray(key, parts);
 }
+
+/// Logs the kind of array that the key holds.
+void ShowArrayType(std::string_view key);
 
 }  // namespace PrefsX

@@ -9,8 +9,8 @@ class SaveGame : public Record {
   virtual Json ToJson() const = 0;
 };
 
-/// Files in the data folder. A name or path that would lead out of it is refused, and a failed write keeps the old
-/// file.
+/// Files in the data folders. A name or path that would lead out of them is refused. A folder that cannot be written
+/// is reported and the next one tried; a failed write keeps the old file.
 namespace SaveGameSystem {
 
 /// Empty for a name that is refused.
@@ -21,8 +21,22 @@ Owned<::SaveGame> LoadGame(const std::string& name);
 bool DoesSaveGameExist(const std::string& name);
 bool DeleteSaveGame(const std::string& name);
 
-bool SaveData(const std::string& relativePath, std::string_view bytes);
-/// The whole path of a file that exists.
+/// The usable data folders, found once: on a desktop only the player's data folder, which is made when missing and
+/// left out when it cannot be written.
+const std::vector<std::string>& PersistentDataPaths();
+/// The first of them.
+std::optional<std::string> persistentDataPath();
+/// The whole path of a file that exists, in the first folder that holds it.
 std::optional<std::string> GetPersistentFile(const std::string& relativePath);
+bool FileExists(const std::string& folder, const std::string& relativePath);
+/// It exists, and a file can be made in it and removed again.
+bool IsDirectoryWritable(const std::string& folder);
+/// Over the file where it is, or else into the first folder that takes it.
+bool SaveData(const std::string& relativePath, std::string_view bytes);
+/// Into the first folder from `firstIndex` on that takes it.
+bool SaveData(const std::string& relativePath, std::string_view bytes, int firstIndex);
+
+/// Another list of folders, for tests.
+void UsePersistentDataPaths(std::vector<std::string> folders);
 
 }  // namespace SaveGameSystem

@@ -47,6 +47,13 @@ DateTime StoredDate::Get() const {
   return Find().value_or(assumed);
 }
 
+DateTime StoredDate::GetUpToNow() const {
+  DateTime stored = Get();
+  if (stored <= Clock::Now()) return stored;
+  Set(Clock::Now());
+  return Clock::Now();
+}
+
 void StoredDate::Set(DateTime value) const {
   switch (form) {
     case Packed:

@@ -66,5 +66,8 @@ struct StoredDate {
 
   std::optional<DateTime> Find() const;
   DateTime Get() const;
+  /// A moment that lies ahead, as after the clock was set back, is stored and taken as now: a wait counted from it
+  /// is never longer than its usual length.
+  DateTime GetUpToNow() const;
   void Set(DateTime value) const;
 };

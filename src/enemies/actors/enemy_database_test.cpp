@@ -1,5 +1,6 @@
 #include "enemies/actors/enemy_database_test.h"
 
+#include "core/developer/developer_tools.h"
 #include "enemies/base_enemy.h"
 #include "enemies/enemy_database.h"
 
@@ -8,5 +9,5 @@ COMPONENT(EnemyDatabaseTest, Component, _datas);
 void EnemyDatabaseTest::OnCreate() { _baseEnemy = Get<BaseEnemy>(); }
 
 void EnemyDatabaseTest::OnUpdate() {
-  if (Input::KeyWentDown("D") && !_datas.empty()) _baseEnemy->LoadData(Random::Pick(_datas), 1);
+  if (isDeveloperTool && Input::KeyWentDown("D") && !_datas.empty()) _baseEnemy->LoadData(Random::Pick(_datas), 1);
 }

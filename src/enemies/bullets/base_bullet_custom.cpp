@@ -11,7 +11,7 @@ void BaseBulletCustom::Validate(Validator& validator) const {
 }
 
 Ref<Body> BaseBulletCustom::m_rigidbody() {
-  if (!_rigidbody) _rigidbody = GetOrAdd<Body>();
+  if (!_rigidbody) _rigidbody = GetOrAddComponent<Body>();
   return _rigidbody;
 }
 

@@ -60,7 +60,7 @@ void TrelBaseShot::PlayAnimation() {
 
 Ref<TrelBullet> TrelBaseShot::GetBullet(Vec3 position, Quat rotation) {
   if (!_BulletPrefab) return nullptr;
-  Ref bullet = BulletContainer::Spawn(_BulletPrefab, position, rotation)->GetOrAdd<TrelBullet>();
+  Ref bullet = BulletContainer::Spawn(_BulletPrefab, position, rotation)->GetOrAddComponent<TrelBullet>();
   if (Ref look = bullet->baseBullet()) _ChangeBulletSprite ? look->SetSprite(_BulletSprite) : look->ResetSprite();
   return bullet;
 }

@@ -1,9 +1,11 @@
 #include "hangar/older/do_jump_obj.h"
 
+#include "core/developer/developer_tools.h"
+
 COMPONENT(DoJumpObj, Component, start, end, speed);
 
 void DoJumpObj::OnUpdate() {
-  if (!Input::KeyWentDown("J")) return;
+  if (!isDeveloperTool || !Input::KeyWentDown("J")) return;
   Vec2 control((start.x + end.x) / 3, start.y + 4);
   auto place = [this, control](float u) {
     SetPosition(ToVec3(glm::mix(glm::mix(start, control, u), glm::mix(control, end, u), u)));

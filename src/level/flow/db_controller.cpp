@@ -6,10 +6,12 @@
 #include "data/user_profile.h"
 #include "menus/map/try_ship.h"
 
-COMPONENT(DBController, Component, LevelDB, ShipDB, EndlessDB);
+COMPONENT(DBController, Component, LevelDB, ShipDB, EndlessDB, levelFactor);
+COMPONENT(LevelDatabaseManager, Component, levels);
 
 void DBController::Init() {
   Instance = this;
+  PlayerPredict::SetData(levelFactor);
   ShipDB->LoadShopData();
   shipOnTrial = ShipDB->FindShip(std::exchange(TryShipPanel::ID_ShipInTry, -1));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/flow/level_data.h"
 #include "level/flow/level_database.h"
 
 class InfinityItemData;
@@ -13,6 +14,7 @@ class DBController : public Component {
   Ref<LevelDatabase> LevelDB;
   Ref<ShopData> ShipDB;
   Ref<EndlessDatabase> EndlessDB;
+  LevelFactor levelFactor;  // handed on when the level opens
 
   Ref<InfinityItemData> shipOnTrial;  // lent for this level, or none
 
@@ -35,4 +37,15 @@ class DBController : public Component {
   Ref<InfinityItemData> GetRandomShip() const;
   /// The ship that the difficulty just cleared on this level has earned, or none.
   Ref<InfinityItemData> GetUnlockShip(int level) const;
+};
+
+/// The level templates of the scene, for tools. Nothing in play reads it.
+class LevelDatabaseManager : public Component {
+ public:
+  inline static Ref<LevelDatabaseManager> Instance;
+
+  std::vector<Template> levels;
+
+ private:
+  void OnCreate() override { Instance = this; }
 };

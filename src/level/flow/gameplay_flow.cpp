@@ -1,6 +1,7 @@
 // What happens while a level runs: kills, pickups, deaths, and how it ends.
 #include "coop/coop_data.h"
 #include "coop/coop_rpc.h"
+#include "core/developer/developer_tools.h"
 #include "core/events/home_messages.h"
 #include "core/helpers/helper.h"
 #include "core/patterns/simple_pool.h"
@@ -36,7 +37,7 @@ void GameplayController::OnPlayerEatMiniShip(int indexSpawn) {
 
 void GameplayController::OnUpdate() {
   // The developer's key.
-  if (Input::KeyWentDown("Space")) {
+  if (isDeveloperTool && Input::KeyWentDown("Space")) {
     OnPlayerEatMiniShip(miniShipContainer->SpawnIndexOf(2));
     PlayerUpgrade();
   }

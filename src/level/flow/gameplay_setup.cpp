@@ -79,7 +79,7 @@ void GameplayController::OnCreate() {
 void GameplayController::InitAwake() {
   Instance = this;
   Context::fireRateClone = Context::FIRERATE_NORMAL;
-  sceneSize = Camera::View().Size();
+  sceneSize = CameraExtensions::OrthographicBounds(Camera::Main()).Size();
   DataManager::Cache_ChooseTab = 0;
   gameMode = GameUtils::gameMode;
   rules_ = ModeRules::For(gameMode, Data::isDualPlayer, *this);

@@ -22,7 +22,23 @@ class LevelDatabase : public Asset {
   void Validate(Validator& validator) const override;
 };
 
+/// Level indices of one endless difficulty.
+struct EndlessStep {
+  std::vector<int> steps;
+
+  /// Any one of them.
+  int getRandomValue() const { return Random::Pick(steps); }
+};
+
 class EndlessDatabase : public Asset {
  public:
-  std::vector<int> itemRules;  // what the pickups follow in endless mode
+  Level LevelEasy;
+  std::vector<EndlessStep> levelSteps;  // by endless difficulty
+  std::vector<int> itemRules;           // what the pickups follow in endless mode
+
+  /// A level index of that difficulty, which is clamped into the steps; -1 for the first.
+  int GetLevelByHardLevel(int hardLevel) const;
+
+ private:
+  void Validate(Validator& validator) const override;
 };

@@ -5,6 +5,7 @@
 #include "core/root/game_utils.h"
 #include "data/user_profile.h"
 #include "level/flow/gameplay_controller.h"
+#include "level/flow/level_data.h"
 #include "level/pickups/drop_chest_in_game_controller.h"
 #include "level/pickups/item_game_manager.h"
 #include "level/waves/enemy_move_controller.h"
@@ -100,6 +101,8 @@ void WaveSpawnManager::ListWaves() {
 }
 
 int WaveSpawnManager::itemUpgradeNumber() const {
+  // The level's factors are asked for, but the count does not follow them.
+  PlayerPredict::GetLevelData(GameController::instance->userProfile->LevelChoose);
   return randomUpgradeItemNumber ? std::max(1, itemUpgradeRandNumber.getRandValue()) : Item_Upgrade_Number;
 }
 

@@ -80,7 +80,7 @@ void HomePanel::OnEnable() {
 }
 
 void HomePanel::InitState() {
-  lastUpgrade = Data::GetLastRewardGift.Get();
+  lastUpgrade = Data::GetLastRewardGift.GetUpToNow();
   ShowHangarDot();
   TutInit();
   CheckQuestComplete();

@@ -62,6 +62,12 @@ std::string Warp::LevelName() const {
   return number % kZone ? std::to_string(number) : Localization::Format("s_Boss_Uper", number / kZone);
 }
 
+const std::vector<Ref<Sprite>>& Warp::Enemies() const {
+  static const std::vector<Ref<Sprite>> kNone;
+  const auto& levels = levelDatabase->listLevel;
+  return isBossMode_ || level_ >= std::ssize(levels) ? kNone : levels[level_].enemies;
+}
+
 std::string Warp::Obstacle() const {
   if (isBossMode_ && Unlocked(false) < BossLevel(level_).levelReq)
     return Localization::Format("s_RequestLevelBossMode", BossLevel(level_).levelReq);
@@ -78,17 +84,26 @@ void Warp::OnClickWarp() {
   Start(ScaleMainImage());
 }
 
+// One step a frame, from the frame of the tap: each half ends on its scale exactly, and the box opens in the frame
+// that the second half ends.
 Routine Warp::ScaleMainImage() {
   KillTweens(GetNode());
-  SetLocalScale(kRestScale);
-  TweenScale(kPopScale, timeScale).SetEase(Ease::Linear).Loops(2, Loop::Yoyo);
-  co_await Seconds(timeScale);
-  if (std::string obstacle = Obstacle(); !obstacle.empty()) {
-    ChooseLevelController::instance->Notify(obstacle);
-    co_return;
+  std::string obstacle;
+  for (auto [from, to] : {std::pair{kRestScale, kPopScale}, {kPopScale, kRestScale}}) {
+    if (to == kRestScale) {
+      co_await NextFrame();
+      obstacle = Obstacle();
+      if (!obstacle.empty()) ChooseLevelController::instance->Notify(obstacle);
+    }
+    for (float time = 0;;) {
+      time += Time::Delta();
+      float scale = glm::mix(from, to, std::min(time / timeScale, 1.f));
+      SetLocalScale({scale, scale, LocalScale().z});
+      if (time >= timeScale) break;
+      co_await NextFrame();
+    }
   }
-  co_await Seconds(timeScale);
-  SelectItemBox::Setup(LevelName(), level_);
+  if (obstacle.empty()) SelectItemBox::Setup(LevelName(), level_);
 }
 
 void ChangeBossUISprite::OnEnable() {

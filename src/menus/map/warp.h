@@ -28,6 +28,8 @@ class Warp : public Component {
 
   void InitWarpLevel(int level, bool isBossMode);
   void OnClickWarp();
+  /// The pictures of the enemies that its campaign level sends most, most sent first.
+  const std::vector<Ref<Sprite>>& Enemies() const;
 
  private:
   void OnDisable() override { SetLocalScale(kRestScale); }

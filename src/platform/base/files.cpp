@@ -20,7 +20,12 @@ std::optional<std::string> DataFiles::Read(std::string_view name, size_t mostByt
 }
 
 bool DataFiles::Write(std::string_view name, std::string_view content) {
-  std::string path = PathOf(name), draft = path + ".new";
+  if (Store::OpenTrouble().kind != Store::Trouble::Kind::None) return false;  // the folder is left as it was found
+  return ReplaceFile(PathOf(name), content);
+}
+
+bool ReplaceFile(const std::string& path, std::string_view content) {
+  std::string draft = path + ".new";
   std::error_code ignored;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
   FILE* file = std::fopen(draft.c_str(), "wb");

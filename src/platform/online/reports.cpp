@@ -6,6 +6,7 @@
 
 #include "platform/base/files.h"
 #include "platform/core.h"
+#include "platform/store/store.h"
 #include "platform/time/clock.h"
 
 namespace {
@@ -20,6 +21,7 @@ void Append(const char* kind, const std::string& name, const char* field, const 
 }  // namespace
 
 void Reports::AppendLine(const std::string& log, const Json& entry) {
+  if (Store::OpenTrouble().kind != Store::Trouble::Kind::None) return;  // the folder is left as it was found
   Json line;
   line.Edit("time") = Clock::Now().Format("yyyy-MM-ddTHH:mm:ss");
   for (const auto& [key, value] : entry.Members()) line.Edit(key) = value;

@@ -2,6 +2,7 @@
 
 #include <muParser.h>
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 #include <openssl/sha.h>
 #include <unicode/dcfmtsym.h>
 
@@ -17,6 +18,18 @@ std::optional<double> EvaluateFormula(const std::string& formula, std::map<std::
   } catch (const mu::ParserError&) {
     return std::nullopt;
   }
+}
+
+int SecureRandom(int min, int top) {
+  if (top <= min) return min;
+  uint32_t span = static_cast<uint32_t>(top) - static_cast<uint32_t>(min), draw = 0;
+  // Draws above the last whole multiple of the span are thrown back, so that every value is as likely.
+  uint32_t limit = UINT32_MAX - UINT32_MAX % span;
+  do {
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(&draw), sizeof draw) != 1)
+      throw std::runtime_error("no secure random source");
+  } while (draw >= limit);
+  return static_cast<int>(static_cast<uint32_t>(min) + draw % span);
 }
 
 std::string Sha256(std::string_view bytes) {

@@ -11,6 +11,8 @@ std::optional<double> EvaluateFormula(const std::string& formula, std::map<std::
 /// As 64 lower-case hexadecimal digits.
 std::string Sha256(std::string_view bytes);
 std::string ToBase64(std::string_view bytes);
+/// From `min` up to but without `top`, drawn from the system's secure source rather than the game's seeded one.
+int SecureRandom(int min, int top);
 std::optional<std::string> FromBase64(std::string_view text);
 /// The symbol that a country with that currency writes, such as "€" for "EUR".
 std::optional<std::string> CurrencySymbol(std::string_view isoCode);

@@ -9,7 +9,7 @@ class Camera : public Component {
 
   /// The one enabled last, or none.
   static Ref<Camera> Main();
-  /// What is on screen, in the world.
+  /// What the main camera shows, in the world.
   static Bounds View();
 
   // The viewport runs from (0, 0) at the bottom left to (1, 1); the screen is the same in canvas pixels.
@@ -21,3 +21,11 @@ class Camera : public Component {
  private:
   void OnEnable() override;
 };
+
+namespace CameraExtensions {
+
+/// What the camera shows, in the world: centred on it, twice its size high and as wide as the screen's shape gives.
+/// With no camera, the view from the origin at size 5.
+Bounds OrthographicBounds(Ref<Camera> camera);
+
+}  // namespace CameraExtensions

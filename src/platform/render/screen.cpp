@@ -2,6 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <future>
 
 #include "platform/core.h"
@@ -54,25 +58,54 @@ void Send(SDL_Texture* to, const SDL_Surface& from, SDL_Rect area) {
 
 SDL_Texture* Upload(const SDL_Surface& pixels) {
   SDL_Texture* made = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h);
+  if (!made) Fail(fmt::format("cannot make a picture of {} x {} pixels", pixels.w, pixels.h));
   SDL_SetTextureBlendMode(made, blendMode);
   Send(made, pixels, {0, 0, pixels.w, pixels.h});
   return made;
 }
 
 /// Decoding is most of the wait for a scene's first picture, so the files that a frame lacks are decoded side by side.
+/// Art that cannot be loaded (memory has run out, or a file is missing) ends the game: it cannot be drawn without.
 void UploadNewFiles(const std::vector<Painter::Batch>& batches) {
-  std::vector<std::pair<Texture*, std::future<Surface>>> loading;
+  struct Decoded {
+    Surface pixels{nullptr, &SDL_FreeSurface};
+    std::string error;
+  };
+  std::vector<std::pair<Texture*, std::future<Decoded>>> loading;
   for (const Painter::Batch& batch : batches) {
     Texture* texture = batch.texture;
     if (texture->canvas || std::exchange(texture->uploadedFor, opening) == opening) continue;
     loading.emplace_back(texture, std::async(std::launch::async, [path = Content::FilePath(texture->file)] {
-                           return Surface(IMG_Load(path.c_str()), &SDL_FreeSurface);
+                           // A missing file is told apart here, as an error that the decoder sets in this thread
+                           // is kept until the program ends.
+                           std::error_code missing;
+                           if (!std::filesystem::is_regular_file(path, missing))
+                             return Decoded{.error = "no such file"};
+                           Decoded decoded{Surface(IMG_Load(path.c_str()), &SDL_FreeSurface)};
+                           if (!decoded.pixels) decoded.error = SDL_GetError();
+                           return decoded;
                          }));
   }
-  for (auto& [texture, decoded] : loading) {
-    Surface pixels = decoded.get();
-    if (!pixels) Log::Error("cannot load {}", texture->file);
-    texture->uploaded = pixels ? Upload(*pixels) : nullptr;
+  std::string failed;
+  for (auto& [texture, decoding] : loading) {
+    texture->uploaded = nullptr;
+    Decoded decoded = decoding.get();  // every one, so that none is left decoding
+    if (!failed.empty()) continue;
+    if (!decoded.pixels) {
+      failed = fmt::format("cannot load the art {}: {}", texture->file, decoded.error);
+      continue;
+    }
+    try {
+      texture->uploaded = Upload(*decoded.pixels);
+    } catch (const std::exception& error) {
+      failed = fmt::format("cannot load the art {}: {}", texture->file, error.what());
+    }
+  }
+  if (!failed.empty()) {
+    for (auto& [texture, decoding] : loading) {
+      if (!texture->uploaded) texture->uploadedFor = 0;  // tried again if the game goes on after all
+    }
+    throw std::runtime_error(failed);
   }
 }
 
@@ -222,6 +255,10 @@ void Screen::Close() {
   SDL_Quit();
 }
 
+void Screen::ShowError(const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Drevalon", message.c_str(), window);
+}
+
 void Screen::Present() {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer, &width, &height);
@@ -229,8 +266,26 @@ void Screen::Present() {
   SDL_RenderPresent(renderer);
 }
 
+// The picture is encoded in memory and then written, so that a write that fails (a full disk) is seen: the encoder
+// does not say when its own file cannot be written.
 void Screen::SaveScreenshot(const std::string& file) {
-  if (IMG_SavePNG(Capture().get(), file.c_str()) != 0) Fail("cannot write " + file);
+  std::string png;
+  SDL_RWops* sink = SDL_AllocRW();
+  if (!sink) Fail("cannot write " + file);
+  sink->hidden.unknown.data1 = &png;
+  sink->write = [](SDL_RWops* self, const void* bytes, size_t size, size_t count) {
+    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(bytes), size * count);
+    return count;
+  };
+  sink->close = [](SDL_RWops* self) {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  if (IMG_SavePNG_RW(Capture().get(), sink, /*freedst=*/1) != 0) Fail("cannot write " + file);
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  bool written = out && std::fwrite(png.data(), 1, png.size(), out) == png.size() && std::fflush(out) == 0;
+  if (out && std::fclose(out) != 0) written = false;
+  if (!written) throw std::runtime_error(fmt::format("cannot write {}: {}", file, std::strerror(errno)));
 }
 
 Color Screen::ColorAt(Vec2 point) {

@@ -11,8 +11,10 @@ namespace Screen {
 void OpenWindow(glm::ivec2 size = {});
 void Close();
 
-/// Draws the scene and shows it.
+/// Draws the scene and shows it. Throws when art cannot be loaded, as the game cannot be drawn without it.
 void Present();
+/// A box over the window with a message that ends the game, where a desktop can show one.
+void ShowError(const std::string& message);
 /// Draws the scene into a 720 x 1280 PNG. It needs no window, display or graphics card.
 void SaveScreenshot(const std::string& file);
 /// Draws the scene and gives the colour at a canvas point.

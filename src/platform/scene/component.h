@@ -130,7 +130,7 @@ Ref<T> SceneObject::Add() {
 }
 
 template <class T>
-Ref<T> SceneObject::GetOrAdd() {
+Ref<T> SceneObject::GetOrAddComponent() {
   Ref<T> found = Get<T>();
   return found ? found : Add<T>();
 }

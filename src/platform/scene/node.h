@@ -148,7 +148,7 @@ class SceneObject : public Object {
   template <class T>
   Ref<T> Add();
   template <class T>
-  Ref<T> GetOrAdd();
+  Ref<T> GetOrAddComponent();
 
   /// Calls the operation of that name on each of the node's components that has it. False when none has.
   bool Send(std::string_view operation, const Json& argument);

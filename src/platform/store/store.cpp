@@ -19,13 +19,20 @@ namespace {
 using Value = std::variant<int, float, std::string>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
-std::string folder;
+std::string folder, logFile;
 int lockFile = -1;
 sqlite3* database = nullptr;
 std::map<std::string, Value, std::less<>> values;
 std::set<std::string> unsaved;
 bool changed = false;  // since the last attempt to commit
 bool warned = false;
+Store::Trouble trouble;
+
+// The log of commits is copied into the file this often, and cut back to this size after: so that it stays small, and
+// a full disk that has some room again finds it taken by the file, not by a log that only grows.
+constexpr int kCheckpointPages = 64;
+constexpr uintmax_t kLogBytesKept = 1 << 20;
+constexpr uintmax_t kMostLogBytes = 4 << 20;  // beyond it, commits wait until the log can be copied into the file
 
 void WarnOnce(std::string_view why) {
   if (!std::exchange(warned, true)) Log::Warning("progress cannot be saved in {}: {}", folder, why);
@@ -89,6 +96,49 @@ std::string Immutable(const std::string& file) {
   return "file:" + ReplaceAll(ReplaceAll(ReplaceAll(file, "%", "%25"), "?", "%3f"), "#", "%23") + "?immutable=1";
 }
 
+/// A copy of the file and its log in a folder of its own, so that the commits that the log still holds are read even
+/// where the file's own folder cannot be written.
+Found LoadCopy(const std::string& file) {
+  std::error_code error;
+  std::string copy = (fs::temp_directory_path(error) / "drevalon-store-XXXXXX").string();
+  if (error || !mkdtemp(copy.data())) return Found::NoAccess;
+  Found found = Found::NoAccess;
+  if (fs::copy_file(file, copy + "/store.db", error)) {
+    if (fs::exists(file + "-wal", error)) fs::copy_file(file + "-wal", copy + "/store.db-wal", error);
+    if (!error) found = Load(copy + "/store.db");
+  }
+  Disconnect();
+  fs::remove_all(copy, error);
+  return found;
+}
+
+/// Reads what it can, changing nothing: the file with its log, else the file alone, else the spare copy.
+bool ReadWithoutWriting(const std::string& file, const std::string& spare) {
+  for (const std::string& each : {file, spare}) {
+    std::error_code error;
+    if (!fs::is_regular_file(each, error)) continue;
+    if (LoadCopy(each) == Found::Store) return true;
+    Found found = Load(Immutable(each));
+    Disconnect();
+    if (found == Found::Store) return true;
+  }
+  values.clear();
+  return false;
+}
+
+/// What is wrong, for the player, in the words of `Store::Trouble`.
+Store::Trouble Diagnose(const std::string& file, std::string why) {
+  using enum Store::Trouble::Kind;
+  std::error_code error;
+  if (fs::exists(folder, error) && !fs::is_directory(folder, error)) return {NotAFolder, folder, why};
+  if (fs::is_directory(file, error)) return {NotAFile, file, why};
+  bool exists = fs::exists(file, error);
+  if (exists && access(file.c_str(), R_OK) != 0) return {CannotRead, file, why};
+  if ((exists && access(file.c_str(), W_OK) != 0) || access(folder.c_str(), W_OK) != 0)
+    return {CannotWrite, folder, why};
+  return {Other, folder, why};
+}
+
 /// Moves the file and its log aside and puts the spare copy, if any, in its place.
 bool Replace(const std::string& file, const std::string& spare) {
   std::error_code error;
@@ -149,6 +199,7 @@ void Set(std::string_view key, Value value) {
 void Store::Open(const std::string& dataFolder) {
   folder = dataFolder;
   warned = false;
+  trouble = {};
   std::error_code error;
   fs::create_directories(folder, error);
   lockFile = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -158,6 +209,7 @@ void Store::Open(const std::string& dataFolder) {
   }
 
   std::string file = fs::absolute(folder) / "store.db", spare = file + ".good";
+  logFile = file + "-wal";
   bool hadBoth = fs::exists(file, error) && fs::exists(spare, error);
   Found found = Load(file);
   if (found == Found::NoTable && hadBoth) found = Found::Damage;
@@ -168,12 +220,17 @@ void Store::Open(const std::string& dataFolder) {
     found = Replace(file, replacement) ? Load(file) : Found::NoAccess;
   }
   if (found == Found::NoAccess || found == Found::Damage) {
-    WarnOnce(database ? sqlite3_errmsg(database) : "the damaged file cannot be moved");
+    std::string why = database ? sqlite3_errmsg(database) : "the damaged file cannot be moved";
+    WarnOnce(why);
     Disconnect();
-    if (fs::exists(file, error) && Load(Immutable(file)) != Found::Store) values.clear();
-    return Disconnect();
+    trouble = Diagnose(file, why);
+    trouble.read = ReadWithoutWriting(file, spare);
+    return;
   }
-  Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
+  Execute(fmt::format("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint={}; "
+                      "PRAGMA journal_size_limit={}",
+                      kCheckpointPages, kLogBytesKept)
+              .c_str());
   Execute("CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY, value)");
   if (found == Found::Store) KeepSpareCopy(spare);
 }
@@ -189,11 +246,18 @@ void Store::Close() {
 
 void Store::Commit() {
   if (!std::exchange(changed, false) || !database) return;
+  std::error_code error;
+  if (fs::file_size(logFile, error) > kMostLogBytes && !error) {
+    Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    if (fs::file_size(logFile, error) > kMostLogBytes && !error) return WarnOnce("the disk is full");  // keys wait
+  }
   if (WriteUnsaved()) return unsaved.clear();
   // The keys stay unsaved, and go with the next change.
   WarnOnce(sqlite3_errmsg(database));
   Execute("ROLLBACK");
 }
+
+const Store::Trouble& Store::OpenTrouble() { return trouble; }
 
 const std::string& Store::Folder() { return folder; }
 

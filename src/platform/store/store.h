@@ -10,8 +10,19 @@
 /// fallback.
 namespace Store {
 
-/// Throws when another game has the folder.
+/// Why the progress could not be opened for saving: what is wrong, and where.
+struct Trouble {
+  enum class Kind { None, NotAFolder, NotAFile, CannotRead, CannotWrite, Other };
+  Kind kind = Kind::None;
+  std::string where;  // the folder or the file
+  std::string why;    // the system's words
+  bool read = false;  // whether the progress, or its spare copy, could still be read
+};
+
+/// Throws when another game has the folder. Where the progress cannot be opened for saving, it reads what it can,
+/// changes nothing on disk and says so in `OpenTrouble`.
 void Open(const std::string& folder);
+const Trouble& OpenTrouble();
 void Close();
 /// The frame loop calls it.
 void Commit();

@@ -36,8 +36,10 @@ void AreaDamage::DamageOnBomb(Vec3 position, float damage) {
   Blast(position, radius, [&](Collider&, IHeath& health) { health.TakeDamage(damage, true); });
 }
 
-void AreaDamage::Blast(Vec3 position, float reach, const std::function<void(Collider&, IHeath&)>& hurt) const {
-  for (Ref collider : Physics::OverlapCircle(position, reach * _modifySize, maskLayer)) {
+void AreaDamage::Blast(Vec3 position, float reach, const std::function<void(Collider&, IHeath&)>& hurt) {
+  _colliders = Physics::OverlapCircle(position, reach * _modifySize, maskLayer);
+  // A copy: a hit that ends in another blast of the same kind finds its own list.
+  for (Ref collider : std::vector(_colliders)) {
     // An earlier hit of this blast may have taken it out of play.
     Ref health = collider->IsActive() ? collider->Get<IHeath>() : nullptr;
     if (health) hurt(*collider, *health);

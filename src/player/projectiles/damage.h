@@ -38,12 +38,15 @@ class AreaDamage : public IDamage {
   void DamageOnPositionBoss(Vec3 position, float damage);
   /// A direct hit on everything in reach.
   void DamageOnBomb(Vec3 position, float damage);
+  /// The same as a bomb, with `percent` as the damage.
+  void DamageOnSlowMotion(Vec3 position, float percent) { DamageOnBomb(position, percent); }
   void Resize(float size) { _modifySize = size; }
 
  private:
   /// Calls `hurt` with everything in reach that can be hurt.
-  void Blast(Vec3 position, float reach, const std::function<void(Collider&, IHeath&)>& hurt) const;
+  void Blast(Vec3 position, float reach, const std::function<void(Collider&, IHeath&)>& hurt);
 
+  std::vector<Ref<Collider>> _colliders;  // what the last blast found
   float _modifySize = 1;
 };
 

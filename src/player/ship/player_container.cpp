@@ -2,6 +2,7 @@
 
 #include "coop/coop_data.h"
 #include "core/audio/music_manager.h"
+#include "core/developer/developer_tools.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
 #include "data/pellwick_data_manager.h"
@@ -133,7 +134,7 @@ void PlayerContainer::ActivePow(float timeActive) {
 bool PlayerContainer::CanTakeDamage() const { return GetCurrentMainCharacter()->canTakeDamage; }
 
 void PlayerContainer::OnUpdate() {
-  if (Input::KeyWentDown("C")) ItemGameManager::Instance->DropChangeShipItem(Vec3(0), -1);  // for developers
+  if (isDeveloperTool && Input::KeyWentDown("C")) ItemGameManager::Instance->DropChangeShipItem(Vec3(0), -1);
 }
 
 Vec3 PlayerContainer::MoveTo(Vec3 position) {

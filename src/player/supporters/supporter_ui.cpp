@@ -1,5 +1,6 @@
 #include "player/supporters/supporter_ui.h"
 
+#include "core/developer/developer_tools.h"
 #include "level/effects/effect_container.h"
 #include "level/effects/effect_controller.h"
 #include "level/flow/gameplay_controller.h"
@@ -59,7 +60,7 @@ void SupporterUI::OnUpdate() {
   KeepUpWithShip();
   if (Zelk::ManualCoutdown(timeCountdown) == 1) setBombButton(true);
   ShowState();
-  if (Input::KeyWentDown("P")) OnButtonClickEvent();  // for developers
+  if (isDeveloperTool && Input::KeyWentDown("P")) OnButtonClickEvent();
 }
 
 // One that is in action finishes before the next ship's takes its place.

@@ -79,7 +79,7 @@ bool WheelMainMenuController::CanAutoRotate() const {
 void WheelMainMenuController::InitState() {
   // The base decides on idling by the gift this popup held before, as it always has: a new popup counts as ready.
   AbsWheelPanelController::InitState();
-  lastUpgrade = Data::GetLastRewardGift.Get();
+  lastUpgrade = Data::GetLastRewardGift.GetUpToNow();
   isComplete = IsFreeSpinReady();
   WheelMainMenuViewer& view = View();
   if (!isComplete) {

@@ -66,28 +66,28 @@ std::string RapidEvolutionPackController::GetPriceOriginHaveSale() {
 }
 
 void RapidEvolutionPackController::Buy() {
-  GameController::instance->iapController->BuyProductNotInapp(inappID, infoRankBuy.price, view);
+  // The wallet reports the crystals spent, under the pack's name.
+  std::string action = typePlane == TypePlane::MiniShip ? "spent_evolution_ws_pack"
+                       : typePlane == TypePlane::Ship   ? "spent_evolution_ship_pack"
+                                                        : "";
+  GameController::instance->iapController->BuyProductNotInapp(inappID, infoRankBuy.price, view, action);
 }
 
 void RapidEvolutionPackController::OnBuySuccessHandle(const std::string& idBuySuccess) {
   Ref wallet = GameController::instance->userProfile;
-  std::string action;
   if (typePlane == TypePlane::MiniShip) {
     if (wallet->IsMiniShipUnlock(IDPlane)) {
       PellwickDataManager::SetRankMiniShip(IDPlane, infoRankBuy.rankNext);
     } else {
       wallet->AddCardMiniShip(IDPlane, infoRankBuy.numCardRequire);
     }
-    action = "spent_evolution_ws_pack";
   } else if (typePlane == TypePlane::Ship) {
     if (wallet->IsShipUnlock(IDPlane)) {
       PellwickDataManager::SetRankShip(IDPlane, infoRankBuy.rankNext);
     } else {
       wallet->AddCardShip(IDPlane, infoRankBuy.numCardRequire);
     }
-    action = "spent_evolution_ship_pack";
   }
-  if (!action.empty()) Analytics::LogSpentCrystal(action, infoRankBuy.price);
   PackBase::OnBuySuccessHandle(idBuySuccess);
   EventDispatcher::PostEvent(EventID::EVOLUTION_SALE_PACK_IS_BOUGHT, InfoPlane{typePlane, IDPlane});
 }

@@ -50,7 +50,11 @@ TEST_F(HalloweenTest, PumpkinsRollFromEachSideInTurnAndBurnOut) {
     EXPECT_FALSE(gun->isShooting);
     Run(1s);
     EXPECT_LE(Rolling().size(), rolling.size()) << "no more once it stops";
-    Run(2.6s);
+    Run(1.05s);
+    int arrived = 0;
+    for (Ref pumpkin : rolling) arrived += pumpkin->IsActive() && pumpkin->Position().x == side;
+    EXPECT_GE(arrived, 1) << "the first ones finish their move, off the view";
+    Run(1.55s);
     EXPECT_TRUE(Rolling().empty()) << "each burns out after its roll, if it has not left the field";
   }
 }

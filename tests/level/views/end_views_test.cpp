@@ -94,6 +94,7 @@ TEST_F(EndViews, BossModePaysTheEntryThatItShows) {
 }
 
 TEST_F(EndViews, TheBonusVideoPaysOnceAndIsPacedAndCapped) {
+  Step(3);  // the tuning that the root's start fetches, which this test then changes
   GameController::instance->configBonusCoinEndGame->config_time = {600, 2};
   auto offeredAfter = [&](double minutes) {
     Clock::Advance(TimeSpan::FromMinutes(minutes));

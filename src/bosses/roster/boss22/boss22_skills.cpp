@@ -255,7 +255,7 @@ void EnemySpawnByBossA::Validate(Validator& validator) const {
 
 void EnemySpawnByBossA::OnCreate() {
   BaseEnemy::OnCreate();
-  m_rigidbody = GetOrAdd<Body>();
+  m_rigidbody = GetOrAddComponent<Body>();
   data_ske->onComplete.Add({this, &EnemySpawnByBossA::OnAnimationComplete});
   data_ske->SetAnimation(0, idleAnim, /*loop=*/true);
 }

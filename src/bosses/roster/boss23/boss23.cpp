@@ -76,7 +76,7 @@ void Boss23TrelShootMutilAnimation::StartAttack() {
   KillTweens(bossController->GetNode());
   disposable.Stop();
   opening_.Stop();
-  disposable = Run(TakeOff());
+  disposable = RunFor(this, TakeOff());  // not the state's: it lands even once the attack is over
 }
 
 // It always plays through to its landing, even once the attack is over.

@@ -96,7 +96,7 @@ void Boss28RunningState::OnExit() {
 void Boss28RunningState::Begin(Routine attack) {
   isStateRunning = true;
   disposable.Stop();
-  disposable = Run(std::move(attack));
+  disposable = bossController->Start(std::move(attack));  // it runs on after the state, until the boss falls
 }
 
 Routine Boss28RunningState::FrameWait(float seconds) const {

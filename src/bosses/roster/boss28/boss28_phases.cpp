@@ -30,7 +30,7 @@ namespace {
 
 /// Gives the roaming of phases 2 and 3 to an enemy that may have it from an earlier life.
 void Roam(Ref<BaseEnemy> enemy, Vec2 boundX, Vec2 boundY, float speed, const std::vector<Vec3>& posts = {}) {
-  Ref roamer = enemy->GetOrAdd<EnemyBoss28Phase2>();
+  Ref roamer = enemy->GetOrAddComponent<EnemyBoss28Phase2>();
   roamer->SetEnabled(true);
   roamer->ReadyMove(boundX[0], boundX[1], boundY[0], boundY[1], speed, posts);
 }
@@ -161,8 +161,7 @@ Routine Boss28AttackPhase3::Dive() {
   co_await boss->TweenAxis(Pose::Position, Axis::Y, moveAttack.pos, moveAttack.moveTime)
       .SetEase(moveAttack.ease)
       .Finished();
-  float wait = 0;
-  co_await TweenField(boss, wait, 1.f, delayComeback).SetEase(Ease::Linear).Finished();
+  co_await Seconds(delayComeback);
   if (boss->isDead) co_return;
   boss->SetPosition(Vec3(0, comebackPosY, 0));
   co_await boss->TweenAxis(Pose::Position, Axis::Y, moveToIdle.pos, moveToIdle.moveTime)
@@ -354,7 +353,7 @@ void Boss28AttackPhase6::OnEnter() {
   KillTweens(bossController->GetNode());
   Play(attackAnimLayer, attackAnim, /*loop=*/false, animSpeed);
   LookUpDifficulty(&numberLaze);
-  disposable = Run(Attack());
+  disposable = bossController->Start(Attack());
 }
 
 // It runs to its end once begun, but drops no bar after the boss's fall.

@@ -11,9 +11,10 @@
 #include "data/level_rewards.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "level/flow/level_database.h"
 #include "menus/home/tut_controller.h"
 #include "menus/map/choose_level_scene.h"
+#include "menus/map/level_map.h"
+#include "menus/map/level_panel.h"
 #include "menus/map/pre_level/level_box_parts.h"
 #include "menus/map/pre_level/random_item_video.h"
 #include "menus/map/pre_level/select_item_button.h"
@@ -23,7 +24,7 @@
 #include "rewards/energy/energy_controller.h"
 #include "rewards/rental/rent_ship_box.h"
 
-COMPONENT(LevelBox, SelectItemBox, levelText, swarmPicture, bossPicture, levels, campaignOnly, starActive, modeButtons,
+COMPONENT(LevelBox, SelectItemBox, levelText, swarmPicture, bossPicture, campaignOnly, starActive, modeButtons,
           rewardLevel, objPanelItemSupport, req_Ship, buttonPlay, lockedHint, enegryIconObj, enegryNeedText,
           buttonPlaySingle, soloText, targetPlay, buttonPlayWithFriend, teamText);
 OPERATIONS(LevelBox, OnClickPlayAloneButton, OnClickPlayWithFriendButton);
@@ -66,8 +67,7 @@ void LevelBox::OnStart() {
   bool hasBoss = IsBossMode() || (Wallet().LevelChoose + 1) % Data::NUM_LEVEL_IN_ZONE == 0;
   bossPicture->SetActive(hasBoss);
   swarmPicture->SetActive(!hasBoss);
-  if (hasBoss) ShowBossPicture();
-  if (!hasBoss) ShowSwarm();
+  hasBoss ? ShowBossPicture() : ShowSwarm();
   const std::string& name = GameUtils::currentLevelName;
   levelText->text = IsBossMode() ? GetNameBossLocallization(Wallet().LevelChoose)
                     : hasBoss    ? name
@@ -92,9 +92,10 @@ void LevelBox::ActionDoOff() {
 
 // The level's own enemies: the kind met most in the middle, the next ones mirrored on either side of it.
 void LevelBox::ShowSwarm() {
+  const std::vector<Ref<Warp>>& nodes = ChooseLevelController::instance->levelPanel->scrollViewMission->warpList;
   int level = Wallet().LevelChoose;
-  if (level < 0 || level >= std::ssize(levels->listLevel)) return;
-  const std::vector<Ref<Sprite>>& kinds = levels->listLevel[level].enemies;
+  if (level < 0 || level >= std::ssize(nodes)) return;
+  const std::vector<Ref<Sprite>>& kinds = nodes[level]->Enemies();
   if (kinds.empty()) return;
   std::vector<Ref<Node>> pictures = swarmPicture->Children();
   int middle = static_cast<int>(pictures.size()) / 2;

@@ -3,7 +3,6 @@
 #include "menus/map/pre_level/select_item_box.h"
 
 class ChooseModeButton;
-class LevelDatabase;
 class ReqShip_ModeBoss;
 class RewardLevel;
 
@@ -12,7 +11,6 @@ class LevelBox : public SelectItemBox {
  public:
   Ref<Text> levelText;
   Ref<Node> swarmPicture, bossPicture;  // the swarm's pictures are its children, from left to right
-  Ref<LevelDatabase> levels;
   std::vector<Ref<Node>> campaignOnly;  // rows that boss mode hides
   std::vector<Ref<Node>> starActive;
   std::vector<Ref<ChooseModeButton>> modeButtons;

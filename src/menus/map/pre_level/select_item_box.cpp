@@ -1,15 +1,14 @@
 #include "menus/map/pre_level/select_item_box.h"
 
+#include "core/events/home_messages.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
 #include "core/text/localization.h"
-#include "data/data_contants.h"
 #include "data/level_rewards.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "core/events/home_messages.h"
 #include "menus/map/pre_level/level_box.h"
 #include "menus/map/pre_level/random_item_video.h"
 #include "menus/map/pre_level/select_item_button.h"
@@ -42,8 +41,14 @@ void SelectItemBox::Setup(const std::string& levelName, int level) {
 }
 
 std::string SelectItemBox::GetNameBossLocallization(int level) {
-  const auto& levels = GameController::instance->dataContants->dataLevelModeBoss->listLevelBoss;
-  return level >= 0 && level < std::ssize(levels) ? Localization::Get(levels[level].bossName) : "BOSS";
+  // By boss-mode level. The last six have no level yet, but their names are kept ready.
+  static constexpr const char* kBossNames[] = {
+      "s_KingCrab",      "s_FireBat",      "s_DiceLord",     "s_SpaceLion",  "s_DeadDrone",      "s_MarsInsect",
+      "s_IceSpider",     "s_HellWheel",    "s_SSInvincible", "s_StarFinder", "s_BSStriker",      "s_TheMantis",
+      "s_Marauder",      "s_QueenBee",     "s_FrozenThrone", "s_Pixel War",  "s_StrikerBrother", "s_ThugFlower",
+      "s_ImortalAnubis", "s_TheCentipede", "s_ThePider",     "s_TheEye",     "s_SixHand",        "s_DevilCrab",
+      "s_DarkFly",       "s_RedRuffian"};
+  return level >= 0 && level < std::ssize(kBossNames) ? Localization::Get(kBossNames[level]) : "BOSS";
 }
 
 void SelectItemBox::OnCreate() {

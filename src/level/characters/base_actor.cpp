@@ -1,0 +1,3 @@
+#include "level/characters/base_actor.h"
+
+COMPONENT(BaseActor, Component, Sound_OnDead, DeadEffect, canTakeDamage, shootPoint);
