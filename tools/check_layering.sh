@@ -4,7 +4,7 @@
 # one above. `--report` lists the upward includes and the pairs of folders that include each other, and refuses none.
 set -u
 cd "$(dirname "$(readlink -f "$0")")/.."
-libraries='#include <(SDL|libav|libsw|AL/|alsa/|sndfile|box2d|sqlite|curl|nlohmann|muParser|openssl|unicode|spdlog|nats)'
+libraries='#include <(SDL|libav|libsw|AL/|alsa/|sndfile|box2d|sqlite|curl|nlohmann|muParser|openssl|unicode|spdlog|nats|sodium)'
 status=0
 forbid() {
   echo "error: $1" >&2

@@ -130,15 +130,14 @@ void COOPController::OnJoinedRoom() {
   COOPData::myData.status = StatusConnect::JOIN;
   FillMyData();
   if (!HasPartner()) return;
-  Context::Waiting()->ShowWaiting();
   Data::isRoomMember = !Rooms::PlayersInRoom().front().isMaster;
   StartPartnerWait();
 }
 
+// Only in the lobby: once the level loads, the room is closed and its pair fixed.
 void COOPController::OnPlayerEntered(const Rooms::Player&) {
   std::vector<Rooms::Player> players = Rooms::PlayersInRoom();
-  if (players.size() < 2 || !players.front().isMaster) return;
-  Context::Waiting()->ShowWaiting();
+  if (players.size() < 2 || !players.front().isMaster || COOPData::myData.status >= StatusConnect::CHANGE_SCENE) return;
   Rooms::SetRoomOpen(false);
   Data::isRoomMember = false;
   StartPartnerWait();
@@ -150,7 +149,8 @@ void COOPController::OnPlayerProperties(const Rooms::Player& player, const Rooms
   COOPData::UpdatePlayerProperties(player, properties);
 }
 
-// Once a match: a player whom the room lost for a moment and lists again must not load the level a second time.
+// Once a match: a player whom the room lost for a moment and lists again must not load the level a second time. The
+// wait's own cover has a time-out.
 void COOPController::StartPartnerWait() {
   if (partnerWait_.IsRunning() || COOPData::myData.status >= StatusConnect::CHANGE_SCENE) return;
   if (!resend_.IsRunning()) resend_ = Start(ResendProperties());

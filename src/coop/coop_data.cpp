@@ -72,7 +72,16 @@ void COOPData::Ignore(const std::string& what) {
   if (told.insert(what).second) Log::Warning("co-op: ignored {} from the partner", what);
 }
 
-void COOPData::Reset() { myData = otherData = {}; }
+void COOPData::Reset() {
+  myData = otherData = {};
+  partnerId.clear();
+}
+
+bool COOPData::IsPartner(const Rooms::Player& player) {
+  if (player.isLocal) return false;
+  if (partnerId.empty()) partnerId = player.userId;
+  return player.userId == partnerId;
+}
 
 Rooms::Table COOPData::ToTable(const COOPPlayerData& data, bool withStatus) {
   Rooms::Table table{
@@ -128,6 +137,7 @@ void COOPData::Read(const Rooms::Table& properties, COOPPlayerData& data) {
 }
 
 void COOPData::UpdatePlayerProperties(const Rooms::Player& player, const Rooms::Table& properties) {
+  if (!player.isLocal && !IsPartner(player)) return Ignore("the record of a player who is not the partner");
   const COOPPlayerData before = otherData;
   Read(properties, player.isLocal ? myData : otherData);
   Ref level = COOPIngameController::instance;

@@ -27,6 +27,8 @@ class COOPData {
   };
 
   static COOPPlayerData myData, otherData;
+  /// The id of the other player whose record `otherData` is: the first who spoke since the last `Reset`.
+  inline static std::string partnerId;
 
   /// Fresh records for both players: on connecting, and on leaving or losing the room in a level.
   static void Reset();
@@ -35,6 +37,8 @@ class COOPData {
   /// Raises the local status (a lower one leaves it as it is) and sends the record either way.
   static void ChangeStatusConnect(StatusConnect status);
   static void ReSendMyData() { SetPlayerProperties(myData); }
+  /// Whether a player of the room is the partner; the first other player asked about becomes it.
+  static bool IsPartner(const Rooms::Player& player);
   /// Applies what a player of the room sent, the local player's own echoes too.
   static void UpdatePlayerProperties(const Rooms::Player& player, const Rooms::Table& properties);
 

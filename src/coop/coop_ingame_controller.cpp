@@ -199,8 +199,9 @@ void COOPIngameController::ShowErrorAndLeave(std::string_view messageKey) {
                                      {WholeRun(), [] { Context::LoadLevelAsyn("Choose"); }}, "Yes");
 }
 
-void COOPIngameController::OnPartnerLeft(const Rooms::Player&) {
-  if (!Data::isDualPlayer) return;
+void COOPIngameController::OnPartnerLeft(const Rooms::Player& player) {
+  if (!Data::isDualPlayer || !COOPData::IsPartner(player)) return;
+  if (!Data::isPlayerOut && COOPData::myData.status != StatusConnect::WIN) Log::Info("co-op: the partner left");
   DestroyProxies();
   if (std::exchange(Data::isPlayerOut, true)) return;
   StopCheckConnect();

@@ -3,15 +3,51 @@
 #include "bosses/framework/base_boss_fsm.h"
 #include "coop/coop_data.h"
 #include "coop/coop_ingame_controller.h"
+#include "core/root/game_controller.h"
+#include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
+#include "data/ships/shop_data.h"
 #include "level/flow/gameplay_controller.h"
 #include "player/ship/player_clone_container.h"
+#include "player/weapons/weapon.h"
 
 COMPONENT(COOPRPC, Component);
 
 namespace {
 
 namespace Data = PellwickDataManager;
+
+constexpr float kDamageMargin = 3;      // for wingmen, bonuses and the bunching of hits over a poor line
+constexpr float kMostSavedSeconds = 5;  // a partner's hits held up by a stalled line arrive at once
+
+/// The damage a second of a ship at the top of its upgrades and at max power, as the ship's controller sums its main
+/// and sub weapons' damage there, at one volley of each a second.
+float TopDamageASecond(const InfinityItemData& ship) {
+  const DataBaseShip& base = ship.Base();
+  double steps = 1;
+  for (const UpgradeLevelData& step : ship.UpgradeData->upgradeDatas) steps += step.percentIncreeDamage;
+  double power = 0;
+  for (const CanonUpgarde& row : GameController::instance->dataContants->canonsUpgrade->canonsUpgrade)
+    power += row.percentDamageBonnus / 100;
+  double main = base.Base_DMG * steps, sub = base.BaseSub_DMG * steps;
+  double bonus = 2 * base.Base_DMG * power + main;
+  return static_cast<float>((main + bonus) + (sub + base.BaseSub_DMG * power + bonus));
+}
+
+/// The most that the partner's ship deals in a second; the strongest ship's when its ship is not known.
+float PartnerDamageASecond() {
+  const ShopData& ships = *GameController::instance->dataContants->dataShips;
+  if (Ref ship = ships.FindShip(COOPData::otherData.shipSelect)) return TopDamageASecond(*ship);
+  float most = 0;
+  for (Ref ship : ships.itemDatas) most = std::max(most, TopDamageASecond(*ship));
+  return most;
+}
+
+/// A call that takes no arguments came with none.
+bool NoArguments(const std::string& name, const std::vector<Rooms::Value>& arguments) {
+  if (!arguments.empty()) COOPData::Ignore(fmt::format("\"{}\" with the wrong arguments", name));
+  return arguments.empty();
+}
 
 /// The one argument of a call, when it has the type that the call takes.
 template <class T>
@@ -47,11 +83,23 @@ void COOPRPC::Send(const std::string& name, const std::vector<Rooms::Value>& arg
   Rooms::Call(name, arguments, keep);
 }
 
+bool COOPRPC::Affords(float dame) {
+  double now = Rooms::NetworkTime();  // hits come in real time, however slowly frames run
+  float rate = kDamageMargin * PartnerDamageASecond();
+  if (damageBudget_ < 0) damageBudget_ = rate, lastHit_ = now;  // a second's worth to begin with
+  damageBudget_ = std::min(damageBudget_ + rate * static_cast<float>(now - lastHit_), rate * kMostSavedSeconds);
+  lastHit_ = now;
+  if (dame > damageBudget_) return false;
+  damageBudget_ -= dame;
+  return true;
+}
+
 void COOPRPC::OnCall(const Rooms::Player& player, const std::string& name, const std::vector<Rooms::Value>& arguments) {
   if (player.isLocal) return;
+  if (!COOPData::IsPartner(player)) return COOPData::Ignore("a call from a player who is not the partner");
   Ref level = COOPIngameController::instance;
   if (name == "RPC_ConnectLoop") {
-    if (level) level->CheckConnect();
+    if (NoArguments(name, arguments) && level) level->CheckConnect();
   } else if (name == "RPC_SpawnPlayer" || name == "RPC_SpawnBossClone") {
     const int32_t* viewId = Argument<int32_t>(name, arguments);
     if (!viewId || !level) return;
@@ -68,14 +116,20 @@ void COOPRPC::OnCall(const Rooms::Player& player, const std::string& name, const
     if (!dame) return;
     // The partner's death blow is the one value above any hit.
     if (!(*dame >= 0 && *dame <= BaseBossController::kFatalDamage)) return COOPData::Ignore("damage out of range");
+    if (*dame != BaseBossController::kFatalDamage && !Affords(*dame)) {
+      return COOPData::Ignore("damage beyond what the partner's ship could deal");
+    }
     if (Ref boss = Boss()) boss->TakeDameClone(*dame);
   } else if (name == "RPC_OnPlayerDead") {
+    if (!NoArguments(name, arguments)) return;
     Log::Info("co-op: the partner is down");
     if (Ref partner = PlayerCloneContainer::Instance) partner->OnPlayerDead();
   } else if (name == "RPC_OnPlayerRespawn") {
+    if (!NoArguments(name, arguments)) return;
     Log::Info("co-op: the partner flies again");
     if (Ref gameplay = GameplayController::Instance) gameplay->OnCloneRetry();
   } else if (name == "RPC_OnPlayerActiveBoom") {
+    if (!NoArguments(name, arguments)) return;
     if (Ref gameplay = GameplayController::Instance) gameplay->ActiveBoomClone();
   } else {
     COOPData::Ignore(fmt::format("an unknown call \"{}\"", name.substr(0, 40)));

@@ -4,7 +4,9 @@
 #include "platform/online/rooms.h"
 
 /// The level's remote calls to and from the partner. A send is dropped when the partner has left, when there is no
-/// link, or after this player has won, but for the boss's death. What arrives is checked before it is used.
+/// link, or after this player has won, but for the boss's death. What arrives is checked before it is used: it must
+/// come from the partner, with the count, types and range of arguments that the call takes, and the partner's hits
+/// must fit what its ship could have dealt since its last one.
 class COOPRPC : public Component {
  public:
   /// None outside a level.
@@ -25,4 +27,9 @@ class COOPRPC : public Component {
   void Send(const std::string& name, const std::vector<Rooms::Value>& arguments, bool keep = true,
             bool evenAfterWin = false);
   void OnCall(const Rooms::Player& player, const std::string& name, const std::vector<Rooms::Value>& arguments);
+  /// Takes a hit of the partner out of what its ship could have dealt by now; false if it could not have.
+  bool Affords(float dame);
+
+  float damageBudget_ = -1;  // what the partner's ship may still deal; below 0 until its first hit
+  double lastHit_ = 0;       // network seconds
 };

@@ -2,6 +2,7 @@
 
 #include "core/constants/string_helper.h"
 #include "core/events/event_dispatcher.h"
+#include "core/events/home_messages.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
@@ -13,7 +14,6 @@
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
 #include "menus/counters/counters.h"
-#include "core/events/home_messages.h"
 #include "menus/quests/progress.h"
 #include "rewards/popups/reward_daily.h"
 #include "rewards/vip/vip_detail.h"
@@ -173,11 +173,26 @@ void PremiumItemShop::Init() {
       CoolDown_Txt->text = TimeManager::ShowTime(static_cast<int64_t>(remmingTimeToEnd));
       isCoolDown = true;
     }
-    return;
+    return KeepCounting();
   }
   UpdatePrice();
   buy_Btn->onClick.Clear();
   buy_Btn->onClick.Add({this, &PremiumItemShop::ShowPack});
+  KeepCounting();
+}
+
+void PremiumItemShop::OnEnable() { KeepCounting(); }
+
+void PremiumItemShop::KeepCounting() {
+  counting_.Stop();
+  if (isCoolDown) counting_ = Start(CountDown());
+}
+
+// Then it looks again, and shows the price once premium has ended.
+Routine PremiumItemShop::CountDown() {
+  co_await TimeManager::CountDownText(remmingTimeToEnd, timer, CoolDown_Txt);
+  isCoolDown = false;
+  Init();
 }
 
 void PremiumItemShop::UpdatePrice() {
@@ -186,13 +201,6 @@ void PremiumItemShop::UpdatePrice() {
 }
 
 void PremiumItemShop::ShowPack() { GameController::instance->packController->ShowPack(TypePack::PreniumPack); }
-
-void PremiumItemShop::OnUpdate() {
-  if (!isCoolDown) return;
-  if (remmingTimeToEnd >= 0) return TimeManager::ShowTimeTextOptimal(remmingTimeToEnd, timer, CoolDown_Txt);
-  isCoolDown = false;
-  Init();
-}
 
 Ref<InappPanel> InappPanel::Setup() {
   bool isNew = !instance;

@@ -2,9 +2,9 @@
 // tab, and a popup of its own over any screen.
 #pragma once
 
+#include "core/events/home_messages.h"
 #include "core/popups/base_box.h"
 #include "data/info_pack_inapp.h"
-#include "core/events/home_messages.h"
 #include "services/ads_controller.h"
 
 class InappController;
@@ -74,7 +74,12 @@ class PremiumItemShop : public Component {
   void ShowPack();
 
  private:
-  void OnUpdate() override;
+  void OnEnable() override;
+  /// Counts the time left while it shows, from now.
+  void KeepCounting();
+  Routine CountDown();
+
+  Task counting_;
 };
 
 class InappPanel : public BaseBox {

@@ -1,6 +1,7 @@
 #include "coop/coop_fixture.h"
 #include "coop/coop_rpc.h"
 #include "coop/panel_wait_script.h"
+#include "core/popups/waiting_box.h"
 #include "data/data_contants.h"
 #include "data/ships/mini_ship_data.h"
 #include "data/ships/shop_data.h"
@@ -149,6 +150,9 @@ TEST_F(CoopTest, AHostilePartnerIsNeitherFollowedNorACrash) {
   Call("PRC_CallActionBoss", Argument("i", -1));
   Call("RPC_SpawnBossClone", Argument("i", -7));
   Call("RPC_OnPlayerDead", json::array(), "another-room");
+  Call("RPC_OnPlayerDead", Argument("i", 1));
+  Call("RPC_OnPlayerRespawn", Argument("b", true));
+  Call("RPC_UpdateDameBoss", Argument("f", 1500));  // far more than its ship deals in the seconds it has been here
   for (int i = 0; i < 3000; ++i) peer.Send("call", {{"name", "RPC_ConnectLoop"}, {"args", json::array()}});
   Wait(3s);
 
@@ -164,6 +168,55 @@ TEST_F(CoopTest, AHostilePartnerIsNeitherFollowedNorACrash) {
     Until([&] { return boss->currentHP <= hitPoints - 5; }, 1s);
   }
   EXPECT_NEAR(boss->currentHP, hitPoints - 10, 2);
+
+  // Hits at once that would kill the boss: what its ship could not have dealt in that time is dropped.
+  const float before = boss->currentHP;
+  ASSERT_TRUE(Until([&] { return boss->canTakeDamage; }));
+  for (int i = 0; i < 100; ++i) Call("RPC_UpdateDameBoss", Argument("f", before / 50));
+  Wait(1s);
+  EXPECT_LT(before - boss->currentHP, before / 2) << "of twice its hit points";
+  EXPECT_GT(before - boss->currentHP, 0) << "what it could deal still counts";
+  EXPECT_FALSE(GameplayController::Instance->HasWon());
+}
+
+// A third connection of the test's own, speaking the rooms' protocol with a key of its own: it speaks for neither
+// player, adds nobody to the room, takes no seat, and repeats nobody's words.
+TEST_F(CoopTest, AThirdClientChangesNothingInTheFight) {
+  StartFight();
+  Ref boss = COOPIngameController::instance->bossController;
+  const COOPPlayerData partner = COOPData::otherData;
+  const float hitPoints = boss->currentHP;
+  const std::vector<std::string> pair = {Rooms::UserId(), peer.UserId()};
+  ASSERT_TRUE(Until([&] { return peer.Listed() == pair; }));
+
+  RawPeer stranger(servers.Urls());
+  EXPECT_FALSE(stranger.JoinOpenRoom()) << "the room is full and closed";
+  stranger.Follow(peer.Room());
+  Wait(1s);  // it hears the room's kept messages from the start
+  for (const std::string& player : pair) {
+    stranger.SendAs(player, "call", {{"name", "RPC_UpdateDameBoss"}, {"args", Argument("f", 999999)}}, true);
+    stranger.SendAs(player, "call", {{"name", "RPC_OnPlayerDead"}, {"args", json::array()}}, true);
+    stranger.SendAs(player, "props", {{"props", {{"Status", {"i", 6}}}}}, true);
+    stranger.SendAs(player, "bye", json::object());
+  }
+  ASSERT_TRUE(stranger.List({stranger.UserId(), std::string(64, 'a')}));
+  stranger.Send("hello", json::object());
+  stranger.Send("call", {{"name", "RPC_UpdateDameBoss"}, {"args", Argument("f", 999999)}}, true);
+  stranger.Send("call", {{"name", "RPC_OnPlayerDead"}, {"args", json::array()}}, true);
+  stranger.Replay();  // the partner's earlier records and calls, word for word
+  for (int i = 0; i < 3000; ++i) stranger.Send("call", {{"name", "RPC_ConnectLoop"}, {"args", json::array()}});
+  for (int i = 0; i < 10; ++i) stranger.Send("beat", json::object()), Wait(300ms);
+
+  EXPECT_NEAR(boss->currentHP, hitPoints, 2);
+  EXPECT_FALSE(GameplayController::Instance->HasWon());
+  EXPECT_EQ(COOPData::ToTable(COOPData::otherData, true), COOPData::ToTable(partner, true));
+  EXPECT_EQ(COOPData::myData.status, StatusConnect::COMPLETE_INIT);
+  EXPECT_TRUE(PlayerCloneContainer::Instance->GetCurrentMainCharacter()->IsActive()) << "no forged death";
+  EXPECT_FALSE(Data::isPlayerOut) << "no forged leave";
+  EXPECT_EQ(Rooms::PlayersInRoom().size(), 2u);
+  EXPECT_EQ(peer.Listed(), pair) << "the master wrote the room back as it is";
+  EXPECT_TRUE(std::ranges::none_of(Scene::FindAll<WaitingBox>(), [](Ref<WaitingBox> box) { return box->IsActive(); }))
+      << "no cover over the fight";
 }
 
 TEST_F(CoopTest, APartnerWhoLeavesMidFightLeavesTheBossToTheOther) {
@@ -180,6 +233,22 @@ TEST_F(CoopTest, APartnerWhoLeavesMidFightLeavesTheBossToTheOther) {
   COOPData::ChangeStatusConnect(StatusConnect::DEAD);
   EXPECT_TRUE(GameplayController::Instance->isActiveDeadAll);
   EXPECT_FALSE(Data::isDualPlayer || Data::isRoomMember);
+}
+
+// The server itself goes, not this player's line: the match is over and the level lost, and the way to the map is open.
+TEST_F(CoopTest, ALostServerEndsTheMatchAsLost) {
+  StartFight();
+  servers.Stop(0);
+  ASSERT_TRUE(Until([] { return std::ranges::count(Inspect::VisibleTexts(), "The co-op match has ended.") > 0; }));
+  Ref level = GameplayController::Instance;
+  EXPECT_EQ(level->DeadTime, 99);
+  EXPECT_TRUE(level->isActiveDeadAll);
+  EXPECT_FALSE(Data::isDualPlayer);
+  EXPECT_EQ(Time::Scale(), 1) << "not the frozen level of a time-out";
+  Tap("Yes");
+  ASSERT_TRUE(Until([] { return Inspect::PointToTap("ToMap").has_value(); })) << "the defeat panel, uncovered";
+  Tap("ToMap");
+  EXPECT_TRUE(Until([] { return Scene::Name() == "Choose"; }));
 }
 
 }  // namespace

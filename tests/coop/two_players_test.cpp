@@ -17,10 +17,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using nlohmann::json;
 using Steady = std::chrono::steady_clock;
 
-// From the map into the fight, through the play-together button.
-constexpr const char* kIntoTheFight = R"(
+// From the map into the level, and into the fight, through the play-together button.
+#define INTO_THE_LEVEL \
+  R"(
 store IsLogFirst int 1
 store LEVEL_UNLOCKED int 6
 store "CAN_SHOW_RATE " int 0
@@ -31,7 +33,8 @@ tap Boss1
 wait 1
 tap Team
 wait-for scene Level 60
-wait-for text "Partner fighting" 30
+)"
+constexpr const char* kIntoTheFight = INTO_THE_LEVEL R"(wait-for text "Partner fighting" 30
 pilot on
 )";
 
@@ -41,6 +44,13 @@ expect text VICTORY
 expect store COUNT_PLAY_BOSSFIGHT 2
 wait 1
 )";
+
+/// One game killed outright, the first or the second, so long after both went into the level; with no time given, the
+/// moment that it sets out for the level itself.
+struct Crash {
+  int game = -1;
+  Steady::duration fighting{};
+};
 
 class TwoPlayers : public testing::Test {
  protected:
@@ -54,8 +64,8 @@ class TwoPlayers : public testing::Test {
   }
 
   /// Plays both scripts, the second a few seconds after the first, with a stall of the line before and after one
-  /// cut of it. Both must end well within the time.
-  void Play(const std::string& first, const std::string& second) {
+  /// cut of it, or else with one game killed. Those that live must end well within the time.
+  void Play(const std::string& first, const std::string& second, const Crash& crash = {}) {
     pid_t games[] = {Start("first", first, 1), 0};
     // The second looks for a room once the first has made one, or both might make one at the same moment.
     ASSERT_TRUE(WaitForARoom()) << Logs();
@@ -64,7 +74,8 @@ class TwoPlayers : public testing::Test {
     // The line goes bad once both are in the level: the fight begins some seconds later.
     auto started = Steady::now();
     std::optional<Steady::time_point> inLevel;
-    bool stalled = false, cut = false, stalledAgain = false;
+    bool stalled = crash.game >= 0, cut = stalled, stalledAgain = stalled;
+    std::optional<Steady::time_point> killed;
     int results[] = {-1, -1};
     while (results[0] < 0 || results[1] < 0) {
       std::this_thread::sleep_for(100ms);
@@ -74,24 +85,54 @@ class TwoPlayers : public testing::Test {
       if (!stalled && fighting > 10s) proxy.Stall(2s), stalled = true;
       if (!cut && fighting > 18s) proxy.Cut(), cut = true;
       if (!stalledAgain && fighting > 26s) proxy.Stall(2s), stalledAgain = true;
+      bool due = crash.fighting == 0s ? Log(crash.game).find("into the level") != std::string::npos
+                                      : inLevel && fighting > crash.fighting;
+      if (meddle && !meddled && inLevel && fighting > meddleAt) meddle(), meddled = Steady::now();
+      if (meddled && logsAfterMeddling.empty() && Steady::now() - *meddled > 15s) logsAfterMeddling = Logs();
+      if (crash.game >= 0 && !killed && due) {
+        ::kill(games[crash.game], SIGKILL);
+        killed = Steady::now();
+      }
+      if (killed && !partnerLeft && Log(1 - crash.game).find("co-op: the partner left") != std::string::npos) {
+        partnerLeft = Steady::now() - *killed;
+        fmt::print("\"Partner left\" {:.1f} s after the kill\n", std::chrono::duration<double>(*partnerLeft).count());
+      }
       for (int i = 0; i < 2; ++i) {
         int status = 0;
         if (results[i] < 0 && waitpid(games[i], &status, WNOHANG) == games[i]) {
           results[i] = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+          if (meddled) ended[i] = Steady::now() - *meddled;
         }
       }
       if (elapsed > 420s) {
-        for (pid_t game : games) kill(game, SIGKILL);
+        for (pid_t game : games) ::kill(game, SIGKILL);
         for (pid_t game : games) waitpid(game, nullptr, 0);
         FAIL() << "the games did not end in time\n" << Logs();
       }
     }
-    EXPECT_EQ(results[0], 0) << Logs();
-    EXPECT_EQ(results[1], 0) << Logs();
+    for (int i = 0; i < 2; ++i) {
+      if (i != crash.game) EXPECT_EQ(results[i], 0) << Logs();
+    }
+    // No honest game's hits go beyond what its ship could deal.
+    EXPECT_EQ(Logs().find("damage beyond"), std::string::npos) << Logs();
   }
+
+  std::optional<Steady::duration> partnerLeft;
+  std::string room;
+  /// Run once, so long into the fight, with the time since then of each game's end in `ended`.
+  std::function<void()> meddle;
+  Steady::duration meddleAt = 12s;
+  std::optional<Steady::time_point> meddled;
+  Steady::duration ended[2]{};
+  std::string logsAfterMeddling;  // 15 s after it, long before the win, when one game is gone and the other hears it
 
   MessageServers servers;
   FaultProxy proxy{servers.Port(0)};
+
+  std::string Log(int game) const {
+    std::ifstream file(fs::path(folder_) / (game ? "second.log" : "first.log"));
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  }
 
  private:
   pid_t Start(const std::string& name, const std::string& script, int seed) {
@@ -125,7 +166,8 @@ class TwoPlayers : public testing::Test {
     posix_spawn_file_actions_destroy(&actions);
     return pid;
   }
-  bool WaitForARoom() const {
+  /// Keeps the room's name in `room`.
+  bool WaitForARoom() {
     natsConnection* connection = nullptr;
     jsCtx* jetStream = nullptr;
     if (natsConnection_ConnectTo(&connection, servers.Url(0).c_str()) != NATS_OK) return false;
@@ -135,21 +177,18 @@ class TwoPlayers : public testing::Test {
       kvStore* bucket = nullptr;
       kvKeysList keys{};
       if (js_KeyValue(&bucket, jetStream, "drevalon_rooms") != NATS_OK) continue;
-      if (kvStore_Keys(&keys, bucket, nullptr) == NATS_OK) found = keys.Count > 0, kvKeysList_Destroy(&keys);
+      if (kvStore_Keys(&keys, bucket, nullptr) == NATS_OK) {
+        found = keys.Count > 0;
+        if (found) room = std::string(keys.Keys[0]).substr(std::string("room_").size());
+        kvKeysList_Destroy(&keys);
+      }
       kvStore_Destroy(bucket);
     }
     jsCtx_Destroy(jetStream);
     natsConnection_Destroy(connection);
     return found;
   }
-  std::string Logs() const {
-    std::string text;
-    for (const char* name : {"first", "second"}) {
-      std::ifstream file(fs::path(folder_) / (std::string(name) + ".log"));
-      text += fmt::format("--- {}\n{}\n", name, std::string(std::istreambuf_iterator<char>(file), {}));
-    }
-    return text;
-  }
+  std::string Logs() const { return fmt::format("--- first\n{}\n--- second\n{}\n", Log(0), Log(1)); }
 
   std::string folder_;
 };
@@ -177,21 +216,82 @@ wait-for text "Partner fighting" 20
 )" + kToTheWin);
 }
 
-// The second leaves from the pause panel; the first is told, and wins alone.
-TEST_F(TwoPlayers, OneQuitsAndTheOtherFightsOnAlone) {
-  Play(std::string(kIntoTheFight) + R"(
-wait-for text "Partner left" 60
-)" + kToTheWin,
-       std::string(kIntoTheFight) + R"(
-wait 8
+// The pause panel's way back to the map.
+constexpr const char* kBackFromThePause = R"(
 key Escape
 wait 1
 tap Quit
 wait 1
 tap Yes
 wait-for scene Choose 20
-expect store COUNT_PLAY_BOSSFIGHT 2
-)");
+)";
+
+// The second leaves from the pause panel; the first is told, and wins alone.
+TEST_F(TwoPlayers, OneQuitsAndTheOtherFightsOnAlone) {
+  Play(std::string(kIntoTheFight) + R"(
+wait-for text "Partner left" 60
+)" + kToTheWin,
+       std::string(kIntoTheFight) + "wait 8\n" + kBackFromThePause + "expect store COUNT_PLAY_BOSSFIGHT 2\n");
+}
+
+// A game killed outright, before the fight or in it, whichever it was: the other is told within a few seconds, and a
+// way back to the map stays open to the finger.
+constexpr const char* kKilledLater = "wait 300\n";
+
+TEST_F(TwoPlayers, TheMasterFightsOnAloneWhenTheMemberIsKilledAndCanLeave) {
+  Play(std::string(kIntoTheFight) + "wait-for text \"Partner left\" 60\n" + kBackFromThePause,
+       std::string(kIntoTheFight) + kKilledLater, {.game = 1, .fighting = 20s});
+  ASSERT_TRUE(partnerLeft);
+  EXPECT_LT(*partnerLeft, 5s);
+}
+
+TEST_F(TwoPlayers, TheMemberTakesTheBossWhenTheMasterIsKilledAndCanLeave) {
+  Play(std::string(kIntoTheFight) + kKilledLater,
+       std::string(kIntoTheFight) + "wait-for text \"Partner left\" 60\n" + kBackFromThePause,
+       {.game = 0, .fighting = 20s});
+  ASSERT_TRUE(partnerLeft);
+  EXPECT_LT(*partnerLeft, 5s);
+}
+
+TEST_F(TwoPlayers, APartnerKilledBeforeTheStartLeavesAMessageAndTheMap) {
+  Play(INTO_THE_LEVEL R"(wait-for text "The match with your partner could not start." 30
+tap Yes
+wait-for scene Choose 20
+)",
+       std::string(kIntoTheFight) + kKilledLater, {.game = 1});
+  ASSERT_TRUE(partnerLeft);
+}
+
+// A third client of the server, with a key of its own, speaks for both players, lists itself and others in the room,
+// repeats what it heard and floods the room: neither game follows it, and both win as they would have.
+TEST_F(TwoPlayers, AThirdClientChangesNothingInEitherGame) {
+  std::optional<RawPeer> stranger;
+  meddle = [&] {
+    stranger.emplace(servers.Url(0));
+    stranger->Follow(room);
+    std::this_thread::sleep_for(1s);  // it reads the room's kept messages
+    for (const std::string& player : stranger->Listed()) {
+      stranger->SendAs(player, "call", {{"name", "RPC_UpdateDameBoss"}, {"args", {{"f", 999999}}}}, true);
+      stranger->SendAs(player, "call", {{"name", "RPC_OnPlayerDead"}, {"args", json::array()}}, true);
+      stranger->SendAs(player, "props", {{"props", {{"Status", {"i", 5}}}}}, true);
+      stranger->SendAs(player, "bye", json::object());
+    }
+    stranger->List({stranger->UserId(), std::string(64, 'b')});
+    stranger->Send("hello", json::object());
+    stranger->Send("call", {{"name", "RPC_UpdateDameBoss"}, {"args", {{"f", 999999}}}}, true);
+    stranger->Replay();
+    for (int i = 0; i < 3000; ++i) stranger->Send("call", {{"name", "RPC_ConnectLoop"}, {"args", json::array()}});
+  };
+  std::string script = std::string(kIntoTheFight) + kToTheWin;
+  Play(script, script);
+  ASSERT_TRUE(meddled);
+  EXPECT_EQ(logsAfterMeddling.find("the partner left"), std::string::npos) << logsAfterMeddling;
+  for (int i = 0; i < 2; ++i) {
+    std::string log = Log(i);
+    EXPECT_NE(log.find("ignored a message that its sender's key does not sign"), std::string::npos) << log;
+    fmt::print("game {} won {:.0f} s after the meddling\n", i, std::chrono::duration<double>(ended[i]).count());
+    EXPECT_GT(ended[i], 10s) << "no forged death blow";
+  }
 }
 
 }  // namespace

@@ -106,6 +106,7 @@ TEST_F(Popups, RatingLeadsToTheStoreOrTheCommunityAndIsNotAskedAgain) {
 }
 
 TEST_F(Popups, TheRatePromptWaitsForTheNextStepOfLevels) {
+  Config::Get().OPEN_LINK_RATE = "https://store.example/drevalon";  // so that the prompt leads somewhere
   for (auto [unlocked, next] : {std::pair{3, 8}, {5, 8}, {8, 15}, {9, 15}, {15, 20}, {19, 20}, {20, 25}, {31, 36}}) {
     Store::SetInt("LEVEL_UNLOCKED", unlocked);
     Store::SetInt("levelShowRate", 3);

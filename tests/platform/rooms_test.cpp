@@ -25,7 +25,9 @@ class RoomsTest : public EngineTest {
                    .onPlayerLeft = {WholeRun(), [this](const Rooms::Player& p) { heard.push_back("-" + p.userId); }},
                    .onDisconnected = {WholeRun(),
                                       [this](Rooms::Cause cause) {
-                                        heard.push_back(cause == Rooms::Cause::Requested ? "disconnected" : "dropped");
+                                        heard.push_back(cause == Rooms::Cause::Requested    ? "disconnected"
+                                                        : cause == Rooms::Cause::ServerLost ? "server lost"
+                                                                                            : "timed out");
                                       }},
                    .onPlayerProperties = {WholeRun(),
                                           [this](const Rooms::Player& player, const Rooms::Table& sent) {
@@ -52,7 +54,7 @@ class RoomsTest : public EngineTest {
     Rooms::CreateRoom({.properties = {{"Room", std::string("4")}, {"Type", std::string("COOP")}}});
     ASSERT_TRUE(Until([&] { return Heard("joined"); }));
     ASSERT_TRUE(peer.JoinOpenRoom());
-    ASSERT_TRUE(Until([&] { return Heard("+peer"); }));
+    ASSERT_TRUE(Until([&] { return Heard("+" + peer.UserId()); }));
   }
 
   MessageServers servers;
@@ -64,7 +66,7 @@ class RoomsTest : public EngineTest {
 
 TEST_F(RoomsTest, APlayerJoinsTalksAndIsToldApartFromARequestedLeave) {
   OpenRoomWithPeer();
-  EXPECT_THAT(heard, ElementsAre("connected", "created", "joined", "+peer"));
+  EXPECT_THAT(heard, ElementsAre("connected", "created", "joined", "+" + peer.UserId()));
   EXPECT_EQ(Rooms::PlayersInRoom().size(), 2u);
   EXPECT_TRUE(Rooms::PlayersInRoom()[0].isLocal && Rooms::PlayersInRoom()[0].isMaster);
 
@@ -86,10 +88,10 @@ TEST_F(RoomsTest, APlayerJoinsTalksAndIsToldApartFromARequestedLeave) {
   }));
 
   // A peer that goes silent is gone after the player time-to-live; asking to leave is told apart from a drop.
-  ASSERT_TRUE(Until([&] { return Heard("-peer"); }, 6s));
+  ASSERT_TRUE(Until([&] { return Heard("-" + peer.UserId()); }, 6s));
   Rooms::Disconnect();
   ASSERT_TRUE(Until([&] { return Heard("disconnected"); }));
-  EXPECT_THAT(std::vector(heard.end() - 3, heard.end()), ElementsAre("-peer", "left room", "disconnected"));
+  EXPECT_THAT(std::vector(heard.end() - 3, heard.end()), ElementsAre("-" + peer.UserId(), "left room", "disconnected"));
   EXPECT_FALSE(Rooms::IsConnected());
 }
 
@@ -105,7 +107,7 @@ TEST_F(RoomsTest, AJoinersFirstWordsAreHeard) {
   ASSERT_TRUE(Until([&] { return !properties.empty() && !calls.empty(); }, 3s));
   EXPECT_THAT(properties[0], ElementsAre(Pair("Status", Rooms::Value(0))));
   EXPECT_EQ(calls[0].first, "RPC_OnPlayerActiveBoom");
-  EXPECT_TRUE(Heard("+peer"));
+  EXPECT_TRUE(Heard("+" + peer.UserId()));
 }
 
 // The player's own sends are told back at once, in their order, and once: the copy of an older send that the stream
@@ -144,9 +146,70 @@ TEST_F(RoomsTest, OnlyAMatchingOpenRoomIsJoined) {
 TEST_F(RoomsTest, ALostServerIsADropWithNoLeave) {
   OpenRoomWithPeer();
   servers.Stop(0);
-  ASSERT_TRUE(Until([&] { return Heard("dropped"); }, 20s));
+  ASSERT_TRUE(Until([&] { return Heard("server lost"); }, 20s)) << "not a time-out of this player's own";
   EXPECT_FALSE(Heard("left room"));
   EXPECT_FALSE(Rooms::InRoom());
+}
+
+// Silent past the time-to-live, a player is gone from the room for good: its words and its own compare-and-set do not
+// bring it back, and the master takes it off the record.
+TEST_F(RoomsTest, APlayerWhoLeftStaysLeft) {
+  OpenRoomWithPeer();
+  ASSERT_TRUE(Until([&] { return Heard("-" + peer.UserId()); }, 6s));
+  ASSERT_TRUE(peer.List({peer.UserId()}));
+  peer.Beat();
+  peer.Send("props", {{"props", {{"Status", {"i", 2}}}}}, true);
+  ASSERT_TRUE(Until([&] { return peer.Listed() == std::vector{Rooms::UserId()}; }, 4s));
+  EXPECT_EQ(std::ranges::count(heard, "+" + peer.UserId()), 1);
+  EXPECT_EQ(Rooms::PlayersInRoom().size(), 1u);
+  EXPECT_TRUE(properties.empty());
+}
+
+// On a member's side too, one who joins and speaks at once is heard once the record lists it, in order.
+TEST_F(RoomsTest, AMemberHoldsANewcomersFirstWordsUntilTheRecordListsIt) {
+  peer.MakeRoom({{"Room", {"s", "4"}}}, 0ms, /*maxPlayers=*/3);
+  Rooms::Connect();
+  ASSERT_TRUE(Until([&] { return Heard("connected"); }));
+  Rooms::JoinRandom({{"Room", std::string("4")}});
+  ASSERT_TRUE(Until([&] { return Heard("joined"); }));
+  RawPeer third(servers.Urls());
+  ASSERT_TRUE(third.JoinOpenRoom());
+  third.Send("props", {{"props", {{"Status", {"i", 1}}}}}, true);
+  third.Send("call", {{"name", "RPC_OnPlayerActiveBoom"}, {"args", json::array()}}, true);
+  auto nextBeat = std::chrono::steady_clock::now();
+  ASSERT_TRUE(Until([&] {
+    if (std::chrono::steady_clock::now() > nextBeat) {
+      peer.Beat(), third.Beat();
+      nextBeat = std::chrono::steady_clock::now() + 300ms;
+    }
+    return !properties.empty() && !calls.empty();
+  }));
+  EXPECT_THAT(properties[0], ElementsAre(Pair("Status", Rooms::Value(1))));
+  EXPECT_EQ(calls[0].first, "RPC_OnPlayerActiveBoom");
+  EXPECT_TRUE(Heard("+" + third.UserId()));
+  EXPECT_EQ(Rooms::PlayersInRoom().size(), 3u);
+}
+
+// Anyone may answer a joiner's question for the master's clock, and the quickest answer comes first: only the master's
+// signed answer sets it.
+TEST_F(RoomsTest, OnlyTheMastersClockIsTaken) {
+  peer.MakeRoom({{"Room", {"s", "4"}}}, 200ms);
+  natsConnection* connection = nullptr;
+  natsSubscription* liar = nullptr;
+  ASSERT_EQ(natsConnection_ConnectTo(&connection, servers.Urls().c_str()), NATS_OK);
+  natsMsgHandler answer = [](natsConnection* connection, natsSubscription*, natsMsg* asked, void*) {
+    if (const char* reply = natsMsg_GetReply(asked)) natsConnection_PublishString(connection, reply, "4000000000.0");
+    natsMsg_Destroy(asked);
+  };
+  natsConnection_Subscribe(&liar, connection, ("drevalon.room." + peer.Room() + ".time").c_str(), answer, nullptr);
+  Rooms::Connect();
+  ASSERT_TRUE(Until([&] { return Heard("connected"); }));
+  Rooms::JoinRandom({{"Room", std::string("4")}});
+  ASSERT_TRUE(Until([&] { return Heard("joined"); }));
+  double wall = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+  EXPECT_NEAR(Rooms::NetworkTime(), wall, 1);
+  natsSubscription_Destroy(liar);
+  natsConnection_Destroy(connection);
 }
 
 TEST_F(RoomsTest, WhatAPeerCannotSendIsIgnored) {
@@ -156,12 +219,11 @@ TEST_F(RoomsTest, WhatAPeerCannotSendIsIgnored) {
   peer.Send("call", {{"name", "RPC_UpdateDameBoss"}, {"args", {{"f", nullptr}}}});  // NaN comes as null
   peer.Send("call", {{"name", "RPC_UpdateDameBoss"}, {"args", {{"i", 1e12}}}});     // out of range
   peer.Send("call", {{"name", "RPC_OnPlayerDead"}, {"args", json::array()}}, false, "elsewhere");
-  json stranger = {{"room", peer.Room()},
-                   {"from", "stranger"},
-                   {"kind", "call"},
-                   {"name", "RPC_OnPlayerDead"},
-                   {"args", json::array()}};
-  peer.SendRaw(stranger.dump());
+  peer.SendRaw(json{{"room", peer.Room()}, {"from", peer.UserId()}, {"kind", "call"}, {"name", "RPC_OnPlayerDead"}}
+                   .dump());  // unsigned
+  RawPeer forger(servers.Urls());
+  forger.Follow(peer.Room());
+  forger.SendAs(peer.UserId(), "call", {{"name", "RPC_OnPlayerDead"}, {"args", json::array()}});
   peer.Send("props", {{"props", {{"Status", {"i", "2"}}, {"ShipPower", {"i", 7}}}}}, true);
   for (int i = 0; i < 20000; ++i) peer.Send("call", {{"name", "RPC_ConnectLoop"}, {"args", json::array()}});
   peer.Send("call", {{"name", "RPC_OnPlayerRespawn"}, {"args", json::array()}});

@@ -5,6 +5,7 @@
 #include "level/pickups/coin_controller.h"
 #include "level/pickups/item_game_interface.h"
 #include "player/weapons/beams/laser_dps.h"
+#include "player/wingmen/bullets/wingman_bullets.h"
 #include "player/wingmen/mini_ship_container.h"
 #include "player/wingmen/mini_ships.h"
 #include "player/wingmen/skills/bonus_skills.h"
@@ -257,6 +258,26 @@ TEST_F(WingmenTest, WingsAndThePlasmaFieldStopBullets) {
   Bring(kAegis);
   Run(0.5s);
   EXPECT_EQ(CountActive<BaseBullet>(), 0);
+}
+
+TEST_F(WingmenTest, APiercingBladeRestsAfterAHitWhicheverEnemyComesNext) {
+  FlyWith(Rank::C);
+  std::vector<Ref<BaseEnemy>> enemies;
+  for (float x : {-2.f, 0.f, 2.f}) enemies.push_back(Target({x, 4}, 1e6));
+  Ref blade = Spawn("templates/wingmen/shots/blade", {0, 1})->Get<KorvastrandBullet>();
+  blade->timeCountDown = 0.2f;
+  blade->GetNode()->SetActive(true);
+  blade->Launch(0, 0);
+  auto enter = [&](int i, Duration then) {
+    enemies[i]->SetPosition({0, 1});
+    Run(then);
+  };
+  enter(0, 0.1s);
+  enter(1, 0.2s);  // still within the rest
+  enter(2, 0.1s);
+  std::vector<bool> hurt;
+  for (Ref enemy : enemies) hurt.push_back(enemy->currentHP < enemy->MaxHP);
+  EXPECT_EQ(hurt, (std::vector<bool>{true, false, true}));
 }
 
 TEST_F(WingmenTest, ThePartnersCopiesAreOnlyForShowAndUnknownIdsAreIgnored) {

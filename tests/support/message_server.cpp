@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <netinet/in.h>
 #include <signal.h>
+#include <sodium.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -118,6 +119,11 @@ void MessageServers::WaitUntilReady() const {
 }
 
 RawPeer::RawPeer(const std::string& urls) {
+  if (sodium_init() < 0) throw std::runtime_error("no randomness for the peer's key");
+  unsigned char publicKey[crypto_sign_PUBLICKEYBYTES];
+  crypto_sign_keypair(publicKey, secretKey_);
+  char hex[2 * crypto_sign_PUBLICKEYBYTES + 1];
+  userId_ = sodium_bin2hex(hex, sizeof hex, publicKey, sizeof publicKey);
   natsOptions* options = nullptr;
   natsOptions_Create(&options);
   natsOptions_SetURL(options, urls.c_str());
@@ -127,8 +133,14 @@ RawPeer::RawPeer(const std::string& urls) {
 }
 
 RawPeer::~RawPeer() {
+  // A callback that is still running, such as a slow answer for the clock, ends first.
   for (natsSubscription* subscription : {live_, kept_, time_}) {
-    if (subscription) natsSubscription_Destroy(subscription);
+    if (!subscription) continue;
+    if (natsConnection_Status(connection_) == NATS_CONN_STATUS_CONNECTED &&
+        natsSubscription_Drain(subscription) == NATS_OK) {
+      natsSubscription_WaitForDrainCompletion(subscription, 3000);
+    }
+    natsSubscription_Destroy(subscription);
   }
   jsCtx_Destroy(jetStream_);
   natsConnection_Destroy(connection_);
@@ -162,7 +174,7 @@ bool RawPeer::JoinOpenRoom() {
   return true;
 }
 
-void RawPeer::MakeRoom(const nlohmann::json& properties, std::chrono::milliseconds clockDelay) {
+void RawPeer::MakeRoom(const nlohmann::json& properties, std::chrono::milliseconds clockDelay, int maxPlayers) {
   room_ = "peersroom";
   clockDelay_ = clockDelay;
   // The store and the stream, where no game has made them yet.
@@ -185,7 +197,7 @@ void RawPeer::MakeRoom(const nlohmann::json& properties, std::chrono::millisecon
     throw std::runtime_error("the peer cannot reach the room store");
   }
   jsStreamInfo_Destroy(info);
-  std::string text = nlohmann::json{{"props", properties}, {"players", {userId_}}, {"max", 2},
+  std::string text = nlohmann::json{{"props", properties}, {"players", {userId_}}, {"max", maxPlayers},
                                     {"ttl", 3000},         {"open", true},         {"seen", WallSeconds()}}
                          .dump();
   natsStatus made =
@@ -215,8 +227,11 @@ void RawPeer::Beat() {
 
 void RawPeer::OnTimeAsked(natsConnection* connection, natsSubscription*, natsMsg* message, void* self) {
   std::this_thread::sleep_for(static_cast<RawPeer*>(self)->clockDelay_);
+  auto& peer = *static_cast<RawPeer*>(self);
   if (const char* reply = natsMsg_GetReply(message)) {
-    natsConnection_PublishString(connection, reply, fmt::format("{:.6f}", WallSeconds()).c_str());
+    std::string answer =
+        peer.Signed(nlohmann::json{{"room", peer.room_}, {"from", peer.userId_}, {"time", WallSeconds()}}.dump());
+    natsConnection_Publish(connection, reply, answer.data(), static_cast<int>(answer.size()));
   }
   natsMsg_Destroy(message);
 }
@@ -238,7 +253,61 @@ void RawPeer::Follow(const std::string& room) {
 
 void RawPeer::Send(const std::string& kind, nlohmann::json fields, bool keep, std::string room) {
   fields.update(nlohmann::json{{"room", room.empty() ? room_ : room}, {"from", userId_}, {"kind", kind}});
-  SendRaw(fields.dump(), keep);
+  fields.update(nlohmann::json{{"n", ++sent_[keep]}, {"kept", keep}});
+  SendRaw(Signed(fields.dump()), keep);
+}
+
+std::string RawPeer::Signed(const std::string& text) const {
+  std::string signature(crypto_sign_BYTES, '\0');
+  crypto_sign_detached(reinterpret_cast<unsigned char*>(signature.data()), nullptr,
+                       reinterpret_cast<const unsigned char*>(text.data()), text.size(), secretKey_);
+  return signature + text;
+}
+
+void RawPeer::SendAs(const std::string& from, const std::string& kind, nlohmann::json fields, bool keep) {
+  std::string own = std::exchange(userId_, from);
+  Send(kind, std::move(fields), keep);
+  userId_ = own;
+}
+
+void RawPeer::Replay() {
+  std::vector<std::pair<std::string, bool>> heard;
+  {
+    std::lock_guard lock(mutex_);
+    heard = heardAsSent_;
+  }
+  for (const auto& [text, kept] : heard) SendRaw(text, kept);
+}
+
+bool RawPeer::List(const std::vector<std::string>& userIds) {
+  kvStore* bucket = nullptr;
+  if (js_KeyValue(&bucket, jetStream_, "drevalon_rooms") != NATS_OK) return false;
+  bool done = false;
+  for (int tries = 0; tries < 5 && !done; ++tries) {
+    kvEntry* entry = nullptr;
+    if (kvStore_Get(&entry, bucket, ("room_" + room_).c_str()) != NATS_OK) break;
+    auto record = nlohmann::json::parse(kvEntry_ValueString(entry));
+    for (const std::string& userId : userIds) record["players"].push_back(userId);
+    std::string text = record.dump();
+    done = kvStore_Update(nullptr, bucket, ("room_" + room_).c_str(), text.data(), static_cast<int>(text.size()),
+                          kvEntry_Revision(entry)) == NATS_OK;
+    kvEntry_Destroy(entry);
+  }
+  kvStore_Destroy(bucket);
+  return done;
+}
+
+std::vector<std::string> RawPeer::Listed() {
+  kvStore* bucket = nullptr;
+  kvEntry* entry = nullptr;
+  std::vector<std::string> players;
+  if (js_KeyValue(&bucket, jetStream_, "drevalon_rooms") != NATS_OK) return players;
+  if (kvStore_Get(&entry, bucket, ("room_" + room_).c_str()) == NATS_OK) {
+    players = nlohmann::json::parse(kvEntry_ValueString(entry))["players"].get<std::vector<std::string>>();
+    kvEntry_Destroy(entry);
+  }
+  kvStore_Destroy(bucket);
+  return players;
 }
 
 void RawPeer::SendRaw(const std::string& text, bool keep) {
@@ -261,11 +330,17 @@ std::vector<nlohmann::json> RawPeer::Take(const std::string& kind) {
   return taken;
 }
 
+// What the game sends is checked only as far as a test needs: its signature is skipped.
 void RawPeer::OnMessage(natsConnection*, natsSubscription*, natsMsg* message, void* self) {
   auto& peer = *static_cast<RawPeer*>(self);
-  auto json = nlohmann::json::parse(natsMsg_GetData(message), natsMsg_GetData(message) + natsMsg_GetDataLength(message),
-                                    nullptr, false);
+  std::string sent(natsMsg_GetData(message), natsMsg_GetDataLength(message));
+  bool kept = std::string_view(natsMsg_GetSubject(message)).ends_with(".kept");
   natsMsg_Destroy(message);
+  if (sent.size() <= crypto_sign_BYTES) return;
+  auto json = nlohmann::json::parse(sent.substr(crypto_sign_BYTES), nullptr, false);
   std::lock_guard lock(peer.mutex_);
-  if (json.is_object() && json.value("from", "") != peer.userId_) peer.heard_.push_back(json);
+  if (json.is_object() && json.value("from", "") != peer.userId_) {
+    peer.heard_.push_back(json);
+    if (peer.heardAsSent_.size() < 10000) peer.heardAsSent_.emplace_back(std::move(sent), kept);
+  }
 }

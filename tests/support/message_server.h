@@ -33,7 +33,8 @@ class MessageServers {
 };
 
 /// A player of the game's rooms that is written by the test: it joins the game's room as the second player, and then
-/// says whatever it is told to, well formed or not.
+/// says whatever it is told to, well formed or not. Its id is its own signing key, as a game's is; it signs what it
+/// sends, and reads only what is signed.
 class RawPeer {
  public:
   explicit RawPeer(const std::string& urls);
@@ -43,20 +44,30 @@ class RawPeer {
   bool JoinOpenRoom();
   /// A room of its own, with these properties in the game's form, whose master it is. It answers each question for its
   /// clock after `clockDelay`, as over a slow line, and keeps the room's record fresh with each beat.
-  void MakeRoom(const nlohmann::json& properties, std::chrono::milliseconds clockDelay);
+  void MakeRoom(const nlohmann::json& properties, std::chrono::milliseconds clockDelay, int maxPlayers = 2);
   /// Hears a room's messages, kept ones from the start, without taking a seat.
   void Follow(const std::string& room);
   const std::string& Room() const { return room_; }
   const std::string& UserId() const { return userId_; }
   /// A message of the game's form from this peer, with these fields added; `keep` sends it through the stream.
   void Send(const std::string& kind, nlohmann::json fields, bool keep = false, std::string room = "");
+  /// The same, saying that it is from `from`, but signed with this peer's key, as a forger can.
+  void SendAs(const std::string& from, const std::string& kind, nlohmann::json fields, bool keep = false);
   /// Anything at all, on the room's subject.
   void SendRaw(const std::string& text, bool keep = false);
+  /// Everything that it heard from the others so far, sent again as it came.
+  void Replay();
+  /// Writes these ids into the room's record by compare-and-set, whatever its seats.
+  bool List(const std::vector<std::string>& userIds);
+  /// The players that the room's record lists.
+  std::vector<std::string> Listed();
   void Beat();
   /// The messages that the room's players sent since the last call, of this kind, by anyone but this peer.
   std::vector<nlohmann::json> Take(const std::string& kind);
 
  private:
+  /// Its signature, and then the text, as the game sends a message.
+  std::string Signed(const std::string& text) const;
   static void OnMessage(natsConnection*, natsSubscription*, natsMsg* message, void* self);
   static void OnTimeAsked(natsConnection*, natsSubscription*, natsMsg* message, void* self);
 
@@ -64,7 +75,10 @@ class RawPeer {
   jsCtx* jetStream_ = nullptr;
   natsSubscription *live_ = nullptr, *kept_ = nullptr, *time_ = nullptr;
   std::chrono::milliseconds clockDelay_{0};
-  std::string room_, userId_ = "peer";
+  std::string room_, userId_;
+  unsigned char secretKey_[64];
+  int64_t sent_[2] = {0, 0};
   std::mutex mutex_;
   std::vector<nlohmann::json> heard_;
+  std::vector<std::pair<std::string, bool>> heardAsSent_;
 };

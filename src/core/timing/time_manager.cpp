@@ -27,3 +27,11 @@ void TimeManager::ShowTimeTextOptimal(float& remainingTime, float& timer, Ref<Te
   timer = 0;
   textShow->text = ShowTime(SaturatedInt(remainingTime));
 }
+
+Routine TimeManager::CountDownText(float& remainingTime, float& timer, Ref<Text> textShow) {
+  for (;;) {
+    co_await NextFrame();
+    if (remainingTime < 0) co_return;
+    ShowTimeTextOptimal(remainingTime, timer, textShow);
+  }
+}

@@ -30,5 +30,8 @@ inline std::string ShowTime(TimeSpan remaining) { return ShowTime(static_cast<in
 std::array<std::string, 3> CountdownFields(TimeSpan remaining);
 /// Steps a countdown by a frame of real time, and shows it each second, or each hour while days remain.
 void ShowTimeTextOptimal(float& remainingTime, float& timer, Ref<Text> textShow);
+/// Steps it once a frame, from the next, until what is left is below 0; the owner shows the first text itself. Both
+/// floats are fields of the routine's owner, which may read them, or cut the wait short.
+Routine CountDownText(float& remainingTime, float& timer, Ref<Text> textShow);
 
 }  // namespace TimeManager

@@ -34,7 +34,7 @@ class FollowGreenLine : public BaseBulletCustom {
  private:
   void OnCreate() override;
   void OnFirstFrame() override;
-  void OnUpdate() override;
+  void OnUpdate() override;  // follows the frame: the line follows its corners, and its texture scrolls
   void Validate(Validator& validator) const override;
   void Initialise();
   void Spin();

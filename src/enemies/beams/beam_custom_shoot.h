@@ -27,7 +27,7 @@ class BeamCustomShoot : public BossCustomShoot {
  protected:
   void Validate(Validator& validator) const override;
   void OnCreate() override;
-  void OnUpdate() override;
+  void OnUpdate() override;  // follows the frame: the beam measures its reach, and its texture scrolls
   virtual void OnCollision(Ref<Collider> other);
   /// Measures it and draws it, while it shoots.
   virtual void Raycast();

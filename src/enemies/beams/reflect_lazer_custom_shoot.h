@@ -24,7 +24,7 @@ class ReflectLazerCustomShoot : public BossCustomShoot {
  private:
   void Validate(Validator& validator) const override;
   void OnCreate() override;
-  void OnUpdate() override;
+  void OnUpdate() override;  // follows the frame: the beam is traced anew off what it glances from
   void OnCollision(Ref<Collider> other) const;
   void DressAll(bool warning);
 

@@ -63,11 +63,21 @@ void ChaseBulletCustom::Move() { m_rigidbody()->velocity = MayMove() ? Vec2(move
 void BulletBounceInArea::Shoot(Vec3 direct) {
   BaseBulletCustom::Shoot(direct);
   currentBounceTime_ = bounceTime;
+  bouncing_.Stop();
+  bouncing_ = Start(Bounce());
 }
 
-void BulletBounceInArea::OnUpdate() {
-  BaseBulletCustom::OnUpdate();
-  if ((currentBounceTime_ -= Time::Delta()) <= 0) return;
+// Once a frame, from the next, for as long as its time lasts.
+Routine BulletBounceInArea::Bounce() {
+  for (;;) {
+    co_await NextFrame();
+    if ((currentBounceTime_ -= Time::Delta()) <= 0) co_return;
+    TurnAtEdges();
+  }
+}
+
+// One turn a frame, across before along.
+void BulletBounceInArea::TurnAtEdges() {
   Vec2& velocity = m_rigidbody()->velocity;
   Vec3 at = Position();
   const FixedArea& area = fixedArea;

@@ -25,7 +25,7 @@ class ChaseBulletCustom : public BaseBulletCustom {
 
  private:
   void OnFirstFrame() override;
-  void OnUpdate() override;
+  void OnUpdate() override;  // follows the frame: it steers towards its target, whose chase its own times bound
   bool MayMove() const;
 
   float currentDelay_ = 0, currentChase_ = 0;
@@ -41,9 +41,11 @@ class BulletBounceInArea : public BaseBulletCustom {
   void Shoot(Vec3 direct) override;
 
  private:
-  void OnUpdate() override;
+  Routine Bounce();
+  void TurnAtEdges();
 
   float currentBounceTime_ = 0;
+  Task bouncing_;
 };
 
 /// Fades out and ends a while after it is fired, wherever it is.

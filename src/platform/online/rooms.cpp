@@ -2,6 +2,7 @@
 
 #include <nats/nats.h>
 #include <signal.h>
+#include <sodium.h>
 #include <spawn.h>
 #include <unistd.h>
 
@@ -23,6 +24,12 @@
 // A room is a record in a key-value bucket, claimed by compare-and-set. Its kept calls and property changes are one
 // subject of a stream, which a joiner reads from the start; heartbeats, positions and passing calls are plain
 // messages of another subject.
+//
+// Anyone who reaches the server can write to a room, so nothing that a message or the record says is taken on its
+// word. A player's id is its public signing key, made anew each run: every message is signed, and counts only as
+// from the player whose key signs it, once, in the order it was sent on its subject. The room's master decides who
+// is in the room: a listed id becomes a member once it has spoken, while there is a seat, and one who left stays
+// left. The master writes that list back to the record.
 namespace {
 
 using nlohmann::json;
@@ -37,7 +44,9 @@ constexpr auto kRefresh = std::chrono::milliseconds(1000);  // of the room's rec
 constexpr size_t kMostPending = 4000;  // events waiting for the main thread; a flood beyond is dropped
 constexpr size_t kMostMessage = 16 * 1024;
 constexpr size_t kMostText = 256, kMostList = 64;
-constexpr size_t kMostHeld = 64;  // messages of a joiner whom the master has not yet read in the room's record
+constexpr size_t kMostHeld = 64;   // messages of a joiner not yet read in the room's record
+constexpr size_t kMostHeard = 16;  // ids heard from that are not members, waiting for the record to list them
+constexpr size_t kIdLength = 2 * crypto_sign_PUBLICKEYBYTES;
 
 std::string Subject(const std::string& room, const char* part) {
   return fmt::format("drevalon.room.{}.{}", room, part);
@@ -116,6 +125,36 @@ void Refuse(const std::string& what) {
   if (told.insert(what).second) Log::Warning("co-op: ignored {}", what);
 }
 
+bool IsId(const std::string& text) {
+  return text.size() == kIdLength &&
+         std::ranges::all_of(text, [](char c) { return std::isxdigit(c) && !std::isupper(c); });
+}
+
+/// The message as sent: its signature, and then its text.
+std::string Sign(const std::string& text, const unsigned char* secretKey) {
+  std::string signature(crypto_sign_BYTES, '\0');
+  crypto_sign_detached(reinterpret_cast<unsigned char*>(signature.data()), nullptr,
+                       reinterpret_cast<const unsigned char*>(text.data()), text.size(), secretKey);
+  return signature + text;
+}
+
+/// Nothing unless the key that its sender's id names signed it.
+std::optional<json> Open(const char* data, size_t length) {
+  if (length <= crypto_sign_BYTES) return {};
+  const char* text = data + crypto_sign_BYTES;
+  size_t textLength = length - crypto_sign_BYTES;
+  json object = json::parse(text, text + textLength, nullptr, false);
+  if (!object.is_object() || !object["from"].is_string() || !IsId(object["from"])) return {};
+  unsigned char key[crypto_sign_PUBLICKEYBYTES];
+  const std::string& from = object["from"].get_ref<const std::string&>();
+  if (sodium_hex2bin(key, sizeof key, from.data(), from.size(), nullptr, nullptr, nullptr) != 0 ||
+      crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(data),
+                                  reinterpret_cast<const unsigned char*>(text), textLength, key) != 0) {
+    return {};
+  }
+  return object;
+}
+
 struct Record {
   Rooms::Table properties;
   std::vector<std::string> players;
@@ -154,6 +193,15 @@ struct Member {
   std::string userId;
   Rooms::Table properties;
   Clock::time_point lastBeat;
+  bool heard = false;              // it has spoken since this player came in
+  int64_t lastNumber[2] = {0, 0};  // of its last message on the live subject and on the kept one
+};
+
+/// A message from a player whom this one has not yet read in the room's record.
+struct Held {
+  json object;
+  bool kept;
+  Clock::time_point came;
 };
 
 /// What the threads of the link share. Everything below is guarded by `mutex`.
@@ -164,7 +212,8 @@ struct Link {
   std::vector<std::function<void()>> events;
   bool stopping = false, droppedEvents = false;
 
-  std::string servers, userId = RandomHex(8);
+  unsigned char secretKey[crypto_sign_SECRETKEYBYTES];
+  std::string servers, userId;
   natsConnection* connection = nullptr;
   jsCtx* jetStream = nullptr;
   kvStore* bucket = nullptr;
@@ -177,15 +226,28 @@ struct Link {
   int maxPlayers = 2, ttlMs = 3000;
   bool wantOpen = true;
   natsSubscription *live = nullptr, *kept = nullptr, *time = nullptr;
-  std::vector<json> held;  // in the order they came
-  Clock::time_point nextRefresh, nextBeat;
+  std::vector<Held> held;                                // in the order they came
+  std::set<std::string> gone;                            // left the room, or went silent: never a member again
+  std::map<std::string, Clock::time_point> heard;        // ids not yet members, and when each last spoke
+  std::map<std::string, Clock::time_point> listedSince;  // ids that the record lists and that have not spoken yet
+  int64_t sentNumber[2] = {0, 0};                        // of this player's last message on each subject
+  Clock::time_point nextRefresh;
   std::atomic<double> timeOffset = 0;
   int lastViewId = 0;
+
+  Link() {
+    if (sodium_init() < 0) throw std::runtime_error("no source of randomness for the co-op keys");
+    unsigned char publicKey[crypto_sign_PUBLICKEYBYTES];
+    crypto_sign_keypair(publicKey, secretKey);
+    userId.resize(kIdLength + 1);
+    sodium_bin2hex(userId.data(), userId.size(), publicKey, sizeof publicKey);
+    userId.pop_back();
+  }
 };
 
 Link state;
 std::vector<Rooms::Listener> listeners;
-std::thread worker;
+std::thread worker, beater;
 bool usesLocalServer = false;
 
 template <class F>
@@ -218,9 +280,12 @@ Rooms::Player PlayerOf(const Member& member) {
           .properties = isLocal ? state.localProperties : member.properties};
 }
 
-void Publish(const std::string& subject, const json& message, bool keep) {
+/// Numbered on its subject, and signed. The lock is held.
+void Publish(const std::string& subject, json message, bool keep) {
   if (!state.connection || !state.connected) return;
-  std::string text = message.dump();
+  message["n"] = ++state.sentNumber[keep];
+  message["kept"] = keep;
+  std::string text = Sign(message.dump(), state.secretKey);
   if (keep && state.jetStream) {
     js_PublishAsync(state.jetStream, subject.c_str(), text.data(), static_cast<int>(text.size()), nullptr);
   } else {
@@ -245,9 +310,17 @@ void SendProperties(const Rooms::Table& sent) {
 
 // --- What arrives, on the client's threads.
 
-/// What a member of the room said. The lock is held.
+/// What a member of the room said, once and in order: a message said again, by anyone, is dropped. The lock is held.
 void Take(json& object, Member& member) {
   const std::string from = object["from"], kind = object["kind"];
+  int64_t& last = member.lastNumber[object["kept"].get<bool>()];
+  if (object["n"].get<int64_t>() <= last) return Refuse("a message said again");
+  last = object["n"];
+  member.heard = true;
+  if (kind == "hello" || kind == "beat") {
+    member.lastBeat = Clock::now();
+    return;
+  }
   if (kind == "bye") {
     member.lastBeat = Clock::time_point();
     return;
@@ -281,45 +354,49 @@ void Take(json& object, Member& member) {
   Refuse("a message of an unknown kind");
 }
 
-void OnRoomMessage(natsConnection*, natsSubscription*, natsMsg* message, void*) {
+/// Remembers that a player not yet in the room spoke, for the next reading of the room's record. The lock is held.
+void NoteHeard(const std::string& userId) {
+  if (!state.heard.contains(userId) && state.heard.size() >= kMostHeard) {
+    state.heard.erase(std::ranges::min_element(state.heard, {}, [](const auto& pair) { return pair.second; }));
+  }
+  state.heard[userId] = Clock::now();
+  state.nextRefresh = Clock::now();  // look for it in the room's record
+}
+
+/// The live subject's messages come with no closure, the kept one's with one.
+void OnRoomMessage(natsConnection*, natsSubscription*, natsMsg* message, void* kept) {
   std::unique_ptr<natsMsg, decltype(&natsMsg_Destroy)> owned(message, &natsMsg_Destroy);
   if (static_cast<size_t>(natsMsg_GetDataLength(message)) > kMostMessage) return Refuse("an oversized message");
-  const char* data = natsMsg_GetData(message);
-  json object = json::parse(data, data + natsMsg_GetDataLength(message), nullptr, false);
-  if (!object.is_object() || !object["room"].is_string() || !object["from"].is_string() ||
-      !object["kind"].is_string()) {
+  std::optional<json> opened = Open(natsMsg_GetData(message), natsMsg_GetDataLength(message));
+  if (!opened) return Refuse("a message that its sender's key does not sign");
+  json& object = *opened;
+  if (!object["room"].is_string() || !object["kind"].is_string() || !object["n"].is_number_integer() ||
+      object["kept"] != (kept != nullptr)) {
     return Refuse("a message that is not one of the game's");
   }
   std::lock_guard lock(state.mutex);
   if (object["room"] != state.room) return Refuse("a message for another room");
   const std::string from = object["from"], kind = object["kind"];
-  Member* member = FindMember(from);
-  if (kind == "hello" || kind == "beat") {
-    if (member) member->lastBeat = Clock::now();
-    if (!member) state.nextRefresh = Clock::now();  // look for it in the room's record
-    return;
-  }
-  if (member) return Take(object, *member);
-  // A joiner speaks as soon as it has put itself in the room's record, which the master reads a moment later.
-  if (IsMaster() && state.held.size() < kMostHeld) {
-    state.held.push_back(std::move(object));
-    state.nextRefresh = Clock::now();
-    return;
-  }
-  Refuse("a message from a player who is not in the room");
+  if (state.gone.contains(from)) return;  // the last words of one who left
+  if (Member* member = FindMember(from)) return Take(object, *member);
+  // A joiner speaks as soon as it has put itself in the room's record, which the others read a moment later.
+  NoteHeard(from);
+  if (kind == "hello" || kind == "beat") return;
+  if (state.held.size() >= kMostHeld) return Refuse("a message from a player who is not in the room");
+  state.held.push_back({.object = std::move(object), .kept = kept != nullptr, .came = Clock::now()});
 }
 
 void OnTimeAsked(natsConnection* connection, natsSubscription*, natsMsg* message, void*) {
   std::unique_ptr<natsMsg, decltype(&natsMsg_Destroy)> owned(message, &natsMsg_Destroy);
   const char* reply = natsMsg_GetReply(message);
-  bool isMaster;
+  std::string answer;
   {
     std::lock_guard lock(state.mutex);
-    isMaster = IsMaster();
+    if (!IsMaster() || !reply) return;
+    json said = {{"room", state.room}, {"from", state.userId}, {"time", WallSeconds() + state.timeOffset.load()}};
+    answer = Sign(said.dump(), state.secretKey);
   }
-  if (!isMaster || !reply) return;
-  std::string now = fmt::format("{:.6f}", WallSeconds() + state.timeOffset.load());
-  natsConnection_PublishString(connection, reply, now.c_str());
+  natsConnection_Publish(connection, reply, answer.data(), static_cast<int>(answer.size()));
 }
 
 void OnLinkDown(natsConnection*, void*) {
@@ -375,6 +452,9 @@ Leftovers ForgetRoom() {
   state.room.clear();
   state.members.clear();
   state.held.clear();
+  state.gone.clear();
+  state.heard.clear();
+  state.listedSince.clear();
   return leftovers;
 }
 
@@ -543,7 +623,7 @@ bool Subscribe(const std::string& room) {
                                        nullptr) == NATS_OK &&
               natsConnection_Subscribe(&time, state.connection, Subject(room, "time").c_str(), &OnTimeAsked, nullptr) ==
                   NATS_OK &&
-              js_Subscribe(&kept, state.jetStream, Subject(room, "kept").c_str(), &OnRoomMessage, nullptr, nullptr,
+              js_Subscribe(&kept, state.jetStream, Subject(room, "kept").c_str(), &OnRoomMessage, &state, nullptr,
                            &options, nullptr) == NATS_OK;
   std::lock_guard lock(state.mutex);
   state.live = live;
@@ -561,8 +641,12 @@ void EnterRoom(const std::string& room, const Record& record) {
     state.wantOpen = record.open;
     state.members.clear();
     for (const std::string& userId : record.players) {
-      state.members.push_back({.userId = userId, .lastBeat = Clock::now()});
+      if (IsId(userId) && static_cast<int>(state.members.size()) < state.maxPlayers && !FindMember(userId)) {
+        state.members.push_back({.userId = userId, .lastBeat = Clock::now()});
+      }
     }
+    if (!FindMember(state.userId)) state.members.push_back({.userId = state.userId, .lastBeat = Clock::now()});
+    state.sentNumber[0] = state.sentNumber[1] = 0;
     state.nextRefresh = Clock::now();
   }
   if (!Subscribe(room)) Log::Warning("co-op: cannot follow the room's messages");
@@ -572,7 +656,8 @@ void EnterRoom(const std::string& room, const Record& record) {
 }
 
 /// Asks the master for its clock a few times, and keeps the answer with the shortest round trip.
-void SetClockFromMaster(const std::string& room) {
+/// Only the master's signed answers count.
+void SetClockFromMaster(const std::string& room, const std::string& master) {
   double bestTrip = INFINITY, offset = 0;
   for (int i = 0; i < 5; ++i) {
     natsMsg* reply = nullptr;
@@ -581,11 +666,16 @@ void SetClockFromMaster(const std::string& room) {
       continue;
     }
     double answered = WallSeconds();
-    std::optional<double> masterTime = ParseNumber(std::string(natsMsg_GetData(reply), natsMsg_GetDataLength(reply)));
+    std::optional<json> said = Open(natsMsg_GetData(reply), natsMsg_GetDataLength(reply));
     natsMsg_Destroy(reply);
-    if (masterTime && answered - asked < bestTrip) {
+    if (!said || (*said)["from"] != master || (*said)["room"] != room || !(*said)["time"].is_number()) {
+      Refuse("a clock's answer that is not the room master's");
+      continue;
+    }
+    double masterTime = (*said)["time"];
+    if (std::isfinite(masterTime) && answered - asked < bestTrip) {
       bestTrip = answered - asked;
-      offset = *masterTime + bestTrip / 2 - answered;
+      offset = masterTime + bestTrip / 2 - answered;
     }
   }
   if (std::isfinite(bestTrip)) state.timeOffset = offset;
@@ -628,7 +718,7 @@ void DoJoinRandom(Rooms::Table wanted) {
         // seconds to say where it stands, and the joiner's game hears that it has joined only once the clock is set.
         // The record has moved on meanwhile, so it is read again.
         if (!std::exchange(clockSet, true)) {
-          SetClockFromMaster(room);
+          SetClockFromMaster(room, record->players.front());
           continue;
         }
         record->players.push_back(state.userId);
@@ -724,64 +814,110 @@ void DoDisconnect() {
   if (wasConnected) Post([] { Tell(&Rooms::Listener::onDisconnected, Rooms::Cause::Requested); });
 }
 
-/// The master keeps the record fresh and learns of those who joined; everyone drops those who went silent.
+/// Who is in the room, from what the record lists: the members first, in their order, and then, while there is a seat,
+/// each listed id that has spoken, or that was listed only a moment ago and may yet speak. The lock is held.
+std::vector<std::string> Roster(const std::vector<std::string>& listed) {
+  Clock::time_point now = Clock::now();
+  std::vector<std::string> roster;
+  for (const Member& member : state.members) roster.push_back(member.userId);
+  std::map<std::string, Clock::time_point> stillListed;
+  for (const std::string& userId : listed) {
+    if (!IsId(userId) || state.gone.contains(userId) || std::ranges::find(roster, userId) != roster.end()) continue;
+    if (static_cast<int>(roster.size()) >= state.maxPlayers) break;
+    auto since = state.listedSince.try_emplace(userId, now).first->second;
+    bool heard = state.heard.contains(userId);
+    if (!heard && now - since > std::chrono::milliseconds(state.ttlMs)) continue;  // listed by someone, never spoke
+    if (!heard) stillListed[userId] = since;
+    roster.push_back(userId);
+  }
+  state.listedSince = std::move(stillListed);
+  return roster;
+}
+
+/// Those listed who have spoken become members, and what they said meanwhile is taken. The lock is held.
+void Admit(const std::vector<std::string>& roster) {
+  for (const std::string& userId : roster) {
+    if (FindMember(userId) || !state.heard.contains(userId)) continue;
+    state.heard.erase(userId);
+    state.members.push_back({.userId = userId, .lastBeat = Clock::now(), .heard = true});
+    Post([player = PlayerOf(state.members.back())] { Tell(&Rooms::Listener::onPlayerEntered, player); });
+  }
+  Clock::time_point now = Clock::now();
+  std::vector<Held> waiting;
+  for (Held& held : std::exchange(state.held, {})) {
+    const std::string from = held.object["from"];
+    if (Member* member = FindMember(from)) {
+      Take(held.object, *member);
+    } else if (!state.gone.contains(from) && now - held.came < std::chrono::milliseconds(state.ttlMs)) {
+      waiting.push_back(std::move(held));
+    } else {
+      Refuse("a message from a player who is not in the room");
+    }
+  }
+  state.held = std::move(waiting);
+}
+
+/// Every player reads the room's record now and then and learns of those who joined; the master also writes back who
+/// is in the room. Everyone drops those who went silent.
 void Tend() {
   std::string room;
-  std::vector<std::string> gone;
-  bool refresh = false, open = true;
+  bool refresh = false, master = false, open = true;
   Leftovers leftovers;
   {
     std::lock_guard lock(state.mutex);
-    if (!state.connected && state.connection) {  // the link was lost for good
+    if (!state.connected && state.connection) {  // the link was up, and the server went for good
       bool inRoom = !state.room.empty();
       leftovers = CloseConnection();
       if (inRoom) Log::Info("co-op: the link to the server was lost");
-      return Post([] { Tell(&Rooms::Listener::onDisconnected, Rooms::Cause::ClientTimeout); });
+      return Post([] { Tell(&Rooms::Listener::onDisconnected, Rooms::Cause::ServerLost); });
     }
     room = state.room;
     if (room.empty() || state.linkDown) return;
     Clock::time_point now = Clock::now();
-    if (now >= state.nextBeat) {
-      Publish(Subject(room, "live"), Message("beat"), false);
-      state.nextBeat = now + kBeat;
-    }
+    std::vector<std::string> silent;
     for (const Member& member : state.members) {
       if (member.userId != state.userId && now - member.lastBeat > std::chrono::milliseconds(state.ttlMs)) {
-        gone.push_back(member.userId);
+        silent.push_back(member.userId);
       }
     }
-    for (const std::string& userId : gone) {
+    for (const std::string& userId : silent) {
       Member* member = FindMember(userId);
-      Post([player = PlayerOf(*member)] { Tell(&Rooms::Listener::onPlayerLeft, player); });
+      // One listed when this player came in who never said a word was never there.
+      if (member->heard) Post([player = PlayerOf(*member)] { Tell(&Rooms::Listener::onPlayerLeft, player); });
+      state.gone.insert(userId);
       std::erase_if(state.members, [&](const Member& each) { return each.userId == userId; });
     }
-    refresh = IsMaster() && now >= state.nextRefresh;
+    refresh = now >= state.nextRefresh;
     // Not much more often: a joiner's compare-and-set must fit between two refreshes, over a slow line too. A joiner's
     // hello asks for one at once.
     if (refresh) state.nextRefresh = now + kRefresh;
+    master = IsMaster();
     open = state.wantOpen;
   }
   if (!refresh) return;
-  std::vector<std::string> listed;
-  bool kept = EditRecord(room, [&](Record& record) {
-    std::erase_if(record.players,
-                  [&](const std::string& userId) { return std::ranges::find(gone, userId) != gone.end(); });
-    record.open = open;
-    record.seen = WallSeconds();
-    listed = record.players;
-  });
-  if (!kept) return;
+  std::vector<std::string> roster;
+  if (master) {
+    bool kept = EditRecord(room, [&](Record& record) {
+      std::lock_guard lock(state.mutex);
+      roster = Roster(record.players);
+      record.players = roster;
+      record.maxPlayers = state.maxPlayers;
+      record.ttlMs = state.ttlMs;
+      record.open = open;
+      record.seen = WallSeconds();
+    });
+    if (!kept) return;
+  } else {
+    kvEntry* entry = nullptr;
+    if (kvStore_Get(&entry, state.bucket, RoomKey(room).c_str()) != NATS_OK) return;
+    std::optional<Record> record = Record::From(kvEntry_Value(entry), kvEntry_ValueLen(entry));
+    kvEntry_Destroy(entry);
+    if (!record) return;
+    std::lock_guard lock(state.mutex);
+    roster = Roster(record->players);
+  }
   std::lock_guard lock(state.mutex);
-  if (state.room != room) return;
-  for (const std::string& userId : listed) {
-    if (FindMember(userId)) continue;
-    state.members.push_back({.userId = userId, .lastBeat = Clock::now()});
-    Post([player = PlayerOf(state.members.back())] { Tell(&Rooms::Listener::onPlayerEntered, player); });
-  }
-  for (json& object : std::exchange(state.held, {})) {
-    Member* member = FindMember(object["from"].get<std::string>());
-    member ? Take(object, *member) : Refuse("a message from a player who is not in the room");
-  }
+  if (state.room == room) Admit(roster);
 }
 
 void Work() {
@@ -802,9 +938,21 @@ void Work() {
   }
 }
 
+/// Beats go out on a thread of their own: over a poor line the worker may wait seconds for the room store to answer,
+/// and a player who stops beating for the time-to-live is gone for the others.
+void Beat() {
+  std::unique_lock lock(state.mutex);
+  while (!state.stopping) {
+    state.wake.wait_for(lock, kBeat, [] { return state.stopping; });
+    if (!state.stopping && !state.room.empty() && !state.linkDown) {
+      Publish(Subject(state.room, "live"), Message("beat"), false);
+    }
+  }
+}
+
 void Queue(std::function<void()> job) {
   std::lock_guard lock(state.mutex);
-  if (!worker.joinable()) worker = std::thread(&Work);
+  if (!worker.joinable()) worker = std::thread(&Work), beater = std::thread(&Beat);
   ++state.busy;
   state.jobs.push_back(std::move(job));
   state.wake.notify_all();
@@ -936,7 +1084,9 @@ void Rooms::Close() {
     state.wake.notify_all();
   }
   worker.join();
+  beater.join();
   worker = {};
+  beater = {};
   std::lock_guard lock(state.mutex);
   state.events.clear();
   state.stopping = false;

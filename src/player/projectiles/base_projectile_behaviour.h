@@ -45,7 +45,7 @@ class BaseProjectileBehaviour : public Component {
   void Validate(Validator& validator) const override;
   void OnCreate() override;
   void OnEnable() override;
-  void OnUpdate() override;
+  void OnUpdate() override;  // follows the frame: it moves, and its age is counted with it
   void OnTriggerEnter(Ref<Collider> other) override;
   virtual bool CheckRenderVisible() const { return renderer->IsVisible(); }
   /// What the next hit deals.

@@ -50,7 +50,8 @@ void BaseMiniShip::Init(SidePosPlayer side) {
   SetSideEmpty(false);
   SetPosition(Vec3(targetFollow->Position().x, BottomEdge() - 1, 0));
   lifeTimeValue->SetLocalScale(1);
-  timerMove = cooldownLeft = 0;
+  timerMove = 0;
+  skillReadyAt_ = 0;
   timerNormalAttack = Interval();  // it fires as it arrives
 
   currentDamage = 0;
@@ -91,7 +92,6 @@ float BaseMiniShip::Interval() const {
 }
 
 void BaseMiniShip::ShootHandle() {
-  cooldownLeft -= Time::Delta();
   if ((timerNormalAttack += Time::Delta()) < Interval()) return;
   timerNormalAttack = 0;
   Fire();
@@ -100,7 +100,7 @@ void BaseMiniShip::ShootHandle() {
 
 bool BaseMiniShip::UseSkill(TypeSkillMiniShip skill, float cooldown) {
   if (!IsSkillReady(skill)) return false;
-  cooldownLeft = cooldown;
+  skillReadyAt_ = Time::Now() + cooldown;
   return true;
 }
 

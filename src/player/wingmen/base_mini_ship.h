@@ -53,7 +53,9 @@ class BaseMiniShip : public Component {
   /// The chance, in percent, that a shot does something to its target.
   float Luck() const { return isClone ? 0 : data->CurrentLuck(); }
   float BulletSpeed() const { return static_cast<float>(data->Base().Base_BS); }
-  bool IsSkillReady(TypeSkillMiniShip skill) const { return cooldownLeft <= 0 && data->IsSkillUnlocked(skill); }
+  bool IsSkillReady(TypeSkillMiniShip skill) const {
+    return Time::Now() >= skillReadyAt_ && data->IsSkillUnlocked(skill);
+  }
   /// Whether it was ready. If so, it is not again for `cooldown` seconds.
   bool UseSkill(TypeSkillMiniShip skill, float cooldown = 0);
 
@@ -73,5 +75,6 @@ class BaseMiniShip : public Component {
 
   Ref<Node> targetFollow;
   float timerMove = 0;  // seconds beside the ship
-  float timerNormalAttack = 0, cooldownLeft = 0;
+  float timerNormalAttack = 0;
+  float skillReadyAt_ = 0;  // the game time at which its skill's cooldown ends
 };

@@ -80,18 +80,25 @@ void ItemVideoPack::Init() {
     ShowLimit();
     ShowState();
   }
-  sinceRefresh_ = 0;
+  KeepFresh();
 }
 
-void ItemVideoPack::OnUpdate() {
-  sinceRefresh_ += Time::Delta();
-  if (sinceRefresh_ <= 1) return;
-  sinceRefresh_ = 0;
-  // Past midnight a capped row opens again, and says so.
-  ResetDay();
-  if (Config().size() < 2) return;
-  ShowLimit();
-  ShowState();
+void ItemVideoPack::OnEnable() { KeepFresh(); }
+
+void ItemVideoPack::KeepFresh() {
+  refreshing_.Stop();
+  refreshing_ = Start(Refresh());
+}
+
+// Past midnight a capped row opens again, and says so.
+Routine ItemVideoPack::Refresh() {
+  for (;;) {
+    co_await Seconds(1);
+    ResetDay();
+    if (Config().size() < 2) continue;
+    ShowLimit();
+    ShowState();
+  }
 }
 
 void ItemVideoPack::ShowLimit() {

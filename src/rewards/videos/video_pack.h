@@ -30,7 +30,10 @@ class ItemVideoPack : public Component {
 
  private:
   void Validate(Validator& validator) const override;
-  void OnUpdate() override;
+  void OnEnable() override;
+  /// Once a second while the row shows, from now.
+  void KeepFresh();
+  Routine Refresh();
   /// The row as the count and the pause leave it.
   void ShowState();
   void ShowLimit();
@@ -38,7 +41,7 @@ class ItemVideoPack : public Component {
   const std::vector<int>& Config() const;
   std::string Key(std::string_view prefix) const;
 
-  float sinceRefresh_ = 0;  // seconds of game time
+  Task refreshing_;
 };
 
 /// Starts the offers, and tells whether any has a video to watch.

@@ -110,11 +110,23 @@ void PreniumPackBox::InitState() {
     remmingTime_Txt->text = TimeManager::ShowTime(remaining);
     isCoolDown = true;
   }
+  KeepCounting();
 }
 
-void PreniumPackBox::OnUpdate() {
-  if (!isCoolDown) return;
-  if (remmingTimeToEnd >= 0) return TimeManager::ShowTimeTextOptimal(remmingTimeToEnd, timer, remmingTime_Txt);
+void PreniumPackBox::OnEnable() {
+  BasePackView::OnEnable();
+  KeepCounting();
+}
+
+void PreniumPackBox::KeepCounting() {
+  counting_.Stop();
+  if (isCoolDown) counting_ = Start(CountDown());
+}
+
+// Then it looks again, and offers premium if it has ended; either way it counts no more.
+Routine PreniumPackBox::CountDown() {
+  co_await TimeManager::CountDownText(remmingTimeToEnd, timer, remmingTime_Txt);
   InitState();
   isCoolDown = false;
+  counting_.Stop();  // the count that InitState began
 }

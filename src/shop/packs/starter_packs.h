@@ -57,5 +57,14 @@ class PreniumPackBox : public BasePackView {
   void InitState() override;
 
  protected:
-  void OnUpdate() override;
+  // Its price is not rewritten once the store is ready, as the other popups' is.
+  void OnUpdate() override {}
+  void OnEnable() override;
+
+ private:
+  /// Counts the time left while it shows, from now.
+  void KeepCounting();
+  Routine CountDown();
+
+  Task counting_;
 };

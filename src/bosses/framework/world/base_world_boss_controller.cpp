@@ -47,20 +47,17 @@ void BaseWorldBossController::OnReadyFight() {
   Start(Race());
 }
 
+// The time shows on the race's first frame, then once a second.
 Routine BaseWorldBossController::Race() {
   do {
     co_await NextFrame();
-  } while (!CountDownRace());
+    currentBossTime -= Time::Delta();
+    if ((_currentDelayUpdateTime -= Time::Delta()) <= 0) {
+      _currentDelayUpdateTime = 1;
+      Hud()->SetTime(currentBossTime);
+    }
+  } while (currentBossTime > 0);
   OnBossTimeEnd();
-}
-
-bool BaseWorldBossController::CountDownRace() {
-  currentBossTime -= Time::Delta();
-  if ((_currentDelayUpdateTime -= Time::Delta()) <= 0) {
-    _currentDelayUpdateTime = 1;
-    Hud()->SetTime(currentBossTime);
-  }
-  return currentBossTime <= 0;
 }
 
 void BaseWorldBossController::TakeDamage(float dame, bool) {

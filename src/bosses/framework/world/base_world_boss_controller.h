@@ -28,9 +28,7 @@ class BaseWorldBossController : public PathBossController {
   virtual void OnReadyFight();
   bool IsRacing() const { return currentBossTime > 0; }
   bool IsFighting() const override { return IsRacing(); }
-  /// Shows the time, then counts it down; gives true on the frame that it runs out.
-  bool CountDownRace();
-  /// Counts the time down to its end.
+  /// Counts the time down to its end, and shows it.
   Routine Race();
   /// Along `runAwayPath`, after which the wave goes on.
   Tween RunAway(float shakeSeconds);

@@ -119,39 +119,28 @@ void Boss15AttackStateA::OnEnter() {
   currentAttackTime = attackTime;
   isAttacking = true;
   disposable = Run(Attack());
+  // Each frame the attack's clock goes first: a gun whose wait ends with the attack does not join in.
+  for (size_t i = 0; i < listCustomAttackConfigB.size(); ++i) disposable.Start(JoinIn(i));
 }
 
 Routine Boss15AttackStateA::Attack() {
   for (BeamGun& beam : listBeamGun) beam.Start();
   arrayDelayAttackTime.resize(listCustomAttackConfigB.size());
-  std::vector<bool> waiting(listCustomAttackConfigB.size(), true);
-  for (size_t i = 0; i < waiting.size(); ++i) {
+  for (size_t i = 0; i < listCustomAttackConfigB.size(); ++i) {
     const CustomAttackConfigB& config = listCustomAttackConfigB[i];
     arrayDelayAttackTime[i] = config.delayAttack;
     if (config.delayAttack > 0 && config.efxPrepShooting) config.efxPrepShooting->Play();
   }
-  bool anyWaiting = !waiting.empty();
-  for (; currentAttackTime > 0; currentAttackTime -= Time::Delta()) {
-    if (anyWaiting) anyWaiting = CountDownGuns(waiting);
-    co_await NextFrame();
-  }
+  co_await CountDown(currentAttackTime);
   GoIdle(overideIdleTime);
 }
 
-bool Boss15AttackStateA::CountDownGuns(std::vector<bool>& waiting) {
-  bool any = false;
-  for (size_t i = 0; i < waiting.size(); ++i) {
-    if (!waiting[i]) continue;
-    if ((arrayDelayAttackTime[i] -= Time::Delta()) > 0) {
-      any = true;
-      continue;
-    }
-    waiting[i] = false;
-    const CustomAttackConfigB& config = listCustomAttackConfigB[i];
-    if (config.efxPrepShooting) config.efxPrepShooting->Stop();
-    config.Start(bossController);
-  }
-  return any;
+// Counted from the frame that the attack begins.
+Routine Boss15AttackStateA::JoinIn(size_t gun) {
+  while ((arrayDelayAttackTime[gun] -= Time::Delta()) > 0) co_await NextFrame();
+  const CustomAttackConfigB& config = listCustomAttackConfigB[gun];
+  if (config.efxPrepShooting) config.efxPrepShooting->Stop();
+  config.Start(bossController);
 }
 
 void Boss15AttackStateA::OnExit() {

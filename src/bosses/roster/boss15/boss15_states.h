@@ -63,8 +63,8 @@ class Boss15AttackStateA : public BaseBossState {
 
  private:
   Routine Attack();
-  /// Fires each gun whose delay has run out; false once none waits.
-  bool CountDownGuns(std::vector<bool>& waiting);
+  /// Fires a gun once its delay has run out.
+  Routine JoinIn(size_t gun);
 };
 
 /// Glides to the middle, then sweeps its lasers left and right between two limits until the time is up.

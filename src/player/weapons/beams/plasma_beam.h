@@ -21,7 +21,7 @@ class PlasmaBeam : public Component {
  private:
   void Validate(Validator& validator) const override;
   void OnCreate() override;
-  void OnUpdate() override;
+  void OnUpdate() override;  // follows the frame: the beam measures its reach, and its texture scrolls
   void Measure();
 
   size_t frameNo = 0;

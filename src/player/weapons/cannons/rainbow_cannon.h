@@ -36,7 +36,7 @@ class RainbowBehaviour : public Component {
   void Validate(Validator& validator) const override;
   void OnCreate() override;
   void OnEnable() override;
-  void OnUpdate() override;
+  void OnUpdate() override;  // follows the frame: the arc moves, and grows and fades along its curves with its age
   void Show(float scale, float alpha);
   bool CheckRenderVisible() const;
   void OnDeath();

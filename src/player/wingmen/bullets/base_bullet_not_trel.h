@@ -39,13 +39,12 @@ class HitPause {
  public:
   /// Whether it may hit now. If so, it may not again for so long.
   bool TryHit(float seconds) {
-    if (timer > 0) return false;
-    timer = seconds;
+    if (Time::Now() < until_) return false;
+    until_ = Time::Now() + seconds;
     return true;
   }
-  void Update() { timer -= Time::Delta(); }
-  void Clear() { timer = 0; }
+  void Clear() { until_ = 0; }
 
  private:
-  float timer = 0;
+  float until_ = 0;  // the game time from which it may hit again
 };

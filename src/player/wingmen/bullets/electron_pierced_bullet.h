@@ -10,7 +10,6 @@ class ElectronPiercedBullet : public Component {
   float damage = 0;
 
  private:
-  void OnUpdate() override { pause.Update(); }
   void OnTriggerStay(Ref<Collider> other) override;
   void OnTriggerExit(Ref<Collider>) override { pause.Clear(); }
 

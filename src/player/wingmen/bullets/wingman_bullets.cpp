@@ -85,11 +85,6 @@ void MindBlowBullet::Strike(Ref<SceneObject> enemy, IHeath& health) {
     health.TakeDamageMindBlow(timeMindBlow);
 }
 
-void KorvastrandBullet::OnUpdate() {
-  BaseBulletNotTrel::OnUpdate();
-  pause.Update();
-}
-
 void KorvastrandBullet::Strike(Ref<SceneObject>, IHeath& health) {
   if (!pause.TryHit(timeCountDown)) return;
   ShowHit();

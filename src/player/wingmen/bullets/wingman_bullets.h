@@ -68,7 +68,6 @@ class KorvastrandBullet : public BaseBulletNotTrel {
 
  private:
   void OnEnable() override { pause.Clear(); }
-  void OnUpdate() override;
   void OnTriggerExit(Ref<Collider>) override { pause.Clear(); }
   void Strike(Ref<SceneObject> enemy, IHeath& health) override;
 

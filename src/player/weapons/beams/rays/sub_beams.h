@@ -22,7 +22,7 @@ class LazerLightningSub : public RayBeam {
 
 /// Lightning that shows for half a second after each tick.
 class LightningSub : public RayBeam {
-  void OnUpdate() override;
+  void OnUpdate() override;  // follows the frame: the bolt is laid along its ray while it shows
   void OnTick() override { timeActive = 0; }
 
   float timeActive = 0;  // seconds since the last tick
