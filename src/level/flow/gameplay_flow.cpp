@@ -1,7 +1,6 @@
 // What happens while a level runs: kills, pickups, deaths, and how it ends.
 #include "coop/coop_data.h"
 #include "coop/coop_rpc.h"
-#include "core/audio/music_manager.h"
 #include "core/developer/developer_tools.h"
 #include "core/events/home_messages.h"
 #include "core/helpers/helper.h"
