@@ -3,11 +3,11 @@
 #include <set>
 
 #include "core/events/event_dispatcher.h"
+#include "core/events/home_messages.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
-#include "core/events/home_messages.h"
 #include "menus/quests/quest.h"
 #include "services/analytics.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/constants/string_helper.h"
 #include "core/events/event_dispatcher.h"
+#include "core/events/game_event.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
@@ -12,7 +13,6 @@
 #include "data/ships/mini_ship_data.h"
 #include "data/ships/shop_data.h"
 #include "data/user_profile.h"
-#include "core/events/game_event.h"
 #include "menus/home/home_scene.h"
 #include "menus/home/main_home_controller.h"
 #include "menus/home/tab_view.h"

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/events/game_event.h"
 #include "core/patterns/simple_pool.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
 #include "enemies/base_enemy.h"
 #include "enemies/enemy_database.h"
 #include "firing_range.h"
-#include "core/events/game_event.h"
 #include "player/ship/main_character_controller.h"
 #include "player/ship/player_container.h"
 

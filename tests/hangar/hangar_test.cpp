@@ -1,3 +1,4 @@
+#include "core/events/game_event.h"
 #include "core/root/game_utils.h"
 #include "core/text/localization.h"
 #include "data/data_contants.h"
@@ -5,7 +6,6 @@
 #include "data/pellwick_data_manager.h"
 #include "hangar/pages/ship_page.h"
 #include "hangar/shop_controller.h"
-#include "core/events/game_event.h"
 #include "rewards/vip/vip_controller.h"
 #include "shop/inapp_controller.h"
 #include "shop/offers/slot_sale.h"

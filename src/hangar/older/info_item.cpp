@@ -1,6 +1,7 @@
 #include "hangar/older/info_item.h"
 
 #include "core/audio/music_manager.h"
+#include "core/events/home_messages.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
@@ -8,7 +9,6 @@
 #include "core/store/prefs_x.h"
 #include "core/text/localization.h"
 #include "data/user_profile.h"
-#include "core/events/home_messages.h"
 #include "player/weapons/weapon.h"
 
 ASSET(Skill, Asset, skill_name, description, icon, price, quickUpgrade, timeUpgrade);

@@ -1,5 +1,7 @@
 #include "hangar/older/sale_panels.h"
 
+#include "core/events/game_event.h"
+#include "core/events/home_messages.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
@@ -8,8 +10,6 @@
 #include "data/data_manager.h"
 #include "data/user_profile.h"
 #include "hangar/older/infinity_item_interface.h"
-#include "core/events/game_event.h"
-#include "core/events/home_messages.h"
 #include "shop/inapp_controller.h"
 
 COMPONENT(IAPJumpMainPanel, Component);

@@ -1,6 +1,7 @@
 #include "hangar/older/shop_scene_manager.h"
 
 #include "core/audio/music_manager.h"
+#include "core/events/game_event.h"
 #include "core/patterns/simple_pool.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
@@ -12,7 +13,6 @@
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
 #include "hangar/older/sale_panels.h"
-#include "core/events/game_event.h"
 #include "menus/counters/counters.h"
 #include "menus/quests/progress.h"
 #include "menus/quests/quest.h"

@@ -1,10 +1,10 @@
 #include "hangar/pages/ship_page.h"
 
+#include "core/events/game_event.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
 #include "core/text/localization.h"
 #include "data/pellwick_data_manager.h"
-#include "core/events/game_event.h"
 #include "menus/home/tut_controller.h"
 #include "menus/quests/quest.h"
 

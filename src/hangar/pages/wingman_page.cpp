@@ -1,7 +1,7 @@
 #include "hangar/pages/wingman_page.h"
 
-#include "core/root/game_utils.h"
 #include "core/events/game_event.h"
+#include "core/root/game_utils.h"
 #include "menus/quests/quest.h"
 
 COMPONENT(MiniShipSceneView, PlaneView, LuckSkill_Txt, detailTimeLife_Txt, skillView);

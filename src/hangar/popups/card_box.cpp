@@ -1,11 +1,11 @@
 #include "hangar/popups/card_box.h"
 
 #include "core/events/event_dispatcher.h"
+#include "core/events/game_event.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
 #include "core/root/game_utils.h"
 #include "core/text/localization.h"
-#include "core/events/game_event.h"
 
 COMPONENT(CardBox, ShrinkingBox, namePlane_Txt, iconPlane, iconPlaneCard, cardBar, confirm_Btn, canConfirmSprite,
           cannotConfirmSprite);

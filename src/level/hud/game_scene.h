@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/popups/base_scenes.h"
 #include "core/events/game_event.h"
+#include "core/popups/base_scenes.h"
 
 class MiniShipModelData;
 class BossBar;

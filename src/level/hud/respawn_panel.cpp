@@ -1,6 +1,7 @@
 #include "level/hud/respawn_panel.h"
 
 #include "core/constants/string_helper.h"
+#include "core/events/home_messages.h"
 #include "core/popups/base_scenes.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
@@ -12,7 +13,6 @@
 #include "data/user_profile.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/hud/game_scene.h"
-#include "core/events/home_messages.h"
 #include "platform/online/web.h"
 #include "services/ads_controller.h"
 #include "shop/boxes/crystal_boxes.h"

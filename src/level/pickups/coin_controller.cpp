@@ -1,11 +1,11 @@
 #include "level/pickups/coin_controller.h"
 
 #include "core/audio/music_manager.h"
+#include "core/events/home_messages.h"
 #include "core/helpers/helper.h"
 #include "core/patterns/simple_pool.h"
 #include "core/root/game_utils.h"
 #include "level/flow/gameplay_controller.h"
-#include "core/events/home_messages.h"
 
 COMPONENT(CoinController, Component, coinAnimator, circleCollider, _timeToStop, coinReward);
 

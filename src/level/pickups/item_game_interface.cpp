@@ -1,6 +1,7 @@
 #include "level/pickups/item_game_interface.h"
 
 #include "core/audio/music_manager.h"
+#include "core/events/home_messages.h"
 #include "core/helpers/helper.h"
 #include "core/patterns/simple_pool.h"
 #include "core/root/game_controller.h"
@@ -11,7 +12,6 @@
 #include "level/effects/effect_container.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/pickups/drop_chest_in_game_controller.h"
-#include "core/events/home_messages.h"
 #include "player/ship/player_container.h"
 #include "rewards/vip/vip_controller.h"
 

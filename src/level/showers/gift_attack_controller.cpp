@@ -1,10 +1,10 @@
 #include "level/showers/gift_attack_controller.h"
 
+#include "core/events/game_event.h"
 #include "core/patterns/simple_pool.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
 #include "data/user_profile.h"
-#include "core/events/game_event.h"
 #include "level/pickups/coin_controller.h"
 
 FIELDS(GiftAttackData, totalGift, offset, speed, angle);

@@ -1,12 +1,12 @@
 #include "level/showers/rock_attack_controller.h"
 
+#include "core/events/home_messages.h"
 #include "core/helpers/helper.h"
 #include "core/patterns/simple_pool.h"
 #include "core/root/game_utils.h"
 #include "core/text/localization.h"
 #include "level/flow/gameplay_config.h"
 #include "level/flow/gameplay_controller.h"
-#include "core/events/home_messages.h"
 #include "rewards/vip/vip_controller.h"
 
 FIELDS(RockAttackData, totalRock, percentBigRock, offsetRock, speedRock, angleRock);

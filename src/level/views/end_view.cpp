@@ -1,11 +1,11 @@
 #include "level/views/end_view.h"
 
 #include "core/audio/music_manager.h"
+#include "core/events/home_messages.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
 #include "level/hud/game_scene.h"
-#include "core/events/home_messages.h"
 #include "rewards/cells/reward_level.h"
 #include "services/ads_controller.h"
 #include "services/framework.h"

@@ -1,10 +1,10 @@
 #include "level/waves/enemies_contain.h"
 
 #include "core/events/event_dispatcher.h"
+#include "core/events/game_event.h"
 #include "core/patterns/simple_pool.h"
 #include "core/root/game_utils.h"
 #include "enemies/base_enemy.h"
-#include "core/events/game_event.h"
 #include "level/waves/container_interface.h"
 
 COMPONENT(EnemiesContain, Component, EnemyActive, EnemyDisactive, audioSource);

@@ -1,7 +1,7 @@
 #include "level/waves/wave_contain_manager.h"
 
-#include "core/root/game_utils.h"
 #include "core/events/game_event.h"
+#include "core/root/game_utils.h"
 #include "level/waves/enemy_move_controller.h"
 #include "level/waves/wave_event.h"
 #include "level/waves/wave_spawn_manager.h"

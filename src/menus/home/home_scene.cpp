@@ -2,6 +2,7 @@
 
 #include "core/audio/music_manager.h"
 #include "core/developer/developer_tools.h"
+#include "core/events/home_messages.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
 #include "core/text/localization.h"
@@ -14,7 +15,6 @@
 #include "menus/home/home_panel.h"
 #include "menus/home/tab_view.h"
 #include "menus/home/tut_controller.h"
-#include "core/events/home_messages.h"
 #include "menus/map/boss_fight_box.h"
 #include "menus/map/try_ship.h"
 #include "menus/quests/progress_panel.h"

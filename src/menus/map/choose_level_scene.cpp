@@ -2,6 +2,7 @@
 
 #include "coop/panel_wait_script.h"
 #include "core/audio/music_manager.h"
+#include "core/events/home_messages.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
@@ -10,7 +11,6 @@
 #include "data/user_profile.h"
 #include "menus/counters/counters.h"
 #include "menus/home/tut_controller.h"
-#include "core/events/home_messages.h"
 #include "menus/map/level_panel.h"
 #include "menus/map/pre_level/select_item_box.h"
 #include "menus/map/try_ship.h"

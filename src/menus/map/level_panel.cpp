@@ -1,6 +1,7 @@
 #include "menus/map/level_panel.h"
 
 #include "core/effects/sprite_effects.h"
+#include "core/events/home_messages.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
@@ -8,7 +9,6 @@
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "core/events/home_messages.h"
 #include "menus/map/level_map.h"
 #include "menus/map/pre_level/select_item_box.h"
 #include "menus/map/warp.h"

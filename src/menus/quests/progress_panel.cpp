@@ -1,12 +1,12 @@
 #include "menus/quests/progress_panel.h"
 
 #include "core/audio/music_manager.h"
+#include "core/events/home_messages.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
 #include "core/text/localization.h"
 #include "data/user_profile.h"
-#include "core/events/home_messages.h"
 
 COMPONENT(ProgressItem, GoalItem, coinSFX);
 COMPONENT(ProgressPanel, GoalPanel, rowTemplate, progressDatabase);

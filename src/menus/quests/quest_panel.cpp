@@ -1,6 +1,7 @@
 #include "menus/quests/quest_panel.h"
 
 #include "core/events/event_dispatcher.h"
+#include "core/events/home_messages.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
@@ -10,7 +11,6 @@
 #include "data/data_contants.h"
 #include "data/user_profile.h"
 #include "menus/home/home_panel.h"
-#include "core/events/home_messages.h"
 #include "rewards/popups/reward_daily.h"
 #include "shop/pack_controller.h"
 

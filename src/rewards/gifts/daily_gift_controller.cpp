@@ -1,6 +1,7 @@
 #include "rewards/gifts/daily_gift_controller.h"
 
 #include "core/events/event_dispatcher.h"
+#include "core/events/game_event.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
@@ -10,7 +11,6 @@
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "core/events/game_event.h"
 #include "menus/quests/quest.h"
 #include "rewards/gifts/daily_gift_panel.h"
 #include "rewards/gifts/gift.h"

@@ -1,8 +1,8 @@
+#include "core/events/home_messages.h"
 #include "data/data_manager.h"
 #include "hangar/older/info_item.h"
 #include "hangar/older/sale_panels.h"
 #include "hangar/older/shop_scene_manager.h"
-#include "core/events/home_messages.h"
 #include "shop/inapp_panel.h"
 #include "support/older_screens_test.h"
 
