@@ -53,10 +53,7 @@ void BaseBossFSM::InitState() {
   for (const auto& state : AllStates()) state->OnInit(this);
 }
 
-void BaseBossFSM::OnUpdate() {
-  BaseBossController::OnUpdate();
-  fsm.OnUpdate();
-}
+void BaseBossFSM::OnUpdate() { fsm.OnUpdate(); }
 
 void BaseBossFSM::OnAnimationComplete(Ref<TrackEntry> entry) {
   if (fsm.currentState) fsm.currentState->OnAnimationComplete(entry);
