@@ -112,6 +112,13 @@ void BaseBossController::Drop(ItemDropInGame item, bool broughtIn) const {
 
 void BaseBossController::TakeDamage(float dame, bool) { LoseHitPoints(dame); }
 
+bool BaseBossController::MayFlash(float seconds) {
+  if (_currentDelayEffectHurt > 0) return false;
+  _currentDelayEffectHurt = seconds;
+  Start(CountDown(_currentDelayEffectHurt));
+  return true;
+}
+
 void BaseBossController::TakeDameClone(float dame) {
   if (!canTakeDamage) return;
   if (dame != kFatalDamage) return LoseHitPoints(dame);

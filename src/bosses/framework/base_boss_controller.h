@@ -59,6 +59,8 @@ class BaseBossController : public BaseEnemy {
   /// The time of a timed fight is up.
   virtual void ForceGameEnd();
   Vec3 Center() const { return centerPoint ? centerPoint->Position() : Position(); }
+  /// Whether a hit may flash it: at most once in so many seconds.
+  bool MayFlash(float seconds);
 
  private:
   void LoseHitPoints(float dame);
@@ -72,4 +74,5 @@ class BaseBossController : public BaseEnemy {
   Ref<WaveEvent> _myCallEvent;
   std::array<float, 4> itemTimers_{};  // seconds to each item's next chance
   float currentBloodDmgStep = 100;     // damage left before the next burst
+  float _currentDelayEffectHurt = 0;   // seconds before the next flash
 };

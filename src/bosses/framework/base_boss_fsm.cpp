@@ -106,10 +106,7 @@ void BaseBossFSM::TakeDamage(float dame, bool) {
   if (!canTakeDamage) return;
   BaseBossController::TakeDamage(dame, false);
   if (Ref rpc = COOPRPC::Instance; rpc && PellwickDataManager::isDualPlayer) rpc->UpdateDameBoss(dame);
-  if (_currentDelayEffectHurt > 0) return;
-  _currentDelayEffectHurt = delayEffectHurt;
-  Start(CountDown(_currentDelayEffectHurt));
-  HurtEffect();
+  if (MayFlash(delayEffectHurt)) HurtEffect();
 }
 
 void BaseBossFSM::HurtEffect() {

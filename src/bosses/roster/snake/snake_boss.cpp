@@ -47,30 +47,15 @@ void SnakeTargetRunning::OnUpdate() {
 // A segment
 
 void BodyRandom::Validate(Validator& validator) const {
-  for (const std::string* name : {&appear, &moveSlow1, &moveSlow2, &moveFast1, &moveFast2}) {
+  for (const std::string* name : Animations()) {
     validator.Require(_animation->data->HasAnimation(*name), "a segment has its five animations: " + *name);
   }
   validator.Require(ball->Get<SnakePearl>() != nullptr, "its ball is a pearl");
 }
 
+// Only its appearance plays once.
 void BodyRandom::SetAnimation(SnakeState state) {
-  switch (state) {
-    case SnakeState::Appear:
-      _animation->SetAnimation(0, appear, /*loop=*/false);
-      break;
-    case SnakeState::MoveSlow1:
-      _animation->SetAnimation(0, moveSlow1, /*loop=*/true);
-      break;
-    case SnakeState::MoveSlow2:
-      _animation->SetAnimation(0, moveSlow2, /*loop=*/true);
-      break;
-    case SnakeState::MoveFast1:
-      _animation->SetAnimation(0, moveFast1, /*loop=*/true);
-      break;
-    case SnakeState::MoveFast2:
-      _animation->SetAnimation(0, moveFast2, /*loop=*/true);
-      break;
-  }
+  _animation->SetAnimation(0, *Animations().at(static_cast<size_t>(state)), /*loop=*/state != SnakeState::Appear);
 }
 
 Vec3 BodyRandom::GetPosition(float degrees, float dist) {
