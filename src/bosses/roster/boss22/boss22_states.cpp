@@ -1,5 +1,6 @@
 #include "bosses/roster/boss22/boss22_states.h"
 
+#include "bosses/framework/states/boss_spawn_enemies_state.h"
 #include "bosses/roster/boss22/boss22_skills.h"
 #include "bosses/roster/roster_parts.h"
 #include "core/patterns/simple_pool.h"
@@ -123,16 +124,9 @@ void Boss22SpawnEnemy::Validate(Validator& validator) const {
 
 void Boss22SpawnEnemy::OnInit(Ref<BaseBossFSM> controller) {
   BaseBossAttackState::OnInit(controller);
-  _listEnemy.clear();
-  Ref registry = EnemiesContain::Instance;
-  for (int made = 0; made < numberEnemy; ++made) {
-    Ref drone = SimplePool::Spawn(prefabEnemy, bossController->centerPoint->Position());
-    drone->lifeTime = enemyLifeTime;
-    _listEnemy.push_back(drone);
-    if (registry) registry->AddActive(drone);
-  }
-  // They wait hidden. Only its own go back: a level's other enemies stay where they are.
-  for (Ref drone : _listEnemy) registry ? registry->Retire(drone) : SimplePool::Despawn(drone);
+  _listEnemy =
+      MakeHiddenMinions<EnemySpawnByBossA>(prefabEnemy, numberEnemy, bossController->centerPoint->Position(),
+                                           [this](EnemySpawnByBossA& drone) { drone.lifeTime = enemyLifeTime; });
 }
 
 void Boss22SpawnEnemy::OnEnter() {
