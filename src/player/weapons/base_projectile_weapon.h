@@ -58,3 +58,13 @@ class BaseProjectileWeapon : public IWeapon {
 
   float timeSinceLastShoot = 0;
 };
+
+/// A projectile weapon that fires down a list of lanes, each a `Lane`, and keeps sixty projectiles ready.
+template <class Lane>
+class LanedWeapon : public BaseProjectileWeapon {
+ public:
+  std::vector<Lane> bulletProps;
+
+  void PreloadObject() override { KeepReady(60); }
+  int GetNumLanesBullet() const override { return static_cast<int>(bulletProps.size()); }
+};
