@@ -64,18 +64,16 @@ Vec3 BodyRandom::GetPosition(float degrees, float dist) {
 
 void BodyRandom::SpawmPearl() {
   disposable.Stop();
-  disposable = Start(Pearls());
+  disposable = StartScope();  // so that the chances end with it
+  disposable.Every(NextFrame(), Seconds(2.2f), {this, &BodyRandom::MayDropPearl}, 100000);
 }
 
-Routine BodyRandom::Pearls() {
-  for (int tick = 0; tick < 100000; ++tick) {
-    co_await (tick == 0 ? NextFrame() : Seconds(2.2f));
-    int r = Random::Range(0, 15);
-    if (r < 12 && r > 3) continue;
-    Vec3 offset = r >= 12 ? GetPosition(270, 1) : GetPosition(90, 0.7f);
-    Ref pearl = BulletContainer::Spawn(ball, Position());
-    pearl->TweenMove(Position() + offset, 6);
-  }
+void BodyRandom::MayDropPearl() {
+  int r = Random::Range(0, 15);
+  if (r < 12 && r > 3) return;
+  Vec3 offset = r >= 12 ? GetPosition(270, 1) : GetPosition(90, 0.7f);
+  Ref pearl = BulletContainer::Spawn(ball, Position());
+  pearl->TweenMove(Position() + offset, 6);
 }
 
 void BodyRandom::SetEffect() {
