@@ -4,7 +4,7 @@
 
 #include "bosses/framework/base_boss_controller.h"
 #include "coop/coop_controller.h"
-#include "coop/coop_data.h"
+#include "level/partner/coop_data.h"
 #include "coop/coop_ingame_controller.h"
 #include "core/root/game_utils.h"
 #include "data/pellwick_data_manager.h"

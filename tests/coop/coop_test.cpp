@@ -1,6 +1,6 @@
 #include "coop/coop_fixture.h"
 #include "coop/coop_rpc.h"
-#include "coop/panel_wait_script.h"
+#include "menus/map/panel_wait_script.h"
 #include "core/popups/waiting_box.h"
 #include "core/text/localization.h"
 #include "data/data_contants.h"

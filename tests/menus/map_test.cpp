@@ -8,7 +8,7 @@
 #include "data/level_rewards.h"
 #include "data/pellwick_data_manager.h"
 #include "level/flow/gameplay_controller.h"
-#include "level/flow/level_database.h"
+#include "data/level_database.h"
 #include "menus/home/tut_controller.h"
 #include "menus/map/boss_fight_box.h"
 #include "menus/map/choose_level_scene.h"

@@ -6,7 +6,7 @@
 #include "data/user_profile.h"
 #include "hangar/plane.h"
 #include "level/flow/gameplay_controller.h"
-#include "level/flow/level_database.h"
+#include "data/level_database.h"
 #include "level/hud/game_play_view.h"
 #include "level/hud/game_scene.h"
 #include "level/pickups/item_game_manager.h"

@@ -1,6 +1,6 @@
 // What happens while a level runs: kills, pickups, deaths, and how it ends.
-#include "coop/coop_data.h"
-#include "coop/coop_rpc.h"
+#include "level/partner/coop_data.h"
+#include "level/partner/partner_link.h"
 #include "core/developer/developer_tools.h"
 #include "core/events/home_messages.h"
 #include "core/helpers/helper.h"
@@ -139,7 +139,7 @@ void GameplayController::OnRetry() {
   playerContainer->SetActive(true);
   EffectContainer::Instance->DespawnAll();
   playerContainer->RestartGame();
-  if (Ref rpc = COOPRPC::Instance; rpc && Data::isDualPlayer) rpc->OnPlayerRespawn();
+  if (Ref link = PartnerLink::current; link && Data::isDualPlayer) link->OnPlayerRespawn();
 }
 
 void GameplayController::CallEndLevel() {

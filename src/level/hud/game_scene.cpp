@@ -1,7 +1,6 @@
 #include "level/hud/game_scene.h"
 
-#include "coop/coop_data.h"
-#include "coop/coop_ingame_controller.h"
+#include "level/partner/coop_data.h"
 #include "core/audio/music_manager.h"
 #include "core/events/home_messages.h"
 #include "core/patterns/simple_pool.h"
@@ -302,7 +301,7 @@ void GameScene::LeaveCoop() {
   MusicManager::Instance()->StopAllMusic();
   PlayBackMusic_Menu();
   Time::SetScale(1);
-  COOPIngameController::EndCoop();
+  COOPData::EndCoop();
   ChangeScene("Choose");
 }
 

@@ -12,7 +12,7 @@
 #include "data/data_contants.h"
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
-#include "level/flow/level_database.h"
+#include "data/level_database.h"
 #include "menus/home/home_scene.h"
 #include "menus/home/main_home_controller.h"
 #include "menus/home/tut_controller.h"

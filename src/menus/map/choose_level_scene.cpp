@@ -1,6 +1,6 @@
 #include "menus/map/choose_level_scene.h"
 
-#include "coop/panel_wait_script.h"
+#include "menus/map/panel_wait_script.h"
 #include "core/audio/music_manager.h"
 #include "core/events/home_messages.h"
 #include "core/root/context.h"

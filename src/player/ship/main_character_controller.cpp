@@ -1,6 +1,6 @@
 #include "player/ship/main_character_controller.h"
 
-#include "coop/coop_rpc.h"
+#include "level/partner/partner_link.h"
 #include "core/constants/value_manager.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
@@ -167,7 +167,7 @@ void MainCharacterController::OnDeath() {
   if (isClone) return;
   SetActive(false);
   GameUtils::RaiseMessage(GameEvent::OnPlayerDead{this});
-  if (Ref rpc = COOPRPC::Instance; rpc && PellwickDataManager::isDualPlayer) rpc->OnPlayerDead();
+  if (Ref link = PartnerLink::current; link && PellwickDataManager::isDualPlayer) link->OnPlayerDead();
 }
 
 void MainCharacterController::OnDeadClone() {

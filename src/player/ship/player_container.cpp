@@ -1,6 +1,6 @@
 #include "player/ship/player_container.h"
 
-#include "coop/coop_data.h"
+#include "level/partner/coop_data.h"
 #include "core/audio/music_manager.h"
 #include "core/developer/developer_tools.h"
 #include "core/root/game_controller.h"

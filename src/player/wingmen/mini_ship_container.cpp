@@ -1,6 +1,6 @@
 #include "player/wingmen/mini_ship_container.h"
 
-#include "coop/coop_data.h"
+#include "level/partner/coop_data.h"
 #include "core/helpers/helper.h"
 #include "core/patterns/simple_pool.h"
 #include "core/root/game_controller.h"

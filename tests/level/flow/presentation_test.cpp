@@ -4,7 +4,7 @@
 #include "level/backdrop/cameras.h"
 #include "level/backdrop/scenery.h"
 #include "level/flow/in_level.h"
-#include "level/flow/level_database.h"
+#include "data/level_database.h"
 #include "level/flow/level_test_controller.h"
 #include "level/hud/boss_bar.h"
 #include "level/hud/warning_panel.h"

@@ -2,7 +2,7 @@
 #include "enemies/enemy_database.h"
 #include "enemies/patterns/trel_bullet.h"
 #include "level/flow/in_level.h"
-#include "level/flow/level_database.h"
+#include "data/level_database.h"
 #include "level/pickups/coin_controller.h"
 #include "level/pickups/item_game_manager.h"
 #include "level/showers/gift_attack_controller.h"
