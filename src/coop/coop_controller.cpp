@@ -3,9 +3,7 @@
 // Every failure ends with no link, no co-op flags, and a message.
 #include "coop/coop_controller.h"
 
-#include "level/partner/coop_data.h"
 #include "coop/coop_ingame_controller.h"
-#include "menus/map/panel_wait_script.h"
 #include "core/popups/confirm_box.h"
 #include "core/popups/waiting_box.h"
 #include "core/root/context.h"
@@ -16,7 +14,9 @@
 #include "data/ships/mini_ship_data.h"
 #include "data/ships/shop_data.h"
 #include "data/user_profile.h"
+#include "level/partner/coop_data.h"
 #include "menus/map/choose_level_scene.h"
+#include "menus/map/panel_wait_script.h"
 #include "platform/online/web.h"
 
 COMPONENT(COOPController, Component);

@@ -1,13 +1,13 @@
 #include "coop/coop_rpc.h"
 
 #include "bosses/framework/base_boss_fsm.h"
-#include "level/partner/coop_data.h"
 #include "coop/coop_ingame_controller.h"
 #include "core/root/game_controller.h"
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
 #include "data/ships/shop_data.h"
 #include "level/flow/gameplay_controller.h"
+#include "level/partner/coop_data.h"
 #include "player/ship/player_clone_container.h"
 #include "player/weapons/weapon.h"
 

@@ -1,6 +1,5 @@
 #include "coop/coop_fixture.h"
 #include "coop/coop_rpc.h"
-#include "menus/map/panel_wait_script.h"
 #include "core/popups/waiting_box.h"
 #include "core/text/localization.h"
 #include "data/data_contants.h"
@@ -8,6 +7,7 @@
 #include "data/ships/shop_data.h"
 #include "level/flow/gameplay_controller.h"
 #include "menus/map/choose_level_scene.h"
+#include "menus/map/panel_wait_script.h"
 #include "player/ship/main_character_controller.h"
 #include "player/ship/player_clone_container.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "level/flow/level_data.h"
 #include "data/level_database.h"
+#include "level/flow/level_data.h"
 
 class InfinityItemData;
 class ShopData;

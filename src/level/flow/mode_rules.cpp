@@ -1,7 +1,6 @@
 // The rules that the modes share, boss mode's and co-op's.
 #include "level/flow/mode_rules.h"
 
-#include "level/partner/coop_data.h"
 #include "core/audio/music_manager.h"
 #include "core/events/home_messages.h"
 #include "core/popups/confirm_box.h"
@@ -20,6 +19,7 @@
 #include "level/flow/gameplay_controller.h"
 #include "level/flow/level_powers.h"
 #include "level/hud/game_scene.h"
+#include "level/partner/coop_data.h"
 #include "level/pickups/item_game_manager.h"
 #include "menus/quests/quest.h"
 #include "player/control/input_manager.h"

@@ -1,6 +1,5 @@
 #include "level/hud/game_scene.h"
 
-#include "level/partner/coop_data.h"
 #include "core/audio/music_manager.h"
 #include "core/events/home_messages.h"
 #include "core/patterns/simple_pool.h"
@@ -21,6 +20,7 @@
 #include "level/hud/race_panel.h"
 #include "level/hud/respawn_panel.h"
 #include "level/hud/warning_panel.h"
+#include "level/partner/coop_data.h"
 #include "level/pickups/item_game_manager.h"
 #include "level/views/panel_endless_mode.h"
 #include "level/views/ui_lose_view.h"

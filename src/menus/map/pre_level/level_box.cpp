@@ -1,6 +1,5 @@
 #include "menus/map/pre_level/level_box.h"
 
-#include "menus/map/coop_lobby.h"
 #include "core/events/event_dispatcher.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/game_controller.h"
@@ -13,6 +12,7 @@
 #include "data/user_profile.h"
 #include "menus/home/tut_controller.h"
 #include "menus/map/choose_level_scene.h"
+#include "menus/map/coop_lobby.h"
 #include "menus/map/level_map.h"
 #include "menus/map/level_panel.h"
 #include "menus/map/pre_level/level_box_parts.h"
