@@ -320,6 +320,24 @@ TEST_F(CoopTest, APartnerWhoLeavesMidFightLeavesTheBossToTheOther) {
   EXPECT_FALSE(Data::isDualPlayer || Data::isRoomMember);
 }
 
+// The ship's place goes out twenty times a second of real time, so a fight that the link has frozen still shows it.
+TEST_F(CoopTest, TheShipsPlaceGoesOutTwentyTimesASecondOfRealTime) {
+  StartFight();
+  const int view = COOPIngameController::instance->myPlayerController->ViewId();
+  auto sentInASecond = [&] {
+    std::this_thread::sleep_for(300ms);  // what is on its way arrives
+    peer.Take("stream");
+    int frames = 0;
+    Until([&] { return ++frames > 60; });
+    std::this_thread::sleep_for(300ms);
+    return std::ranges::count_if(peer.Take("stream"), [&](const json& sent) { return sent["view"] == view; });
+  };
+  EXPECT_NEAR(sentInASecond(), 20, 1);
+  Time::SetScale(0);
+  EXPECT_NEAR(sentInASecond(), 20, 1) << "while the time scale is 0";
+  Time::SetScale(1);
+}
+
 // The server itself goes, not this player's line: the match is over and the level lost, and the way to the map is open.
 TEST_F(CoopTest, ALostServerEndsTheMatchAsLost) {
   StartFight();
