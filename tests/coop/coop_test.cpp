@@ -1,4 +1,5 @@
 #include "coop/coop_fixture.h"
+#include "coop/coop_player.h"
 #include "coop/coop_rpc.h"
 #include "core/popups/waiting_box.h"
 #include "core/text/localization.h"
@@ -330,7 +331,8 @@ TEST_F(CoopTest, TheShipsPlaceGoesOutTwentyTimesASecondOfRealTime) {
     int frames = 0;
     Until([&] { return ++frames > 60; });
     std::this_thread::sleep_for(300ms);
-    return std::ranges::count_if(peer.Take("stream"), [&](const json& sent) { return sent["view"] == view; });
+    std::vector<json> sent = peer.Take("stream");
+    return std::ranges::count_if(sent, [&](const json& one) { return one["view"] == view; });
   };
   EXPECT_NEAR(sentInASecond(), 20, 1);
   Time::SetScale(0);
