@@ -115,6 +115,9 @@ TEST_F(BossTest, DropsItemsByTheClockButInBossModeOnlyTheOneBroughtAlong) {
   Summon(R"("SpawnItemValue": 0.1)");
   Run(2s);
   EXPECT_THAT(drops, testing::ElementsAre(testing::Pair(ItemDropInGame::PowerMax, 1)));
+  level->isHasPow = true;  // set again in the middle of the fight
+  Run(1s);
+  EXPECT_THAT(drops, testing::ElementsAre(testing::Pair(ItemDropInGame::PowerMax, 2)));
 }
 
 TEST_F(BossTest, TheEndOfATimedFightTakesItAndItsBulletsAway) {

@@ -70,23 +70,25 @@ void BaseBossController::OnFirstFrame() {
 void BaseBossController::StartItemDrops(std::array<ItemDropInGame, 4> order) {
   if (!canBossSpawnItem) return;
   bool byClock = GameplayController::Instance->Rules().DropsItemsByTime();
+  Start(DropBroughtInPower());
   for (size_t i = 0; i < order.size(); ++i) Start(UpdateSpawnItem(order[i], i, byClock));
 }
 
-// Nothing sets the brought-in item again while a boss flies, so a look at the first update is enough.
 Routine BaseBossController::UpdateSpawnItem(ItemDropInGame item, size_t timer, bool byClock) {
   co_await NextFrame();
-  if (isDead) co_return;
-  if (item == ItemDropInGame::PowerMax && std::exchange(GameplayController::Instance->isHasPow, false)) {
-    Drop(item, /*broughtIn=*/true);
-    co_await NextFrame();  // its clock starts a frame later
-  }
   RandomValue interval = IntervalOf(item);
   if (!byClock || (interval.min == 0 && interval.max == 0)) co_return;
   while (!isDead) {
     if (Random::Range(0, 100) < 50) Drop(item, /*broughtIn=*/false);
     itemTimers_[timer] = interval.GetValue();
     co_await CountDown(itemTimers_[timer]);
+  }
+}
+
+Routine BaseBossController::DropBroughtInPower() {
+  for (co_await NextFrame(); !isDead; co_await NextFrame()) {
+    if (std::exchange(GameplayController::Instance->isHasPow, false))
+      Drop(ItemDropInGame::PowerMax, /*broughtIn=*/true);
   }
 }
 

@@ -64,9 +64,11 @@ class BaseBossController : public BaseEnemy {
 
  private:
   void LoseHitPoints(float dame);
-  /// The brought-in item at once; then, in a mode that drops them by the clock, the item one time in two each time its
-  /// interval has run out, the first chance at once.
+  /// In a mode that drops them by the clock, the item one time in two each time its interval has run out, the first
+  /// chance at once.
   Routine UpdateSpawnItem(ItemDropInGame item, size_t timer, bool byClock);
+  /// The max power brought into the level, at once, whenever in the fight the level's flag is set.
+  Routine DropBroughtInPower();
   RandomValue IntervalOf(ItemDropInGame item) const;
   void Drop(ItemDropInGame item, bool broughtIn) const;
 
