@@ -11,7 +11,8 @@
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "enemies/base_enemy.h"
+#include "level/characters/base_character.h"
+#include "level/characters/enemy.h"
 #include "level/effects/effect_container.h"
 #include "level/flow/db_controller.h"
 #include "level/flow/gameplay_controller.h"
@@ -56,7 +57,7 @@ void GameplayController::OnEnemyDead(const GameEvent::OnAEnemyDead& message) {
   GameUtils::RaiseMessage(HomeMessages::ScoreMessage{score + bonus, message.pos});
   Data::AddMissionProgress(std::to_string(message.ID));
 
-  Ref enemy = message.enemy;
+  Ref enemy = message.enemy.As<IEnemy>();
   if (message.ID == GameEvent::OnAEnemyDead::kScoreOnly || !enemy) return;
   if (enemy->isDropChangeShipItem && itemGameManager->canSpawnChangeWeapon) {
     enemy->isDropChangeShipItem = false;

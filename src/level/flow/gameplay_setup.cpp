@@ -1,5 +1,4 @@
 // How a level is built and torn down.
-#include "bosses/framework/boss_container.h"
 #include "core/events/home_messages.h"
 #include "core/patterns/simple_pool.h"
 #include "core/root/context.h"
@@ -21,6 +20,7 @@
 #include "level/pickups/item_game_manager.h"
 #include "level/showers/gift_attack_controller.h"
 #include "level/showers/rock_attack_controller.h"
+#include "level/waves/boss_container.h"
 #include "level/waves/enemies_contain.h"
 #include "player/control/input_manager.h"
 #include "player/ship/main_character_controller.h"

@@ -3,7 +3,7 @@
 #include "core/audio/music_manager.h"
 #include "core/events/event_dispatcher.h"
 #include "core/patterns/simple_pool.h"
-#include "enemies/hit_flash.h"
+#include "level/characters/hit_flash.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/waves/wave_event.h"
 #include "player/wingmen/mini_ship_container.h"
