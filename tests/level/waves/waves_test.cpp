@@ -1,5 +1,5 @@
+#include "data/enemy_database.h"
 #include "enemies/base_enemy.h"
-#include "enemies/enemy_database.h"
 #include "enemies/formations/enemy_house_controller.h"
 #include "enemies/formations/enemy_move_controller.h"
 #include "level/flow/in_level.h"
