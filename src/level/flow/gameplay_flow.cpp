@@ -20,9 +20,9 @@
 #include "level/hud/game_scene.h"
 #include "level/pickups/item_game_interface.h"
 #include "level/pickups/item_game_manager.h"
+#include "level/pickups/wingman_drops.h"
 #include "player/ship/main_character_controller.h"
 #include "player/ship/player_container.h"
-#include "player/wingmen/mini_ship_container.h"
 #include "rewards/vip/vip_controller.h"
 #include "services/analytics.h"
 
@@ -33,13 +33,13 @@ namespace Data = PellwickDataManager;
 }  // namespace
 
 void GameplayController::OnPlayerEatMiniShip(int indexSpawn) {
-  miniShipContainer->OnPlayerEatItemChangeShip(indexSpawn);
+  WingmanDrops::Squad->OnPlayerEatItemChangeShip(indexSpawn);
 }
 
 void GameplayController::OnUpdate() {
   // The developer's key.
   if (isDeveloperTool && Input::KeyWentDown("Space")) {
-    OnPlayerEatMiniShip(miniShipContainer->SpawnIndexOf(2));
+    OnPlayerEatMiniShip(WingmanDrops::Squad->SpawnIndexOf(2));
     PlayerUpgrade();
   }
 }

@@ -14,14 +14,12 @@ class MiniShipContainer : public WingmanDrops {
 
   void Init();
   int GetNumMiniShipUnlock() const { return static_cast<int>(MS_User.size()); }
-  /// A wingman's place in `MS_User`; 0 when the player has not brought it.
-  int SpawnIndexOf(int id) const;
+  int SpawnIndexOf(int id) const override;
 
   void InitDropItemMS() override;
   void EnemySpawnCheckDropItemMS() override;
   void SpawnItemMSLevelBoss() override;
-  /// It takes a free side, or else that of the oldest.
-  void OnPlayerEatItemChangeShip(int indexSpawn);
+  void OnPlayerEatItemChangeShip(int indexSpawn) override;
 
   // The partner's wingmen, which are only for show. IDs come from the other player, so unknown ones are ignored.
   void InitClone(Ref<BaseShipContainer> partner, const std::vector<int>& listMiniShip);
