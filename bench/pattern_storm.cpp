@@ -3,8 +3,8 @@
 #include "bench_support.h"
 #include "core/patterns/simple_pool.h"
 #include "enemies/base_enemy.h"
-#include "enemies/bullets/bullet_container.h"
-#include "enemies/patterns/trel_base_shot.h"
+#include "level/bullets/bullet_container.h"
+#include "level/patterns/trel_base_shot.h"
 #include "player/projectiles/base_projectile_behaviour.h"
 
 namespace {

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "enemies/formations/enemy_move_controller.h"
 #include "level/characters/base_character.h"
-#include "level/waves/enemy_move_controller.h"
+#include "level/characters/enemy.h"
 
 class EnemyDatabase;
 class HitFlash;
 
 /// Every enemy and boss. A spawner takes one from the pool and calls `LoadData`, `OnFirstFrame`, `ResetEnemy` and
 /// `MultiHP`, in that order. The moves are tweens of the node, and their bodies are in enemy_movement.cpp.
-class BaseEnemy : public BaseCharacter {
+class BaseEnemy : public BaseCharacter, public IEnemy {
  public:
   using EnemyMovePhase = EnemyMoveController::EnemyMovePhase;
   using OnArrive = Callback<Ref<BaseEnemy>>;
@@ -40,7 +41,6 @@ class BaseEnemy : public BaseCharacter {
   bool isCanJump = false;
   float hpJump = 0;  // the share of its hit points at which it jumps
   ItemDropConfig itemDropConfig;
-  bool isDropChangeShipItem = false, isDropChangeMiniShipItem = false;
 
   Quat targetRotation = kNoRotation;  // what the picture turns to
   bool IsChasingPlayer = false;       // once a life
@@ -59,13 +59,11 @@ class BaseEnemy : public BaseCharacter {
   void TakeDamage(float dame, bool directDam) override;
   /// Drops, score and message; once a life.
   void OnDeath() override;
-  /// Blows it up and pools it, with no message and no score.
-  void OnKill();
+  void OnKill() override;
   /// Raises the drops whose health thresholds it has passed.
   void CheckItemDrop();
-  /// Asks its formation, which says yes to one death only.
-  bool isDropMaxPowerItem();
-  void SetDropMaxPowerItem(bool drops);
+  bool isDropMaxPowerItem() override;
+  void SetDropMaxPowerItem(bool drops) override;
   void PlaySound(Ref<AudioClip> clip) override;
 
   using BaseCharacter::Shoot;

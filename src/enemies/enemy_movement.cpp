@@ -1,6 +1,6 @@
 // The moves of a `BaseEnemy`.
+#include "data/enemy_database.h"
 #include "enemies/base_enemy.h"
-#include "enemies/enemy_database.h"
 #include "player/ship/player_container.h"
 
 namespace {

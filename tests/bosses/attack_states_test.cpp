@@ -1,6 +1,6 @@
 #include "bosses/boss_arena.h"
 #include "enemies/guns/boss_custom_shoot.h"
-#include "enemies/patterns/trel_base_shot.h"
+#include "level/patterns/trel_base_shot.h"
 
 namespace {
 

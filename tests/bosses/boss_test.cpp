@@ -1,7 +1,7 @@
 #include "bosses/boss_arena.h"
 #include "bosses/framework/guns/boss_shot_controller.h"
 #include "enemies/guns/boss_custom_shoot.h"
-#include "enemies/patterns/trel_base_shot.h"
+#include "level/patterns/trel_base_shot.h"
 #include "level/waves/enemies_contain.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "bosses/boss_arena.h"
-#include "bosses/framework/boss_container.h"
 #include "bosses/framework/drevalon/drevalon_boss_controller.h"
 #include "bosses/framework/drevalon/hand_chains.h"
 #include "bosses/framework/drevalon/skeleton_tween.h"
 #include "bosses/framework/timeline/boss_controller.h"
-#include "enemies/patterns/trel_shot_ctrl.h"
+#include "level/patterns/trel_shot_ctrl.h"
+#include "level/waves/boss_container.h"
 #include "level/waves/wave_event.h"
 
 namespace {

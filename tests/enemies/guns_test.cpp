@@ -1,9 +1,9 @@
-#include "enemies/bullets/base_bullet.h"
 #include "enemies/bullets/base_bullet_custom.h"
-#include "enemies/bullets/bullet_container.h"
 #include "enemies/guns/random_pos_custom_shoot.h"
-#include "enemies/patterns/trel_base_shot.h"
 #include "firing_range.h"
+#include "level/bullets/base_bullet.h"
+#include "level/bullets/bullet_container.h"
+#include "level/patterns/trel_base_shot.h"
 
 using testing::ElementsAre;
 

@@ -1,8 +1,8 @@
 #include "core/patterns/simple_pool.h"
 #include "enemies/guns/fan_gun.h"
 #include "enemies/patterns/shots/custom_shots.h"
-#include "enemies/patterns/trel_shot_ctrl.h"
 #include "firing_range.h"
+#include "level/patterns/trel_shot_ctrl.h"
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;

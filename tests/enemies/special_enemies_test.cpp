@@ -2,12 +2,12 @@
 
 #include "enemies/actors/normal_enemy.h"
 #include "enemies/guns/boss_custom_shoot.h"
-#include "enemies/patterns/trel_base_shot.h"
 #include "enemies/special/special_enemy_dead_event.h"
 #include "enemies/special/special_enemy_type_a.h"
 #include "enemies/special/special_enemy_type_b.h"
 #include "enemies/special/special_enemy_type_c.h"
 #include "enemy_range.h"
+#include "level/patterns/trel_base_shot.h"
 
 namespace {
 

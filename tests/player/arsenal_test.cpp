@@ -1,7 +1,7 @@
-#include "bosses/framework/boss_container.h"
 #include "data/ships/shop_data.h"
-#include "enemies/bullets/bullet_container.h"
 #include "hangar/plane.h"
+#include "level/bullets/bullet_container.h"
+#include "level/waves/boss_container.h"
 #include "ship_test.h"
 
 namespace {

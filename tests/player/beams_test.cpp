@@ -1,6 +1,6 @@
-#include "bosses/framework/boss_container.h"
 #include "core/root/context.h"
 #include "level/showers/rock_attack_controller.h"
+#include "level/waves/boss_container.h"
 #include "player/weapons/beams/laser_dps.h"
 #include "player/weapons/beams/lazer_weapons.h"
 #include "player/weapons/beams/lightning/auto_flick_lightning.h"

@@ -1,6 +1,6 @@
 #include "core/developer/developer_tools.h"
 #include "core/patterns/simple_pool.h"
-#include "enemies/bullets/base_bullet.h"
+#include "level/bullets/base_bullet.h"
 #include "level/flow/db_controller.h"
 #include "level/pickups/item_game_interface.h"
 #include "player/gadgets/gadgets.h"

@@ -1,6 +1,6 @@
 #include "core/patterns/simple_pool.h"
 #include "core/root/context.h"
-#include "enemies/bullets/base_bullet.h"
+#include "level/bullets/base_bullet.h"
 #include "player/powers/blasts.h"
 #include "player/projectiles/heat_seekers.h"
 #include "player/weapons/cannons/serpent_canon.h"

@@ -1,7 +1,7 @@
 #include "core/patterns/simple_pool.h"
 #include "core/root/context.h"
 #include "data/data_contants.h"
-#include "enemies/bullets/base_bullet.h"
+#include "level/bullets/base_bullet.h"
 #include "level/pickups/coin_controller.h"
 #include "level/pickups/item_game_interface.h"
 #include "player/weapons/beams/laser_dps.h"

@@ -1,6 +1,5 @@
 #include "bosses/framework/base_boss_controller.h"
 
-#include "bosses/framework/boss_container.h"
 #include "bosses/framework/cracks/boss_crack_manager.h"
 #include "bosses/framework/lasers/boss_lighting.h"
 #include "bosses/framework/obstacles/boss_obstacles.h"
@@ -9,14 +8,15 @@
 #include "core/root/game_utils.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "enemies/bullets/bullet_container.h"
 #include "enemies/guns/boss_custom_shoot.h"
-#include "enemies/patterns/trel_base_shot.h"
+#include "level/bullets/bullet_container.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/hud/game_scene.h"
 #include "level/hud/warning_panel.h"
 #include "level/partner/coop_data.h"
 #include "level/partner/partner_link.h"
+#include "level/patterns/trel_base_shot.h"
+#include "level/waves/boss_container.h"
 #include "menus/quests/progress.h"
 #include "menus/quests/quest.h"
 #include "player/control/input_manager.h"
@@ -48,6 +48,15 @@ void BaseBossController::Init(Ref<WaveEvent> callEvent, bool overrideInfor, floa
        GameplayController::Instance->GetPercentRestLevel();
   currentHP = MaxHP = HP;
   if (bossCrack) bossCrack->Init();
+}
+
+void BaseBossController::AnswerCall(Ref<WaveEvent> call) {
+  if (PellwickDataManager::isDualPlayer) SetPosition(Vec3(0, 8, 0));
+  Init(call, call->overrideBossInfor, call->BossHP, PellwickDataManager::isRoomMember);
+  if (GameUtils::gameMode == GameMode::MISSION) {
+    itemDropConfig = call->dropItemConfig;
+    itemDropConfig.isActive = true;
+  }
 }
 
 void BaseBossController::OnFirstFrame() {

@@ -9,7 +9,7 @@ class BossCrackManager;
 /// Every boss: its hit points, its arrival, the items that it drops as time goes by, and what its death settles.
 /// Its wave event makes it hidden, calls `Init` and shows it later. A subclass flies it in, opens it to damage and,
 /// once it has died, calls `CallEndWave`. Of the first-frame and update hooks of an ordinary enemy it runs neither.
-class BaseBossController : public BaseEnemy {
+class BaseBossController : public BaseEnemy, public ICalledBoss {
  public:
   /// The damage by which a co-op partner says that its boss has died.
   static constexpr float kFatalDamage = 999999;
@@ -27,6 +27,8 @@ class BaseBossController : public BaseEnemy {
 
   /// Scales `BossHP` if `overrideInfor`, or else its own `HP`, by the level and the difficulty. Only once.
   void Init(Ref<WaveEvent> callEvent, bool overrideInfor, float BossHP, bool _isClone);
+  /// Waits above the screen in co-op, takes the call's hit points if it overrides them, and in a mission its drops.
+  void AnswerCall(Ref<WaveEvent> call) override;
 
   /// Whatever `canTakeDamage` says.
   void TakeDamage(float dame, bool directDam) override;

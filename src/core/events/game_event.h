@@ -2,7 +2,7 @@
 
 #include "platform/engine.h"
 
-class BaseEnemy;
+class BaseCharacter;
 class ItemGameInterface;
 class MainCharacterController;
 
@@ -15,14 +15,14 @@ struct OnAEnemyDead {
   /// One that neither scores nor drops, as a gift box's, which pays its own way. Any below `kScoreOnly` does so.
   static constexpr int kUnscored = -100;
 
-  Ref<BaseEnemy> enemy = nullptr;  // none for a bare score, such as a rock shower's total
-  int ID = kScoreOnly;             // otherwise the kind of enemy
+  Ref<BaseCharacter> enemy = nullptr;  // none for a bare score, such as a rock shower's total
+  int ID = kScoreOnly;                 // otherwise the kind of enemy
   int score = 0;
   Vec3 pos{0};
 };
 
 struct OnAEnemySpawn {
-  Ref<BaseEnemy> enemy = nullptr;
+  Ref<BaseCharacter> enemy = nullptr;
 };
 
 struct OnAMainWaveStart {

@@ -1,8 +1,8 @@
 #include "enemies/actors/enemy_database_test.h"
 
 #include "core/developer/developer_tools.h"
+#include "data/enemy_database.h"
 #include "enemies/base_enemy.h"
-#include "enemies/enemy_database.h"
 
 COMPONENT(EnemyDatabaseTest, Component, _datas);
 

@@ -1,7 +1,7 @@
 #include "enemies/bullets/base_bullet_custom.h"
 
 #include "core/patterns/simple_pool.h"
-#include "enemies/bullets/base_bullet.h"
+#include "level/bullets/base_bullet.h"
 
 COMPONENT(BaseBulletCustom, Component, startSpeed, dmg, bulletEffectLayers, despawnOnTrigger, killWhenOut, offsetCull,
           gojEfxDestroyBulelt, circleCollider, trailRender);

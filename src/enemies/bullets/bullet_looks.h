@@ -1,7 +1,7 @@
 // Companions of enemy bullets that change how they look and how long they last, and the web ball that bursts.
 #pragma once
 
-#include "enemies/bullets/base_bullet.h"
+#include "level/bullets/base_bullet.h"
 
 class SpiderWebBullet;
 

@@ -2,8 +2,8 @@
 
 #include "core/helpers/helper.h"
 #include "core/patterns/simple_pool.h"
-#include "enemies/bullets/base_bullet.h"
-#include "enemies/bullets/bullet_container.h"
+#include "level/bullets/base_bullet.h"
+#include "level/bullets/bullet_container.h"
 #include "level/effects/effect_controller.h"
 
 COMPONENT(DurableBullet, Component, durability);

@@ -1,7 +1,7 @@
 #include "enemies/bullets/steered_bullets.h"
 
-#include "enemies/patterns/trel_util.h"
 #include "level/characters/base_character.h"
+#include "level/patterns/trel_util.h"
 #include "player/ship/player_container.h"
 
 FIELDS(FixedArea, rangePosX, rangePosY);

@@ -2,7 +2,7 @@
 
 #include "core/audio/music_manager.h"
 #include "enemies/bullets/base_bullet_custom.h"
-#include "enemies/patterns/trel_util.h"
+#include "level/patterns/trel_util.h"
 
 COMPONENT(CustomShootBullet, FanGun, delayAnimShoot, bulletSpeedStart, useTransformDirection, audioShoot, isPlaySingle);
 COMPONENT(CustomShootBulletRandomTime, CustomShootBullet, minTime, maxTime, isRandomTimeFirst, isMoveRandom);

@@ -3,8 +3,8 @@
 #include "core/helpers/helper.h"
 #include "core/patterns/simple_pool.h"
 #include "enemies/bullets/base_bullet_custom.h"
-#include "enemies/bullets/bullet_container.h"
-#include "enemies/patterns/trel_util.h"
+#include "level/bullets/bullet_container.h"
+#include "level/patterns/trel_util.h"
 #include "player/ship/player_container.h"
 
 COMPONENT(FanGun, BossCustomShoot, prefabBullet, bulletNumber, waveNumber, bulletDelay, waveDelay, delayPerShoot,

@@ -1,6 +1,6 @@
 #include "enemies/guns/plain_guns.h"
 
-#include "enemies/patterns/trel_util.h"
+#include "level/patterns/trel_util.h"
 
 COMPONENT(CustomShootBulletA, FanGun, timeToStartShoot);
 COMPONENT(RocketRandomCustomShoot, FanGun, minRate, maxRate);

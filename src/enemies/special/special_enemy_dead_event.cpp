@@ -1,7 +1,7 @@
 #include "enemies/special/special_enemy_dead_event.h"
 
 #include "core/patterns/simple_pool.h"
-#include "enemies/patterns/trel_base_shot.h"
+#include "level/patterns/trel_base_shot.h"
 #include "level/waves/enemies_contain.h"
 
 COMPONENT(SpecialEnemyDeadEvent, BaseEnemy, trelShootDead, isCreateEnemy, prefEnemy);

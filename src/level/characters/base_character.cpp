@@ -2,11 +2,11 @@
 
 #include "core/audio/music_manager.h"
 #include "core/patterns/simple_pool.h"
-#include "enemies/base_enemy.h"
-#include "enemies/bullets/base_bullet.h"
-#include "enemies/bullets/bullet_container.h"
-#include "enemies/patterns/trel_shot_ctrl.h"
+#include "level/bullets/base_bullet.h"
+#include "level/bullets/bullet_container.h"
+#include "level/characters/enemy.h"
 #include "level/effects/effect_controller.h"
+#include "level/patterns/trel_shot_ctrl.h"
 
 FIELDS(ViewData, hpchange, view);
 COMPONENT(BaseCharacter, Component, Sound_OnDead, Sound_shoot, DeadEffect, isSpawnEffectDead, canShoot, canTakeDamage,
@@ -154,19 +154,19 @@ Routine BaseCharacter::Burn(float damage, float perSeconds, float timeEffect) {
 void BaseCharacter::TakeDamageMindBlow(float timeEffect) {
   totalTimeMindBlow += timeEffect;
   ShowMark(MindBlowEffectObj, &EffectController::SpawnMindBlowEffect);
-  Ref enemy = Get<BaseEnemy>();
-  if (!IsActive() || isDead || !enemy) return;
-  enemy->canShoot = false;
-  enemy->canTakeDamage = true;
+  // Only an enemy is stunned.
+  if (!IsActive() || isDead || !Get<IEnemy>()) return;
+  canShoot = false;
+  canTakeDamage = true;
   isCanMove = false;
   PauseTweens(GetNode());
   MySequence.Pause();
   stunLeft = totalTimeMindBlow;
-  Start(IEEndMindBlow(enemy));
+  Start(IEEndMindBlow());
 }
 
 // Overlapping stuns count the same clock down, and so end together.
-Routine BaseCharacter::IEEndMindBlow(Ref<BaseEnemy> enemy) {
+Routine BaseCharacter::IEEndMindBlow() {
   while (stunLeft > 0) {
     co_await NextFrame();
     stunLeft -= Time::Delta();
@@ -175,7 +175,7 @@ Routine BaseCharacter::IEEndMindBlow(Ref<BaseEnemy> enemy) {
     PlayTweens(GetNode());
     MySequence.Play();
   }
-  enemy->canShoot = true;
+  canShoot = true;
   isCanMove = true;
   totalTimeMindBlow = 0;
   MindBlowEffectObj->SetActive(false);

@@ -4,7 +4,6 @@
 #include "platform/engine.h"
 
 class BaseBullet;
-class BaseEnemy;
 class TrelShotCtrl;
 
 /// One look of a character, shown until its hit points fall to `hpchange`.
@@ -99,7 +98,7 @@ class BaseCharacter : public Component, public IHeath {
   void PlaySimpleAnimation();
   void PassViewStage();
   Routine Burn(float damage, float perSeconds, float timeEffect);
-  Routine IEEndMindBlow(Ref<BaseEnemy> enemy);
+  Routine IEEndMindBlow();
   void ShowMark(Ref<Node>& mark, Ref<Node> (*make)());
   void HideMarks();
 

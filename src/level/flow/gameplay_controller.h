@@ -10,6 +10,7 @@
 class MiniShipModelData;
 class BackgroundContainer;
 class BaseCharacter;
+class BaseEnemy;
 class BossContainer;
 class DBController;
 class DropChestInGameController;

@@ -9,7 +9,8 @@
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "enemies/base_enemy.h"
+#include "level/characters/base_character.h"
+#include "level/characters/enemy.h"
 #include "level/effects/effect_container.h"
 #include "level/flow/db_controller.h"
 #include "level/flow/gameplay_controller.h"
@@ -19,9 +20,9 @@
 #include "level/partner/partner_link.h"
 #include "level/pickups/item_game_interface.h"
 #include "level/pickups/item_game_manager.h"
+#include "level/pickups/wingman_drops.h"
 #include "player/ship/main_character_controller.h"
 #include "player/ship/player_container.h"
-#include "player/wingmen/mini_ship_container.h"
 #include "rewards/vip/vip_controller.h"
 #include "services/analytics.h"
 
@@ -32,13 +33,13 @@ namespace Data = PellwickDataManager;
 }  // namespace
 
 void GameplayController::OnPlayerEatMiniShip(int indexSpawn) {
-  miniShipContainer->OnPlayerEatItemChangeShip(indexSpawn);
+  WingmanDrops::Squad->OnPlayerEatItemChangeShip(indexSpawn);
 }
 
 void GameplayController::OnUpdate() {
   // The developer's key.
   if (isDeveloperTool && Input::KeyWentDown("Space")) {
-    OnPlayerEatMiniShip(miniShipContainer->SpawnIndexOf(2));
+    OnPlayerEatMiniShip(WingmanDrops::Squad->SpawnIndexOf(2));
     PlayerUpgrade();
   }
 }
@@ -56,7 +57,7 @@ void GameplayController::OnEnemyDead(const GameEvent::OnAEnemyDead& message) {
   GameUtils::RaiseMessage(HomeMessages::ScoreMessage{score + bonus, message.pos});
   Data::AddMissionProgress(std::to_string(message.ID));
 
-  Ref enemy = message.enemy;
+  Ref enemy = message.enemy.As<IEnemy>();
   if (message.ID == GameEvent::OnAEnemyDead::kScoreOnly || !enemy) return;
   if (enemy->isDropChangeShipItem && itemGameManager->canSpawnChangeWeapon) {
     enemy->isDropChangeShipItem = false;

@@ -9,10 +9,10 @@
 #include "core/text/localization.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
+#include "level/characters/player_ships.h"
 #include "level/effects/effect_container.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/pickups/drop_chest_in_game_controller.h"
-#include "player/ship/player_container.h"
 #include "rewards/vip/vip_controller.h"
 
 COMPONENT(ItemGameInterface, Component, itemType, fallSpeed, autoDelTime, onDeadEffect, cutomColorItemDeadEffect,
@@ -81,7 +81,7 @@ void ItemGameInterface::OnUpdate() {
 
 void ItemGameInterface::OnTriggerEnter(Ref<Collider> other) {
   if (other->GetLayer() != StringHelper::PLAYER_EAT_ITEM_LAYER) return;
-  if (PlayerContainer::Instance && PlayerContainer::Instance->GetNumOfPlayer() > 0) OnPlayerHit();
+  if (PlayerShips::Player && PlayerShips::Player->GetNumOfPlayer() > 0) OnPlayerHit();
 }
 
 void ItemGameInterface::OnPlayerHit() {

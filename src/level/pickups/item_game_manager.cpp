@@ -4,13 +4,15 @@
 #include "core/patterns/simple_pool.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
+#include "data/ships/mini_ship_data.h"
 #include "data/user_profile.h"
+#include "level/characters/player_ships.h"
 #include "level/flow/db_controller.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/pickups/item_drop_config.h"
 #include "level/pickups/item_game_interface.h"
+#include "level/pickups/wingman_drops.h"
 #include "player/ship/player_container.h"
-#include "player/wingmen/mini_ship_container.h"
 #include "services/tarvel_remote_config.h"
 
 COMPONENT(ItemContain, Component);
@@ -99,7 +101,7 @@ void ItemGameManager::DropMaxPowerItem(Vec3 pos) { Drop(ig_maxPow, Near(pos)); }
 void ItemGameManager::DropChangeChestVideo(Vec3 pos) { Drop(ig_chestVideo, pos); }
 
 void ItemGameManager::DropChangeShipItem(Vec3 pos, int shipID2Change) {
-  if (!canSpawnChangeWeapon || PlayerContainer::Instance->GetNumOfPlayer() == 0) return;
+  if (!canSpawnChangeWeapon || PlayerShips::Player->GetNumOfPlayer() == 0) return;
   if (shipID2Change >= 0) return OfferShip(shipID2Change, pos);
   Start(OfferRandomShip(pos));
 }
@@ -121,11 +123,11 @@ void ItemGameManager::OfferShip(int id, Vec3 pos) {
   item->Index2ChangeWeapon = id;
   if (Ref ship = DBController::Instance->GetShipByID(id))
     item->SetSpriteReview(ship->itemChangeSprite, ship->itemChangeSpriteRing);
-  PlayerContainer::Instance->CheckChangeGroupShip();
+  PlayerShips::Player->CheckChangeGroupShip();
 }
 
 void ItemGameManager::DropChangeMiniShip(Vec3 pos, int indexSpawn) {
-  Ref wingman = GameplayController::Instance->miniShipContainer->MS_User.at(indexSpawn);
+  Ref wingman = WingmanDrops::Squad->MS_User.at(indexSpawn);
   Ref item = Drop(ig_changeMiniShip, pos);
   item->Index2ChangeMS = indexSpawn;
   item->SetSpriteReview(wingman->itemChangeSprite, wingman->itemChangeSpriteRing);
@@ -144,7 +146,7 @@ void ItemGameManager::OnSpawnItemEventHandler(const GameEvent::SpawnItem& messag
     case ChangeShip:
       return DropChangeShipItem(message.pos, -1);
     case WinShip:
-      return GameplayController::Instance->miniShipContainer->SpawnItemMSLevelBoss();
+      return WingmanDrops::Squad->SpawnItemMSLevelBoss();
     default:
       if (kind >= ChangeShip_1 && kind <= ChangeShip_10)
         DropChangeShipItem(message.pos, message.type - int(ChangeShip_1));

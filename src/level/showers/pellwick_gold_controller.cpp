@@ -2,12 +2,12 @@
 
 #include "core/audio/music_manager.h"
 #include "core/patterns/simple_pool.h"
+#include "level/characters/player_ships.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/hud/game_scene.h"
 #include "level/pickups/item_game_interface.h"
 #include "level/pickups/item_game_manager.h"
 #include "level/waves/wave_event.h"
-#include "player/ship/player_container.h"
 
 FIELDS(GoldAttackData, maxCoin, maxTime, speed);
 COMPONENT(PellwickGoldController, BaseCharacter, item_gold, viewBody, DistanceMinToPlayer, moveEaseType);
@@ -50,8 +50,7 @@ Routine PellwickGoldController::Wander() {
 Vec3 PellwickGoldController::GetNextPos() const {
   while (true) {
     Vec3 stop = ToVec3(kRange.At({Random::Range(0.f, 1.f), Random::Range(0.f, 1.f)}));
-    float nearest =
-        std::min(glm::distance(stop, Position()), glm::distance(stop, PlayerContainer::Instance->Position()));
+    float nearest = std::min(glm::distance(stop, Position()), glm::distance(stop, PlayerShips::Player->Position()));
     if (nearest >= DistanceMinToPlayer) return stop;
   }
 }

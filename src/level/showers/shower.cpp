@@ -3,10 +3,10 @@
 #include "core/audio/music_manager.h"
 #include "core/events/event_dispatcher.h"
 #include "core/patterns/simple_pool.h"
-#include "enemies/hit_flash.h"
+#include "level/characters/hit_flash.h"
 #include "level/flow/gameplay_controller.h"
+#include "level/pickups/wingman_drops.h"
 #include "level/waves/wave_event.h"
-#include "player/wingmen/mini_ship_container.h"
 
 COMPONENT(FallingCharacter, BaseCharacter, renderView, hitFlash, spin);
 
@@ -78,7 +78,7 @@ Routine Shower::Rain(Stream stream, Make make, Ref<WaveEvent> wave) {
     falling->SetPosition(StartPoint(stream.angle, stream.margin));
     falling->SetParent(this);
     falling->Fall(stream.angle, stream.speed);
-    if (Ref level = GameplayController::Instance) level->miniShipContainer->EnemySpawnCheckDropItemMS();
+    if (GameplayController::Instance) WingmanDrops::Squad->EnemySpawnCheckDropItemMS();
     EventDispatcher::PostEvent(EventID::ENEMY_SPAWN, Ref<BaseCharacter>(falling));
     co_await Seconds(stream.gap);
   }

@@ -1,7 +1,7 @@
 #include "level/showers/star_explosion.h"
 
 #include "core/patterns/simple_pool.h"
-#include "enemies/patterns/trel_base_shot.h"
+#include "level/patterns/trel_base_shot.h"
 
 COMPONENT(StarExplosion, Component, trelWaving, timer, sprite, explosionEffect, _collider);
 

@@ -1,7 +1,7 @@
 #include "level/waves/container_interface.h"
 
 #include "core/patterns/simple_pool.h"
-#include "enemies/base_enemy.h"
+#include "level/characters/enemy.h"
 
 COMPONENT(ContainerInterface, Component);
 
@@ -19,7 +19,7 @@ void ContainerInterface::KillAll() { KillEnemiesUnder(GetNode()); }
 
 void KillEnemiesUnder(Ref<Node> parent) {
   for (Ref child : parent->Children()) {
-    Ref enemy = child->Get<BaseEnemy>();
-    if (enemy && enemy->IsActive()) enemy->OnKill();
+    Ref enemy = child->Get<IEnemy>();
+    if (enemy && enemy.As<Component>()->IsActive()) enemy->OnKill();
   }
 }

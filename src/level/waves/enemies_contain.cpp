@@ -4,7 +4,7 @@
 #include "core/events/game_event.h"
 #include "core/patterns/simple_pool.h"
 #include "core/root/game_utils.h"
-#include "enemies/base_enemy.h"
+#include "level/characters/base_character.h"
 #include "level/waves/container_interface.h"
 
 COMPONENT(EnemiesContain, Component, EnemyActive, EnemyDisactive, audioSource);
@@ -27,7 +27,7 @@ void EnemiesContain::Unlist(Ref<BaseCharacter> enemy) {
   std::erase_if(lstEnemyActive, [&](Ref<BaseCharacter> listed) { return !listed || listed == enemy; });
 }
 
-void EnemiesContain::AddActive(Ref<BaseEnemy> enemy) {
+void EnemiesContain::AddActive(Ref<BaseCharacter> enemy) {
   enemy->SetParent(EnemyActive);
   GameUtils::RaiseMessage(GameEvent::OnAEnemySpawn{enemy});
 }

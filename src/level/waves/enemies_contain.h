@@ -3,7 +3,6 @@
 #include "platform/engine.h"
 
 class BaseCharacter;
-class BaseEnemy;
 
 /// The registry of a level's enemies: who is in play, for homing shots and slow motion to pick from.
 class EnemiesContain : public Component {
@@ -18,7 +17,7 @@ class EnemiesContain : public Component {
   /// Enemies, rocks, gifts and bosses. A boss is listed from the start of the level, while still inactive.
   const std::vector<Ref<BaseCharacter>>& GetListEnemyActive() const { return lstEnemyActive; }
   /// Brings an enemy into play.
-  void AddActive(Ref<BaseEnemy> enemy);
+  void AddActive(Ref<BaseCharacter> enemy);
   void Unlist(Ref<BaseCharacter> enemy);
   /// Takes one out of play and back to its pool, with no death.
   void Retire(Ref<BaseCharacter> enemy);

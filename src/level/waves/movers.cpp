@@ -1,8 +1,8 @@
 #include "level/waves/movers.h"
 
 #include "core/root/game_controller.h"
+#include "level/characters/player_ships.h"
 #include "level/effects/effect_item_controller.h"
-#include "player/ship/player_container.h"
 
 COMPONENT(MoveCheckPoint, Component, points, speed, isLoop);
 COMPONENT(MoveObject, Component, vectorMove, duration, isLocalMove, isloop, typeMove);
@@ -35,7 +35,7 @@ void MoveObject::OnFirstFrame() {
 Routine FollowAI::Follow() {
   constexpr float kDriftTime = 2, kReach = 0.1f;
   float moveSpeed = Random::Range(7, 15);
-  Ref target = PlayerContainer::Instance;
+  Ref target = PlayerShips::Player;
   co_await NextFrame();
   for (float time = 0; target && time < kDriftTime; time += Time::Delta()) {
     Move(Vec2(0, -0.05f * moveSpeed * Time::Delta()));

@@ -2,7 +2,7 @@
 
 #include "core/events/game_event.h"
 #include "core/root/game_utils.h"
-#include "level/waves/enemy_move_controller.h"
+#include "level/waves/flight_group.h"
 #include "level/waves/wave_event.h"
 #include "level/waves/wave_spawn_manager.h"
 
@@ -10,7 +10,7 @@ COMPONENT(WaveContainManager, Component);
 
 void WaveContainManager::SetBossParent(Ref<SceneObject> dropPos, Action onCleared) {
   onCleared_ = onCleared;
-  for (Ref group : GetAllInChildren<EnemyMoveController>(Among::All)) group->ManualStartPos = dropPos;
+  for (Ref group : GetAllInChildren<FlightGroup>(Among::All)) group->ManualStartPos = dropPos;
 }
 
 void WaveContainManager::OnChildClear(Vec3 position) {
@@ -28,8 +28,8 @@ void WaveContainManager::Validate(Validator& validator) const { RequireWaves(Get
 void RequireWaves(Ref<Node> parent, Validator& validator) {
   for (Ref child : parent->Children()) {
     validator.Require(child->IsActiveSelf(), child->Name() + " must be active");
-    validator.Require(child->Get<EnemyMoveController>() || child->Get<WaveContainManager>() ||
-                          child->Get<WaveCount>() || child->Get<WaveEvent>(),
+    validator.Require(child->Get<FlightGroup>() || child->Get<WaveContainManager>() || child->Get<WaveCount>() ||
+                          child->Get<WaveEvent>(),
                       child->Name() + " would never end: it is no flight group, container, list or event");
   }
 }

@@ -1,16 +1,15 @@
 #include "level/waves/wave_event.h"
 
-#include "bosses/framework/base_boss_controller.h"
-#include "bosses/framework/boss_container.h"
-#include "bosses/framework/timeline/boss_controller.h"
 #include "core/events/event_dispatcher.h"
 #include "core/root/game_utils.h"
 #include "data/pellwick_data_manager.h"
+#include "level/characters/base_character.h"
 #include "level/flow/db_controller.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/showers/gift_attack_controller.h"
 #include "level/showers/pellwick_gold_controller.h"
 #include "level/showers/rock_attack_controller.h"
+#include "level/waves/boss_container.h"
 
 COMPONENT(WaveEvent, Component, waveEvent, excludeEasy, excludeNormal, timeToNextAction, bossType, BossZoneID,
           overrideBossInfor, BossHP, delayShow, dropItemConfig, object2Call, overrideRockAttackData, rockAttackData,
@@ -35,15 +34,11 @@ Template WaveEvent::BossTemplate() const {
 void WaveEvent::LoadBoss() {
   Template source = BossTemplate();
   if (!source) return;  // reported when its turn comes
-  boss =
-      Instantiate(source, {.parent = BossContainer::Instance->GetNode(), .inactive = true})->Get<BaseBossController>();
-  if (PellwickDataManager::isDualPlayer) boss->SetPosition(Vec3(0, 8, 0));
-  boss->Init(this, overrideBossInfor, BossHP, PellwickDataManager::isRoomMember);
-  if (GameUtils::gameMode == GameMode::MISSION) {
-    boss->itemDropConfig = dropItemConfig;
-    boss->itemDropConfig.isActive = true;
-  }
-  EventDispatcher::PostEvent(EventID::ENEMY_SPAWN, Ref<BaseCharacter>(boss));
+  Ref called =
+      Instantiate(source, {.parent = BossContainer::Instance->GetNode(), .inactive = true})->Get<ICalledBoss>();
+  called->AnswerCall(this);
+  boss = called.As<BaseCharacter>();
+  EventDispatcher::PostEvent(EventID::ENEMY_SPAWN, boss);
 }
 
 void WaveEvent::OnFirstFrame() {
@@ -58,9 +53,7 @@ void WaveEvent::OnFirstFrame() {
     case CALLOBJECT:
       if (!object2Call) return Abandon("Nothing 2 spawn");
       // A boss that it calls fights until it says that its wave is over.
-      if (Ref timelineBoss = object2Call->Get<BossController>()) {
-        return timelineBoss->Init(this, timelineBoss->timeline, BossHP);
-      }
+      if (Ref selfFlying = object2Call->Get<ISelfFlyingBoss>()) return selfFlying->AnswerCall(this);
       object2Call->SetActive(true);
       return ManualKill();
     case CALLROCKATTACK:
@@ -79,7 +72,7 @@ void WaveEvent::Abandon(const std::string& reason) {
 
 void WaveEvent::Validate(Validator& validator) const {
   validator.Require(waveEvent != CALLBOSSSTART || BossTemplate(), "the zone has no such boss");
-  validator.Require(waveEvent != CALLBOSSSTART || !BossTemplate() || BossTemplate().Root()->Get<BaseBossController>(),
+  validator.Require(waveEvent != CALLBOSSSTART || !BossTemplate() || BossTemplate().Root()->Get<ICalledBoss>(),
                     "a boss that flies by itself is called by an object call");
   validator.Require(waveEvent != CALLENEMYDRAGSHIP, "CALLENEMYDRAGSHIP calls nothing");
   validator.Require(waveEvent != CALLOBJECT || (object2Call && !object2Call->IsActiveSelf()),

@@ -4,7 +4,27 @@
 #include "level/showers/shower_data.h"
 #include "platform/engine.h"
 
-class BaseBossController;
+class BaseCharacter;
+class WaveEvent;
+
+/// What a boss call asks of the boss that it brings in. The bosses' floor fills it.
+class ICalledBoss {
+ public:
+  /// Readies it, still hidden, for the call: where it waits, its hit points and what it drops.
+  virtual void AnswerCall(Ref<WaveEvent> call) = 0;
+
+ protected:
+  ~ICalledBoss() = default;
+};
+
+/// What an object call asks of a boss that flies by itself: it fights until it says that the call's wave is over.
+class ISelfFlyingBoss {
+ public:
+  virtual void AnswerCall(Ref<WaveEvent> call) = 0;
+
+ protected:
+  ~ISelfFlyingBoss() = default;
+};
 
 /// A wave that calls something instead of flying a formation. It ends when what it called says so.
 class WaveEvent : public Component {
@@ -23,7 +43,7 @@ class WaveEvent : public Component {
   float BossHP = 100;
   float delayShow = 0;  // seconds
   ItemDropConfig dropItemConfig;
-  Ref<BaseBossController> boss;
+  Ref<BaseCharacter> boss;
 
   Optional<Node> object2Call;
 

@@ -8,10 +8,10 @@
 #include "level/flow/level_data.h"
 #include "level/pickups/drop_chest_in_game_controller.h"
 #include "level/pickups/item_game_manager.h"
-#include "level/waves/enemy_move_controller.h"
+#include "level/pickups/wingman_drops.h"
+#include "level/waves/flight_group.h"
 #include "level/waves/wave_contain_manager.h"
 #include "level/waves/wave_event.h"
-#include "player/wingmen/mini_ship_container.h"
 
 COMPONENT(WaveSpawnManager, Component, showTextWaveCount, Item_Upgrade_Number, randomUpgradeItemNumber,
           itemUpgradeRandNumber, RandomRange, WS_Num, delayTimeSpawnItemMS_LevelBoss);
@@ -54,7 +54,7 @@ Ref<WaveEvent> LeadingEvent(Ref<Node> wave) {
 
 int CountFlyers(Ref<Node> root) {
   int count = 0;
-  for (Ref group : root->GetAllInChildren<EnemyMoveController>(Among::All)) count += group->EnemyCount();
+  for (Ref group : root->GetAllInChildren<FlightGroup>(Among::All)) count += group->EnemyCount();
   return count;
 }
 
@@ -77,7 +77,7 @@ void WaveSpawnManager::OnCreate() {
     After(Seconds(kBossChestDelay), {level->dropChestInGameController, &DropChestInGameController::DropChestVideo});
   }
   level->itemGameManager->LoadData(CountFlyers(GetNode()), itemUpgradeNumber(), RandomRange);
-  level->miniShipContainer->InitDropItemMS();
+  WingmanDrops::Squad->InitDropItemMS();
   GameUtils::RaiseMessage(GameEvent::TimeGamePlay{true});
 }
 

@@ -1,6 +1,6 @@
 #include "player/bullets/bullet_controller.h"
 
-#include "enemies/patterns/trel_base_shot.h"
+#include "level/patterns/trel_base_shot.h"
 
 COMPONENT(BaseBulletController, Component);
 COMPONENT(BulletController, BaseBulletController, listWave);

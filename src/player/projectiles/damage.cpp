@@ -1,7 +1,7 @@
 #include "player/projectiles/damage.h"
 
 #include "core/constants/value_manager.h"
-#include "enemies/base_enemy.h"
+#include "level/characters/base_character.h"
 
 using namespace ValueManager::TagManager;
 
@@ -9,7 +9,6 @@ RECORD(IDamage, Record);
 RECORD(NoDamage, IDamage);
 RECORD(OneTimeDamage, IDamage);
 RECORD(AreaDamage, IDamage, radius, maskLayer);
-COMPONENT(DamageLink, Component, baseE);
 
 void OneTimeDamage::Damage(Ref<SceneObject> collider, float damage) {
   if (Ref health = collider->Get<IHeath>()) health->TakeDamage(damage, false);
@@ -44,8 +43,4 @@ void AreaDamage::Blast(Vec3 position, float reach, const std::function<void(Coll
     Ref health = collider->IsActive() ? collider->Get<IHeath>() : nullptr;
     if (health) hurt(*collider, *health);
   }
-}
-
-void DamageLink::TakeDamage(float dame, bool directDam) {
-  if (baseE) baseE->TakeDamage(dame, directDam);
 }

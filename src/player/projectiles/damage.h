@@ -4,8 +4,6 @@
 #include "level/characters/heath.h"
 #include "platform/engine.h"
 
-class BaseEnemy;
-
 class IDamage : public Record {
  public:
   virtual void Damage(Ref<SceneObject> collider, float damage) = 0;
@@ -48,12 +46,4 @@ class AreaDamage : public IDamage {
 
   std::vector<Ref<Collider>> _colliders;  // what the last blast found
   float _modifySize = 1;
-};
-
-/// Passes the hits on a limb's collider on to its enemy. Burns and stuns stop here.
-class DamageLink : public Component, public IHeath {
- public:
-  Optional<BaseEnemy> baseE;
-
-  void TakeDamage(float dame, bool directDam) override;
 };

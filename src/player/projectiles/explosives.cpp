@@ -2,7 +2,7 @@
 
 #include "core/audio/music_manager.h"
 #include "core/patterns/simple_pool.h"
-#include "enemies/bullets/bullet_container.h"
+#include "level/bullets/bullet_container.h"
 
 COMPONENT(MissileBehaviour, BaseProjectileBehaviour, trail, explosionSound);
 COMPONENT(MissileSub, MissileBehaviour);

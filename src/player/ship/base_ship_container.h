@@ -1,12 +1,13 @@
 #pragma once
 
+#include "level/characters/player_ships.h"
 #include "platform/engine.h"
 
 class InfinityItemData;
 class MainCharacterController;
 
 /// Carries one ship for each entry of the catalogue, of which one flies. The container moves; the ships ride on it.
-class BaseShipContainer : public Component {
+class BaseShipContainer : public PlayerShips {
  public:
   // Where a co-op match starts: the room member's, and the room master's.
   static constexpr Vec3 posPlayerLeft{-1.5f, -10, 0}, posPlayerRight{1.5f, -10, 0};
@@ -34,7 +35,7 @@ class BaseShipContainer : public Component {
   /// None before the ships are made.
   Ref<MainCharacterController> GetCurrentMainCharacter() const;
   const std::vector<Ref<MainCharacterController>>& GetShipInUsed() const { return _shipsInUsed; }
-  int GetNumOfPlayer() const { return static_cast<int>(_shipsInUsed.size()); }
+  int GetNumOfPlayer() const override { return static_cast<int>(_shipsInUsed.size()); }
   bool isPlayerLive() const;
   /// What max power shows behind the current ship; may be none.
   Ref<Sprite> GetCurrentWingSprite() const;

@@ -24,6 +24,7 @@ constexpr Vec3 kParkingPlace{0, -10, 0};
 
 void PlayerContainer::Init() {
   Instance = this;
+  Player = this;
   reach = {Camera::ViewportToWorld(GameUtils::VIEW_PORT_LEFT_BOTTOM),
            Camera::ViewportToWorld(GameUtils::VIEW_PORT_RIGHT_TOP)};
   GameUtils::AddHandler<GameEvent::OnItemEat>({this, [this] {

@@ -35,7 +35,7 @@ class PlayerContainer : public BaseShipContainer, public IControlable {
   Bounds Reach() const { return reach; }
 
   /// Told of every change-ship drop.
-  void CheckChangeGroupShip() { groups.CheckChangeGroupShip(percentChangeGruop); }
+  void CheckChangeGroupShip() override { groups.CheckChangeGroupShip(percentChangeGruop); }
   int GetRandomNextShipIndex() { return groups.GetRandomNextShipIndex(); }
 
  private:

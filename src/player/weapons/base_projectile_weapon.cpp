@@ -3,7 +3,7 @@
 #include "core/audio/music_manager.h"
 #include "core/patterns/simple_pool.h"
 #include "core/root/context.h"
-#include "enemies/bullets/bullet_container.h"
+#include "level/bullets/bullet_container.h"
 #include "player/ship/main_character_controller.h"
 #include "player/ship/player_container.h"
 

@@ -29,6 +29,7 @@ void MiniShipContainer::Validate(Validator& validator) const {
 }
 
 void MiniShipContainer::Init() {
+  Squad = this;
   MS_User = Catalogue().GetMiniShipsUnlocked();
   for (Ref data : MS_User) {
     Ref wingman = TakeFromPool(data);

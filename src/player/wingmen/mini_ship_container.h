@@ -1,30 +1,25 @@
 #pragma once
 
+#include "level/pickups/wingman_drops.h"
 #include "player/wingmen/base_mini_ship.h"
 
 /// Keeps a level's wingmen: plans when their pickups drop, and brings them in, two at most.
-class MiniShipContainer : public Component {
+class MiniShipContainer : public WingmanDrops {
  public:
   std::vector<Ref<Node>> posSpawnItemMS;  // where pickups may drop
   Ref<SkillMSInPlayerController> skillMSController, skillMSControllerClone;
 
-  std::vector<Ref<MiniShipModelData>> MS_User;     // shuffled; a pickup carries a place in this list
   std::vector<Ref<BaseMiniShip>> lstMiniShipObj;   // the player's, out or not
   std::vector<Ref<BaseMiniShip>> miniShipsActive;  // those that are out, oldest first
 
   void Init();
   int GetNumMiniShipUnlock() const { return static_cast<int>(MS_User.size()); }
-  /// A wingman's place in `MS_User`; 0 when the player has not brought it.
-  int SpawnIndexOf(int id) const;
+  int SpawnIndexOf(int id) const override;
 
-  /// Spreads the level's pickups over its enemies, one for each wingman at most.
-  void InitDropItemMS();
-  /// Told of every enemy, rock and gift that enters.
-  void EnemySpawnCheckDropItemMS();
-  /// On a boss level the boss asks for each pickup.
-  void SpawnItemMSLevelBoss();
-  /// It takes a free side, or else that of the oldest.
-  void OnPlayerEatItemChangeShip(int indexSpawn);
+  void InitDropItemMS() override;
+  void EnemySpawnCheckDropItemMS() override;
+  void SpawnItemMSLevelBoss() override;
+  void OnPlayerEatItemChangeShip(int indexSpawn) override;
 
   // The partner's wingmen, which are only for show. IDs come from the other player, so unknown ones are ignored.
   void InitClone(Ref<BaseShipContainer> partner, const std::vector<int>& listMiniShip);

@@ -1,6 +1,6 @@
 #include "bosses/roster/halloween/halloween_boss.h"
 #include "bosses/roster/roster_arena.h"
-#include "enemies/patterns/trel_base_shot.h"
+#include "level/patterns/trel_base_shot.h"
 
 namespace {
 

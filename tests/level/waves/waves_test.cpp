@@ -1,16 +1,16 @@
+#include "data/enemy_database.h"
 #include "data/level_database.h"
 #include "enemies/base_enemy.h"
-#include "enemies/enemy_database.h"
-#include "enemies/patterns/trel_bullet.h"
+#include "enemies/formations/enemy_house_controller.h"
+#include "enemies/formations/enemy_move_controller.h"
 #include "level/flow/in_level.h"
+#include "level/patterns/trel_bullet.h"
 #include "level/pickups/coin_controller.h"
 #include "level/pickups/item_game_manager.h"
 #include "level/showers/gift_attack_controller.h"
 #include "level/showers/pellwick_gold_controller.h"
 #include "level/showers/rock_attack_controller.h"
 #include "level/waves/enemies_contain.h"
-#include "level/waves/enemy_house_controller.h"
-#include "level/waves/enemy_move_controller.h"
 
 using testing::AllOf, testing::ElementsAre, testing::EndsWith, testing::Ge, testing::Le, testing::StartsWith;
 

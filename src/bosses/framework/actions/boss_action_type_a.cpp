@@ -2,7 +2,7 @@
 
 #include "bosses/framework/actions/path_boss_controller.h"
 #include "bosses/framework/states/base_boss_state.h"
-#include "enemies/patterns/trel_base_shot.h"
+#include "level/patterns/trel_base_shot.h"
 
 FIELDS(BossActionTypeA, randomAttackNumber, minAttackNumber, attackNumber, delayPerAttack, overideIdleTime, idleTime,
        rangeAttackDelayTime, stopMoveOnShoot, movePath, animAttackIndex, attackAnimLayer, attackAnimSpeed,

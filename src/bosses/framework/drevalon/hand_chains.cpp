@@ -1,7 +1,7 @@
 #include "bosses/framework/drevalon/hand_chains.h"
 
 #include "core/audio/music_manager.h"
-#include "enemies/patterns/trel_base_shot.h"
+#include "level/patterns/trel_base_shot.h"
 #include "player/ship/player_container.h"
 
 COMPONENT(HandShootingManager, BossCustomShoot, baseShot, cangRigh, cangLeft, pos1, pos2, audioHand, isLeft);

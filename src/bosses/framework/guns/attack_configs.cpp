@@ -1,6 +1,6 @@
 #include "bosses/framework/guns/attack_configs.h"
 
-#include "enemies/patterns/trel_base_shot.h"
+#include "level/patterns/trel_base_shot.h"
 
 FIELDS(CustomAttackConfig, customShoot, efxShooting);
 FIELDS(CustomAttackConfigA, customShoot, efxShooting, playEfxPerShoot);

@@ -1,7 +1,7 @@
 #include "bosses/framework/guns/boss_shot_controller.h"
 
 #include "bosses/framework/base_boss_controller.h"
-#include "enemies/patterns/trel_base_shot.h"
+#include "level/patterns/trel_base_shot.h"
 
 FIELDS(BossShotConfig, timeBetweenShot, _StartOnAwakeDelay, overrideSpeed, shotSpeed, overrideBulletNum, bulletNum,
        overrideBulletDelay, bulletDelay);

@@ -2,7 +2,7 @@
 
 #include "bosses/framework/base_boss_fsm.h"
 #include "enemies/guns/custom_shoot_bullet.h"
-#include "enemies/patterns/trel_base_shot.h"
+#include "level/patterns/trel_base_shot.h"
 
 RECORD(BossPhaseShoot, BaseBossAttackState, lstCustom, lstTrel, isAttackByAnimEvent, eventAttack, timeDelayShoot,
        isEndAttackByAnim, timeShoot, isIdleShoot, isLoopAnim);

@@ -2,7 +2,7 @@
 
 #include "bosses/framework/base_boss_fsm.h"
 #include "bosses/roster/snake/snake_boss.h"
-#include "enemies/patterns/trel_base_shot.h"
+#include "level/patterns/trel_base_shot.h"
 
 RECORD(BossTrelShoot, BaseBossShootStateA, listTrelAttackConfig);
 RECORD(BossTRELShootBossMove, BossTrelShoot);

@@ -8,6 +8,7 @@
 #include "bosses/framework/lasers/boss_lighting.h"
 #include "bosses/framework/timeline/custom_attacks.h"
 #include "enemies/base_enemy.h"
+#include "level/waves/wave_event.h"
 
 class BossCrackManager;
 
@@ -32,7 +33,7 @@ struct BossShotEdit {
   LazeShotData laze;               // the timing of a `DropLazeShot`
 };
 
-class BossController : public BaseEnemy {
+class BossController : public BaseEnemy, public ISelfFlyingBoss {
  public:
   using BossShotType = BossShotEdit::BossShotType;
 
@@ -59,6 +60,8 @@ class BossController : public BaseEnemy {
   /// A boss or object call makes it ready to fight: hit points by the difficulty, no stage begun, `bossShotEdits` as
   /// its timeline. It ends the wave of `waveEvent` itself.
   void Init(Ref<WaveEvent> waveEvent, std::vector<BossShotEdit> bossShotEdits, float BossHP);
+  /// Its own timeline, and the call's hit points.
+  void AnswerCall(Ref<WaveEvent> call) override { Init(call, timeline, call->BossHP); }
   /// An empty list fires phase 0 alone, with its own values.
   void SetShotEdit(std::vector<BossShotEdit> bossShotEdits);
 

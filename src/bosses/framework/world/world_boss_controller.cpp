@@ -1,7 +1,7 @@
 #include "bosses/framework/world/world_boss_controller.h"
 
 #include "bosses/framework/states/base_boss_state.h"
-#include "enemies/patterns/trel_base_shot.h"
+#include "level/patterns/trel_base_shot.h"
 
 FIELDS(WorldBossController::WorldBossAttackConfig, _config, _bossShot, customShoot, gojAlertRay, efxPreShooting,
        efxShooting);

@@ -3,8 +3,8 @@
 #include "bosses/roster/roster_parts.h"
 #include "core/audio/music_manager.h"
 #include "core/patterns/simple_pool.h"
-#include "enemies/bullets/bullet_container.h"
 #include "enemies/guns/custom_shoot_bullet.h"
+#include "level/bullets/bullet_container.h"
 #include "level/waves/enemies_contain.h"
 
 COMPONENT(Boss22Bullet1, BaseBulletCustom, delayMoveTime, currentDelayMoveTime, spriteRenderer);

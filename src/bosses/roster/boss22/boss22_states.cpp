@@ -4,9 +4,9 @@
 #include "bosses/roster/boss22/boss22_skills.h"
 #include "bosses/roster/roster_parts.h"
 #include "core/patterns/simple_pool.h"
-#include "enemies/bullets/bullet_container.h"
 #include "enemies/guns/custom_shoot_bullet.h"
-#include "enemies/patterns/trel_base_shot.h"
+#include "level/bullets/bullet_container.h"
+#include "level/patterns/trel_base_shot.h"
 #include "level/waves/enemies_contain.h"
 
 COMPONENT(Boss22BeeMan, BaseBossFSM, temp);

@@ -4,7 +4,7 @@
 #include "bosses/roster/roster_parts.h"
 #include "core/audio/music_manager.h"
 #include "core/patterns/simple_pool.h"
-#include "enemies/patterns/trel_base_shot.h"
+#include "level/patterns/trel_base_shot.h"
 
 RECORD(Boss23IdleState, BaseBossState, idleTime, randomIdleTime, idleAnimation, moveMixLeft, moveMixRight, moveMixLayer,
        endValue, startValie, easeTyp, speed, bossCollider, currentIdleTime, randomMove);

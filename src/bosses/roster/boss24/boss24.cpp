@@ -5,7 +5,7 @@
 #include "bosses/roster/roster_parts.h"
 #include "core/audio/music_manager.h"
 #include "enemies/guns/custom_shoot_bullet.h"
-#include "enemies/patterns/trel_base_shot.h"
+#include "level/patterns/trel_base_shot.h"
 
 COMPONENT(Skill4HandRotate, Component, vectorRotate);
 COMPONENT(Boss24HandSkill, BossCustomShoot, hand, hands, effect, lineRenderers, boxCollider2s, alerts,

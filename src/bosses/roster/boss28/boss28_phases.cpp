@@ -11,9 +11,9 @@
 #include "enemies/bullets/steered_bullets.h"
 #include "enemies/guns/custom_shoot_bullet.h"
 #include "enemies/guns/plain_guns.h"
-#include "enemies/patterns/trel_util.h"
 #include "enemies/special/special_enemy_type_a.h"
 #include "level/flow/gameplay_controller.h"
+#include "level/patterns/trel_util.h"
 #include "level/waves/enemies_contain.h"
 
 RECORD(Boss28AttackPhase1, Boss28RunningState, enemy, posSpawnEnemy, numberEnemy, animSecond, animThird);

@@ -3,7 +3,7 @@
 #include "bosses/framework/base_boss_fsm.h"
 #include "core/effects/sprite_effects.h"
 #include "core/patterns/simple_pool.h"
-#include "enemies/patterns/trel_base_shot.h"
+#include "level/patterns/trel_base_shot.h"
 #include "level/waves/path_data.h"
 
 COMPONENT(Bullet29_1, BaseBullet);

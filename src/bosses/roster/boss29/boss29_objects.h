@@ -3,7 +3,7 @@
 
 #include "bosses/framework/guns/attack_configs.h"
 #include "enemies/base_enemy.h"
-#include "enemies/bullets/base_bullet.h"
+#include "level/bullets/base_bullet.h"
 
 struct MovePath;
 class LineRenderer;

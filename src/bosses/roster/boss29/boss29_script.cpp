@@ -3,7 +3,7 @@
 #include "bosses/framework/cracks/boss_crack_manager.h"
 #include "bosses/roster/roster_parts.h"
 #include "enemies/patterns/shots/lock_on_shots.h"
-#include "enemies/patterns/trel_util.h"
+#include "level/patterns/trel_util.h"
 #include "level/waves/enemies_contain.h"
 #include "player/ship/player_container.h"
 

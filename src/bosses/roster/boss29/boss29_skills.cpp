@@ -6,9 +6,9 @@
 #include "bosses/roster/roster_parts.h"
 #include "core/helpers/zelk.h"
 #include "core/patterns/simple_pool.h"
-#include "enemies/bullets/bullet_container.h"
 #include "enemies/guns/custom_shoot_bullet.h"
 #include "enemies/patterns/shots/lock_on_shots.h"
+#include "level/bullets/bullet_container.h"
 #include "level/waves/enemies_contain.h"
 #include "player/ship/player_container.h"
 

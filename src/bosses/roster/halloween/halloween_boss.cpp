@@ -1,8 +1,8 @@
 #include "bosses/roster/halloween/halloween_boss.h"
 
 #include "core/patterns/simple_pool.h"
-#include "enemies/patterns/trel_base_shot.h"
 #include "level/flow/gameplay_controller.h"
+#include "level/patterns/trel_base_shot.h"
 #include "player/control/input_manager.h"
 
 COMPONENT(BossHalloween, BaseBossFSM);

@@ -2,7 +2,7 @@
 
 #include "core/developer/developer_tools.h"
 #include "core/patterns/simple_pool.h"
-#include "enemies/bullets/bullet_container.h"
+#include "level/bullets/bullet_container.h"
 #include "level/flow/gameplay_controller.h"
 #include "player/control/input_manager.h"
 #include "player/ship/player_container.h"

@@ -4,7 +4,7 @@
 
 #include "bosses/framework/base_boss_fsm.h"
 #include "bosses/roster/snake/snake_spawn.h"
-#include "enemies/patterns/trel_base_shot.h"
+#include "level/patterns/trel_base_shot.h"
 #include "level/waves/path_data.h"
 
 ENUM(SnakeState, Appear, MoveSlow1, MoveSlow2, MoveFast1, MoveFast2);

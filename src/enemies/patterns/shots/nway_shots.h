@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/patterns/trel_base_shot.h"
+#include "level/patterns/trel_base_shot.h"
 
 /// Fires `_BulletNum` bullets in lines of `_WayNum`, each line a fan about its own centre. The last may be short.
 class TrelLinesShot : public TrelTimedShot {

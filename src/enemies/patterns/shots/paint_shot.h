@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/patterns/trel_base_shot.h"
+#include "level/patterns/trel_base_shot.h"
 
 /// Draws a picture in bullets, bottom row first. In its text "*" is a bullet, and "#" begins a comment line.
 class TrelPaintShot : public TrelTimedShot {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/patterns/trel_base_shot.h"
+#include "level/patterns/trel_base_shot.h"
 
 /// The ranges from which a scattering pattern draws.
 class TrelScatterShot : public TrelTimedShot {

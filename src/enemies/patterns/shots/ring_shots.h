@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/patterns/trel_base_shot.h"
+#include "level/patterns/trel_base_shot.h"
 
 /// A whole ring, inside the call, so it can be fired by something that is about to vanish.
 class TrelCircleShot : public TrelBaseShot {

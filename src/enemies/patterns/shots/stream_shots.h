@@ -1,7 +1,7 @@
 // Patterns that fire bullet after bullet, on one arm or several.
 #pragma once
 
-#include "enemies/patterns/trel_base_shot.h"
+#include "level/patterns/trel_base_shot.h"
 
 /// A stream in one direction.
 class TrelLinearShot : public TrelTimedShot {

@@ -1,7 +1,7 @@
 #include "player/weapons/cannons/rainbow_cannon.h"
 
 #include "core/patterns/simple_pool.h"
-#include "enemies/bullets/bullet_container.h"
+#include "level/bullets/bullet_container.h"
 #include "level/effects/effect_controller.h"
 
 COMPONENT(RainbowPart, Component, spriteRenderer);

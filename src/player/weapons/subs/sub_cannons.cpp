@@ -1,7 +1,7 @@
 #include "player/weapons/subs/sub_cannons.h"
 
 #include "core/root/context.h"
-#include "enemies/bullets/bullet_container.h"
+#include "level/bullets/bullet_container.h"
 #include "player/projectiles/heat_seekers.h"
 
 RECORD(SubDefaultCannon, BaseSubCannon, amountShoot, delayShoot);

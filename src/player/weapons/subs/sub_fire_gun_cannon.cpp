@@ -1,7 +1,7 @@
 #include "player/weapons/subs/sub_fire_gun_cannon.h"
 
 #include "core/patterns/simple_pool.h"
-#include "enemies/bullets/bullet_container.h"
+#include "level/bullets/bullet_container.h"
 
 COMPONENT(FireBulletSub, Component, effectLayers, particleBullet, lifeTime, tickRate);
 RECORD(SubFireGunCannon, BaseSubCannon, _projectilePrefab);

@@ -1,6 +1,5 @@
 #include "player/wingmen/bullets/wingman_bullets.h"
 
-#include "bosses/framework/base_boss_controller.h"
 #include "core/constants/string_helper.h"
 #include "core/constants/value_manager.h"
 #include "core/helpers/helper.h"
@@ -9,6 +8,7 @@
 #include "level/flow/gameplay_controller.h"
 #include "level/pickups/coin_controller.h"
 #include "level/showers/shower.h"
+#include "level/waves/wave_event.h"
 #include "player/weapons/beams/lightning/lighting_chain.h"
 
 COMPONENT(BulletLava, BaseBulletNotTrel, trail);
@@ -25,7 +25,7 @@ namespace {
 
 /// A boss drops its tag at times, and is still a boss.
 bool IsBoss(Ref<SceneObject> enemy) {
-  return enemy->Tag() == StringHelper::TAG_BOSS || enemy->GetInParents<BaseBossController>();
+  return enemy->Tag() == StringHelper::TAG_BOSS || enemy->GetInParents<ICalledBoss>();
 }
 
 }  // namespace

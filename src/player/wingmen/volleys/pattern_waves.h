@@ -1,7 +1,7 @@
 // The wingmen's volleys that are shots of the pattern engine.
 #pragma once
 
-#include "enemies/patterns/trel_base_shot.h"
+#include "level/patterns/trel_base_shot.h"
 #include "player/bullets/bullet_controller.h"
 
 class ElectronPiercedBullet;

@@ -1,11 +1,11 @@
 #include "player/weapons/beams/lightning/auto_target_flick_lazer.h"
 
-#include "bosses/framework/boss_container.h"
 #include "core/constants/value_manager.h"
 #include "core/root/context.h"
 #include "core/root/game_utils.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/showers/rock_attack_controller.h"
+#include "level/waves/boss_container.h"
 #include "level/waves/enemies_contain.h"
 #include "player/ship/main_character_controller.h"
 #include "player/weapons/beams/lightning/auto_flick_lightning.h"

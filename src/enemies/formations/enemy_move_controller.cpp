@@ -1,14 +1,14 @@
-#include "level/waves/enemy_move_controller.h"
+#include "enemies/formations/enemy_move_controller.h"
 
 #include "core/patterns/simple_pool.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
+#include "data/enemy_database.h"
 #include "data/user_profile.h"
 #include "enemies/base_enemy.h"
-#include "enemies/enemy_database.h"
+#include "enemies/formations/enemy_house_controller.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/waves/enemies_contain.h"
-#include "level/waves/enemy_house_controller.h"
 #include "level/waves/wave_contain_manager.h"
 #include "player/wingmen/mini_ship_container.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/patterns/trel_bullet.h"
+#include "level/patterns/trel_bullet.h"
 
 class TrelShotCtrl;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/patterns/trel_base_shot.h"
+#include "level/patterns/trel_base_shot.h"
 
 struct ShotInfo {
   Optional<TrelBaseShot> _ShotObj;  // none makes it a pause

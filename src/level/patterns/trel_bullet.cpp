@@ -1,8 +1,8 @@
-#include "enemies/patterns/trel_bullet.h"
+#include "level/patterns/trel_bullet.h"
 
 #include "core/constants/string_helper.h"
 #include "core/patterns/simple_pool.h"
-#include "enemies/bullets/base_bullet.h"
+#include "level/bullets/base_bullet.h"
 #include "level/characters/heath.h"
 #include "platform/base/gaps.h"
 #include "platform/base/prefetch.h"

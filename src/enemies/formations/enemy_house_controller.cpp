@@ -1,4 +1,4 @@
-#include "level/waves/enemy_house_controller.h"
+#include "enemies/formations/enemy_house_controller.h"
 
 #include "core/helpers/zelk.h"
 #include "enemies/base_enemy.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/pickups/item_drop_config.h"
+#include "level/waves/flight_group.h"
 #include "level/waves/path_data.h"
 
 class BaseEnemy;
@@ -14,7 +15,7 @@ struct DropItemInfo {
 
 /// A flight group: enemies that set out from this node one after another along the start path. At its end each takes
 /// its seat in the grid, flies the end path or leaves play. The node is destroyed when they are all gone.
-class EnemyMoveController : public Component {
+class EnemyMoveController : public Component, public FlightGroup {
  public:
   NESTED_ENUM(EnemyMovePhase, StartPhase, HousePhase, EndPhase);
 
@@ -40,10 +41,7 @@ class EnemyMoveController : public Component {
   bool dropChangeShipItem = false, dropMaxPowerItem = false, dropChangeMiniShipItem = false;
   std::vector<DropItemInfo> dropItemInfo;
 
-  /// Where the enemies appear instead, when a boss drops them.
-  Ref<SceneObject> ManualStartPos;
-
-  int EnemyCount() const { return static_cast<int>(enemieIdsOnWave.size()); }
+  int EnemyCount() const override { return static_cast<int>(enemieIdsOnWave.size()); }
   /// Makes it the group at `place`, from 1, of the `total` that fill a grid.
   void Bind(Ref<EnemyHouseController> house, int place, int total);
   void OnEnemyDead(Ref<BaseEnemy> enemy);

@@ -1,4 +1,4 @@
-#include "enemies/patterns/trel_util.h"
+#include "level/patterns/trel_util.h"
 
 Routine TrelUtil::WaitForSeconds(float seconds) {
   if (seconds > 0) co_await Seconds(seconds);

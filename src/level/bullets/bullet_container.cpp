@@ -1,4 +1,4 @@
-#include "enemies/bullets/bullet_container.h"
+#include "level/bullets/bullet_container.h"
 
 #include "core/patterns/simple_pool.h"
 

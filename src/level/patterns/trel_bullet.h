@@ -1,6 +1,6 @@
 #pragma once
 
-#include "enemies/patterns/trel_util.h"
+#include "level/patterns/trel_util.h"
 #include "platform/base/gaps.h"
 
 class BaseBullet;

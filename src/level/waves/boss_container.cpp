@@ -1,4 +1,4 @@
-#include "bosses/framework/boss_container.h"
+#include "level/waves/boss_container.h"
 
 #include "level/hud/warning_panel.h"
 

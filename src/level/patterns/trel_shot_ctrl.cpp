@@ -1,4 +1,4 @@
-#include "enemies/patterns/trel_shot_ctrl.h"
+#include "level/patterns/trel_shot_ctrl.h"
 
 FIELDS(ShotInfo, _ShotObj, _AfterDelay);
 COMPONENT(TrelShotCtrl, Component, _ShotList, _AxisMove, _StartOnAwake, _StartOnAwakeDelay, _Loop, _AtRandom);

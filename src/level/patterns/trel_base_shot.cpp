@@ -1,10 +1,10 @@
-#include "enemies/patterns/trel_base_shot.h"
+#include "level/patterns/trel_base_shot.h"
 
 #include "core/audio/music_manager.h"
 #include "core/patterns/simple_pool.h"
-#include "enemies/bullets/base_bullet.h"
-#include "enemies/bullets/bullet_container.h"
-#include "enemies/patterns/trel_shot_ctrl.h"
+#include "level/bullets/base_bullet.h"
+#include "level/bullets/bullet_container.h"
+#include "level/patterns/trel_shot_ctrl.h"
 
 COMPONENT(TrelBaseShot, Component, _BulletPrefab, _ChangeBulletSprite, _BulletSprite, _BulletNum, _BulletDelay,
           _BulletSpeed, _AccelerationSpeed, _AccelerationTurn, _UsePauseAndResume, _PauseTime, _ResumeTime,

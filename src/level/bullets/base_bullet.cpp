@@ -1,9 +1,9 @@
-#include "enemies/bullets/base_bullet.h"
+#include "level/bullets/base_bullet.h"
 
 #include "core/audio/music_manager.h"
 #include "core/constants/value_manager.h"
 #include "core/patterns/simple_pool.h"
-#include "enemies/bullets/bullet_container.h"
+#include "level/bullets/bullet_container.h"
 #include "level/characters/heath.h"
 
 COMPONENT(BaseBullet, Component, Dam, bulletEffectLayers, AutoMove, Speed, Direction, facesDirection, AutoKillOnTime,

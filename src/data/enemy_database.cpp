@@ -1,4 +1,4 @@
-#include "enemies/enemy_database.h"
+#include "data/enemy_database.h"
 
 ASSET(EnemyDatabase, Asset, ID, LookOnMove, HP, bulletSpeed, rotationOnHouse);
 

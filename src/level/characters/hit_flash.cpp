@@ -1,4 +1,4 @@
-#include "enemies/hit_flash.h"
+#include "level/characters/hit_flash.h"
 
 COMPONENT(HitFlash, Component, picture, skeleton);
 
