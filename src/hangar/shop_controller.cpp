@@ -9,9 +9,9 @@
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "menus/counters/counters.h"
 #include "rewards/energy/energy_controller.h"
 #include "rewards/popups/reward_daily.h"
+#include "shop/counters/counters.h"
 #include "shop/shop_game_controller.h"
 
 COMPONENT(ShopController, BaseScenes, shipScene, miniShipScene, evolutionScene, craftScene, topBar, toggleController,

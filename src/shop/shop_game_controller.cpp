@@ -1,4 +1,5 @@
 #include "shop/shop_game_controller.h"
+#include "core/popups/home_screen.h"
 #include "core/root/root_parts.h"
 
 #include "core/popups/base_box.h"
@@ -7,9 +8,6 @@
 #include "core/text/localization.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "menus/home/home_scene.h"
-#include "menus/home/main_home_controller.h"
-#include "menus/home/tab_view.h"
 #include "rewards/popups/reward_list_boxes.h"
 #include "shop/choise_tab_shop_box.h"
 #include "shop/inapp_controller.h"
@@ -22,16 +20,6 @@ FIELDS(ShopGameElementData, inappID, isBestSeller, isShowPackPopup, typePack, is
        conditionTypeCombinations, conditionShow, nameItemsReturn, isCanCollect);
 ASSET(ShopGameData, Asset, colorElementBG, colorElementTopBG, datas);
 COMPONENT(ShopGameController, Component, dataShopGame);
-
-namespace {
-
-/// The home screen's shop page, while the home scene runs.
-Ref<ShopTabHome> HomeShop() {
-  Ref home = MainHomeController::instance;
-  return home ? home->homeScene->shopTabHome : nullptr;
-}
-
-}  // namespace
 
 int TabIndex(TypeTabShop tab) {
   if (tab == TypeTabShop::Consumable) return 3;
@@ -132,12 +120,9 @@ bool ShopGameController::IsHasSaleInTab() const {
 }
 
 void ShopGameController::ShowTabChoise(TypeTabShop typeTabOpen) {
-  Ref home = MainHomeController::instance;
+  Ref home = HomeScreen::instance;
   if (home && !BaseScenes::IsShowingPopup()) {
-    Ref shop = home->homeScene->shopTabHome;
-    shop->tabStartOpen = typeTabOpen;
-    home->homeScene->tabViewController->OnChooseElementFromSelection(HomePage::Shop);
-    shop->InitState(typeTabOpen);
+    home->ShowShopPage(typeTabOpen);
   } else if (home) {
     ShowCrystalPanel(nullptr);
   } else {
@@ -146,8 +131,8 @@ void ShopGameController::ShowTabChoise(TypeTabShop typeTabOpen) {
   GiftFirstVisit();
 }
 
-void ShopGameController::OpenFromHomeTab() {
-  HomeShop()->InitState(IsHasSaleInTab() ? TypeTabShop::SaleTab : TypeTabShop::Crystal);
+void ShopGameController::OpenFromHomeTab(Ref<ShopTabHome> page) {
+  page->InitState(IsHasSaleInTab() ? TypeTabShop::SaleTab : TypeTabShop::Crystal);
   GiftFirstVisit();
 }
 

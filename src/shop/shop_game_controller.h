@@ -5,6 +5,7 @@
 #include "shop/offer_conditions.h"
 
 class BaseBox;
+class ShopTabHome;
 
 /// How long an offer lasts, and the window in which a row's purchases are counted.
 ENUM(TypeLifeSale, Daily, TimeLife, Event, Monthly, Weekly, OneTime, Infinity, DayOfWeek);
@@ -74,7 +75,7 @@ class ShopGameController : public Component {
   /// Opens the shop on a tab: at home the shop page, or the crystal panel over a popup; elsewhere the shop box.
   void ShowTabChoise(TypeTabShop typeTabOpen);
   /// The shop page's first showing from the home tab bar: its sale tab while it sells something.
-  void OpenFromHomeTab();
+  void OpenFromHomeTab(Ref<ShopTabHome> page);
   Ref<ShopGameData> GetDataTabShop(TypeTabShop tab) const;
   const ShopGameElementData* GetDataPackInTabShop(TypeTabShop tab, TypePack type) const;
   const ShopGameElementData* GetDataPackInTabShop(TypeTabShop tab, std::string_view inappID) const;

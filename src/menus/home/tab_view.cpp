@@ -69,7 +69,7 @@ void TabViewController::ChangeTab(HomePage page) {
   if (left == HomePage::Shop) homeScene->shopTabHome->OnLeftShopTab();
   if (page == HomePage::Missions) homeScene->ProgressPanel->Init();
   if (page == HomePage::Quests) homeScene->QuestPanel->InitState();
-  if (page == HomePage::Shop) GameController::instance->shopGameController->OpenFromHomeTab();
+  if (page == HomePage::Shop) GameController::instance->shopGameController->OpenFromHomeTab(homeScene->shopTabHome);
   if (page == HomePage::Events) homeScene->EventPanel->InitState();
 }
 

@@ -9,12 +9,12 @@
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "menus/counters/counters.h"
 #include "menus/home/tut_controller.h"
 #include "menus/map/level_panel.h"
 #include "menus/map/pre_level/select_item_box.h"
 #include "menus/map/try_ship.h"
 #include "rewards/energy/energy_controller.h"
+#include "shop/counters/counters.h"
 #include "shop/inapp_panel.h"
 #include "shop/offers/slot_sale_scene_controller.h"
 

@@ -1,9 +1,9 @@
 #include "rewards/chests/view_show_reward_chest.h"
 
 #include "core/constants/string_helper.h"
+#include "core/popups/home_screen.h"
 #include "core/root/game_controller.h"
 #include "data/data_contants.h"
-#include "menus/home/main_home_controller.h"
 
 COMPONENT(ViewShowRewardChest, BaseBox, content, typeChestShow, clickShow_Btn, showAll_Btn, numChestOpen_Txt,
           iconChestNormal, iconChestEpic, iconChestLegend, cardShowGruop, iconItem, isCardObj, valueReward, isTicketObj,
@@ -45,7 +45,7 @@ void ViewShowRewardChest::OnDisable() {
 }
 
 void ViewShowRewardChest::LockBackKey(bool locked) {
-  if (MainHomeController::instance) MainHomeController::instance->isLockEscape = locked;
+  if (Ref home = HomeScreen::instance) home->LockBackKey(locked);
 }
 
 void ViewShowRewardChest::StopWaiting() { StopRoutines(); }

@@ -2,11 +2,9 @@
 
 #include "core/audio/music_manager.h"
 #include "core/events/event_dispatcher.h"
+#include "core/popups/home_screen.h"
 #include "core/root/game_utils.h"
 #include "core/timing/time_manager.h"
-#include "menus/counters/counters.h"
-#include "menus/home/home_scene.h"
-#include "menus/home/main_home_controller.h"
 #include "menus/quests/progress.h"
 
 COMPONENT(AbsWheelPanelController, ShrinkingBox, _database, wheel, wheelAnimator, animationCurvesEnd,
@@ -19,7 +17,7 @@ namespace {
 constexpr float kFullTurn = 360, kLoopTime = 2, kSecondsPerTurn = 3, kTickEvery = 0.25f;
 
 void LockHomeBackKey(bool locked) {
-  if (MainHomeController::instance) MainHomeController::instance->isLockEscape = locked;
+  if (Ref home = HomeScreen::instance) home->LockBackKey(locked);
 }
 
 }  // namespace
@@ -54,7 +52,7 @@ void AbsWheelPanelController::PlayWheelSound() {
 }
 
 void AbsWheelPanelController::OnStartWheel() {
-  if (MainHomeController::instance) MainHomeController::instance->homeScene->TopPanel->SetStatePanel(false);
+  if (Ref home = HomeScreen::instance) home->ShowTopPanel(false);
   wheelPanelView->SetStateButtonInSpin(false);
   KillTweens(wheel);
   _timeToPlay = static_cast<float>(Time::Now());

@@ -6,6 +6,7 @@
 #include "core/events/event_dispatcher.h"
 #include "core/events/game_event.h"
 #include "core/popups/confirm_box.h"
+#include "core/popups/home_screen.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
@@ -17,9 +18,6 @@
 #include "data/ships/rent_ship_data.h"
 #include "data/ships/shop_data.h"
 #include "data/user_profile.h"
-#include "menus/counters/counters.h"
-#include "menus/home/home_scene.h"
-#include "menus/home/main_home_controller.h"
 #include "menus/quests/progress.h"
 #include "rewards/popups/reward_daily.h"
 #include "services/ads_controller.h"
@@ -41,7 +39,7 @@ void Message(std::string_view title, std::string_view text) {
 }
 
 void SetHomeLock(bool locked) {
-  if (MainHomeController::instance) MainHomeController::instance->isLockEscape = locked;
+  if (Ref home = HomeScreen::instance) home->LockBackKey(locked);
 }
 
 }  // namespace
@@ -182,7 +180,7 @@ void WheelMainMenuController::SetUpPrize() {
 }
 
 void WheelMainMenuController::ShowGift() {
-  if (MainHomeController::instance) MainHomeController::instance->homeScene->TopPanel->SetStatePanel(true);
+  if (Ref home = HomeScreen::instance) home->ShowTopPanel(true);
   WheelMainMenuViewer& view = View();
   view.SetStateButtonInSpin(true);
   EventDispatcher::PostEvent(EventID::INTERACT_TRUE_BTN_INAPP);

@@ -1,4 +1,4 @@
-#include "menus/counters/counters.h"
+#include "shop/counters/counters.h"
 
 #include "core/events/event_dispatcher.h"
 #include "core/events/game_event.h"
