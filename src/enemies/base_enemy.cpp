@@ -6,6 +6,7 @@
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
 #include "core/root/root_parts.h"
+#include "data/quests/progress.h"
 #include "data/user_profile.h"
 #include "enemies/enemy_database.h"
 #include "enemies/hit_flash.h"
@@ -16,7 +17,6 @@
 #include "level/flow/level_test_controller.h"
 #include "level/pickups/item_game_manager.h"
 #include "level/waves/enemies_contain.h"
-#include "menus/quests/progress.h"
 #include "player/ship/player_container.h"
 
 COMPONENT(BaseEnemy, BaseCharacter, ViewObject, readyShootEffect, hitFlash, destroyEffect, ZoneSpriteRender,

@@ -11,6 +11,7 @@
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
 #include "data/pellwick_data_manager.h"
+#include "data/quests/progress.h"
 #include "data/user_profile.h"
 #include "enemies/bullets/bullet_container.h"
 #include "enemies/guns/boss_custom_shoot.h"
@@ -18,7 +19,6 @@
 #include "level/flow/gameplay_controller.h"
 #include "level/hud/game_scene.h"
 #include "level/hud/warning_panel.h"
-#include "menus/quests/progress.h"
 #include "menus/quests/quest.h"
 #include "player/control/input_manager.h"
 

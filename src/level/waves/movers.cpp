@@ -1,8 +1,8 @@
 #include "level/waves/movers.h"
 
 #include "core/root/game_controller.h"
-#include "level/effects/effect_item_controller.h"
 #include "player/ship/player_container.h"
+#include "rewards/effects/effect_item_controller.h"
 
 COMPONENT(MoveCheckPoint, Component, points, speed, isLoop);
 COMPONENT(MoveObject, Component, vectorMove, duration, isLocalMove, isloop, typeMove);

@@ -17,6 +17,7 @@
 #include "menus/map/boss_fight_box.h"
 #include "menus/map/try_ship.h"
 #include "menus/quests/progress_panel.h"
+#include "menus/quests/quest.h"
 #include "menus/quests/quest_panel.h"
 #include "platform/content/json.h"
 #include "platform/online/web.h"
@@ -60,7 +61,10 @@ void HomeScene::Init() {
   ProgressPanel->Init();
   shopTabHome->Init();
   EventPanel->Init();
-  DailyPanel->onClaimed = {this, &HomeScene::StartNewDay};  // midnight may pass while the panel is open
+  DailyPanel->onClaimed = {this, [this] {
+                             GameUtils::GetQuestComplete(Quest::QuestEnum::DailyRewards);
+                             StartNewDay();  // midnight may pass while the panel is open
+                           }};
   TopPanel->InitControllerValue();
   root->enegryTimeController->InitState();
   AddHandlers();

@@ -7,7 +7,7 @@
 #include "core/timing/time_manager.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "level/effects/effect_item_controller.h"
+#include "rewards/effects/effect_item_controller.h"
 #include "rewards/vip/vip_controller.h"
 #include "services/ads_controller.h"
 #include "services/framework.h"

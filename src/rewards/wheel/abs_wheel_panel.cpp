@@ -5,7 +5,7 @@
 #include "core/popups/home_screen.h"
 #include "core/root/game_utils.h"
 #include "core/timing/time_manager.h"
-#include "menus/quests/progress.h"
+#include "data/quests/progress.h"
 
 COMPONENT(AbsWheelPanelController, ShrinkingBox, _database, wheel, wheelAnimator, animationCurvesEnd,
           animationCurvesLoop, animationCurvesStart, autoSpinStart, wheelPanelView);
