@@ -65,17 +65,5 @@ void ShopController::Celebrate(Plane plane, std::string_view messageKey) {
   plane.IsShip() ? shipScene->InitState(plane.id) : miniShipScene->InitState(plane.id);
 }
 
-void ShopController::ShowNotEnough(ItemType currency) {
-  const char* message = currency == ItemType::Coin ? "s_YouNeedMoreCoinNew" : "s_YouNeedMoreCrystalNew";
-  bool isCoin = currency == ItemType::Coin;
-  Context::ConfirmNotEnought()->AddMessageYes("", Localization::Get(message),
-                                              {GameController::instance,
-                                               [isCoin] {
-                                                 GameController::instance->shopGameController->isShowShopCoin = isCoin;
-                                                 GameController::instance->OpenShop(TypeTabShop::Crystal);
-                                               }},
-                                              Localization::Get(isCoin ? "s_BuyCoin" : "s_BuyCrystals_Uper"));
-}
-
 void ShopController::OnBackButtonClick() { Context::LoadLevelAsyn(SceneBehind()); }
 void ShopController::OnBaseBack() { Context::LoadLevelAsyn(SceneBehind(), /*showLoading=*/CameFromLevel()); }

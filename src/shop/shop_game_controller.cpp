@@ -1,10 +1,11 @@
 #include "shop/shop_game_controller.h"
-#include "core/popups/home_screen.h"
-#include "core/root/root_parts.h"
 
 #include "core/popups/base_box.h"
 #include "core/popups/confirm_box.h"
+#include "core/popups/home_screen.h"
+#include "core/root/context.h"
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
@@ -152,6 +153,18 @@ void ShopGameController::ShowCrystalPanel(Ref<BaseBox> reopen) {
 void ShopGameController::OpenCoins() {
   GameController::instance->shopGameController->isShowShopCoin = true;
   GameController::instance->OpenShop(TypeTabShop::Crystal);
+}
+
+void ShopGameController::ShowNotEnough(ItemType currency) {
+  const char* message = currency == ItemType::Coin ? "s_YouNeedMoreCoinNew" : "s_YouNeedMoreCrystalNew";
+  bool isCoin = currency == ItemType::Coin;
+  Context::ConfirmNotEnought()->AddMessageYes("", Localization::Get(message),
+                                              {GameController::instance,
+                                               [isCoin] {
+                                                 GameController::instance->shopGameController->isShowShopCoin = isCoin;
+                                                 GameController::instance->OpenShop(TypeTabShop::Crystal);
+                                               }},
+                                              Localization::Get(isCoin ? "s_BuyCoin" : "s_BuyCrystals_Uper"));
 }
 
 void ShopGameController::OfferCoins(std::string_view messageKey) {

@@ -91,6 +91,8 @@ class ShopGameController : public Component {
 
   /// The crystal panel over what shows; `reopen` comes back as it hides.
   void ShowCrystalPanel(Ref<BaseBox> reopen);
+  /// Tells the player that this currency is short, with a button that opens the shop where it is sold.
+  static void ShowNotEnough(ItemType currency);
   /// Tells a player short of coins so, with a button that opens the shop at its coins.
   static void OfferCoins(std::string_view messageKey);
   /// Opens the shop at its coins.

@@ -1,8 +1,8 @@
 #include "bosses/framework/boss_container.h"
 #include "data/ships/shop_data.h"
 #include "enemies/bullets/bullet_container.h"
-#include "hangar/plane.h"
 #include "ship_test.h"
+#include "shop/plane.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "data/level_rewards.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "hangar/plane.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/flow/level_database.h"
 #include "level/hud/game_play_view.h"
@@ -14,6 +13,7 @@
 #include "player/ship/player_container.h"
 #include "player/supporters/supporter_ui.h"
 #include "session.h"
+#include "shop/plane.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "core/timing/time_manager.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "rewards/energy/enegry_box.h"
 #include "rewards/vip/vip_controller.h"
+#include "shop/boxes/enegry_box.h"
 #include "shop/shop_game_controller.h"
 
 COMPONENT(CounterGUI, Component, canClickIAP, plusObj);

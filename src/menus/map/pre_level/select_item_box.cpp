@@ -12,8 +12,8 @@
 #include "data/user_profile.h"
 #include "menus/map/pre_level/level_box.h"
 #include "menus/map/pre_level/random_item_video.h"
+#include "menus/map/pre_level/rent_ship_box.h"
 #include "menus/map/pre_level/select_item_button.h"
-#include "rewards/rental/rent_ship_box.h"
 #include "services/framework.h"
 
 ASSET(BuyItemDatabase, Asset, itemList);

@@ -1,4 +1,4 @@
-#include "rewards/energy/enegry_box.h"
+#include "shop/boxes/enegry_box.h"
 
 #include "core/popups/confirm_box.h"
 #include "core/popups/home_screen.h"
