@@ -10,6 +10,10 @@ class HomeScreen {
 
   /// Keeps the back key from the home screen, while a wheel turns or chests open over it.
   virtual void LockBackKey(bool locked) = 0;
+  /// The same, and nothing while the home scene is not up.
+  static void LockHomeBackKey(bool locked) {
+    if (Ref home = instance) home->LockBackKey(locked);
+  }
   /// Shows or hides the counters along the top.
   virtual void ShowTopPanel(bool shown) = 0;
   /// Brings the shop page into view, open on a tab.

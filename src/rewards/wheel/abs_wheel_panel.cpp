@@ -16,10 +16,6 @@ namespace {
 
 constexpr float kFullTurn = 360, kLoopTime = 2, kSecondsPerTurn = 3, kTickEvery = 0.25f;
 
-void LockHomeBackKey(bool locked) {
-  if (Ref home = HomeScreen::instance) home->LockBackKey(locked);
-}
-
 }  // namespace
 
 void AbsWheelPanelController::Init() {
@@ -140,7 +136,7 @@ void AbsWheelPanelController::StateSpinPreviousEnd() {
   if (wheelAnimator) wheelAnimator->SetBool("IsSpin", true);
   _currentPointer = index;
   if (backObj && backObj->closeBtn) backObj->closeBtn->interactable = false;
-  LockHomeBackKey(true);
+  HomeScreen::LockHomeBackKey(true);
   EventDispatcher::PostEvent(EventID::INTERACT_FALSE_BTN_INAPP);
   GameUtils::RaiseProgress(Progress::QuestEnum::SpinTime, 1);
   ChangeState(stateSpin);

@@ -38,10 +38,6 @@ void Message(std::string_view title, std::string_view text) {
                                     Localization::Get("s_Ok_Uper"));
 }
 
-void SetHomeLock(bool locked) {
-  if (Ref home = HomeScreen::instance) home->LockBackKey(locked);
-}
-
 }  // namespace
 
 Ref<WheelMainMenuController> WheelMainMenuController::Setup() {
@@ -185,7 +181,7 @@ void WheelMainMenuController::ShowGift() {
   view.SetStateButtonInSpin(true);
   EventDispatcher::PostEvent(EventID::INTERACT_TRUE_BTN_INAPP);
   isResetSpin = false;
-  SetHomeLock(false);
+  HomeScreen::LockHomeBackKey(false);
   MusicManager::Instance()->PlayOneShot(MusicDatabase::Instance()->Au_Reward);
   if (wheelAnimator) wheelAnimator->SetBool("IsSpin", false);
 
