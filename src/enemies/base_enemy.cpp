@@ -7,6 +7,7 @@
 #include "core/root/game_utils.h"
 #include "core/root/root_parts.h"
 #include "data/enemy_database.h"
+#include "data/quests/progress.h"
 #include "data/user_profile.h"
 #include "level/characters/hit_flash.h"
 #include "level/effects/effect_container.h"
@@ -16,7 +17,6 @@
 #include "level/patterns/trel_shot_ctrl.h"
 #include "level/pickups/item_game_manager.h"
 #include "level/waves/enemies_contain.h"
-#include "menus/quests/progress.h"
 #include "player/ship/player_container.h"
 
 COMPONENT(BaseEnemy, BaseCharacter, ViewObject, readyShootEffect, hitFlash, destroyEffect, ZoneSpriteRender,

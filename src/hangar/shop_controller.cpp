@@ -9,9 +9,9 @@
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "menus/counters/counters.h"
 #include "rewards/energy/energy_controller.h"
 #include "rewards/popups/reward_daily.h"
+#include "shop/counters/counters.h"
 #include "shop/shop_game_controller.h"
 
 COMPONENT(ShopController, BaseScenes, shipScene, miniShipScene, evolutionScene, craftScene, topBar, toggleController,
@@ -63,18 +63,6 @@ void ShopController::CheckNotiTab() {
 void ShopController::Celebrate(Plane plane, std::string_view messageKey) {
   RewardDaily::Setup()->ShowItemReward(plane.Portrait(), Localization::Get(messageKey), 0);
   plane.IsShip() ? shipScene->InitState(plane.id) : miniShipScene->InitState(plane.id);
-}
-
-void ShopController::ShowNotEnough(ItemType currency) {
-  const char* message = currency == ItemType::Coin ? "s_YouNeedMoreCoinNew" : "s_YouNeedMoreCrystalNew";
-  bool isCoin = currency == ItemType::Coin;
-  Context::ConfirmNotEnought()->AddMessageYes("", Localization::Get(message),
-                                              {GameController::instance,
-                                               [isCoin] {
-                                                 GameController::instance->shopGameController->isShowShopCoin = isCoin;
-                                                 GameController::instance->OpenShop(TypeTabShop::Crystal);
-                                               }},
-                                              Localization::Get(isCoin ? "s_BuyCoin" : "s_BuyCrystals_Uper"));
 }
 
 void ShopController::OnBackButtonClick() { Context::LoadLevelAsyn(SceneBehind()); }

@@ -28,8 +28,6 @@ class ShopController : public BaseScenes {
   void CheckNotiTab();
   /// Shows a plane that has just been evolved or crafted, under a popup that says so.
   void Celebrate(Plane plane, std::string_view messageKey);
-  /// Tells the player that this currency is short.
-  static void ShowNotEnough(ItemType currency);
   void OnBackButtonClick();
 
  private:

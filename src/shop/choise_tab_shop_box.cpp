@@ -7,7 +7,6 @@
 #include "core/text/localization.h"
 #include "data/data_contants.h"
 #include "rewards/chests/chest_main_menu.h"
-#include "rewards/videos/video_tab.h"
 #include "rewards/vip/vip_detail.h"
 #include "shop/inapp_controller.h"
 #include "shop/inapp_panel.h"
@@ -15,6 +14,7 @@
 #include "shop/packs/timed_packs.h"
 #include "shop/tabs/sale_tab.h"
 #include "shop/tabs/sub_gift_tab_element.h"
+#include "shop/tabs/video_tab.h"
 
 COMPONENT(TabViewShop, Component, typeTab, button, selectImg, iconTab);
 COMPONENT(ShopTabElement, Component, namePackTxt, decribleTxt, priceInappTxt, iconTypeBuy, priceNotInappTxt, iconPack,

@@ -4,6 +4,7 @@
 #include "core/events/event_dispatcher.h"
 #include "core/events/game_event.h"
 #include "core/popups/confirm_box.h"
+#include "core/popups/home_screen.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
 #include "core/root/root_parts.h"
@@ -13,9 +14,6 @@
 #include "data/ships/mini_ship_data.h"
 #include "data/ships/shop_data.h"
 #include "data/user_profile.h"
-#include "menus/home/home_scene.h"
-#include "menus/home/main_home_controller.h"
-#include "menus/home/tab_view.h"
 #include "rewards/chests/chest_controller.h"
 #include "rewards/chests/view_show_reward_chest.h"
 #include "rewards/popups/reward_daily.h"
@@ -137,10 +135,9 @@ void InappController::OnCrystalsShort(Ref<BaseBox> packView) {
   if (packView && packView->backObj) packView->backObj->DoOff();
   // Where the shop already shows, or would show on its own, it opens on crystals; else the panel comes over it.
   bool isOnCrystals = false;
-  if (Ref home = MainHomeController::instance) {
-    Ref shop = home->homeScene->shopTabHome;
-    isOnCrystals =
-        !home->homeScene->tabViewController->IsOn(HomePage::Shop) || shop->currentTab == TypeTabShop::Crystal;
+  if (Ref home = HomeScreen::instance) {
+    std::optional<TypeTabShop> inView = home->ShopPageInView();
+    isOnCrystals = !inView || *inView == TypeTabShop::Crystal;
   } else if (Ref box = ChoiseTabShopBox::instance; box && box->IsActive()) {
     isOnCrystals = box->currentTab == TypeTabShop::Crystal;
   }

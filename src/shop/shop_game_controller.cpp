@@ -1,15 +1,14 @@
 #include "shop/shop_game_controller.h"
-#include "core/root/root_parts.h"
 
 #include "core/popups/base_box.h"
 #include "core/popups/confirm_box.h"
+#include "core/popups/home_screen.h"
+#include "core/root/context.h"
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "menus/home/home_scene.h"
-#include "menus/home/main_home_controller.h"
-#include "menus/home/tab_view.h"
 #include "rewards/popups/reward_list_boxes.h"
 #include "shop/choise_tab_shop_box.h"
 #include "shop/inapp_controller.h"
@@ -22,16 +21,6 @@ FIELDS(ShopGameElementData, inappID, isBestSeller, isShowPackPopup, typePack, is
        conditionTypeCombinations, conditionShow, nameItemsReturn, isCanCollect);
 ASSET(ShopGameData, Asset, colorElementBG, colorElementTopBG, datas);
 COMPONENT(ShopGameController, Component, dataShopGame);
-
-namespace {
-
-/// The home screen's shop page, while the home scene runs.
-Ref<ShopTabHome> HomeShop() {
-  Ref home = MainHomeController::instance;
-  return home ? home->homeScene->shopTabHome : nullptr;
-}
-
-}  // namespace
 
 int TabIndex(TypeTabShop tab) {
   if (tab == TypeTabShop::Consumable) return 3;
@@ -132,12 +121,9 @@ bool ShopGameController::IsHasSaleInTab() const {
 }
 
 void ShopGameController::ShowTabChoise(TypeTabShop typeTabOpen) {
-  Ref home = MainHomeController::instance;
+  Ref home = HomeScreen::instance;
   if (home && !BaseScenes::IsShowingPopup()) {
-    Ref shop = home->homeScene->shopTabHome;
-    shop->tabStartOpen = typeTabOpen;
-    home->homeScene->tabViewController->OnChooseElementFromSelection(HomePage::Shop);
-    shop->InitState(typeTabOpen);
+    home->ShowShopPage(typeTabOpen);
   } else if (home) {
     ShowCrystalPanel(nullptr);
   } else {
@@ -146,8 +132,8 @@ void ShopGameController::ShowTabChoise(TypeTabShop typeTabOpen) {
   GiftFirstVisit();
 }
 
-void ShopGameController::OpenFromHomeTab() {
-  HomeShop()->InitState(IsHasSaleInTab() ? TypeTabShop::SaleTab : TypeTabShop::Crystal);
+void ShopGameController::OpenFromHomeTab(Ref<ShopTabHome> page) {
+  page->InitState(IsHasSaleInTab() ? TypeTabShop::SaleTab : TypeTabShop::Crystal);
   GiftFirstVisit();
 }
 
@@ -167,6 +153,18 @@ void ShopGameController::ShowCrystalPanel(Ref<BaseBox> reopen) {
 void ShopGameController::OpenCoins() {
   GameController::instance->shopGameController->isShowShopCoin = true;
   GameController::instance->OpenShop(TypeTabShop::Crystal);
+}
+
+void ShopGameController::ShowNotEnough(ItemType currency) {
+  const char* message = currency == ItemType::Coin ? "s_YouNeedMoreCoinNew" : "s_YouNeedMoreCrystalNew";
+  bool isCoin = currency == ItemType::Coin;
+  Context::ConfirmNotEnought()->AddMessageYes("", Localization::Get(message),
+                                              {GameController::instance,
+                                               [isCoin] {
+                                                 GameController::instance->shopGameController->isShowShopCoin = isCoin;
+                                                 GameController::instance->OpenShop(TypeTabShop::Crystal);
+                                               }},
+                                              Localization::Get(isCoin ? "s_BuyCoin" : "s_BuyCrystals_Uper"));
 }
 
 void ShopGameController::OfferCoins(std::string_view messageKey) {

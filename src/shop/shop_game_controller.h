@@ -5,6 +5,7 @@
 #include "shop/offer_conditions.h"
 
 class BaseBox;
+class ShopTabHome;
 
 /// How long an offer lasts, and the window in which a row's purchases are counted.
 ENUM(TypeLifeSale, Daily, TimeLife, Event, Monthly, Weekly, OneTime, Infinity, DayOfWeek);
@@ -74,7 +75,7 @@ class ShopGameController : public Component {
   /// Opens the shop on a tab: at home the shop page, or the crystal panel over a popup; elsewhere the shop box.
   void ShowTabChoise(TypeTabShop typeTabOpen);
   /// The shop page's first showing from the home tab bar: its sale tab while it sells something.
-  void OpenFromHomeTab();
+  void OpenFromHomeTab(Ref<ShopTabHome> page);
   Ref<ShopGameData> GetDataTabShop(TypeTabShop tab) const;
   const ShopGameElementData* GetDataPackInTabShop(TypeTabShop tab, TypePack type) const;
   const ShopGameElementData* GetDataPackInTabShop(TypeTabShop tab, std::string_view inappID) const;
@@ -90,6 +91,8 @@ class ShopGameController : public Component {
 
   /// The crystal panel over what shows; `reopen` comes back as it hides.
   void ShowCrystalPanel(Ref<BaseBox> reopen);
+  /// Tells the player that this currency is short, with a button that opens the shop where it is sold.
+  static void ShowNotEnough(ItemType currency);
   /// Tells a player short of coins so, with a button that opens the shop at its coins.
   static void OfferCoins(std::string_view messageKey);
   /// Opens the shop at its coins.

@@ -6,7 +6,6 @@
 #include "data/user_profile.h"
 #include "level/effects/effect_container.h"
 #include "level/effects/effect_controller.h"
-#include "level/effects/effect_item_controller.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/hud/game_scene.h"
 #include "level/pickups/coin_controller.h"
@@ -15,6 +14,7 @@
 #include "level/pickups/item_game_interface.h"
 #include "level/pickups/item_game_manager.h"
 #include "player/ship/player_container.h"
+#include "rewards/effects/effect_item_controller.h"
 #include "rewards/vip/vip_controller.h"
 #include "support/engine_test.h"
 

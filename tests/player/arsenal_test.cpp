@@ -1,8 +1,8 @@
 #include "data/ships/shop_data.h"
-#include "hangar/plane.h"
 #include "level/bullets/bullet_container.h"
 #include "level/waves/boss_container.h"
 #include "ship_test.h"
+#include "shop/plane.h"
 
 namespace {
 

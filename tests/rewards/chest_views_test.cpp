@@ -4,9 +4,9 @@
 #include "rewards/chests/chest_main_menu.h"
 #include "rewards/chests/info_reward_chest_box.h"
 #include "rewards/chests/view_show_reward_chest.h"
-#include "rewards/videos/video_tab.h"
 #include "rewards/vip/vip_controller.h"
 #include "shop/choise_tab_shop_box.h"
+#include "shop/tabs/video_tab.h"
 #include "support/root_test.h"
 
 using enum ItemType;

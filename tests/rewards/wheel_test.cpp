@@ -1,5 +1,6 @@
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
+#include "data/quests/progress.h"
 #include "data/ships/rent_ship_data.h"
 #include "data/ships/shop_data.h"
 #include "menus/home/main_home_controller.h"
@@ -84,6 +85,27 @@ TEST_F(WheelTest, SlotsStopUnderThePointerAfterSweepsOfThreeSecondsATurn) {
   EXPECT_EQ(wheel->stateSpin, StateSpin::PRIVIOUS_LOOP);
   Run(3s);
   EXPECT_EQ(wheel->stateSpin, StateSpin::LOOP);
+}
+
+TEST_F(WheelTest, WhileItTurnsTheHomeHoldsItsBackKeyAndTheSpinCountsForTheMission) {
+  Open();
+  Run(0.5s);
+  Ref home = MainHomeController::instance;
+  auto spins = [] {
+    for (Ref mission : ProgressController::Instance()->progressDatabase->questList) {
+      if (mission->id == Progress::QuestEnum::SpinTime) return mission->QuestProgress();
+    }
+    return -1;
+  };
+  int before = spins();
+  Rig(Coin);
+  Tap("Spin");
+  Step(2);
+  EXPECT_TRUE(home->isLockEscape);
+  EXPECT_EQ(spins(), before + 1);
+  RunUntil([] { return Wheel().stateSpin == StateSpin::None; });
+  Run(1.2s);
+  EXPECT_FALSE(home->isLockEscape);
 }
 
 TEST_F(WheelTest, TheFreeSpinComesEveryTwelveHoursAndAVideoSpinRestartsTheClock) {

@@ -1,9 +1,9 @@
 #include "core/timing/time_manager.h"
 #include "data/info_pack_inapp.h"
-#include "rewards/videos/video_pack.h"
 #include "shop/events/event_controller.h"
 #include "shop/events/event_item.h"
 #include "shop/events/recharge_panels.h"
+#include "shop/events/video_pack.h"
 #include "shop/inapp_controller.h"
 #include "support/root_test.h"
 

@@ -2,7 +2,6 @@
 #include "core/root/remote_records.h"
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
-#include "hangar/plane.h"
 #include "platform/run/window.h"
 #include "shop/boxes/sale_ship_box.h"
 #include "shop/inapp_controller.h"
@@ -12,6 +11,7 @@
 #include "shop/offers/slot_sale_scene_controller.h"
 #include "shop/pack_controller.h"
 #include "shop/pack_views.h"
+#include "shop/plane.h"
 #include "support/root_test.h"
 
 namespace {

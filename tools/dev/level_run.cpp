@@ -5,7 +5,6 @@
 #include "data/level_rewards.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "hangar/plane.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/hud/game_play_view.h"
 #include "level/hud/game_scene.h"
@@ -14,6 +13,7 @@
 #include "player/ship/player_container.h"
 #include "player/supporters/supporter_ui.h"
 #include "session.h"
+#include "shop/plane.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
 #include "data/pellwick_data_manager.h"
+#include "data/quests/progress.h"
 #include "data/user_profile.h"
 #include "enemies/guns/boss_custom_shoot.h"
 #include "level/bullets/bullet_container.h"
@@ -17,7 +18,6 @@
 #include "level/partner/partner_link.h"
 #include "level/patterns/trel_base_shot.h"
 #include "level/waves/boss_container.h"
-#include "menus/quests/progress.h"
 #include "menus/quests/quest.h"
 #include "player/control/input_manager.h"
 

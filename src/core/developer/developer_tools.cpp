@@ -12,8 +12,8 @@
 #include "level/flow/gameplay_controller.h"
 #include "level/waves/enemies_contain.h"
 #include "level/waves/wave_spawn_manager.h"
+#include "menus/map/pre_level/rent_ship_box.h"
 #include "player/wingmen/mini_ship_container.h"
-#include "rewards/rental/rent_ship_box.h"
 #include "services/ads_controller.h"
 #include "services/rate_box.h"
 

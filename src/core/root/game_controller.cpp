@@ -1,6 +1,6 @@
 #include "core/root/game_controller.h"
 
-#include "level/effects/effect_item_controller.h"
+#include "rewards/effects/effect_item_controller.h"
 
 #include "coop/coop_controller.h"
 #include "core/audio/music_manager.h"

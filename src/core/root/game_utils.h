@@ -62,6 +62,6 @@ void RaiseMessage(const Message& message) {
   HandlersOf<Message>()(message);
 }
 
-// The ways to report to quests and missions are in menus/quests/quest.h and progress.h.
+// The ways to report to quests and missions are in menus/quests/quest.h and data/quests/progress.h.
 
 }  // namespace GameUtils

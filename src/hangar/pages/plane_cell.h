@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hangar/plane.h"
+#include "shop/plane.h"
 
 /// A ship or a wingman in a page's list. Each label's parent is the badge that it is written on.
 class PlaneCell : public Component {

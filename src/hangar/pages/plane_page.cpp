@@ -5,13 +5,14 @@
 #include "core/events/home_messages.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
+#include "data/quests/progress.h"
 #include "data/user_profile.h"
 #include "hangar/shop_controller.h"
-#include "menus/quests/progress.h"
 #include "shop/inapp_controller.h"
 #include "shop/inapp_panel.h"
 #include "shop/offers/slot_sale.h"
 #include "shop/offers/slot_sale_scene_controller.h"
+#include "shop/shop_game_controller.h"
 
 COMPONENT(PlanePage, Component, view, iconTab, scrollShipView, cellPrefab);
 OPERATIONS(PlanePage, OnClickNextShip, UpgradeItem, OnClickBuyShip);
@@ -83,7 +84,7 @@ void PlanePage::OnClickNextShip(int step) {
 bool PlanePage::Pay(ItemType currency, int price) {
   Ref wallet = GameController::instance->userProfile;
   if (wallet->GetValueItem(currency) < price) {
-    ShopController::ShowNotEnough(currency);
+    ShopGameController::ShowNotEnough(currency);
     return false;
   }
   wallet->AddValueItem(

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hangar/card_bar.h"
-#include "hangar/plane.h"
+#include "shop/plane.h"
 
 /// What both pages show of the chosen plane. It is drawn from the stored facts each time, and keeps none itself.
 class PlaneView : public Component {

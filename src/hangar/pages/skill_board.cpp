@@ -1,7 +1,7 @@
 #include "hangar/pages/skill_board.h"
 
 #include "core/text/localization.h"
-#include "hangar/plane.h"
+#include "shop/plane.h"
 
 FIELDS(SkillChoiceElement, buttonChoise, iconSkill, unlockObj, choiseObj);
 COMPONENT(MiniShipSkillSceneView, Component, lstChoiceElement, boardInfo_Img, nameSkil_Txt, textDetailSkill_Txt,

@@ -2,7 +2,7 @@
 
 #include "core/popups/base_box.h"
 #include "hangar/card_bar.h"
-#include "hangar/plane.h"
+#include "shop/plane.h"
 
 /// A popup of the hangar in which cards are spent on one plane.
 class CardBox : public ShrinkingBox {

@@ -10,6 +10,7 @@
 #include "data/user_profile.h"
 #include "hangar/shop_controller.h"
 #include "shop/offers/sale_manager_controller.h"
+#include "shop/shop_game_controller.h"
 
 COMPONENT(EvolutionSceneController, CardBox, rank_Txt, nextRank_Txt, maxLevelNextRank_Txt, damage_Txt, maxPower_Txt,
           timeLife_Txt, luck_Txt, iconPlaneCardAll, numCardPlane_Txt, numCardPlaneAll_Txt, priceEvol_Txt, Offer_Btn);
@@ -80,7 +81,7 @@ void EvolutionSceneController::Confirm() {
     return;
   }
   if (Wallet().GetValueItem(ItemType::Diamod) < plane.RankInfo().costDiamodEvelution)
-    return ShopController::ShowNotEnough(ItemType::Diamod);
+    return ShopGameController::ShowNotEnough(ItemType::Diamod);
   Answer({this, &EvolutionSceneController::Evolution});
 }
 

@@ -134,7 +134,9 @@ void CampaignRules::CheckUnLockMiniShip() const {
   Data::SetMiniShipIsNew(wingman->ID, true);
 }
 
-void CampaignRules::AfterEndView() const { GameController::instance->saleManagerController->ShowPopupEndGame(); }
+void CampaignRules::AfterEndView() const {
+  GameController::instance->saleManagerController->ShowPopupEndGame(level_.levelIndex);
+}
 
 void CampaignRules::RecordLoss() { RecordPlay(/*isWin=*/false); }
 

@@ -24,12 +24,12 @@
 #include "level/pickups/item_game_manager.h"
 #include "level/views/ui_lose_view.h"
 #include "level/views/ui_victory_view.h"
-#include "menus/counters/counters.h"
 #include "menus/map/level_panel.h"
 #include "menus/map/pre_level/panel_endless_mode.h"
 #include "menus/map/try_ship.h"
 #include "player/ship/main_character_controller.h"
 #include "player/ship/player_container.h"
+#include "shop/counters/counters.h"
 
 COMPONENT(GameScene, BaseScenes, view, shieldIcon, Panel_BossInfor, Panel_Race, warningPanel, mainTextController,
           Text_NumberWave, Text_Wave, textsShowupPrefab, textShow_weapon, textShow_BigScore, Panel_Shadown, Panel_Top,

@@ -71,7 +71,7 @@ void UILoseView::ShowReward() {
   KillTweens(this);
   TweenValue(this, [] { return 0.f; }, show, 1.f, 1).SetEase(Ease::OutExpo).RealTime();
   rewardLevel->ShowRewardLevelFirstTimeNotCoin(profile->LevelChoose, profile->Difficulty(),
-                                               RewardLevelElement::State::Missed);
+                                               GameplayController::Instance->coin, RewardLevelElement::State::Missed);
 }
 
 void UILoseView::ShowHint() {

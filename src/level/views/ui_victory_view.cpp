@@ -73,7 +73,7 @@ void UIVictoryView::ShowReward() {
     return;
   }
   bool isReplay = GameplayController::Instance->isAgianTime;
-  rewardLevel->ShowRewardLevelFirstTimeNotCoin(level, Wallet().Difficulty(),
+  rewardLevel->ShowRewardLevelFirstTimeNotCoin(level, Wallet().Difficulty(), GameplayController::Instance->coin,
                                                isReplay ? State::Rewarded : State::Received, gift);
   if (!isReplay || GameUtils::gameMode == GameMode::BOSS_MODE) SetRewardFirstTime(gift);
 }
@@ -92,6 +92,8 @@ void UIVictoryView::RewardChestDrop() {
   int chests = GameplayController::Instance->dropChestInGameController->numEated_ChestVideo;
   for (int chest = 0; chest < chests; ++chest) rewardLevel->ShowRewardCusttoms(ItemType::ChestVideo, 1, 0, true);
 }
+
+void UIVictoryView::OpenChestVideo(Action opened) { DropChestInGameController::OpenChestVideo(std::move(opened)); }
 
 void UIVictoryView::AddRewardWinGame(ItemType kind, int value, int IDPlane) {
   Wallet().AddValueItem(kind, value, StringHelper::ACTION_EARN_CHEST_VIDEO_IN_GAME);

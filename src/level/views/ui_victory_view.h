@@ -2,13 +2,14 @@
 
 #include "core/root/game_utils.h"
 #include "level/views/end_view.h"
+#include "rewards/cells/reward_level_element.h"
 
 class CoinBonusEndGameData;
 class TextTween;
 
 /// After a win: the score, the level's rewards and a video for more coins. The coins collected are paid already;
 /// showing this view pays what the level's table promises.
-class UIVictoryView : public EndView {
+class UIVictoryView : public EndView, public VideoChestHost {
  public:
   // The bonus video: how many were watched on a day, when the last was, and which day that is.
   static constexpr StoredInt kBonusCount{GameUtils::CAPING_BONUS_COIN_END_GAME};
@@ -30,8 +31,9 @@ class UIVictoryView : public EndView {
 
   void Init(Ref<GameScene> scene) override;
   void Show();
+  void OpenChestVideo(Action opened) override;
   /// Grants what a video chest held, and puts it at the head of the list.
-  void AddRewardWinGame(ItemType kind, int value, int IDPlane);
+  void AddRewardWinGame(ItemType kind, int value, int IDPlane) override;
 
  private:
   void ShowScore();

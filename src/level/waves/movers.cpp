@@ -2,7 +2,7 @@
 
 #include "core/root/game_controller.h"
 #include "level/characters/player_ships.h"
-#include "level/effects/effect_item_controller.h"
+#include "rewards/effects/effect_item_controller.h"
 
 COMPONENT(MoveCheckPoint, Component, points, speed, isLoop);
 COMPONENT(MoveObject, Component, vectorMove, duration, isLocalMove, isloop, typeMove);

@@ -11,21 +11,22 @@
 #include "data/level_rewards.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "menus/counters/counters.h"
 #include "menus/home/home_panel.h"
 #include "menus/home/tab_view.h"
 #include "menus/home/tut_controller.h"
 #include "menus/map/boss_fight_box.h"
 #include "menus/map/try_ship.h"
 #include "menus/quests/progress_panel.h"
+#include "menus/quests/quest.h"
 #include "menus/quests/quest_panel.h"
 #include "platform/content/json.h"
 #include "platform/online/web.h"
-#include "rewards/energy/enegry_box.h"
 #include "rewards/energy/energy_controller.h"
 #include "rewards/gifts/daily_gift_controller.h"
 #include "shop/boxes/crystal_boxes.h"
+#include "shop/boxes/enegry_box.h"
 #include "shop/choise_tab_shop_box.h"
+#include "shop/counters/counters.h"
 #include "shop/events/event_controller.h"
 #include "shop/inapp_panel.h"
 #include "shop/offers/sale_manager_controller.h"
@@ -60,7 +61,10 @@ void HomeScene::Init() {
   ProgressPanel->Init();
   shopTabHome->Init();
   EventPanel->Init();
-  DailyPanel->onClaimed = {this, &HomeScene::StartNewDay};  // midnight may pass while the panel is open
+  DailyPanel->onClaimed = {this, [this] {
+                             GameUtils::GetQuestComplete(Quest::QuestEnum::DailyRewards);
+                             StartNewDay();  // midnight may pass while the panel is open
+                           }};
   TopPanel->InitControllerValue();
   root->enegryTimeController->InitState();
   AddHandlers();

@@ -13,6 +13,8 @@
 #include "platform/run/window.h"
 #include "rewards/gifts/online_reward_controller.h"
 #include "services/analytics.h"
+#include "shop/choise_tab_shop_box.h"
+#include "shop/counters/counters.h"
 
 COMPONENT(MainHomeController, BaseScenes, homeScene, fakeLoaing, sliderFakeLoaing, onlineRewardMainHome);
 
@@ -24,6 +26,7 @@ void MainHomeController::SetLanguage() {
 
 void MainHomeController::OnFirstFrame() {
   instance = this;
+  HomeScreen::instance = this;
   if (StartsFirstLevel()) return;
   Analytics::Init();
   Start(Init());
@@ -58,3 +61,19 @@ void MainHomeController::OnBaseBack() {
   Context::Confirm()->AddMessageYesNo(Localization::Get("s_Quit"), Localization::Get("s_DoYouWantToExit"), nullptr,
                                       {this, &Engine::Quit}, "No", "Yes", false);
 }
+
+void MainHomeController::ShowTopPanel(bool shown) { homeScene->TopPanel->SetStatePanel(shown); }
+
+void MainHomeController::ShowShopPage(TypeTabShop tab) {
+  Ref shop = homeScene->shopTabHome;
+  shop->tabStartOpen = tab;
+  homeScene->tabViewController->OnChooseElementFromSelection(HomePage::Shop);
+  shop->InitState(tab);
+}
+
+std::optional<TypeTabShop> MainHomeController::ShopPageInView() const {
+  if (!homeScene->tabViewController->IsOn(HomePage::Shop)) return std::nullopt;
+  return homeScene->shopTabHome->currentTab;
+}
+
+void MainHomeController::RefreshPacks() { HomePanel::PackShowInit(); }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/popups/base_scenes.h"
+#include "core/popups/home_screen.h"
 
 class HomeScene;
 class OnlineRewardController;
 
 /// The root of the first scene. It creates the game's root when there is none yet.
-class MainHomeController : public BaseScenes {
+class MainHomeController : public BaseScenes, public HomeScreen {
  public:
   inline static Ref<MainHomeController> instance;
 
@@ -16,6 +17,12 @@ class MainHomeController : public BaseScenes {
   Ref<OnlineRewardController> onlineRewardMainHome;
 
   bool isInited = false;
+
+  void LockBackKey(bool locked) override { isLockEscape = locked; }
+  void ShowTopPanel(bool shown) override;
+  void ShowShopPage(TypeTabShop tab) override;
+  std::optional<TypeTabShop> ShopPageInView() const override;
+  void RefreshPacks() override;
 
  private:
   void OnCreate() override { SetLanguage(); }

@@ -6,10 +6,10 @@
 #include "menus/quests/progress_panel.h"
 #include "menus/quests/quest_panel.h"
 #include "rewards/gifts/online_reward_controller.h"
-#include "rewards/videos/video_pack.h"
 #include "shop/choise_tab_shop_box.h"
 #include "shop/events/event_controller.h"
 #include "shop/events/recharge_events.h"
+#include "shop/events/video_pack.h"
 
 COMPONENT(TabViewHome, Component, indexTab, choiseTab_Btn, recTransform, iconTab, nameTab, notiTab, selectImg,
           EffectTab, eventInTab);
@@ -69,7 +69,7 @@ void TabViewController::ChangeTab(HomePage page) {
   if (left == HomePage::Shop) homeScene->shopTabHome->OnLeftShopTab();
   if (page == HomePage::Missions) homeScene->ProgressPanel->Init();
   if (page == HomePage::Quests) homeScene->QuestPanel->InitState();
-  if (page == HomePage::Shop) GameController::instance->shopGameController->OpenFromHomeTab();
+  if (page == HomePage::Shop) GameController::instance->shopGameController->OpenFromHomeTab(homeScene->shopTabHome);
   if (page == HomePage::Events) homeScene->EventPanel->InitState();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/quests/progress.h"
 #include "menus/quests/goal_list.h"
-#include "menus/quests/progress.h"
 
 /// A mission's row.
 class ProgressItem : public GoalItem {

@@ -5,7 +5,6 @@
 #include "data/data_contants.h"
 #include "data/level_rewards.h"
 #include "data/user_profile.h"
-#include "level/flow/gameplay_controller.h"
 
 COMPONENT(RewardLevel, Component, contentPool, rewardPrefab);
 
@@ -34,9 +33,10 @@ void RewardLevel::ShowRewardLevelFirstTime(int levelChoise, ModePlay modePlay) {
   ShowRecord(record, record.gold, saved > modePlay ? State::Rewarded : State::Offered, isBossMode);
 }
 
-void RewardLevel::ShowRewardLevelFirstTimeNotCoin(int levelChoise, ModePlay modePlay, State state, int typeBossMode) {
+void RewardLevel::ShowRewardLevelFirstTimeNotCoin(int levelChoise, ModePlay modePlay, int collected, State state,
+                                                  int typeBossMode) {
   const RewardEndLevel& record = RecordOf(levelChoise, modePlay, typeBossMode);
-  ShowRecord(record, record.gold + GameplayController::Instance->coin, state, false);
+  ShowRecord(record, record.gold + collected, state, false);
 }
 
 void RewardLevel::ShowRecord(const RewardEndLevel& record, int coins, State state, bool cardsAsRange) {

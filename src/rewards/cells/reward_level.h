@@ -19,8 +19,8 @@ class RewardLevel : public Component {
   /// Before a level: ticked if that difficulty has been cleared.
   void ShowRewardLevelFirstTime(int levelChoise, ModePlay modePlay);
   /// After a level, with the coins collected in it.
-  void ShowRewardLevelFirstTimeNotCoin(int levelChoise, ModePlay modePlay, RewardLevelElement::State state,
-                                       int typeBossMode = kRichest);
+  void ShowRewardLevelFirstTimeNotCoin(int levelChoise, ModePlay modePlay, int collected,
+                                       RewardLevelElement::State state, int typeBossMode = kRichest);
   /// One more cell.
   void ShowRewardCusttoms(ItemType type, int value, int IDPlane, bool isFirstTransform);
   void ScaleReward();

@@ -3,8 +3,6 @@
 #include "core/audio/music_manager.h"
 #include "core/root/game_controller.h"
 #include "data/user_profile.h"
-#include "level/pickups/drop_chest_in_game_controller.h"
-#include "level/views/ui_victory_view.h"
 #include "rewards/chests/chest_controller.h"
 
 COMPONENT(RewardLevelElement, RewardCell, iconReward_Img, valueReward_Txt, cardShipObj, rentShipObj, rewardDoneObj,
@@ -14,7 +12,7 @@ using StringHelper::StringPretty;
 
 void RewardLevelElement::OnCreate() {
   openRewardBtn->onClick.Add(
-      {this, [this] { DropChestInGameController::OpenChestVideo({this, &RewardLevelElement::OpenBoxVideo}); }});
+      {this, [this] { GetInParents<VideoChestHost>()->OpenChestVideo({this, &RewardLevelElement::OpenBoxVideo}); }});
 }
 
 void RewardLevelElement::Init(ItemType typeItem, int valueReward, State state, int IDPlane) {
@@ -72,7 +70,7 @@ Routine RewardLevelElement::OpenVideoChest() {
   Init(ItemType::Diamod, crystals);
   GameController::instance->userProfile->AddValueItem(ItemType::Diamod, crystals,
                                                       StringHelper::ACTION_EARN_CHEST_VIDEO_IN_GAME);
-  GetInParents<UIVictoryView>()->AddRewardWinGame(ItemType::Coin, Random::Range(1500, 5001), 0);
+  GetInParents<VideoChestHost>()->AddRewardWinGame(ItemType::Coin, Random::Range(1500, 5001), 0);
 }
 
 Routine RewardLevelElement::BoxEndlessActive() {

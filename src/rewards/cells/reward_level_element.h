@@ -2,6 +2,19 @@
 
 #include "rewards/cells/reward_cell.h"
 
+/// The end view that a video chest's cell stands on: it shows the chest's video, and adds the coins that the chest
+/// brings besides its crystals. The level's win view is one.
+class VideoChestHost {
+ public:
+  /// `opened` runs once the video has been watched.
+  virtual void OpenChestVideo(Action opened) = 0;
+  /// Grants a reward, and puts it at the head of the list.
+  virtual void AddRewardWinGame(ItemType kind, int value, int IDPlane) = 0;
+
+ protected:
+  ~VideoChestHost() = default;
+};
+
 /// One cell of a level's rewards. A box or a video chest opens in its place; hiding the cell stops that.
 class RewardLevelElement : public RewardCell {
  public:

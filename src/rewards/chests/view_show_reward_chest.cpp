@@ -1,9 +1,9 @@
 #include "rewards/chests/view_show_reward_chest.h"
 
 #include "core/constants/string_helper.h"
+#include "core/popups/home_screen.h"
 #include "core/root/game_controller.h"
 #include "data/data_contants.h"
-#include "menus/home/main_home_controller.h"
 
 COMPONENT(ViewShowRewardChest, BaseBox, content, typeChestShow, clickShow_Btn, showAll_Btn, numChestOpen_Txt,
           iconChestNormal, iconChestEpic, iconChestLegend, cardShowGruop, iconItem, isCardObj, valueReward, isTicketObj,
@@ -41,11 +41,7 @@ void ViewShowRewardChest::OnDisable() {
   chests.clear();
   indexCurrentChestOpen = 0;
   chestIsOpening = isShowCard = false;
-  LockBackKey(false);
-}
-
-void ViewShowRewardChest::LockBackKey(bool locked) {
-  if (MainHomeController::instance) MainHomeController::instance->isLockEscape = locked;
+  HomeScreen::LockHomeBackKey(false);
 }
 
 void ViewShowRewardChest::StopWaiting() { StopRoutines(); }
@@ -54,7 +50,7 @@ void ViewShowRewardChest::Show(const std::vector<RewardChestInfo>& results, Type
   if (chests.empty()) numChestOpen_Txt->text = "1/1";
   content->SetActive(true);
   this->moreActionOff = moreActionOff;
-  LockBackKey(true);
+  HomeScreen::LockHomeBackKey(true);
   showAll_Btn->SetActive(true);
   typeChestShow = typeChest;
   // A universe chest is its own too, not whichever chest came before it.
@@ -222,7 +218,7 @@ void ViewShowRewardChest::SummaryReward() {
   groupRewardsEnd->TweenAlpha(1, 0.2f).RealTime();
   youGotObj->SetActive(true);
   contentPool->SetActive(true);
-  LockBackKey(false);
+  HomeScreen::LockHomeBackKey(false);
 
   int count = static_cast<int>(chests.size());
   numChestOpen_Txt->text = count > 0 ? fmt::format("{}/{}", count - 1 - indexCurrentChestOpen, count) : "0/1";

@@ -70,8 +70,6 @@ class ViewShowRewardChest : public BaseBox {
   bool ChestIsOpen();
   void ShowCounter();
   void StopWaiting();
-  /// The home screen's back key, which only it has.
-  static void LockBackKey(bool locked);
 
   bool isInited_ = false;
 };

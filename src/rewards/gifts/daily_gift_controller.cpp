@@ -11,7 +11,6 @@
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "menus/quests/quest.h"
 #include "rewards/gifts/daily_gift_panel.h"
 #include "rewards/gifts/gift.h"
 #include "rewards/vip/vip_controller.h"
@@ -114,9 +113,8 @@ bool DailyGiftController::Claim() {
   Grant(database->prizeList[today], today);
 
   GameUtils::RaiseMessage(GameEvent::OnIAPSucsses());
-  GameUtils::GetQuestComplete(Quest::QuestEnum::DailyRewards);
+  onClaimed();
   EventDispatcher::PostEvent(EventID::INIT_STATE_QUEST);
   EventDispatcher::PostEvent(EventID::CHECK_NOTI_TAB_HOME);
-  onClaimed();
   return true;
 }

@@ -43,7 +43,7 @@ struct DayMultiplier {
 class DailyGiftController : public Component {
  public:
   Ref<DailyLoginDatabase> database;
-  Action onClaimed;
+  Action onClaimed;  // the home screen's: before the quests' page and the tab bar look again
 
   static bool IsNewDay();
   /// Today's place in the cycle. A cycle that has run out starts again.

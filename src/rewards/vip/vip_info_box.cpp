@@ -3,7 +3,6 @@
 #include "core/root/game_controller.h"
 #include "core/text/ui_localize.h"
 #include "rewards/vip/vip_controller.h"
-#include "shop/shop_game_controller.h"
 
 COMPONENT(VipInfoBox, SlidingBox, contentScoll, becomeVIP_Btn);
 
@@ -20,9 +19,7 @@ float VipInfoBox::ScrollStop(int level) { return kStops[std::clamp(level, 0, Vip
 
 void VipInfoBox::OnCreate() {
   becomeVIP_Btn->onClick.Add(
-      {this, [this] {
-         Answer({this, [] { GameController::instance->shopGameController->ShowTabChoise(TypeTabShop::Crystal); }});
-       }});
+      {this, [this] { Answer({this, [] { GameController::instance->OpenShop(TypeTabShop::Crystal); }}); }});
 }
 
 void VipInfoBox::Show() {

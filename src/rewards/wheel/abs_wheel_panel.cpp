@@ -2,12 +2,10 @@
 
 #include "core/audio/music_manager.h"
 #include "core/events/event_dispatcher.h"
+#include "core/popups/home_screen.h"
 #include "core/root/game_utils.h"
 #include "core/timing/time_manager.h"
-#include "menus/counters/counters.h"
-#include "menus/home/home_scene.h"
-#include "menus/home/main_home_controller.h"
-#include "menus/quests/progress.h"
+#include "data/quests/progress.h"
 
 COMPONENT(AbsWheelPanelController, ShrinkingBox, _database, wheel, wheelAnimator, animationCurvesEnd,
           animationCurvesLoop, animationCurvesStart, autoSpinStart, wheelPanelView);
@@ -17,10 +15,6 @@ COMPONENT(AbsWheelPanelViewer, Component, coinVFX, txt_CountDownTime, i_Select, 
 namespace {
 
 constexpr float kFullTurn = 360, kLoopTime = 2, kSecondsPerTurn = 3, kTickEvery = 0.25f;
-
-void LockHomeBackKey(bool locked) {
-  if (MainHomeController::instance) MainHomeController::instance->isLockEscape = locked;
-}
 
 }  // namespace
 
@@ -54,7 +48,7 @@ void AbsWheelPanelController::PlayWheelSound() {
 }
 
 void AbsWheelPanelController::OnStartWheel() {
-  if (MainHomeController::instance) MainHomeController::instance->homeScene->TopPanel->SetStatePanel(false);
+  if (Ref home = HomeScreen::instance) home->ShowTopPanel(false);
   wheelPanelView->SetStateButtonInSpin(false);
   KillTweens(wheel);
   _timeToPlay = static_cast<float>(Time::Now());
@@ -142,7 +136,7 @@ void AbsWheelPanelController::StateSpinPreviousEnd() {
   if (wheelAnimator) wheelAnimator->SetBool("IsSpin", true);
   _currentPointer = index;
   if (backObj && backObj->closeBtn) backObj->closeBtn->interactable = false;
-  LockHomeBackKey(true);
+  HomeScreen::LockHomeBackKey(true);
   EventDispatcher::PostEvent(EventID::INTERACT_FALSE_BTN_INAPP);
   GameUtils::RaiseProgress(Progress::QuestEnum::SpinTime, 1);
   ChangeState(stateSpin);

@@ -6,6 +6,7 @@
 #include "core/events/event_dispatcher.h"
 #include "core/events/game_event.h"
 #include "core/popups/confirm_box.h"
+#include "core/popups/home_screen.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
@@ -13,14 +14,11 @@
 #include "core/text/localization.h"
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
+#include "data/quests/progress.h"
 #include "data/ships/mini_ship_data.h"
 #include "data/ships/rent_ship_data.h"
 #include "data/ships/shop_data.h"
 #include "data/user_profile.h"
-#include "menus/counters/counters.h"
-#include "menus/home/home_scene.h"
-#include "menus/home/main_home_controller.h"
-#include "menus/quests/progress.h"
 #include "rewards/popups/reward_daily.h"
 #include "services/ads_controller.h"
 #include "services/analytics.h"
@@ -38,10 +36,6 @@ using enum ItemType;
 void Message(std::string_view title, std::string_view text) {
   Context::Confirm()->AddMessageYes(Localization::Get(title), Localization::Get(text), nullptr,
                                     Localization::Get("s_Ok_Uper"));
-}
-
-void SetHomeLock(bool locked) {
-  if (MainHomeController::instance) MainHomeController::instance->isLockEscape = locked;
 }
 
 }  // namespace
@@ -182,12 +176,12 @@ void WheelMainMenuController::SetUpPrize() {
 }
 
 void WheelMainMenuController::ShowGift() {
-  if (MainHomeController::instance) MainHomeController::instance->homeScene->TopPanel->SetStatePanel(true);
+  if (Ref home = HomeScreen::instance) home->ShowTopPanel(true);
   WheelMainMenuViewer& view = View();
   view.SetStateButtonInSpin(true);
   EventDispatcher::PostEvent(EventID::INTERACT_TRUE_BTN_INAPP);
   isResetSpin = false;
-  SetHomeLock(false);
+  HomeScreen::LockHomeBackKey(false);
   MusicManager::Instance()->PlayOneShot(MusicDatabase::Instance()->Au_Reward);
   if (wheelAnimator) wheelAnimator->SetBool("IsSpin", false);
 

@@ -5,7 +5,6 @@
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
 #include "data/ships/shop_data.h"
-#include "menus/home/home_panel.h"
 #include "shop/offers/slot_sale.h"
 #include "shop/pack_controller.h"
 #include "shop/shop_game_controller.h"

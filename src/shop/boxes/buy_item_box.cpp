@@ -5,7 +5,7 @@
 #include "core/text/localization.h"
 #include "data/data_contants.h"
 #include "data/user_profile.h"
-#include "level/effects/effect_item_controller.h"
+#include "rewards/effects/effect_item_controller.h"
 #include "rewards/vip/vip_controller.h"
 
 COMPONENT(BuyItemBox, BaseBox, iconItemShow, nameItemTxt, closeButton, buys_Btn, IconItems, sprteIconItem, priceX3_Txt,

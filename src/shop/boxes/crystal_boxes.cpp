@@ -2,14 +2,12 @@
 
 #include "core/constants/string_helper.h"
 #include "core/events/event_dispatcher.h"
+#include "core/popups/home_screen.h"
 #include "core/root/game_controller.h"
 #include "core/root/root_parts.h"
 #include "data/config.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "menus/home/home_scene.h"
-#include "menus/home/main_home_controller.h"
-#include "menus/home/tab_view.h"
 #include "rewards/popups/reward_list_boxes.h"
 #include "shop/choise_tab_shop_box.h"
 #include "shop/inapp_controller.h"
@@ -145,10 +143,7 @@ Ref<SaleCrystalIapBox> SaleCrystalIapBox::Setup() {
 
 void SaleCrystalIapBox::ShowShopCrystal() {
   if (backObj) backObj->DoOff();
-  Ref home = MainHomeController::instance;
+  Ref home = HomeScreen::instance;
   if (!home || BaseScenes::IsShowingPopup()) return;
-  Ref shop = home->homeScene->shopTabHome;
-  shop->tabStartOpen = TypeTabShop::Crystal;
-  home->homeScene->tabViewController->OnChooseElementFromSelection(HomePage::Shop);
-  shop->InitState(TypeTabShop::Crystal);
+  home->ShowShopPage(TypeTabShop::Crystal);
 }

@@ -1,10 +1,10 @@
 #include "shop/events/event_controller.h"
 
-#include "rewards/videos/video_pack.h"
 #include "rewards/wheel/wheel_main_menu.h"
 #include "shop/events/event_item.h"
 #include "shop/events/recharge_events.h"
 #include "shop/events/recharge_panels.h"
+#include "shop/events/video_pack.h"
 
 COMPONENT(EventController, Component, videoPackController, lsEventItem, timeLeftDay, timer);
 OPERATIONS(EventController, OnClickDailyIapPanel, OnClickQuestIapPanel, OnClickWheelPanel);

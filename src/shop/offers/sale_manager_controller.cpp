@@ -6,7 +6,6 @@
 #include "data/pellwick_data_manager.h"
 #include "data/ships/shop_data.h"
 #include "data/user_profile.h"
-#include "level/flow/gameplay_controller.h"
 #include "shop/boxes/sale_ship_box.h"
 #include "shop/offers/segment_user_controller.h"
 #include "shop/pack_controller.h"
@@ -38,10 +37,9 @@ void SaleManagerController::SetNumTurnPlaySellShip(int count) {
   Store::SetInt(TURN_PLAY_SELL_SHIP, count);
 }
 
-bool SaleManagerController::ShowPopupEndGame() {
-  if (Root().isTestLevel || !GameplayController::Instance) return false;
+bool SaleManagerController::ShowPopupEndGame(int level) {
+  if (Root().isTestLevel) return false;
   const std::vector<int>& show = Root().configEndGameShowLevel->show_endgame;
-  int level = GameplayController::Instance->levelIndex;
   if (level < 0 || level >= static_cast<int>(show.size())) return false;
   int id = show[level];
 

@@ -27,8 +27,8 @@ class SaleManagerController : public Component {
   /// Mission levels started since a ship was last chosen for the sale box; stored as it changes.
   int NumTurnPlaySellShip() const { return m_numTurnPlaySellShip; }
   void SetNumTurnPlaySellShip(int count);
-  /// After a mission level ends. The answer is for tests.
-  bool ShowPopupEndGame();
+  /// After a mission level ends, with that level's index. The answer is for tests.
+  bool ShowPopupEndGame(int levelIndex);
   bool ShowPackEndGame(int id);
   void ShowSellHandleEndGame(int idShip);
   void ShowSellHandle(int idShip);

@@ -5,9 +5,9 @@
 #include "core/timing/time_manager.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "hangar/plane.h"
 #include "shop/inapp_controller.h"
 #include "shop/pack_controller.h"
+#include "shop/plane.h"
 
 FIELDS(DataSaleInSlotModel, IDSlotParent, IDSlot, typeSaleSlot, typePack, typeLifeSale, isShowTimeCoolDown, viewPrefab,
        numMaxShow, isUnlimitedShow, priovity, IDPlaneInPack, typePlane, isCanCancelDaily, conditionTypeCombinations,

@@ -9,7 +9,7 @@
 #include "data/ships/mini_ship_data.h"
 #include "data/ships/shop_data.h"
 #include "data/user_profile.h"
-#include "level/effects/effect_item_controller.h"
+#include "rewards/effects/effect_item_controller.h"
 #include "shop/inapp_controller.h"
 #include "shop/pack_controller.h"
 

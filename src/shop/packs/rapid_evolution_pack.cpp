@@ -11,10 +11,10 @@
 #include "data/ships/shop_data.h"
 #include "data/ships/upgrade_data.h"
 #include "data/user_profile.h"
-#include "hangar/plane.h"
 #include "services/analytics.h"
 #include "shop/inapp_controller.h"
 #include "shop/offer_conditions.h"
+#include "shop/plane.h"
 
 COMPONENT(RapidEvolutionPackController, PackBase);
 COMPONENT(RapidEvolutionPackView, BasePackView, namePlaneTxt, rankCurrentTxt, rankNextTxt, iconPlane);

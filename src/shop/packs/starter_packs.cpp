@@ -1,13 +1,12 @@
 #include "shop/packs/starter_packs.h"
 
 #include "core/events/event_dispatcher.h"
+#include "core/popups/home_screen.h"
 #include "core/root/game_controller.h"
 #include "core/root/root_parts.h"
 #include "core/timing/time_manager.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "menus/home/home_panel.h"
-#include "menus/home/main_home_controller.h"
 #include "shop/inapp_controller.h"
 
 COMPONENT(StarterPackController, PackBase);
@@ -64,8 +63,8 @@ Routine PreniumPackController::WaitForEnd(DateTime end) {
   PellwickDataManager::SetHasPrenium(false);
   PellwickDataManager::ResetPremium();
   EventDispatcher::PostEvent(EventID::ENERGY_CHANGE);
-  if (GameController::instance->currentScene == ScenesGame::MainHome && MainHomeController::instance)
-    HomePanel::PackShowInit();
+  Ref home = HomeScreen::instance;
+  if (GameController::instance->currentScene == ScenesGame::MainHome && home) home->RefreshPacks();
 }
 
 void StarterPackView::InitState() {

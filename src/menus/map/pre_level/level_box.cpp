@@ -17,12 +17,12 @@
 #include "menus/map/level_panel.h"
 #include "menus/map/pre_level/level_box_parts.h"
 #include "menus/map/pre_level/random_item_video.h"
+#include "menus/map/pre_level/rent_ship_box.h"
 #include "menus/map/pre_level/select_item_button.h"
 #include "menus/map/warp.h"
 #include "rewards/cells/reward_level.h"
-#include "rewards/energy/enegry_box.h"
 #include "rewards/energy/energy_controller.h"
-#include "rewards/rental/rent_ship_box.h"
+#include "shop/boxes/enegry_box.h"
 
 COMPONENT(LevelBox, SelectItemBox, levelText, swarmPicture, bossPicture, campaignOnly, starActive, modeButtons,
           rewardLevel, objPanelItemSupport, req_Ship, buttonPlay, lockedHint, enegryIconObj, enegryNeedText,

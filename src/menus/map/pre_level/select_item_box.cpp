@@ -8,12 +8,12 @@
 #include "core/text/localization.h"
 #include "data/level_rewards.h"
 #include "data/pellwick_data_manager.h"
+#include "data/quests/progress.h"
 #include "data/user_profile.h"
 #include "menus/map/pre_level/level_box.h"
 #include "menus/map/pre_level/random_item_video.h"
+#include "menus/map/pre_level/rent_ship_box.h"
 #include "menus/map/pre_level/select_item_button.h"
-#include "menus/quests/progress.h"
-#include "rewards/rental/rent_ship_box.h"
 #include "services/framework.h"
 
 ASSET(BuyItemDatabase, Asset, itemList);

@@ -1,4 +1,4 @@
-#include "hangar/plane.h"
+#include "shop/plane.h"
 
 #include "core/helpers/helper.h"
 #include "core/root/game_controller.h"

@@ -1,4 +1,4 @@
-#include "menus/counters/counters.h"
+#include "shop/counters/counters.h"
 
 #include "core/events/event_dispatcher.h"
 #include "core/events/game_event.h"
@@ -9,8 +9,8 @@
 #include "core/timing/time_manager.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "rewards/energy/enegry_box.h"
 #include "rewards/vip/vip_controller.h"
+#include "shop/boxes/enegry_box.h"
 #include "shop/shop_game_controller.h"
 
 COMPONENT(CounterGUI, Component, canClickIAP, plusObj);

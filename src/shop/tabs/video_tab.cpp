@@ -1,4 +1,4 @@
-#include "rewards/videos/video_tab.h"
+#include "shop/tabs/video_tab.h"
 
 #include "core/constants/string_helper.h"
 #include "core/events/event_dispatcher.h"

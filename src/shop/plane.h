@@ -2,7 +2,8 @@
 
 #include "data/ships/mini_ship_data.h"
 
-/// A ship or a wingman. They are bought, raised and evolved by the same rules, which are all here.
+/// A ship or a wingman, as the shop sells it and the hangar raises it. They are bought, raised and evolved by the same
+/// rules, which are all here.
 struct Plane {
   using BuyType = InfinityItemData::BuyType;
   static constexpr float kShownFactor = 100;  // damage and luck are shown this many times their worth

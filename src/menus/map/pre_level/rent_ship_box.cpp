@@ -1,4 +1,4 @@
-#include "rewards/rental/rent_ship_box.h"
+#include "menus/map/pre_level/rent_ship_box.h"
 
 #include "core/events/event_dispatcher.h"
 #include "core/popups/confirm_box.h"
@@ -7,11 +7,12 @@
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "hangar/shop_controller.h"
 #include "menus/map/pre_level/select_item_box.h"
 #include "rewards/popups/reward_daily.h"
 #include "services/ads_controller.h"
 #include "services/framework.h"
+#include "shop/plane.h"
+#include "shop/shop_game_controller.h"
 
 COMPONENT(ButtonRentShip, Component, imgIconShip, btnChoseShip);
 COMPONENT(ItemRentShipView, Component, txtMumShipRent, txtPrice, imgIconShip, imgIconPrice, btnClickIconShip,
@@ -99,7 +100,7 @@ void RentShipBox::GetShip(const ItemRentShip& item) {
 }
 
 void RentShipBox::BuyRentShip(const ItemRentShip& item) {
-  if (Wallet().GetValueItem(item.typeMoney) < item.price) return ShopController::ShowNotEnough(item.typeMoney);
+  if (Wallet().GetValueItem(item.typeMoney) < item.price) return ShopGameController::ShowNotEnough(item.typeMoney);
   Wallet().AddValueItem(item.typeMoney, -item.price, StringHelper::ACTION_SPENT_RENT_SHIP);
   GrantTicket(item.id);
   UpdateIcon();

@@ -1,4 +1,4 @@
-#include "rewards/videos/video_pack.h"
+#include "shop/events/video_pack.h"
 
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"

@@ -1,13 +1,13 @@
-#include "rewards/energy/enegry_box.h"
+#include "shop/boxes/enegry_box.h"
 
 #include "core/popups/confirm_box.h"
+#include "core/popups/home_screen.h"
 #include "core/root/game_controller.h"
 #include "core/text/localization.h"
 #include "core/timing/time_manager.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "level/effects/effect_item_controller.h"
-#include "menus/home/main_home_controller.h"
+#include "rewards/effects/effect_item_controller.h"
 #include "rewards/vip/vip_controller.h"
 #include "services/ads_controller.h"
 #include "services/framework.h"
@@ -75,7 +75,7 @@ void EnegryBox::BuyEnegryHandle() {
   Ref wallet = GameController::instance->userProfile;
   int price = Price();
   if (wallet->GetValueItem(ItemType::Diamod) < price) {
-    if (MainHomeController::instance && backObj) backObj->DoOff();
+    if (HomeScreen::instance && backObj) backObj->DoOff();
     return GameController::instance->OpenShop(TypeTabShop::Crystal);
   }
   Data::NumBuyEnegryInDay.Set(Buys() + 1);

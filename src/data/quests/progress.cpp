@@ -1,4 +1,4 @@
-#include "menus/quests/progress.h"
+#include "data/quests/progress.h"
 
 #include "core/root/game_controller.h"
 #include "platform/online/utilities.h"

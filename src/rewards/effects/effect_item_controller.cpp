@@ -1,4 +1,4 @@
-#include "level/effects/effect_item_controller.h"
+#include "rewards/effects/effect_item_controller.h"
 
 #include "core/root/game_controller.h"
 #include "data/data_contants.h"

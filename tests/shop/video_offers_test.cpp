@@ -5,10 +5,10 @@
 #include "data/data_contants.h"
 #include "data/ships/shop_data.h"
 #include "platform/online/ads.h"
-#include "rewards/videos/video_pack.h"
-#include "rewards/videos/video_tab.h"
 #include "shop/events/event_item.h"
+#include "shop/events/video_pack.h"
 #include "shop/offers/segment_user_controller.h"
+#include "shop/tabs/video_tab.h"
 #include "support/root_test.h"
 
 using enum ItemType;
