@@ -1,5 +1,5 @@
 #include "core/audio/music_manager.h"
-#include "core/developer/developer_tools.h"
+#include "core/developer/developer_mode.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
 #include "core/text/localization.h"

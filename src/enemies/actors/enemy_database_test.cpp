@@ -1,6 +1,6 @@
 #include "enemies/actors/enemy_database_test.h"
 
-#include "core/developer/developer_tools.h"
+#include "core/developer/developer_mode.h"
 #include "enemies/base_enemy.h"
 #include "enemies/enemy_database.h"
 

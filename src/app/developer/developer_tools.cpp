@@ -1,4 +1,4 @@
-#include "core/developer/developer_tools.h"
+#include "app/developer/developer_tools.h"
 
 #include "core/popups/confirm_box.h"
 #include "core/popups/older/option_box.h"

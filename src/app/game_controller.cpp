@@ -4,7 +4,7 @@
 
 #include "coop/coop_controller.h"
 #include "core/audio/music_manager.h"
-#include "core/developer/developer_tools.h"
+#include "core/developer/developer_mode.h"
 #include "core/popups/base_scenes.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
