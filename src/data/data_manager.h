@@ -3,7 +3,7 @@
 
 #include "core/root/game_utils.h"
 #include "core/store/prefs_x.h"
-#include "data/config.h"
+#include "core/constants/config.h"
 
 struct OfferInfor {
   bool offer = false;

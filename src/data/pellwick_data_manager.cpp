@@ -4,7 +4,7 @@
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
 #include "core/root/root_parts.h"
-#include "data/config.h"
+#include "core/constants/config.h"
 #include "data/data_contants.h"
 #include "data/info_pack_inapp.h"
 #include "data/user_profile.h"

@@ -90,8 +90,7 @@ inline constexpr StoredInt temp_playTime{"TEMP_PLAYTIME"};
 inline constexpr StoredInt LastNotifyDailyQuest{"LAST_NOTIFY_DAILYQUEST", -1};
 inline constexpr StoredDate timeOpenSaleCrystalBox{"TIME_OPEN_SALE_CRYSTAL_BOX", StoredDate::General, -24,
                                                    StoredDate::Keep};
-inline constexpr StoredDate timeOpenInfoNotifyBox{"TIME_OPEN_INFO_NOTIFY_BOX", StoredDate::General, -24,
-                                                  StoredDate::Keep};
+// `timeOpenInfoNotifyBox` stands with the news box that stamps it, in core/popups/confirm_box.h.
 inline constexpr StoredInt CountPlayBossFight{"COUNT_PLAY_BOSSFIGHT", 3};
 inline constexpr StoredDate TodayBossfight{"TODAY_BOSSFIGHT", StoredDate::Day, -24};
 

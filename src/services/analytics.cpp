@@ -1,7 +1,7 @@
 #include "services/analytics.h"
 
 #include "core/root/game_controller.h"
-#include "data/config.h"
+#include "core/constants/config.h"
 #include "platform/online/reports.h"
 #include "platform/online/social.h"
 #include "rewards/vip/vip_controller.h"

@@ -3,7 +3,7 @@
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
 #include "core/text/localization.h"
-#include "data/config.h"
+#include "core/constants/config.h"
 #include "data/data_contants.h"
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"

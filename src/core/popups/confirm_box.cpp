@@ -3,7 +3,6 @@
 #include "core/root/game_controller.h"
 #include "core/text/localization.h"
 #include "data/data_contants.h"
-#include "data/pellwick_data_manager.h"
 
 COMPONENT(BaseDialog, ShrinkingBox, titleMessage, messageLabel, yesLabel, yesButton, closeButton, noButton, noLabel,
           yesIcon);

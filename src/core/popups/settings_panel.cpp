@@ -6,7 +6,7 @@
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
 #include "core/text/localization.h"
-#include "data/config.h"
+#include "core/constants/config.h"
 #include "platform/online/web.h"
 #include "shop/offers/segment_user_controller.h"
 
