@@ -1,10 +1,10 @@
 #include "services/analytics.h"
 
-#include "core/root/game_controller.h"
 #include "core/constants/config.h"
+#include "core/root/game_controller.h"
+#include "data/vip_data.h"
 #include "platform/online/reports.h"
 #include "platform/online/social.h"
-#include "rewards/vip/vip_controller.h"
 #include "services/tarvel_remote_config.h"
 
 namespace {
@@ -19,7 +19,7 @@ void Send(const std::string& name, std::initializer_list<Json::Member> parameter
 }
 
 void SendCurrency(const char* name, const std::string& action, int value) {
-  Send(name, {{"action", action}, {"value", value}, {"vip", VipController::LevelVip.Get()}});
+  Send(name, {{"action", action}, {"value", value}, {"vip", VipStanding::LevelVip.Get()}});
 }
 
 void InitializeAnalytics() {
