@@ -16,6 +16,7 @@
 #include "data/user_profile.h"
 #include "level/flow/level_test_controller.h"
 #include "menus/home/tut_controller.h"
+#include "menus/quests/quest.h"
 #include "platform/run/window.h"
 #include "rewards/chests/chest_controller.h"
 #include "rewards/energy/energy_controller.h"
@@ -193,6 +194,8 @@ void GameController::ShowRateBox() {
 }
 
 void GameController::OpenShop(TypeTabShop typeTab) { shopGameController->ShowTabChoise(typeTab); }
+
+void GameController::SendQuestReminders() { QuestController::Instance()->SendReminders(); }
 
 void GameController::SetActiveLockSpace(bool isActive) {
   for (Ref scene : Scene::FindAll<BaseScenes>()) scene->isLockEscape = isActive;

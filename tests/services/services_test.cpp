@@ -1,3 +1,4 @@
+#include "core/notifications/local_notification.h"
 #include "core/root/context.h"
 #include "menus/map/boss_fight_box.h"
 #include "platform/base/files.h"
@@ -5,7 +6,6 @@
 #include "platform/online/messages.h"
 #include "services/ads_controller.h"
 #include "services/analytics.h"
-#include "services/local_notification.h"
 #include "support/http_server.h"
 #include "support/root_test.h"
 

@@ -1,6 +1,7 @@
 #include "core/popups/confirm_box.h"
 
 #include "core/root/game_controller.h"
+#include "core/store/core_keys.h"
 #include "core/text/localization.h"
 #include "data/data_contants.h"
 

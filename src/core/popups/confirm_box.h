@@ -3,7 +3,6 @@
 
 #include "core/kinds.h"
 #include "core/popups/base_box.h"
-#include "core/store/stored.h"
 
 /// A title, a message and up to three buttons. The button texts "Yes", "No" and "OK" are translated.
 class BaseDialog : public ShrinkingBox {
@@ -86,12 +85,6 @@ class ConfirmNotEnoughtBox : public BaseDialog {
  private:
   void Reset(Action onYes, const std::string& yes) override;
 };
-
-namespace PellwickDataManager {
-/// When the news box last closed: the home screen shows it again after a while.
-inline constexpr StoredDate timeOpenInfoNotifyBox{"TIME_OPEN_INFO_NOTIFY_BOX", StoredDate::General, -24,
-                                                  StoredDate::Keep};
-}  // namespace PellwickDataManager
 
 /// News for the player. It remembers when it was last closed.
 class InfoNotifyBox : public ShrinkingBox {

@@ -121,6 +121,8 @@ class GameController : public Component {
   void ShowRateBox();
   /// Opens the shop on a tab, from any scene.
   void OpenShop(TypeTabShop typeTab);
+  /// Schedules the reminders of the quests that open only in a window of the day.
+  void SendQuestReminders();
   /// Locks or frees the back key.
   void SetActiveLockSpace(bool isActive);
   static TypeShip GetTypeShip(std::string_view name);

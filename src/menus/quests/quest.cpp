@@ -3,12 +3,12 @@
 #include <set>
 
 #include "core/events/event_dispatcher.h"
+#include "core/notifications/local_notification.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
 #include "core/text/localization.h"
 #include "core/timing/time_manager.h"
 #include "data/pellwick_data_manager.h"
-#include "services/local_notification.h"
 
 ASSET(Quest, Asset, id, type, nameQuest, description, requirement, typeReward, reward, icon, timeStart, timeEnd);
 ASSET(QuestDatabase, Asset, questList);

@@ -1,4 +1,4 @@
-#include "services/local_notification.h"
+#include "core/notifications/local_notification.h"
 
 #include "core/constants/config.h"
 #include "platform/online/messages.h"
