@@ -2,6 +2,7 @@
 
 #include "core/constants/config.h"
 #include "core/root/game_controller.h"
+#include "data/user_profile.h"
 #include "data/vip_data.h"
 #include "platform/online/reports.h"
 #include "platform/online/social.h"
@@ -30,12 +31,21 @@ void InitializeAnalytics() {
   TarvelRemoteConfig::FetchData();
 }
 
+void LogPurse(const PurseChange& change) {
+  using namespace Analytics;
+  if (change.kind == ItemType::Coin && change.value > 0) LogEarnCoin(change.action, change.value);
+  if (change.kind == ItemType::Coin && change.value < 0) LogSpentCoin(change.action, change.value);
+  if (change.kind == ItemType::Diamod && change.value > 0) LogEarnCrystal(change.action, change.value);
+  if (change.kind == ItemType::Diamod && change.value < 0) LogSpentCrystal(change.action, change.value);
+}
+
 }  // namespace
 
 namespace Analytics {
 
 void Init() {
   if (std::exchange(started, true)) return;
+  UserProfile::purseChanged.Add({WholeRun(), &LogPurse});  // what comes before this would be dropped anyway
   Social::Init();
   After(NextFrame(), {WholeRun(), &InitializeAnalytics});
   Attribution::Start(Config::Get().IDInapp);
