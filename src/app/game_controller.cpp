@@ -20,6 +20,7 @@
 #include "platform/run/window.h"
 #include "rewards/chests/chest_controller.h"
 #include "rewards/energy/energy_controller.h"
+#include "rewards/popups/reward_daily.h"
 #include "rewards/vip/vip_controller.h"
 #include "services/ads_controller.h"
 #include "services/analytics.h"
@@ -196,6 +197,13 @@ void GameController::ShowRateBox() {
 void GameController::OpenShop(TypeTabShop typeTab) { shopGameController->ShowTabChoise(typeTab); }
 
 void GameController::SendQuestReminders() { QuestController::Instance()->SendReminders(); }
+
+Ref<Sprite> GameController::GetSpriteItem(ItemType kind) const { return dataContants->GetSpriteItem(kind); }
+
+void GameController::ShowItemReward(ItemType kind, int amount) {
+  RewardDaily::Setup()->ShowItemReward(GetSpriteItem(kind), Localization::Get(UserProfile::GetKeyNameItem(kind)),
+                                       amount);
+}
 
 void GameController::SetActiveLockSpace(bool isActive) {
   for (Ref scene : Scene::FindAll<BaseScenes>()) scene->isLockEscape = isActive;

@@ -123,6 +123,10 @@ class GameController : public Component {
   void OpenShop(TypeTabShop typeTab);
   /// Schedules the reminders of the quests that open only in a window of the day.
   void SendQuestReminders();
+  /// The icon of an item kind, from the content's tables; none for a kind that has none.
+  Ref<Sprite> GetSpriteItem(ItemType kind) const;
+  /// The reward popup, with so many of a kind.
+  void ShowItemReward(ItemType kind, int amount);
   /// Locks or frees the back key.
   void SetActiveLockSpace(bool isActive);
   static TypeShip GetTypeShip(std::string_view name);
