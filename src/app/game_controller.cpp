@@ -200,6 +200,11 @@ void GameController::SendQuestReminders() { QuestController::Instance()->SendRem
 
 Ref<Sprite> GameController::GetSpriteItem(ItemType kind) const { return dataContants->GetSpriteItem(kind); }
 
+std::optional<std::string> GameController::GetProductPrice(std::string_view id, bool beforeSale) const {
+  if (!iapController || !iapController->inAppdatabase) return std::nullopt;
+  return beforeSale ? iapController->GetPriceOriginSale(id) : iapController->GetPrice(id);
+}
+
 void GameController::ShowItemReward(ItemType kind, int amount) {
   RewardDaily::Setup()->ShowItemReward(GetSpriteItem(kind), Localization::Get(UserProfile::GetKeyNameItem(kind)),
                                        amount);

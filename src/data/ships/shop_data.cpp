@@ -6,9 +6,6 @@
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "player/ship/main_character_controller.h"
-#include "player/supporters/supporters.h"
-#include "shop/inapp_controller.h"
 
 FIELDS(DataBaseShip, IDShip, Name, Base_DMG, Base_AS, Base_BS, BaseSub_DMG, BaseSub_AS, BaseSub_BS, Group, numStar,
        typeSpeedAttack, describleShip, priceBaseCard, priceDiamodUnlock);
@@ -39,8 +36,7 @@ float StoredDamage(std::string_view prefix, int id, double base) {
 void InfinityItemData::Validate(Validator& validator) const {
   Localization::RequireKey(validator, itemDesc);
   Localization::RequireKey(validator, description);
-  validator.Require(!inGameplayPrefab || inGameplayPrefab.Root()->Get<MainCharacterController>() ||
-                        inGameplayPrefab.Root()->Get<ISupporter>(),
+  validator.Require(!inGameplayPrefab || inGameplayPrefab.Root()->Get<Flyable>(),
                     "what it flies is neither a ship nor a supporter");
 }
 
@@ -62,10 +58,10 @@ void InfinityItemData::LoadData(const std::string& shopName) {
   isBuy = defaultUnlock ? 1 : ReadFact(KEY_BUY, Base().Name, itemName, 0);
   // A ship sold for money shows its product's price, and on a sale the price before it.
   Ref root = GameController::instance;
-  if (buyType != BuyType::LEVEL_AND_MONEY || !root || !root->iapController || !root->iapController->inAppdatabase)
-    return;
-  valueMoney = root->iapController->GetPrice(IDIAP);
-  if (valueMoney_salePercent > 0) valueMoneySale = root->iapController->GetPriceOriginSale(IDIAP);
+  std::optional price = buyType == BuyType::LEVEL_AND_MONEY && root ? root->GetProductPrice(IDIAP) : std::nullopt;
+  if (!price) return;
+  valueMoney = *price;
+  if (valueMoney_salePercent > 0) valueMoneySale = *root->GetProductPrice(IDIAP, /*beforeSale=*/true);
 }
 
 void InfinityItemData::SaveData(int bought) {

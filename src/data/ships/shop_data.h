@@ -3,7 +3,12 @@
 
 #include "data/ships/upgrade_data.h"
 
-class MainCharacterController;
+/// What a ship's record can fly in a level: the player's ships and the supporters of the older shop say so by taking
+/// this on.
+class Flyable {
+ public:
+  virtual ~Flyable() = default;
+};
 
 ENUM(GruopShip, A, B, C, D);
 ENUM(TypeSpeedAttack, VerySlow, Slow, Medium, Fast, VeryFast);
