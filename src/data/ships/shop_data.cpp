@@ -24,14 +24,14 @@ constexpr char KEY_BUY[] = "KEYBUY_InfinityItemData";
 constexpr char KEY_POWER[] = "KEYPOWER_InfinityItemData";
 constexpr char kPlayerShop[] = "ShopPlayer";
 
-std::string DamageKey(std::string_view prefix, int id) { return fmt::format("{}{}", prefix, id); }
+}  // namespace
 
-float StoredDamage(std::string_view prefix, int id, double base) {
-  float stored = Store::GetFloat(DamageKey(prefix, id));
+std::string StatKey(std::string_view prefix, int id) { return fmt::format("{}{}", prefix, id); }
+
+float StoredStat(std::string_view prefix, int id, double base) {
+  float stored = Store::GetFloat(StatKey(prefix, id));
   return stored > 0 && stored < 1e6f ? stored : static_cast<float>(base);
 }
-
-}  // namespace
 
 void InfinityItemData::Validate(Validator& validator) const {
   Localization::RequireKey(validator, itemDesc);
@@ -100,16 +100,14 @@ bool InfinityItemData::isUnlockedByLevel() const {
 }
 
 float InfinityItemData::CurrentDamage() const {
-  return StoredDamage(StringHelper::DAMAGE_CURRENT_SHIP, ID, Base().Base_DMG);
+  return StoredStat(StringHelper::DAMAGE_CURRENT_SHIP, ID, Base().Base_DMG);
 }
 void InfinityItemData::SetCurrentDamage(float damage) {
-  Store::SetFloat(DamageKey(StringHelper::DAMAGE_CURRENT_SHIP, ID), damage);
+  Store::SetFloat(StatKey(StringHelper::DAMAGE_CURRENT_SHIP, ID), damage);
 }
-float InfinityItemData::SubDamage() const {
-  return StoredDamage(StringHelper::DAMAGE_SUB_SHIP, ID, Base().BaseSub_DMG);
-}
+float InfinityItemData::SubDamage() const { return StoredStat(StringHelper::DAMAGE_SUB_SHIP, ID, Base().BaseSub_DMG); }
 void InfinityItemData::SetSubDamage(float damage) {
-  Store::SetFloat(DamageKey(StringHelper::DAMAGE_SUB_SHIP, ID), damage);
+  Store::SetFloat(StatKey(StringHelper::DAMAGE_SUB_SHIP, ID), damage);
 }
 
 int InfinityItemData::MaxPower() const {

@@ -10,6 +10,11 @@ class Flyable {
   virtual ~Flyable() = default;
 };
 
+/// The key under which a ship or a wingman of that ID stores one of its stats, such as its damage.
+std::string StatKey(std::string_view prefix, int id);
+/// The stored stat while it is a sane one, above 0 and below a million, and else the base.
+float StoredStat(std::string_view prefix, int id, double base);
+
 ENUM(GruopShip, A, B, C, D);
 ENUM(TypeSpeedAttack, VerySlow, Slow, Medium, Fast, VeryFast);
 
