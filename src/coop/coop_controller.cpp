@@ -3,9 +3,7 @@
 // Every failure ends with no link, no co-op flags, and a message.
 #include "coop/coop_controller.h"
 
-#include "coop/coop_data.h"
 #include "coop/coop_ingame_controller.h"
-#include "coop/panel_wait_script.h"
 #include "core/popups/confirm_box.h"
 #include "core/popups/waiting_box.h"
 #include "core/root/context.h"
@@ -16,7 +14,9 @@
 #include "data/ships/mini_ship_data.h"
 #include "data/ships/shop_data.h"
 #include "data/user_profile.h"
+#include "level/partner/coop_data.h"
 #include "menus/map/choose_level_scene.h"
+#include "menus/map/panel_wait_script.h"
 #include "platform/online/web.h"
 
 COMPONENT(COOPController, Component);
@@ -43,6 +43,7 @@ bool HasPartner() { return Rooms::PlayersInRoom().size() > 1; }
 }  // namespace
 
 void COOPController::OnCreate() {
+  if (!CoopLobby::instance) CoopLobby::instance = this;
   Rooms::Listen({.onConnected = {this, &COOPController::OnConnected},
                  .onJoinRandomFailed = {this, &COOPController::OnJoinRandomFailed},
                  .onCreatedRoom = {this, &COOPController::OnCreatedRoom},
@@ -56,7 +57,7 @@ void COOPController::CheckCountPlay() {
   DateTime now = Clock::Now();
   if (now.DayOfYear() == Data::TodayBossfight.Get().DayOfYear()) return;
   Data::TodayBossfight.Set(now);
-  Data::CountPlayBossFight.Set(kTicketsADay);
+  Data::CountPlayBossFight.Set(Data::kBossTicketsADay);
 }
 
 void COOPController::ButtonInvite() {

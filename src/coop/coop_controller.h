@@ -1,24 +1,21 @@
 #pragma once
 
+#include "menus/map/coop_lobby.h"
 #include "platform/engine.h"
 #include "platform/online/rooms.h"
 
 /// Takes two players from the boss-mode box to the same boss level: connects, finds or makes a room of two for the
 /// chosen level, waits for the partner and loads the level on both phones. It also refills the day's boss tickets,
-/// which fights alone and together share. It lives on the root, for the whole run.
-class COOPController : public Component {
+/// which fights alone and together share. It lives on the root, for the whole run, and is the map's `CoopLobby`.
+class COOPController : public Component, public CoopLobby {
  public:
-  static constexpr int kTicketsADay = 3;
-
   bool isCancelConnecting = false;  // the box closed while the link was being made
 
   /// Once a run: a new day of the year brings the tickets back. The year is not looked at.
   void CheckCountPlay();
-  /// The play-together button, with a ticket left.
-  void ButtonInvite();
-  void ButtonLeft();
-  /// The boss-mode box closed while connecting.
-  void CancelConnecting();
+  void ButtonInvite() override;
+  void ButtonLeft() override;
+  void CancelConnecting() override;
 
  private:
   void OnCreate() override;

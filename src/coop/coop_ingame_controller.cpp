@@ -25,13 +25,8 @@ Ref<GameplayController> Level() { return GameplayController::Instance; }
 
 }  // namespace
 
-void COOPIngameController::EndCoop() {
-  Data::isDualPlayer = Data::isRoomMember = false;
-  Rooms::Disconnect();
-}
-
 void COOPIngameController::OnCreate() {
-  if (!instance) instance = this;
+  if (!instance) instance = this, PartnerLink::current = this;
   Rooms::Listen({.onLeftRoom = {this, &COOPIngameController::OnLocalLeft},
                  .onPlayerLeft = {this, &COOPIngameController::OnPartnerLeft},
                  .onDisconnected = {this, &COOPIngameController::OnDisconnected},
@@ -44,7 +39,38 @@ void COOPIngameController::OnDestroy() {
   if (std::exchange(linkPaused_, false)) Time::SetScale(scaleBeforeLink_);
   if (instance != this) return;
   instance = nullptr;
+  PartnerLink::current = nullptr;
   if (Data::isDualPlayer || Data::isRoomMember) EndCoop();
+}
+
+void COOPIngameController::OnPlayerDead() {
+  if (rpc) rpc->OnPlayerDead();
+}
+
+void COOPIngameController::OnPlayerRespawn() {
+  if (rpc) rpc->OnPlayerRespawn();
+}
+
+void COOPIngameController::OnPlayerActiveBoom() {
+  if (rpc) rpc->OnPlayerActiveBoom();
+}
+
+void COOPIngameController::CallActionBoss(int action) {
+  if (rpc) rpc->CallActionBoss(action);
+}
+
+void COOPIngameController::UpdateDameBoss(float dame) {
+  if (rpc) rpc->UpdateDameBoss(dame);
+}
+
+// Every boss of the level registers; in co-op the copy waits for the master's view id, and the master makes it.
+void COOPIngameController::OnBossInit(Ref<BaseBossController> boss, bool isClone) {
+  bossController = boss;
+  if (Data::isDualPlayer) isClone ? TrySpawnBossClone() : InitBossReal();
+}
+
+void COOPIngameController::ShareWin() {
+  if (bossController) bossController->OnBossDeathPublic();
 }
 
 void COOPIngameController::BuildPartner() {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "coop/coop_data.h"
+#include "level/partner/coop_data.h"
+#include "level/partner/partner_link.h"
 #include "platform/engine.h"
 
 class BaseBossController;
@@ -9,11 +10,14 @@ class COOPRPC;
 
 /// Runs a co-op boss fight in the level: fixes the start that both phones share, places the position proxies,
 /// attaches the boss copy of the room member, keeps a heartbeat, and settles a partner who leaves or a lost link.
-/// In a level played alone it does nothing.
-class COOPIngameController : public Component {
+/// In a level played alone it does nothing. It is the level's `PartnerLink`.
+class COOPIngameController : public Component, public PartnerLink {
  public:
   /// Set by the first one made while none lives.
   inline static Ref<COOPIngameController> instance;
+
+  /// Ends the co-op game on this phone, as `COOPData::EndCoop`, which the floors below it call.
+  static void EndCoop() { COOPData::EndCoop(); }
 
   Ref<COOPRPC> rpc;
   TemplateOf<COOPPlayer> prefPosPlayer;
@@ -27,14 +31,17 @@ class COOPIngameController : public Component {
   int viewIdBossClone = -1;
   bool isCheck = false;  // the internet watch is on
 
-  /// Ends the co-op game on this phone: no flags left over for the next fight, and the link closed.
-  static void EndCoop();
+  void OnPlayerDead() override;
+  void OnPlayerRespawn() override;
+  void OnPlayerActiveBoom() override;
+  void CallActionBoss(int action) override;
+  void UpdateDameBoss(float dame) override;
+  void OnBossInit(Ref<BaseBossController> boss, bool isClone) override;
 
-  /// The partner's ship and wingman copies, from its record.
-  void BuildPartner();
-  /// Shows on the copies what the partner's record says now and did not before.
-  void Mirror(const COOPPlayerData& before, const COOPPlayerData& now);
-  void OnStart(double time);
+  void BuildPartner() override;
+  void Mirror(const COOPPlayerData& before, const COOPPlayerData& now) override;
+  void OnStart(double time) override;
+  void ShareWin() override;
   void InitRealPlayer();
   void SpawnOtherPlayer(int viewId);
   /// On the room's master, once its boss is set up.
@@ -43,7 +50,7 @@ class COOPIngameController : public Component {
   void TrySpawnBossClone();
   void OnBossCloneId(int viewId);
   void SpawnBossClone(int viewId);
-  void StartReload();
+  void StartReload() override;
   void CheckConnect();
   void StopCheckConnect();
 

@@ -6,8 +6,15 @@ COMPONENT(COOPPlayer, Component, sendRate);
 
 void COOPPlayer::OnCreate() { Rooms::Listen({.onStream = {this, &COOPPlayer::OnStream}}); }
 
+namespace {
+
+constexpr double kTolerance = 1e-5;  // so that a period a hair above a whole count of frames still takes that many
+
+}  // namespace
+
 void COOPPlayer::SetView(int viewId, bool isMine) {
   if (viewId_ != viewId) hasHeard_ = false;
+  if (isMine && !isMine_) sendAt_ = Time::Precise(true) + 1 / sendRate;
   viewId_ = viewId;
   isMine_ = isMine;
 }
@@ -22,9 +29,9 @@ void COOPPlayer::OnUpdate() {
   Ref parent = Parent();
   if (!parent || viewId_ < 0) return;
   if (isMine_) {
-    sinceSent_ += Time::RealDelta();
-    if (sinceSent_ < 1 / sendRate) return;
-    sinceSent_ = 0;
+    double now = Time::Precise(true);
+    if (sendAt_ - now > kTolerance) return;
+    sendAt_ = now + 1 / sendRate;
     return Rooms::WriteStream(viewId_, Vec2(parent->Position()));
   }
   if (!hasHeard_) return;

@@ -20,5 +20,5 @@ class COOPPlayer : public Component {
   int viewId_ = -1;
   bool isMine_ = false, hasHeard_ = false;
   Vec2 heard_{0};
-  float sinceSent_ = 0;
+  double sendAt_ = 0;  // real seconds at which the next position goes out
 };

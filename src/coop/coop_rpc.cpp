@@ -1,7 +1,6 @@
 #include "coop/coop_rpc.h"
 
 #include "bosses/framework/base_boss_fsm.h"
-#include "coop/coop_data.h"
 #include "coop/coop_ingame_controller.h"
 #include "core/root/game_controller.h"
 #include "data/data_contants.h"
@@ -9,6 +8,7 @@
 #include "data/ships/canon_upgrade_data.h"
 #include "data/ships/shop_data.h"
 #include "level/flow/gameplay_controller.h"
+#include "level/partner/coop_data.h"
 #include "player/ship/player_clone_container.h"
 
 COMPONENT(COOPRPC, Component);
@@ -64,14 +64,7 @@ Ref<BaseBossController> Boss() {
 
 }  // namespace
 
-void COOPRPC::OnCreate() {
-  if (!Instance) Instance = this;
-  Rooms::Listen({.onCall = {this, &COOPRPC::OnCall}});
-}
-
-void COOPRPC::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+void COOPRPC::OnCreate() { Rooms::Listen({.onCall = {this, &COOPRPC::OnCall}}); }
 
 void COOPRPC::UpdateDameBoss(float dame) {
   Send("RPC_UpdateDameBoss", {dame}, true, /*evenAfterWin=*/dame == BaseBossController::kFatalDamage);

@@ -9,9 +9,6 @@
 /// must fit what its ship could have dealt since its last one.
 class COOPRPC : public Component {
  public:
-  /// None outside a level.
-  inline static Ref<COOPRPC> Instance;
-
   void SpawnPlayer(int viewId) { Send("RPC_SpawnPlayer", {int32_t(viewId)}); }
   void SpawnBossClone(int viewId) { Send("RPC_SpawnBossClone", {int32_t(viewId)}); }
   void CallActionBoss(int action) { Send("PRC_CallActionBoss", {int32_t(action)}); }
@@ -23,7 +20,6 @@ class COOPRPC : public Component {
 
  private:
   void OnCreate() override;
-  void OnDestroy() override;
   void Send(const std::string& name, const std::vector<Rooms::Value>& arguments, bool keep = true,
             bool evenAfterWin = false);
   void OnCall(const Rooms::Player& player, const std::string& name, const std::vector<Rooms::Value>& arguments);

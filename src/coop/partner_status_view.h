@@ -1,6 +1,6 @@
 #pragma once
 
-#include "coop/coop_data.h"
+#include "level/partner/coop_data.h"
 #include "platform/engine.h"
 
 /// The co-op partner's name, ship and state, on the search panel and in the level's heads-up display. It hides

@@ -89,7 +89,8 @@ inline constexpr StoredInt temp_ShowHomeTime{"TEMP_SHOWHOMETIME"};
 inline constexpr StoredInt temp_playTime{"TEMP_PLAYTIME"};
 inline constexpr StoredDate timeOpenSaleCrystalBox{"TIME_OPEN_SALE_CRYSTAL_BOX", StoredDate::General, -24,
                                                    StoredDate::Keep};
-inline constexpr StoredInt CountPlayBossFight{"COUNT_PLAY_BOSSFIGHT", 3};
+inline constexpr int kBossTicketsADay = 3;  // which fights alone and together share
+inline constexpr StoredInt CountPlayBossFight{"COUNT_PLAY_BOSSFIGHT", kBossTicketsADay};
 inline constexpr StoredDate TodayBossfight{"TODAY_BOSSFIGHT", StoredDate::Day, -24};
 
 // The older single mission.

@@ -4,11 +4,11 @@
 
 #include "bosses/framework/base_boss_controller.h"
 #include "coop/coop_controller.h"
-#include "coop/coop_data.h"
 #include "coop/coop_ingame_controller.h"
 #include "core/root/game_utils.h"
 #include "data/pellwick_data_manager.h"
 #include "level/flow/gameplay_controller.h"
+#include "level/partner/coop_data.h"
 #include "player/ship/player_container.h"
 #include "support/message_server.h"
 #include "support/root_test.h"

@@ -1,6 +1,6 @@
 #include "coop/coop_fixture.h"
+#include "coop/coop_player.h"
 #include "coop/coop_rpc.h"
-#include "coop/panel_wait_script.h"
 #include "core/popups/waiting_box.h"
 #include "core/text/localization.h"
 #include "data/data_contants.h"
@@ -8,6 +8,7 @@
 #include "data/ships/shop_data.h"
 #include "level/flow/gameplay_controller.h"
 #include "menus/map/choose_level_scene.h"
+#include "menus/map/panel_wait_script.h"
 #include "player/ship/main_character_controller.h"
 #include "player/ship/player_clone_container.h"
 
@@ -318,6 +319,25 @@ TEST_F(CoopTest, APartnerWhoLeavesMidFightLeavesTheBossToTheOther) {
   COOPData::ChangeStatusConnect(StatusConnect::DEAD);
   EXPECT_TRUE(GameplayController::Instance->isActiveDeadAll);
   EXPECT_FALSE(Data::isDualPlayer || Data::isRoomMember);
+}
+
+// The ship's place goes out twenty times a second of real time, so a fight that the link has frozen still shows it.
+TEST_F(CoopTest, TheShipsPlaceGoesOutTwentyTimesASecondOfRealTime) {
+  StartFight();
+  const int view = COOPIngameController::instance->myPlayerController->ViewId();
+  auto sentInASecond = [&] {
+    std::this_thread::sleep_for(300ms);  // what is on its way arrives
+    peer.Take("stream");
+    int frames = 0;
+    Until([&] { return ++frames > 60; });
+    std::this_thread::sleep_for(300ms);
+    std::vector<json> sent = peer.Take("stream");
+    return std::ranges::count_if(sent, [&](const json& one) { return one["view"] == view; });
+  };
+  EXPECT_NEAR(sentInASecond(), 20, 1);
+  Time::SetScale(0);
+  EXPECT_NEAR(sentInASecond(), 20, 1) << "while the time scale is 0";
+  Time::SetScale(1);
 }
 
 // The server itself goes, not this player's line: the match is over and the level lost, and the way to the map is open.

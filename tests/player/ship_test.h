@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/root/game_utils.h"
+#include "data/level_database.h"
 #include "data/pellwick_data_manager.h"
 #include "enemies/base_enemy.h"
 #include "level/flow/gameplay_controller.h"
-#include "level/flow/level_database.h"
 #include "level/waves/enemies_contain.h"
 #include "player/ship/main_character_controller.h"
 #include "player/ship/player_container.h"

@@ -4,9 +4,6 @@
 #include "bosses/framework/cracks/boss_crack_manager.h"
 #include "bosses/framework/lasers/boss_lighting.h"
 #include "bosses/framework/obstacles/boss_obstacles.h"
-#include "coop/coop_data.h"
-#include "coop/coop_ingame_controller.h"
-#include "coop/coop_rpc.h"
 #include "core/audio/music_manager.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
@@ -18,6 +15,8 @@
 #include "level/flow/gameplay_controller.h"
 #include "level/hud/game_scene.h"
 #include "level/hud/warning_panel.h"
+#include "level/partner/coop_data.h"
+#include "level/partner/partner_link.h"
 #include "menus/quests/progress.h"
 #include "menus/quests/quest.h"
 #include "player/control/input_manager.h"
@@ -34,15 +33,12 @@ void BaseBossController::Validate(Validator& validator) const {
 void BaseBossController::Init(Ref<WaveEvent> callEvent, bool overrideInfor, float BossHP, bool _isClone) {
   if (std::exchange(_isInit, true)) return;
   isClone = _isClone;
-  if (Ref coop = COOPIngameController::instance) {
-    coop->bossController = this;
+  if (Ref link = PartnerLink::current) {
     if (PellwickDataManager::isDualPlayer && isClone) {
       PauseTweens(this);
       SetPosition(Vec3(0, 8, 0));
-      coop->TrySpawnBossClone();
-    } else if (PellwickDataManager::isDualPlayer) {
-      coop->InitBossReal();
     }
+    link->OnBossInit(this, isClone);
   }
   _myCallEvent = callEvent;
 
@@ -131,8 +127,8 @@ void BaseBossController::OnBossDeath() {
   } else if (BossType == WaveEvent::BossType::MINIBOSS) {
     GameUtils::RaiseProgress(Progress::QuestEnum::KillMiniBoss, 1);
   }
-  if (Ref rpc = COOPRPC::Instance; rpc && PellwickDataManager::isDualPlayer) {
-    rpc->UpdateDameBoss(kFatalDamage);
+  if (Ref link = PartnerLink::current; link && PellwickDataManager::isDualPlayer) {
+    link->UpdateDameBoss(kFatalDamage);
     COOPData::ChangeStatusConnect(StatusConnect::WIN);
   }
 }

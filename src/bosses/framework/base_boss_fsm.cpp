@@ -1,8 +1,8 @@
 #include "bosses/framework/base_boss_fsm.h"
 
 #include "bosses/framework/states/boss_spawn_enemies_state.h"
-#include "coop/coop_rpc.h"
 #include "data/pellwick_data_manager.h"
+#include "level/partner/partner_link.h"
 #include "level/waves/path_data.h"
 
 COMPONENT(BaseBossFSM, BaseBossController, delayEffectHurt, skeletonAnimation, allAnimations, startAttackStateIndex,
@@ -95,7 +95,8 @@ void BaseBossFSM::CallActionAttack(int index) {
   if (listActionAttackState.empty()) return;
   index = std::clamp(index, 0, AttackCount() - 1);
   ChangeState(listActionAttackState[index]);
-  if (Ref rpc = COOPRPC::Instance; rpc && PellwickDataManager::isDualPlayer && !isClone) rpc->CallActionBoss(index);
+  if (Ref link = PartnerLink::current; link && PellwickDataManager::isDualPlayer && !isClone)
+    link->CallActionBoss(index);
 }
 
 Tween BaseBossFSM::Drift(MovePath& path) {
@@ -108,7 +109,7 @@ Tween BaseBossFSM::Drift(MovePath& path) {
 void BaseBossFSM::TakeDamage(float dame, bool) {
   if (!canTakeDamage) return;
   BaseBossController::TakeDamage(dame, false);
-  if (Ref rpc = COOPRPC::Instance; rpc && PellwickDataManager::isDualPlayer) rpc->UpdateDameBoss(dame);
+  if (Ref link = PartnerLink::current; link && PellwickDataManager::isDualPlayer) link->UpdateDameBoss(dame);
   if (_currentDelayEffectHurt > 0) return;
   _currentDelayEffectHurt = delayEffectHurt;
   Start(CountDown(_currentDelayEffectHurt));

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/level_database.h"
 #include "level/flow/level_data.h"
-#include "level/flow/level_database.h"
 
 class InfinityItemData;
 class ShopData;

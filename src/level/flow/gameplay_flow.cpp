@@ -1,6 +1,4 @@
 // What happens while a level runs: kills, pickups, deaths, and how it ends.
-#include "coop/coop_data.h"
-#include "coop/coop_rpc.h"
 #include "core/developer/developer_mode.h"
 #include "core/events/home_messages.h"
 #include "core/helpers/helper.h"
@@ -17,6 +15,8 @@
 #include "level/flow/gameplay_controller.h"
 #include "level/hud/game_play_view.h"
 #include "level/hud/game_scene.h"
+#include "level/partner/coop_data.h"
+#include "level/partner/partner_link.h"
 #include "level/pickups/item_game_interface.h"
 #include "level/pickups/item_game_manager.h"
 #include "player/ship/main_character_controller.h"
@@ -139,7 +139,7 @@ void GameplayController::OnRetry() {
   playerContainer->SetActive(true);
   EffectContainer::Instance->DespawnAll();
   playerContainer->RestartGame();
-  if (Ref rpc = COOPRPC::Instance; rpc && Data::isDualPlayer) rpc->OnPlayerRespawn();
+  if (Ref link = PartnerLink::current; link && Data::isDualPlayer) link->OnPlayerRespawn();
 }
 
 void GameplayController::CallEndLevel() {

@@ -1,7 +1,5 @@
 // The bomb, max power and slow motion.
 #include "level/flow/level_powers.h"
-#include "coop/coop_data.h"
-#include "coop/coop_rpc.h"
 #include "core/audio/music_manager.h"
 #include "core/helpers/helper.h"
 #include "core/patterns/simple_pool.h"
@@ -10,6 +8,8 @@
 #include "level/flow/gameplay_config.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/hud/game_play_view.h"
+#include "level/partner/coop_data.h"
+#include "level/partner/partner_link.h"
 #include "level/waves/enemies_contain.h"
 #include "player/ship/main_character_controller.h"
 #include "player/ship/player_container.h"
@@ -34,7 +34,7 @@ void LevelPowers::SetOffBomb() {
   level.view->bomb_UI_Button->SetActive(false);  // the blast brings it back
   SetOff(level.bombObject);
   KillAllEnemyBullet();
-  if (Ref rpc = COOPRPC::Instance; rpc && PellwickDataManager::isDualPlayer) rpc->OnPlayerActiveBoom();
+  if (Ref link = PartnerLink::current; link && PellwickDataManager::isDualPlayer) link->OnPlayerActiveBoom();
 }
 
 void LevelPowers::SetOffPartnerBomb() {

@@ -1,8 +1,6 @@
 // The rules that the modes share, boss mode's and co-op's.
 #include "level/flow/mode_rules.h"
 
-#include "coop/coop_data.h"
-#include "coop/coop_ingame_controller.h"
 #include "core/audio/music_manager.h"
 #include "core/events/home_messages.h"
 #include "core/popups/confirm_box.h"
@@ -21,6 +19,7 @@
 #include "level/flow/gameplay_controller.h"
 #include "level/flow/level_powers.h"
 #include "level/hud/game_scene.h"
+#include "level/partner/coop_data.h"
 #include "level/pickups/item_game_manager.h"
 #include "menus/quests/quest.h"
 #include "player/control/input_manager.h"
@@ -253,7 +252,7 @@ void CoopRules::OnPause(bool paused) {
   // A co-op fight cannot wait for one of its players.
   if (!Data::isDualPlayer) return BossModeRules::OnPause(paused);
   if (!paused || !Rooms::IsConnected()) return;
-  COOPIngameController::EndCoop();
+  COOPData::EndCoop();
   ConfirmBox::Setup()->AddMessageYes(Localization::Get("s_Error"), Localization::Get("s_OutDual"),
                                      {WholeRun(), [] { Context::LoadLevelAsyn("Choose"); }}, "Yes");
 }

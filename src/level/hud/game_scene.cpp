@@ -1,7 +1,5 @@
 #include "level/hud/game_scene.h"
 
-#include "coop/coop_data.h"
-#include "coop/coop_ingame_controller.h"
 #include "core/audio/music_manager.h"
 #include "core/events/home_messages.h"
 #include "core/patterns/simple_pool.h"
@@ -22,12 +20,13 @@
 #include "level/hud/race_panel.h"
 #include "level/hud/respawn_panel.h"
 #include "level/hud/warning_panel.h"
+#include "level/partner/coop_data.h"
 #include "level/pickups/item_game_manager.h"
-#include "level/views/panel_endless_mode.h"
 #include "level/views/ui_lose_view.h"
 #include "level/views/ui_victory_view.h"
 #include "menus/counters/counters.h"
 #include "menus/map/level_panel.h"
+#include "menus/map/pre_level/panel_endless_mode.h"
 #include "menus/map/try_ship.h"
 #include "player/ship/main_character_controller.h"
 #include "player/ship/player_container.h"
@@ -302,7 +301,7 @@ void GameScene::LeaveCoop() {
   MusicManager::Instance()->StopAllMusic();
   PlayBackMusic_Menu();
   Time::SetScale(1);
-  COOPIngameController::EndCoop();
+  COOPData::EndCoop();
   ChangeScene("Choose");
 }
 

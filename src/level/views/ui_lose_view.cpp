@@ -8,6 +8,7 @@
 #include "level/hud/game_scene.h"
 #include "menus/home/tut_controller.h"
 #include "rewards/cells/reward_level.h"
+#include "rewards/videos/end_video.h"
 #include "services/ads_controller.h"
 
 COMPONENT(UILoseView, EndView, imgIconMode, sIconMode, objCoin, valueRewardTxt, progressLevelImg, planeImg,

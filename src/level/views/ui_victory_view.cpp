@@ -14,6 +14,7 @@
 #include "level/hud/game_scene.h"
 #include "level/pickups/drop_chest_in_game_controller.h"
 #include "rewards/cells/reward_level.h"
+#include "rewards/videos/end_video.h"
 
 COMPONENT(UIVictoryView, EndView, modePlayTxt, bestScoreTxt, currentScoreTween, bestScoreEffect, nextBtn,
           notiSelectLevel, bonusCoin, bonusCoinWatchVideoBtn, coinVFX, valueRewardCoinTxtItem, valueRewardCoinTxt,

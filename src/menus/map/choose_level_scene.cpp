@@ -1,6 +1,5 @@
 #include "menus/map/choose_level_scene.h"
 
-#include "coop/panel_wait_script.h"
 #include "core/audio/music_manager.h"
 #include "core/events/home_messages.h"
 #include "core/root/context.h"
@@ -12,6 +11,7 @@
 #include "menus/counters/counters.h"
 #include "menus/home/tut_controller.h"
 #include "menus/map/level_panel.h"
+#include "menus/map/panel_wait_script.h"
 #include "menus/map/pre_level/select_item_box.h"
 #include "menus/map/try_ship.h"
 #include "rewards/energy/energy_controller.h"

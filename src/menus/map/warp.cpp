@@ -4,10 +4,10 @@
 #include "core/root/game_utils.h"
 #include "core/text/localization.h"
 #include "data/data_contants.h"
+#include "data/level_database.h"
 #include "data/level_rewards.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "level/flow/level_database.h"
 #include "menus/map/choose_level_scene.h"
 #include "menus/map/pre_level/select_item_box.h"
 

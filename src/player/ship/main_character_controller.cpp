@@ -1,6 +1,5 @@
 #include "player/ship/main_character_controller.h"
 
-#include "coop/coop_rpc.h"
 #include "core/constants/value_manager.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
@@ -9,6 +8,7 @@
 #include "data/ships/canon_upgrade_data.h"
 #include "level/effects/effect_controller.h"
 #include "level/flow/gameplay_controller.h"
+#include "level/partner/partner_link.h"
 #include "level/pickups/coin_controller.h"
 #include "player/ship/player_container.h"
 
@@ -168,7 +168,7 @@ void MainCharacterController::OnDeath() {
   if (isClone) return;
   SetActive(false);
   GameUtils::RaiseMessage(GameEvent::OnPlayerDead{this});
-  if (Ref rpc = COOPRPC::Instance; rpc && PellwickDataManager::isDualPlayer) rpc->OnPlayerDead();
+  if (Ref link = PartnerLink::current; link && PellwickDataManager::isDualPlayer) link->OnPlayerDead();
 }
 
 void MainCharacterController::OnDeadClone() {

@@ -1,6 +1,5 @@
 #include "player/ship/player_container.h"
 
-#include "coop/coop_data.h"
 #include "core/audio/music_manager.h"
 #include "core/developer/developer_mode.h"
 #include "core/root/game_controller.h"
@@ -11,6 +10,7 @@
 #include "level/flow/gameplay_controller.h"
 #include "level/flow/level_test_controller.h"
 #include "level/hud/game_scene.h"
+#include "level/partner/coop_data.h"
 #include "level/pickups/item_game_manager.h"
 #include "player/ship/main_character_controller.h"
 

@@ -1,7 +1,7 @@
 #include "player/wingmen/base_mini_ship.h"
 
 #include <set>
-#include "coop/coop_data.h"
+#include "level/partner/coop_data.h"
 
 #include "core/audio/music_manager.h"
 #include "core/patterns/simple_pool.h"

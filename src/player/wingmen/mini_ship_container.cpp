@@ -1,12 +1,12 @@
 #include "player/wingmen/mini_ship_container.h"
 
-#include "coop/coop_data.h"
 #include "core/helpers/helper.h"
 #include "core/patterns/simple_pool.h"
 #include "core/root/game_controller.h"
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
 #include "level/flow/gameplay_controller.h"
+#include "level/partner/coop_data.h"
 #include "level/pickups/item_game_manager.h"
 #include "player/ship/player_container.h"
 #include "player/wingmen/skills/base_skill_ms.h"

@@ -3,9 +3,9 @@
 #include "level/backdrop/festive_props.h"
 #include "level/flow/in_level.h"
 #include "level/pickups/drop_chest_in_game_controller.h"
-#include "level/views/panel_endless_mode.h"
 #include "level/views/ui_lose_view.h"
 #include "level/views/ui_victory_view.h"
+#include "menus/map/pre_level/panel_endless_mode.h"
 #include "support/reward_cells.h"
 
 using testing::ElementsAre;

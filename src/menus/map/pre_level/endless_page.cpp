@@ -5,7 +5,7 @@
 #include "core/root/game_utils.h"
 #include "core/root/root_parts.h"
 #include "data/user_profile.h"
-#include "level/views/panel_endless_mode.h"
+#include "menus/map/pre_level/panel_endless_mode.h"
 #include "shop/boxes/crystal_boxes.h"
 
 COMPONENT(EndlessPage, SelectItemBox, panelEndlessMode, buttonTicket, ticketsText);

@@ -1,6 +1,5 @@
 #include "menus/map/pre_level/level_box.h"
 
-#include "coop/coop_controller.h"
 #include "core/events/event_dispatcher.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/game_controller.h"
@@ -13,6 +12,7 @@
 #include "data/user_profile.h"
 #include "menus/home/tut_controller.h"
 #include "menus/map/choose_level_scene.h"
+#include "menus/map/coop_lobby.h"
 #include "menus/map/level_map.h"
 #include "menus/map/level_panel.h"
 #include "menus/map/pre_level/level_box_parts.h"
@@ -87,7 +87,7 @@ void LevelBox::ShowBossPicture() {
 
 void LevelBox::ActionDoOff() {
   ChooseLevelScene::Instance->SlideBottomBar(false);
-  GameController::instance->coopController->CancelConnecting();
+  CoopLobby::instance->CancelConnecting();
 }
 
 // The level's own enemies: the kind met most in the middle, the next ones mirrored on either side of it.
@@ -149,8 +149,8 @@ void LevelBox::ShowBossMode() {
   buttonPlaySingle->SetActive(isOwned);
   buttonPlayWithFriend->SetActive(isOwned);
   int tickets = Data::CountPlayBossFight.Get();
-  soloText->text = fmt::format("{}({}/{})", Localization::Get("s_Solo"), tickets, COOPController::kTicketsADay);
-  teamText->text = fmt::format("{}({}/{})", Localization::Get("s_Team"), tickets, COOPController::kTicketsADay);
+  soloText->text = fmt::format("{}({}/{})", Localization::Get("s_Solo"), tickets, Data::kBossTicketsADay);
+  teamText->text = fmt::format("{}({}/{})", Localization::Get("s_Team"), tickets, Data::kBossTicketsADay);
 
   Wallet().SetModeChoose(static_cast<int>(ModePlay::Easy));
   rewardLevel->ShowRewardLevelFirstTime(Wallet().LevelChoose, ModePlay::Hard);  // never ticked: every win pays
@@ -177,7 +177,7 @@ void LevelBox::PayEntryCost() {
 
 void LevelBox::OnClickPlayWithFriendButton() {
   if (Data::CountPlayBossFight.Get() <= 0) return ConfirmBox::Notice("s_Error", "s_NotEnoughPlayTicket");
-  GameController::instance->coopController->ButtonInvite();
+  CoopLobby::instance->ButtonInvite();
 }
 
 void LevelBox::OnClickPlayAloneButton() {

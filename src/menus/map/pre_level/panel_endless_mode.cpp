@@ -1,4 +1,4 @@
-#include "level/views/panel_endless_mode.h"
+#include "menus/map/pre_level/panel_endless_mode.h"
 
 #include "core/popups/base_scenes.h"
 #include "core/root/context.h"
@@ -8,8 +8,8 @@
 #include "data/data_contants.h"
 #include "data/level_rewards.h"
 #include "data/pellwick_data_manager.h"
-#include "level/views/end_view.h"
 #include "rewards/cells/reward_level.h"
+#include "rewards/videos/end_video.h"
 
 COMPONENT(PanelEndlessMode, Component, isLose, backObj, dataRewardEndless, rewardItems, numberEnegryMinus,
           objBtnStartEnergy, objBtnStartTicket, txtPlay, tfBtnDifficultys, tfSelectDifficultys, objEndlessPopup,

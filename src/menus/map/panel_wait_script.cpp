@@ -1,8 +1,7 @@
-#include "coop/panel_wait_script.h"
+#include "menus/map/panel_wait_script.h"
 
-#include "coop/coop_controller.h"
 #include "core/popups/confirm_box.h"
-#include "core/root/game_controller.h"
+#include "menus/map/coop_lobby.h"
 #include "platform/online/rooms.h"
 
 COMPONENT(PanelWaitScript, BaseBox, txtTime, searching, joinPanel);
@@ -44,7 +43,7 @@ void PanelWaitScript::ShowPartnerFound() {
 
 void PanelWaitScript::ButtonCancel() {
   if (std::exchange(isCancelled_, true)) return;
-  GameController::instance->coopController->ButtonLeft();
+  CoopLobby::instance->ButtonLeft();
   cor.Stop();
   Close();
 }

@@ -1,20 +1,17 @@
 // A property update moves both players through JOIN, CHANGE_SCENE, WAITING, INIT_DONE and COMPLETE_INIT: once both
 // wait in the level the partner's copies are built, and the first to see both built fixes the start time. DEAD and
 // WIN end it. Whatever the partner sends is checked before a catalogue is indexed with it.
-#include "coop/coop_data.h"
+#include "level/partner/coop_data.h"
 
 #include <set>
 
-#include "bosses/framework/base_boss_controller.h"
-#include "coop/coop_ingame_controller.h"
 #include "core/root/game_controller.h"
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
 #include "data/ships/mini_ship_data.h"
 #include "data/ships/shop_data.h"
 #include "level/flow/gameplay_controller.h"
-#include "player/ship/player_clone_container.h"
-#include "player/wingmen/mini_ship_container.h"
+#include "level/partner/partner_link.h"
 
 namespace {
 
@@ -75,6 +72,11 @@ void COOPData::Ignore(const std::string& what) {
 void COOPData::Reset() {
   myData = otherData = {};
   partnerId.clear();
+}
+
+void COOPData::EndCoop() {
+  Data::isDualPlayer = Data::isRoomMember = false;
+  Rooms::Disconnect();
 }
 
 bool COOPData::IsPartner(const Rooms::Player& player) {
@@ -140,29 +142,29 @@ void COOPData::UpdatePlayerProperties(const Rooms::Player& player, const Rooms::
   if (!player.isLocal && !IsPartner(player)) return Ignore("the record of a player who is not the partner");
   const COOPPlayerData before = otherData;
   Read(properties, player.isLocal ? myData : otherData);
-  Ref level = COOPIngameController::instance;
+  Ref link = PartnerLink::current;
 
-  if (BothAt(StatusConnect::WAITING, {StatusConnect::WAITING, StatusConnect::INIT_DONE}) && level) {
-    level->BuildPartner();
+  if (BothAt(StatusConnect::WAITING, {StatusConnect::WAITING, StatusConnect::INIT_DONE}) && link) {
+    link->BuildPartner();
     ChangeStatusConnect(StatusConnect::INIT_DONE);
-    level->StartReload();
+    link->StartReload();
   }
 
   if (!player.isLocal) {
-    if (BothAt(StatusConnect::INIT_DONE, {StatusConnect::INIT_DONE}) && level) {
+    if (BothAt(StatusConnect::INIT_DONE, {StatusConnect::INIT_DONE}) && link) {
       double now = Rooms::NetworkTime();
-      level->OnStart(now);
+      link->OnStart(now);
       myData.status = StatusConnect::COMPLETE_INIT;
       myData.timeStart = now;
       ReSendMyData();
-    } else if (BothAt(StatusConnect::INIT_DONE, {StatusConnect::COMPLETE_INIT}) && level) {
-      level->OnStart(otherData.timeStart);
+    } else if (BothAt(StatusConnect::INIT_DONE, {StatusConnect::COMPLETE_INIT}) && link) {
+      link->OnStart(otherData.timeStart);
       ChangeStatusConnect(StatusConnect::COMPLETE_INIT);
     }
-    if (otherData.status == StatusConnect::COMPLETE_INIT && level) level->Mirror(before, otherData);
+    if (otherData.status == StatusConnect::COMPLETE_INIT && link) link->Mirror(before, otherData);
     if (otherData.status == StatusConnect::WIN && myData.status == StatusConnect::DEAD) {
       ChangeStatusConnect(StatusConnect::WIN);
-      if (level && level->bossController) level->bossController->OnBossDeathPublic();
+      if (link) link->ShareWin();
     }
   }
 
@@ -171,7 +173,7 @@ void COOPData::UpdatePlayerProperties(const Rooms::Player& player, const Rooms::
   if (myData.status == StatusConnect::DEAD && partnerOut && gameplay && !gameplay->isActiveDeadAll) {
     gameplay->isActiveDeadAll = true;
     gameplay->LoseGame();
-    COOPIngameController::EndCoop();
+    EndCoop();
   }
 }
 

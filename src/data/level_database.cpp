@@ -1,4 +1,4 @@
-#include "level/flow/level_database.h"
+#include "data/level_database.h"
 
 FIELDS(Level, zoneIndex, LevelName, backgroundID, enemies);
 ASSET(LevelDatabase, Asset, listLevel);
