@@ -108,11 +108,16 @@ TEST_F(BossTest, DropsItemsByTheClockButInBossModeOnlyTheOneBroughtAlong) {
   EXPECT_THAT(drops, testing::ElementsAre(testing::Key(ItemDropInGame::Upgrade1)));
   EXPECT_NEAR(drops[ItemDropInGame::Upgrade1], 45, 20);
 
+  PlayUnharmed(GameMode::BOSS_MODE);
   drops.clear();
-  GameUtils::gameMode = GameMode::BOSS_MODE;
+  GameUtils::AddHandler<GameEvent::SpawnItem>({level, [&](const auto& drop) { ++drops[ItemDropInGame(drop.type)]; }});
   level->isHasPow = true;
+  Summon(R"("SpawnItemValue": 0.1)");
   Run(2s);
   EXPECT_THAT(drops, testing::ElementsAre(testing::Pair(ItemDropInGame::PowerMax, 1)));
+  level->isHasPow = true;  // set again in the middle of the fight
+  Run(1s);
+  EXPECT_THAT(drops, testing::ElementsAre(testing::Pair(ItemDropInGame::PowerMax, 2)));
 }
 
 TEST_F(BossTest, TheEndOfATimedFightTakesItAndItsBulletsAway) {

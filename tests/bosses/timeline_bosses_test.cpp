@@ -191,6 +191,35 @@ TEST_F(DrevalonTest, ActsInTurnByHitPointsAndByTime) {
   EXPECT_EQ(Doing(), "d");
 }
 
+TEST_F(DrevalonTest, DropsTheBroughtInPowerHighUpAndItsTimedItemsBesideIt) {
+  PlayUnharmed();
+  std::vector<std::pair<ItemDropInGame, Vec3>> drops;
+  GameUtils::AddHandler<GameEvent::SpawnItem>(
+      {level, [&](const auto& drop) { drops.emplace_back(ItemDropInGame(drop.type), drop.pos); }});
+  level->isHasPow = true;
+  Content::Define("test/drevalon_drops", R"({"extends": "test/drevalon",
+      "DrevalonBossController2": {"SpawnItemValue": 0, "SpawnChangeShipValue": 0.5}})");
+  call = Make(R"({"active": false, "WaveEvent": {}})")->Get<WaveEvent>();
+  drevalon = Make(R"({"extends": "test/drevalon_drops", "active": false})")->Get<DrevalonBossController>();
+  drevalon->Init(call, false, 0, false);
+  drevalon->SetActive(true);
+  Run(5s);
+  EXPECT_FALSE(level->isHasPow);
+  int powers = 0, timed = 0;
+  for (auto [item, at] : drops) {
+    EXPECT_NEAR(at.x, 0.5f, 0.01f);
+    if (item == ItemDropInGame::PowerMax) {
+      ++powers;
+      EXPECT_EQ(at.y, 5);
+    } else {
+      EXPECT_TRUE(item == ItemDropInGame::ChangeShip || item == ItemDropInGame::WinShip);
+      ++timed;
+    }
+  }
+  EXPECT_EQ(powers, 1);
+  EXPECT_GE(timed, 4);  // two clocks, ten chances each, one in two
+}
+
 TEST_F(DrevalonTest, NothingPlaysAfterItsDeathAndEveryDeathEndsItsWave) {
   PlayUnharmed();
   for (bool withHitPointsLeft : {false, true}) {

@@ -85,6 +85,20 @@ TEST_F(SpecialBulletTest, AChaserTurnsToTheShipUntilItsChaseEnds) {
   }
 }
 
+TEST_F(SpecialBulletTest, AChaserShotAgainHoldsItsCourseThroughItsNewDelay) {
+  Ref ship = Node::Create("Ship");
+  ship->SetPosition(Vec2(3, 0));
+  Ref chaser = Fire("templates/bullets/chaser", {0, 3})->GetNode()->Get<ChaseBulletCustom>();
+  chaser->tartget = ship;
+  chaser->delayChase = 0.5f;
+  Run(0.2s);
+  chaser->Shoot({0, -1, 0});
+  Run(0.45s);
+  EXPECT_EQ(chaser->m_rigidbody()->velocity.x, 0);
+  Run(0.1s);
+  EXPECT_GT(chaser->m_rigidbody()->velocity.x, 0);
+}
+
 TEST_F(SpecialBulletTest, ABouncingBulletKeepsToItsAreaForItsBounceTime) {
   Ref bouncer = Fire("templates/bullets/bouncer", {0, 0}, {1, 0, 0})->GetNode()->Get<BulletBounceInArea>();
   bouncer->fixedArea = {.rangePosX = {-0.5f, 0.5f}, .rangePosY = {-4, 4}};

@@ -10,6 +10,7 @@
 #include "player/wingmen/mini_ships.h"
 #include "player/wingmen/skills/bonus_skills.h"
 #include "player/wingmen/skills/volley_skills.h"
+#include "player/wingmen/volleys/fallen_wave.h"
 #include "player/wingmen/volleys/rain_waves.h"
 #include "ship_test.h"
 
@@ -111,6 +112,28 @@ TEST_F(WingmenTest, EachFightsAtTheLowestAndHighestRankAndLeavesNothingBehind) {
       EnemiesContain::Instance->DespawnAll();
     }
   }
+}
+
+TEST_F(WingmenTest, AKnightChasesItsEnemyForItsTimeAndThenKeepsItsHeading) {
+  Fly();
+  Ref enemy = Target({-2, 3}, 1e6);
+  Ref wave = Node::Create("Knights")->Add<FallenWave>();
+  Ref knight = SimplePool::Spawn(Template::Load("templates/wingmen/shots/knight"), Vec3(0, -3, 0))->Get<FallenBullet>();
+  knight->InitCustom(wave, 1, 1);
+  auto heading = [&] {
+    Vec3 from = knight->Position();
+    Step();
+    return Normalized(knight->Position() - from);
+  };
+  Run(0.5s);
+  EXPECT_LT(heading().x, -0.2f);
+  enemy->SetPosition(Vec2(2, 3));
+  Run(0.1s);
+  EXPECT_GT(heading().x, 0.2f);  // after it
+  Run(0.5s);
+  enemy->SetPosition(Vec2(-2, 3));
+  Run(0.1s);
+  EXPECT_GT(heading().x, 0.2f);  // its chase is over
 }
 
 TEST_F(WingmenTest, PickupsDropOncePerWingmanOverTheLevelOrWhenTheBossAsks) {

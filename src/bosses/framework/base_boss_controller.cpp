@@ -63,31 +63,59 @@ void BaseBossController::OnFirstFrame() {
   GameUtils::RaiseMessage(GameEvent::BossHPChange{1});
   itemDropConfig.isActive = true;
   canTakeDamage = false;
+  StartItemDrops(
+      {ItemDropInGame::Upgrade1, ItemDropInGame::PowerMax, ItemDropInGame::ChangeShip, ItemDropInGame::WinShip});
 }
 
-void BaseBossController::OnUpdate() {
-  if (!canBossSpawnItem || isDead) return;
-  UpdateSpawnItem(ItemDropInGame::Upgrade1, upgradeTimer_, SpawnItemValue);
-  UpdateSpawnItem(ItemDropInGame::PowerMax, maxPowerTimer_, SpawnItemMaxValue);
-  UpdateSpawnItem(ItemDropInGame::ChangeShip, changeShipTimer_, SpawnChangeShipValue);
-  UpdateSpawnItem(ItemDropInGame::WinShip, wingmanTimer_, SpawnChangeShipValue);
+void BaseBossController::StartItemDrops(std::array<ItemDropInGame, 4> order) {
+  if (!canBossSpawnItem) return;
+  bool byClock = GameplayController::Instance->Rules().DropsItemsByTime();
+  Start(DropBroughtInPower());
+  for (size_t i = 0; i < order.size(); ++i) Start(UpdateSpawnItem(order[i], i, byClock));
 }
 
-void BaseBossController::UpdateSpawnItem(ItemDropInGame item, ItemTimer& timer, RandomValue interval) {
-  if (item == ItemDropInGame::PowerMax && std::exchange(GameplayController::Instance->isHasPow, false)) {
-    return Drop(item);
+Routine BaseBossController::UpdateSpawnItem(ItemDropInGame item, size_t timer, bool byClock) {
+  co_await NextFrame();
+  RandomValue interval = IntervalOf(item);
+  if (!byClock || (interval.min == 0 && interval.max == 0)) co_return;
+  while (!isDead) {
+    if (Random::Range(0, 100) < 50) Drop(item, /*broughtIn=*/false);
+    itemTimers_[timer] = interval.GetValue();
+    co_await CountDown(itemTimers_[timer]);
   }
-  if (GameUtils::gameMode == GameMode::BOSS_MODE || (interval.min == 0 && interval.max == 0)) return;
-  if ((timer.elapsed += Time::Delta()) < timer.due) return;
-  if (Random::Range(0, 100) < 50) Drop(item);
-  timer = {.due = interval.GetValue()};
 }
 
-void BaseBossController::Drop(ItemDropInGame item) const {
-  GameUtils::RaiseMessage(GameEvent::SpawnItem{.type = static_cast<int>(item), .pos = Center()});
+Routine BaseBossController::DropBroughtInPower() {
+  for (co_await NextFrame(); !isDead; co_await NextFrame()) {
+    if (std::exchange(GameplayController::Instance->isHasPow, false))
+      Drop(ItemDropInGame::PowerMax, /*broughtIn=*/true);
+  }
+}
+
+// There is no range of its own for a wingman.
+RandomValue BaseBossController::IntervalOf(ItemDropInGame item) const {
+  switch (item) {
+    case ItemDropInGame::Upgrade1:
+      return SpawnItemValue;
+    case ItemDropInGame::PowerMax:
+      return SpawnItemMaxValue;
+    default:
+      return SpawnChangeShipValue;
+  }
+}
+
+void BaseBossController::Drop(ItemDropInGame item, bool broughtIn) const {
+  GameUtils::RaiseMessage(GameEvent::SpawnItem{.type = static_cast<int>(item), .pos = DropPoint(broughtIn)});
 }
 
 void BaseBossController::TakeDamage(float dame, bool) { LoseHitPoints(dame); }
+
+bool BaseBossController::MayFlash(float seconds) {
+  if (_currentDelayEffectHurt > 0) return false;
+  _currentDelayEffectHurt = seconds;
+  Start(CountDown(_currentDelayEffectHurt));
+  return true;
+}
 
 void BaseBossController::TakeDameClone(float dame) {
   if (!canTakeDamage) return;

@@ -44,29 +44,37 @@ class BaseBossController : public BaseEnemy {
   void CallEndWave();
 
   void OnFirstFrame() override;
-  void OnUpdate() override;
+  void OnUpdate() override {}  // an ordinary enemy's frame step is not a boss's
   void Validate(Validator& validator) const override;
 
  protected:
-  struct ItemTimer {
-    float elapsed = 0, due = 0;  // seconds
-  };
-
-  /// When the timer is due, drops the item one time in two.
-  virtual void UpdateSpawnItem(ItemDropInGame item, ItemTimer& timer, RandomValue interval);
+  /// From its first update until it dies, unless it spawns no items: the four items by the clock, each in its turn of
+  /// `order` within a frame, and the max-power item that was brought into the level.
+  void StartItemDrops(std::array<ItemDropInGame, 4> order);
+  /// Where an item drops: one by the clock, or the one brought into the level.
+  virtual Vec3 DropPoint(bool /*broughtIn*/) const { return Center(); }
   virtual void OnBossDeath();
   /// Closes it to damage, silences its guns and clears the bullets.
   virtual void GameEndWork();
   /// The time of a timed fight is up.
   virtual void ForceGameEnd();
   Vec3 Center() const { return centerPoint ? centerPoint->Position() : Position(); }
+  /// Whether a hit may flash it: at most once in so many seconds.
+  bool MayFlash(float seconds);
 
  private:
   void LoseHitPoints(float dame);
-  void Drop(ItemDropInGame item) const;
+  /// In a mode that drops them by the clock, the item one time in two each time its interval has run out, the first
+  /// chance at once.
+  Routine UpdateSpawnItem(ItemDropInGame item, size_t timer, bool byClock);
+  /// The max power brought into the level, at once, whenever in the fight the level's flag is set.
+  Routine DropBroughtInPower();
+  RandomValue IntervalOf(ItemDropInGame item) const;
+  void Drop(ItemDropInGame item, bool broughtIn) const;
 
   bool _isInit = false;
   Ref<WaveEvent> _myCallEvent;
-  ItemTimer upgradeTimer_, maxPowerTimer_, changeShipTimer_, wingmanTimer_;
-  float currentBloodDmgStep = 100;  // damage left before the next burst
+  std::array<float, 4> itemTimers_{};  // seconds to each item's next chance
+  float currentBloodDmgStep = 100;     // damage left before the next burst
+  float _currentDelayEffectHurt = 0;   // seconds before the next flash
 };

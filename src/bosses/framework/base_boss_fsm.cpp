@@ -53,10 +53,7 @@ void BaseBossFSM::InitState() {
   for (const auto& state : AllStates()) state->OnInit(this);
 }
 
-void BaseBossFSM::OnUpdate() {
-  BaseBossController::OnUpdate();
-  fsm.OnUpdate();
-}
+void BaseBossFSM::OnUpdate() { fsm.OnUpdate(); }
 
 void BaseBossFSM::OnAnimationComplete(Ref<TrackEntry> entry) {
   if (fsm.currentState) fsm.currentState->OnAnimationComplete(entry);
@@ -110,10 +107,7 @@ void BaseBossFSM::TakeDamage(float dame, bool) {
   if (!canTakeDamage) return;
   BaseBossController::TakeDamage(dame, false);
   if (Ref link = PartnerLink::current; link && PellwickDataManager::isDualPlayer) link->UpdateDameBoss(dame);
-  if (_currentDelayEffectHurt > 0) return;
-  _currentDelayEffectHurt = delayEffectHurt;
-  Start(CountDown(_currentDelayEffectHurt));
-  HurtEffect();
+  if (MayFlash(delayEffectHurt)) HurtEffect();
 }
 
 void BaseBossFSM::HurtEffect() {

@@ -67,7 +67,6 @@ class BaseBossFSM : public BaseBossController {
   FSMManager fsm{this};
   Action onIdleEnd;
   Tween drift_;
-  float _currentDelayEffectHurt = 0;
   int actionCount = 0, nextFixedActionIndex = 0;
   bool statesPrepared_ = false;
 };

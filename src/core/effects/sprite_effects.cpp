@@ -10,6 +10,12 @@ COMPONENT(ExplosionFake, Component, EaseType, autoKill, autoKillTime);
 COMPONENT(RandomScaleFlip, Component, randomScale, randomFlipX, randomScaleRange);
 COMPONENT(RandomPendrow, Component, pendrowObj);
 
+void ScrollPicture(LineRenderer& renderer, float& cycle, float copies, float offset) {
+  cycle += Time::Delta();
+  if (cycle > 1) cycle = 0;
+  renderer.line.offset = cycle * copies + offset;
+}
+
 void SpriteCutter::UpdateSprite(Vec2 scale) {
   Ref box = Get<BoxCollider>();
   if (!wholeBox_) wholeBox_ = box->size;

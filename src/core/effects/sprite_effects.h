@@ -13,6 +13,10 @@ class SpriteCutter : public Component {
   Vec2 scale_{1};
 };
 
+/// A beam's frame step of sliding its picture: `cycle` runs from 0 to 1 in a second and starts again, and the picture
+/// slides `copies` lengths of itself in that time, from `offset`.
+void ScrollPicture(LineRenderer& renderer, float& cycle, float copies, float offset);
+
 /// Slides the picture of its node's line along it.
 class ScrollLine : public Component {
  public:

@@ -2,6 +2,7 @@
 // corner then (the first of them on a tie) shakes, flies at where the ship was, shows its star, and comes home.
 #include "enemies/actors/follow_green_line.h"
 
+#include "core/effects/sprite_effects.h"
 #include "level/characters/heath.h"
 #include "player/ship/player_container.h"
 
@@ -117,11 +118,7 @@ void FollowGreenLine::StopShoot() {
 
 void FollowGreenLine::OnUpdate() {
   if (isShoot) FollowCorners();
-  if (AnimateUV) {
-    animateUVTime += Time::Delta();
-    if (animateUVTime > 1) animateUVTime = 0;
-    lineRenderer->line.offset = animateUVTime * UVTime + initialBeamOffset;
-  }
+  if (AnimateUV) ScrollPicture(*lineRenderer, animateUVTime, UVTime, initialBeamOffset);
   if (isTakeDamage) HurtAlongEdges();
 }
 

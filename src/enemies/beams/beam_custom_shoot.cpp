@@ -1,5 +1,6 @@
 #include "enemies/beams/beam_custom_shoot.h"
 
+#include "core/effects/sprite_effects.h"
 #include "enemies/beams/beam_look.h"
 
 COMPONENT(BeamCustomShoot, BossCustomShoot, layerMask, beamThrough, OneShot, MaxBeamLength, AnimateUV, UVTime,
@@ -55,11 +56,7 @@ void BeamCustomShoot::StopShoot() {
 }
 
 void BeamCustomShoot::OnUpdate() {
-  if (AnimateUV) {
-    animateUVTime += Time::Delta();
-    if (animateUVTime > 1) animateUVTime = 0;
-    lineRenderer->line.offset = animateUVTime * UVTime + initialBeamOffset;
-  }
+  if (AnimateUV) ScrollPicture(*lineRenderer, animateUVTime, UVTime, initialBeamOffset);
   if (!OneShot) Raycast();
 }
 

@@ -175,21 +175,13 @@ void BulletEgg::Hatch() {
 
 void CockBullet::Validate(Validator& validator) const { RequireAnimations(_animView, {&first, &second}, validator); }
 
-void CockBullet::OnCreate() { _animView->onComplete.Add({this, &CockBullet::OnAnimationComplete}); }
-
-void CockBullet::OnEnable() {
+Routine CockBullet::Hatch() {
   _animView->Reset();
   collider2D->SetEnabled(false);
   _animView->SetAnimation(0, first, false);
-}
-
-void CockBullet::OnAnimationComplete(Ref<TrackEntry> entry) {
-  if (entry->name != first) return;
-  if (!onlyPlayAnimation) Start(FireAtShip());
+  co_await Next(_animView->onComplete, [this](Ref<TrackEntry> entry) { return entry->name == first; });
   _animView->SetAnimation(0, second, true);
-}
-
-Routine CockBullet::FireAtShip() {
+  if (onlyPlayAnimation) co_return;
   co_await Seconds(timer);
   collider2D->SetEnabled(true);
   if (!PlayerContainer::Instance) co_return SimplePool::Despawn(baseBulletCustom);
@@ -207,20 +199,11 @@ void BubbleBall::Validate(Validator& validator) const {
   RequireAnimations(_view, {&stateFirst, &stateSecond}, validator);
 }
 
-void BubbleBall::OnCreate() { _view->onComplete.Add({this, &BubbleBall::OnAnimationComplete}); }
-
-void BubbleBall::OnEnable() {
+Routine BubbleBall::Swell() {
   _view->Reset();
   _view->SetAnimation(0, stateFirst, false);
-}
-
-void BubbleBall::OnAnimationComplete(Ref<TrackEntry> entry) {
-  if (entry->name != stateFirst) return;
+  co_await Next(_view->onComplete, [this](Ref<TrackEntry> entry) { return entry->name == stateFirst; });
   _view->SetAnimation(0, stateSecond, true);
-  Start(Drop());
-}
-
-Routine BubbleBall::Drop() {
   co_await Seconds(4.6f);
   baseBulletCustom->startSpeed = 3;
   baseBulletCustom->Shoot({0, -1, 0});

@@ -77,11 +77,9 @@ class CockBullet : public Component {
   void Validate(Validator& validator) const override;
 
  private:
-  void OnCreate() override;
-  void OnEnable() override;
+  void OnEnable() override { Start(Hatch()); }
   void OnDisable() override;
-  void OnAnimationComplete(Ref<TrackEntry> entry);
-  Routine FireAtShip();
+  Routine Hatch();
 };
 
 /// Swells where it was left, bobs for a while and then drops.
@@ -95,9 +93,7 @@ class BubbleBall : public Component {
   void Validate(Validator& validator) const override;
 
  private:
-  void OnCreate() override;
-  void OnEnable() override;
+  void OnEnable() override { Start(Swell()); }
   void OnDisable() override;
-  void OnAnimationComplete(Ref<TrackEntry> entry);
-  Routine Drop();
+  Routine Swell();
 };

@@ -32,6 +32,19 @@ void ChaseBulletCustom::Shoot(Vec3 direct) {
   heading_ = TrelUtil::AngleAlong(direct, AXIS::X_AND_Y);
   currentDelay_ = delayChase;
   currentChase_ = chaseTime;
+  pursuit_.Stop();
+  pursuit_ = Start(Pursue());
+}
+
+// Steering begins the frame after the delay has run out, and a chase time is counted from that frame on.
+Routine ChaseBulletCustom::Pursue() {
+  steering_ = false;
+  if (currentDelay_ > 0) co_await CountDown(currentDelay_);
+  steering_ = !(chaseTime <= 0 && straightMoveOnChaseEnd);
+  if (chaseTime <= 0) co_return;  // for ever, or never
+  co_await CountDown(currentChase_);
+  steering_ = false;
+  if (!straightMoveOnChaseEnd) Despawn(false);
 }
 
 void ChaseBulletCustom::OnUpdate() {
@@ -42,16 +55,7 @@ void ChaseBulletCustom::OnUpdate() {
 }
 
 void ChaseBulletCustom::Chase() {
-  if (currentDelay_ > 0) {
-    currentDelay_ -= Time::Delta();
-    return;
-  }
-  if (!tartget) return;
-  if (currentChase_ > 0) {
-    if ((currentChase_ -= Time::Delta()) <= 0 && !straightMoveOnChaseEnd) return Despawn(false);
-  } else if (straightMoveOnChaseEnd) {
-    return;
-  }
+  if (!steering_ || !tartget) return;
   float wanted = TrelUtil::AngleAlong(tartget->Position() - Position(), AXIS::X_AND_Y);
   heading_ = MoveTowardsAngle(heading_, wanted, turnSpeed * Time::Delta());
   if (lookAtDirectMove) (tfRotate ? Ref<SceneObject>(tfRotate) : Ref<SceneObject>(this))->SetAngle(heading_);

@@ -20,15 +20,20 @@ class ChaseBulletCustom : public BaseBulletCustom {
   Optional<BaseCharacter> enemyChase;  // the chasing enemy that it moves
 
   void Shoot(Vec3 direct) override;
+  /// Turns towards the target while it steers.
   virtual void Chase();
   virtual void Move();
 
  private:
   void OnFirstFrame() override;
-  void OnUpdate() override;  // follows the frame: it steers towards its target, whose chase its own times bound
+  void OnUpdate() override;  // follows the frame: it steers towards its target while its pursuit lets it
   bool MayMove() const;
+  /// Straight on for its delay, then steering for its chase time, or for ever without one.
+  Routine Pursue();
 
-  float currentDelay_ = 0, currentChase_ = 0;
+  float currentDelay_ = 0, currentChase_ = 0;  // seconds left of each
+  bool steering_ = false;
+  Task pursuit_;
   float heading_ = 0;  // degrees counter-clockwise from up
 };
 

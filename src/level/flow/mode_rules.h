@@ -47,6 +47,8 @@ class ModeRules {
   virtual void OnPause(bool paused);
   /// What enemies and bosses multiply their hit points by.
   virtual float HitPointShare() const { return 1; }
+  /// A boss drops items as time goes by, and not only the one brought into the level.
+  virtual bool DropsItemsByTime() const { return true; }
   virtual DeathRules Deaths() const;
   virtual void OnMainWave(const GameEvent::OnAMainWaveStart& /*message*/) {}
   virtual void OnKill() {}
@@ -144,6 +146,7 @@ class BossModeRules : public OneLevelRules {
   void Prepare() override;
   bool TakesUpgradeItem() const override { return false; }
   int ShownWeaponLevel(int weaponLevel) const override { return weaponLevel - 1; }
+  bool DropsItemsByTime() const override { return false; }
   void GrantWin() override;
   bool DefeatShowsBossDamage() const override { return true; }
   bool DefeatShowsCoins() const override { return false; }

@@ -34,20 +34,28 @@ float BaseProjectileWeapon::ShotDamage(bool isClone) const {
   return ship && !isClone ? BulletDamage(*ship) : 0;
 }
 
+Ref<BaseProjectileBehaviour> BaseProjectileWeapon::Launch(const Look& look, Vec3 muzzle, const BulletProperties& lane,
+                                                          bool isClone) {
+  Ref projectile = BulletContainer::Spawn(look.prefab, muzzle + lane.offsetPosition, RotationZ(lane.startAngle))
+                       ->Get<BaseProjectileBehaviour>();
+  projectile->SetMovement(look.movement);
+  projectile->SetDamageType(look.damageType);
+  projectile->SetBoxSize(look.boxSize);
+  projectile->SetBulletSize(look.spriteSize);
+  projectile->SetSprite(lane.bulletSprite ? lane.bulletSprite : look.defaultSprite);
+  projectile->SetKillEffect(lane.killEffect ? lane.killEffect : look.defaultKillEffect);
+  projectile->isClone = isClone;
+  return projectile;
+}
+
 Ref<BaseProjectileBehaviour> BaseProjectileWeapon::SpawnProjectile(Vec3 muzzle, const BulletProperties& lane,
                                                                    bool isClone) const {
-  Ref projectile = BulletContainer::Spawn(projectilePrefab, muzzle + lane.offsetPosition, RotationZ(lane.startAngle))
-                       ->Get<BaseProjectileBehaviour>();
-  projectile->SetMovement(movement);
-  projectile->SetDamageType(damageType);
+  Look own{projectilePrefab,    movement,         damageType, bulletSize, bulletSpriteSize,
+           defaultBulletSprite, defaultKillEffect};
+  Ref projectile = Launch(own, muzzle, lane, isClone);
   projectile->SetActionType(actionType);
-  projectile->SetBoxSize(bulletSize);
-  projectile->SetBulletSize(bulletSpriteSize);
-  projectile->SetSprite(lane.bulletSprite ? lane.bulletSprite : defaultBulletSprite);
-  projectile->SetKillEffect(lane.killEffect ? lane.killEffect : defaultKillEffect);
   projectile->lifeTime = lifeTime;
   projectile->isPiercing = false;
-  projectile->isClone = isClone;
   projectile->Damage = ShotDamage(isClone);
   return projectile;
 }

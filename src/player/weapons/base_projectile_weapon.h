@@ -46,7 +46,18 @@ class BaseProjectileWeapon : public IWeapon {
   virtual float BulletDamage(const MainCharacterController& ship) const;
   /// The current ship's `BulletDamage`; 0 for a partner's copy and outside a level.
   float ShotDamage(bool isClone) const;
-  /// A projectile on its way along a lane from `muzzle`.
+  /// What a projectile is made of and how it flies: the weapon's own fields, or another set of them.
+  struct Look {
+    Template prefab;
+    const Owned<IMovement>& movement;
+    const Owned<IDamage>& damageType;
+    float boxSize, spriteSize;
+    const Optional<Sprite>& defaultSprite;
+    const Optional<Template>& defaultKillEffect;
+  };
+  /// A projectile of that look on its way along a lane from `muzzle`, with no damage yet.
+  static Ref<BaseProjectileBehaviour> Launch(const Look& look, Vec3 muzzle, const BulletProperties& lane, bool isClone);
+  /// A projectile of its own on its way along a lane from `muzzle`.
   Ref<BaseProjectileBehaviour> SpawnProjectile(Vec3 muzzle, const BulletProperties& lane, bool isClone) const;
   /// Makes sure that so many projectiles wait in the pool.
   void KeepReady(int count) const;
@@ -57,4 +68,14 @@ class BaseProjectileWeapon : public IWeapon {
   }
 
   float timeSinceLastShoot = 0;
+};
+
+/// A projectile weapon that fires down a list of lanes, each a `Lane`, and keeps sixty projectiles ready.
+template <class Lane>
+class LanedWeapon : public BaseProjectileWeapon {
+ public:
+  std::vector<Lane> bulletProps;
+
+  void PreloadObject() override { KeepReady(60); }
+  int GetNumLanesBullet() const override { return static_cast<int>(bulletProps.size()); }
 };

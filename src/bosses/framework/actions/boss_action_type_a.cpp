@@ -145,24 +145,14 @@ void ActionPlayer::StartCurrentActionAttack() {
 
 void ActionPlayer::StopCurrentActionAttack() {
   if (!Current()) return;
-  for (const BossAttackConfigTypeA& config : Current()->bossAttackController) {
-    if (config.efxShooting) config.efxShooting->Stop();
-    if (config.customShoot) {
-      config.customShoot->StopShoot();
-    } else if (config.bossShot) {
-      config.bossShot->StopShotRoutine();
-    }
-  }
+  for (const BossAttackConfigTypeA& config : Current()->bossAttackController) config.Stop();
 }
 
 void ActionPlayer::DestroyGuns() {
   for (const BossActionTypeA& action : actions_) {
     for (const BossAttackConfigTypeA& config : action.bossAttackController) {
-      if (config.efxShooting) config.efxShooting->Stop();
-      if (config.customShoot) {
-        config.customShoot->StopShoot();
-      } else if (Ref gun = config.bossShot) {
-        gun->StopShotRoutine();
+      config.Stop();
+      if (Ref gun = config.bossShot; gun && !config.customShoot) {
         gun->_baseShot->onShotBullet = nullptr;
         gun->Destroy();
       }

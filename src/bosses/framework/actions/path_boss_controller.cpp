@@ -72,10 +72,7 @@ Routine PathBossController::Idle() {
 }
 
 void PathBossController::Hurt() {
-  if (_currentDelayEffectHurt > 0) return;
-  _currentDelayEffectHurt = delayEffectHurt;
-  Start(CountDown(_currentDelayEffectHurt));
-  HurtEffect();
+  if (MayFlash(delayEffectHurt)) HurtEffect();
 }
 
 void PathBossController::HurtEffect() {

@@ -50,6 +50,5 @@ class PathBossController : public BaseBossController {
   bool appearCompleted = false;
   float currentIdleTime = 0;  // seconds
   Action onIdleEnd;
-  float _currentDelayEffectHurt = 0;
   Ref<Collider> myBox;
 };

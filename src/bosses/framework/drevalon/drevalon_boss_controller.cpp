@@ -78,9 +78,10 @@ void DrevalonBossController::OnFirstFrame() {
   // No bullet script draws for this boss, so there is no sprite to hand over.
   for (Ref part : staticObjects) part->SetParent(nullptr);
   SetPosition(Vec3(0, 100, 0));
-  if (canBossSpawnItem) upgradeTimer_ = changeShipTimer_ = maxPowerTimer_ = wingmanTimer_ = {};
   for (const EnemyAction& action : actionList) SetAllActive(action.AttackObject, false);
   level->inputManager->ShakeCamOnDam(5, 1, /*disableControl=*/false);
+  StartItemDrops(
+      {ItemDropInGame::Upgrade1, ItemDropInGame::ChangeShip, ItemDropInGame::PowerMax, ItemDropInGame::WinShip});
   CallAction();
 }
 
@@ -160,12 +161,6 @@ Routine DrevalonBossController::DoDelayAnim(float delay, float speed) {
 void DrevalonBossController::OnUpdate() {
   if (Zelk::ManualCoutdown(count_TimeHideDam) == 1) StopHeart();
   if (currentNextType == NextType::ByHP && HpPercenttoNext >= currentHP / HP * 100) CallAction();
-  if (canBossSpawnItem && !isDead) {
-    UpdateSpawnItem(ItemDropInGame::Upgrade1, upgradeTimer_, SpawnItemValue);
-    UpdateSpawnItem(ItemDropInGame::ChangeShip, changeShipTimer_, SpawnChangeShipValue);
-    UpdateSpawnItem(ItemDropInGame::PowerMax, maxPowerTimer_, SpawnItemMaxValue);
-    UpdateSpawnItem(ItemDropInGame::WinShip, wingmanTimer_, SpawnChangeShipValue);
-  }
   if (_currentAction && _currentAction->_moveType == MoveType::ByChasePlayer) ChasePlayer();
 }
 
@@ -178,18 +173,9 @@ void DrevalonBossController::StopHeart() {
   }
 }
 
-void DrevalonBossController::UpdateSpawnItem(ItemDropInGame item, ItemTimer& timer, RandomValue interval) {
-  auto drop = [this, item](float y) {
-    GameUtils::RaiseMessage(
-        GameEvent::SpawnItem{.type = static_cast<int>(item), .pos = {Position().x + kDropOffsetX, y, 0}});
-  };
-  if (item == ItemDropInGame::PowerMax && std::exchange(GameplayController::Instance->isHasPow, false)) {
-    return drop(kMaxPowerDropY);
-  }
-  if (GameUtils::gameMode == GameMode::BOSS_MODE || (interval.min == 0 && interval.max == 0)) return;
-  if ((timer.elapsed += Time::Delta()) < timer.due) return;
-  if (Random::Range(0, 100) < 50) drop(Position().y);
-  timer = {.due = interval.GetValue()};
+// Its draw has equal bounds, so its items drop a little to the right of it.
+Vec3 DrevalonBossController::DropPoint(bool broughtIn) const {
+  return {Position().x + kDropOffsetX, broughtIn ? kMaxPowerDropY : Position().y, 0};
 }
 
 void DrevalonBossController::ChasePlayer() {

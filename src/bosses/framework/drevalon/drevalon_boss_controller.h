@@ -65,7 +65,7 @@ class DrevalonBossController : public BaseBossController {
 
  protected:
   void OnBossDeath() override;
-  void UpdateSpawnItem(ItemDropInGame item, ItemTimer& timer, RandomValue interval) override;
+  Vec3 DropPoint(bool broughtIn) const override;
 
  private:
   void OnFirstFrame() override;
@@ -93,7 +93,6 @@ class DrevalonBossController : public BaseBossController {
   Ref<Collider> myBox;
   Task DoDelayAnimTemp;
   Task nextByTime_;  // the timed call of the next action
-  ItemTimer upgradeTimer_, changeShipTimer_, maxPowerTimer_, wingmanTimer_;
 };
 
 /// The same boss under another name.

@@ -66,3 +66,12 @@ void TrelAttackConfigB::OnGunShot() const {
 void BossAttackConfigTypeA::OnShotBullet() const {
   if (efxShooting) efxShooting->Play();
 }
+
+void BossAttackConfigTypeA::Stop() const {
+  if (efxShooting) efxShooting->Stop();
+  if (customShoot) {
+    customShoot->StopShoot();
+  } else if (bossShot) {
+    bossShot->StopShotRoutine();
+  }
+}

@@ -60,4 +60,6 @@ struct BossAttackConfigTypeA {
   Optional<Particles> efxShooting;
 
   void OnShotBullet() const;
+  /// Silences the gun and its effect.
+  void Stop() const;
 };

@@ -40,6 +40,17 @@ void BaseBossShootStateA::BeginMove(float delay) {
   bossController->Drift(movePath).Delay(delay);
 }
 
+void BaseBossShootStateA::RunAttack(Routine routine) {
+  attack_.Stop();
+  attack_ = Run(std::move(routine));
+}
+
+void BaseBossShootStateA::AfterWindUp(Action then) {
+  AttackEntry()->loop = false;
+  attack_.Stop();
+  attack_ = After(Seconds(AttackEntry()->Duration()), std::move(then));
+}
+
 void BaseBossShootStateA::HandleSkeletonEvent(Ref<TrackEntry>, const std::string& event) {
   if (useEventStartAttack && event == eventStartAttack) {
     StartAttack();
@@ -63,4 +74,5 @@ void BaseBossShootStateA::StartAttack() {
 
 void BaseBossShootStateA::StopAttack() {
   if (standOnAttack) HoldStill(false);
+  attack_.Stop();
 }

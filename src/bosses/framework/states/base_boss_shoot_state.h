@@ -38,6 +38,10 @@ class BaseBossShootStateA : public BaseBossAttackState {
   void BeginClock();
   /// Takes `movePath`, if it uses one, in place of all the boss's moves.
   void BeginMove(float delay);
+  /// What the attack does over time, in place of what it did before. Stopping the attack stops it.
+  void RunAttack(Routine routine);
+  /// For an attack whose animation is a wind-up: lets it play out once, and then `then`, unless the attack has stopped.
+  void AfterWindUp(Action then);
   /// What plays on its track.
   Ref<TrackEntry> AttackEntry() const { return BossSkeleton()->Current(attackAnimLayer); }
   /// In its last half second, in which an animation may lead back to idling.
@@ -47,4 +51,6 @@ class BaseBossShootStateA : public BaseBossAttackState {
 
  private:
   Routine Clock();
+
+  Task attack_;
 };

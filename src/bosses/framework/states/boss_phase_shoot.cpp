@@ -24,6 +24,7 @@ void BossPhaseShoot::OnEnter() {
     GoIdle(timeShoot + overideIdleTime);
   }
   Play(BaseBossFSM::idleAnimLayer, attackAnim, isLoopAnim);
+  if (isEndAttackByAnim && !isLoopAnim) Run(EndWithAnimation());
 }
 
 void BossPhaseShoot::Fire() const {
@@ -44,8 +45,9 @@ void BossPhaseShoot::HandleSkeletonEvent(Ref<TrackEntry>, const std::string& eve
   if (isAttackByAnimEvent && event == eventAttack) Fire();
 }
 
-void BossPhaseShoot::OnAnimationComplete(Ref<TrackEntry> entry) {
-  if (isEndAttackByAnim && !isLoopAnim && entry->name == attackAnim) GoIdle(overideIdleTime);
+Routine BossPhaseShoot::EndWithAnimation() {
+  co_await AnimationEnds(attackAnim);
+  GoIdle(overideIdleTime);
 }
 
 void BossPhaseShoot::OnExit() {

@@ -22,13 +22,13 @@ class BossPhaseShoot : public BaseBossAttackState {
   void OnEnter() override;
   void OnExit() override;
   void HandleSkeletonEvent(Ref<TrackEntry> entry, const std::string& event) override;
-  void OnAnimationComplete(Ref<TrackEntry> entry) override;
   void Validate(Validator& validator) const override;
   void CheckNames(const SkeletonCheck& check) const override;
 
  private:
   void Fire() const;
   Routine FireByClock();
+  Routine EndWithAnimation();
 
   Task corShot;
 };

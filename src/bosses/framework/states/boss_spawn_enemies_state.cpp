@@ -43,22 +43,16 @@ void BossSpawnEnemiesState::CheckNames(const SkeletonCheck& check) const {
 
 void BossSpawnEnemiesState::OnInit(Ref<BaseBossFSM> controller) {
   BaseBossAttackState::OnInit(controller);
-  _listEnemy.clear();
   _listStayPos = ReadPlaces(stayPosData->text, rootPos);
   numberEnemy = std::clamp(numberEnemy, 0, static_cast<int>(_listStayPos.size()));
 
   Ref level = GameplayController::Instance;
-  Ref minions = EnemiesContain::Instance;
-  for (int made = 0; made < numberEnemy; ++made) {
-    Ref minion = SimplePool::Spawn(prefabEnemy, bossController->centerPoint->Position());
-    minion->LoadData(level->enemiesNormalDB.at(0), 1);
-    minion->canShoot = false;
-    minion->rotationSpeed = 1;
-    _listEnemy.push_back(minion);
-    minions->AddActive(minion);
-  }
-  // Only its own wait in the pool: a level's other enemies stay where they are.
-  for (Ref minion : _listEnemy) minions->Retire(minion);
+  _listEnemy = MakeHiddenMinions<BaseEnemy>(prefabEnemy, numberEnemy, bossController->centerPoint->Position(),
+                                            [level](BaseEnemy& minion) {
+                                              minion.LoadData(level->enemiesNormalDB.at(0), 1);
+                                              minion.canShoot = false;
+                                              minion.rotationSpeed = 1;
+                                            });
   GameUtils::AddHandler<GameEvent::OnAEnemyDead>({this, [this](const GameEvent::OnAEnemyDead& death) {
                                                     if (death.enemy == bossController) KillMinions();
                                                   }});

@@ -3,8 +3,27 @@
 #pragma once
 
 #include "bosses/framework/states/base_boss_state.h"
+#include "core/patterns/simple_pool.h"
+#include "level/waves/enemies_contain.h"
 
 class BaseEnemy;
+
+/// Makes `count` minions at `at`, counts them among the level's enemies, and puts them away hidden in their pool until
+/// an attack releases them. Only they go back: the level's other enemies stay where they are.
+template <class Minion>
+std::vector<Ref<Minion>> MakeHiddenMinions(TemplateOf<Minion> minion, int count, Vec3 at,
+                                           const std::function<void(Minion&)>& prepare) {
+  std::vector<Ref<Minion>> made;
+  Ref registry = EnemiesContain::Instance;
+  for (int i = 0; i < count; ++i) {
+    Ref one = SimplePool::Spawn(minion, at);
+    prepare(*one);
+    made.push_back(one);
+    if (registry) registry->AddActive(one);
+  }
+  for (Ref one : made) registry ? registry->Retire(one) : SimplePool::Despawn(one);
+  return made;
+}
 
 /// The formation is a text: rows end with ".", cells are split by ",", and any cell but "0" or an empty one is a
 /// place. Places are 0.75 units apart, centred on `rootPos`, the first cell of a row on the right; rows are 0.5 apart

@@ -14,20 +14,11 @@ void BossCustomShootState::CheckNames(const SkeletonCheck& check) const {
   check.Animation(attack2_anim);
 }
 
-void BossCustomShootState::StartAttack() {
-  AttackEntry()->loop = false;
-  disposable.Stop();
-  disposable = After(Seconds(AttackEntry()->Duration()), {this, &BossCustomShootState::OpenFire});
-}
+void BossCustomShootState::StartAttack() { AfterWindUp({this, &BossCustomShootState::OpenFire}); }
 
 void BossCustomShootState::OpenFire() {
   Play(attackAnimLayer, attack2_anim, /*loop=*/true);
   BossCustomShootStateA::StartAttack();
-}
-
-void BossCustomShootState::StopAttack() {
-  BossCustomShootStateA::StopAttack();
-  disposable.Stop();
 }
 
 void BaseBossAttackWithMutilAnimation::Validate(Validator& validator) const {
@@ -83,11 +74,11 @@ void BossShootingEndAnim::CheckNames(const SkeletonCheck& check) const {
 }
 
 void BossShootingEndAnim::StartAttack() {
-  AttackEntry()->loop = false;
   isBack = false;
   BaseBossShootStateA::StartAttack();
-  disposable.Stop();
-  disposable = After(Seconds(AttackEntry()->Duration()), {this, [this] { StartGuns(); }});
+  AfterWindUp({this, [this] {
+                 if (!isBack) StartGuns();
+               }});
 }
 
 void BossShootingEndAnim::OnEnter() {
@@ -97,13 +88,7 @@ void BossShootingEndAnim::OnEnter() {
 
 Routine BossShootingEndAnim::WindDown() {
   co_await Until([this] { return IsWindingDown() && !isBack; });
-  isBack = true;
+  isBack = true;  // too late for the guns, if they have not begun
   Play(attackAnimLayer, anim_back, /*loop=*/false);
-  disposable.Stop();
   StopGuns();
-}
-
-void BossShootingEndAnim::StopAttack() {
-  BossCustomShootStateA::StopAttack();
-  disposable.Stop();
 }

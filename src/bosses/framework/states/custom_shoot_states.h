@@ -16,7 +16,6 @@ class BossCustomShootState : public BossCustomShootStateA {
 
  protected:
   void StartAttack() override;
-  void StopAttack() override;
 
  private:
   void OpenFire();
@@ -59,7 +58,6 @@ class BossShootingEndAnim : public BossCustomShootStateA {
 
  protected:
   void StartAttack() override;
-  void StopAttack() override;
 
  private:
   Routine WindDown();

@@ -3,25 +3,12 @@
 COMPONENT(WorldBossSound, Component, audioSourceEfx, adcAlert, adcLazerShoot, adcRocketShoot, adcNormalShoot);
 
 void WorldBossSound::PlaySoundEfx(SoundKey sound, bool isLoop) {
-  Ref<AudioClip> clip;
-  switch (sound) {
-    case SoundKey::NormalShoot:
-      clip = adcNormalShoot;
-      break;
-    case SoundKey::Alert:
-      clip = adcAlert;
-      break;
-    case SoundKey::Rocket:
-      clip = adcRocketShoot;
-      break;
-    case SoundKey::Lazer:
-      clip = adcLazerShoot;
-      break;
-    case SoundKey::None:
-      break;
-  }
-  if (!clip) return;
-  isLoop ? PlayLoop(clip) : PlayOneShot(clip);
+  // In the order of `SoundKey`.
+  const std::array<const Optional<AudioClip>*, 5> clips = {nullptr, &adcNormalShoot, &adcAlert, &adcRocketShoot,
+                                                           &adcLazerShoot};
+  const Optional<AudioClip>* clip = clips.at(static_cast<size_t>(sound));
+  if (!clip || !*clip) return;
+  isLoop ? PlayLoop(*clip) : PlayOneShot(*clip);
 }
 
 void WorldBossSound::PlayOneShot(Ref<AudioClip> clip) {

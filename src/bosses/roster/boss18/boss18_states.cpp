@@ -12,16 +12,6 @@ RECORD(Boss18CustomShootState, BaseBossAttackState, attackTime, delayPerShoot, s
 RECORD(Boss18CShootAndLazerState, Boss18CustomShootState, numberHole, listLazeConfig);
 RECORD(Boss18Phase2, BossPhaseTypeB, ptc);
 
-namespace {
-
-void RequireRow(Validator& validator, const std::vector<Ref<BeamCustomShoot>>& row, int numberHole) {
-  validator.Require(!row.empty(), "a laser attack needs its row of beams");
-  validator.Require(numberHole >= 1 && numberHole < std::ssize(row),
-                    "numberHole leaves at least one gap and at least one beam of the row");
-}
-
-}  // namespace
-
 // The gaps
 
 void Boss18Gaps::Draw(size_t beams, int holes, std::vector<bool>& beamStatus, std::vector<int>& listIndexLaze) {
@@ -43,6 +33,12 @@ void Boss18Gaps::Fire(const std::vector<Ref<BeamCustomShoot>>& row, const std::v
 
 void Boss18Gaps::Stop(const std::vector<Ref<BeamCustomShoot>>& row) {
   for (Ref beam : row) beam->StopShoot();
+}
+
+void Boss18Gaps::Require(Validator& validator, const std::vector<Ref<BeamCustomShoot>>& row, int numberHole) {
+  validator.Require(!row.empty(), "a laser attack needs its row of beams");
+  validator.Require(numberHole >= 1 && numberHole < std::ssize(row),
+                    "numberHole leaves at least one gap and at least one beam of the row");
 }
 
 // The laser states
@@ -139,16 +135,6 @@ void Boss18BaseLazeState::OnExit() {
 
 // One row
 
-void Boss18LazeStateA::Validate(Validator& validator) const {
-  Boss18BaseLazeState::Validate(validator);
-  RequireRow(validator, listLazeConfig, numberHole);
-}
-
-void Boss18LazeStateA::OnInit(Ref<BaseBossFSM> controller) {
-  Boss18BaseLazeState::OnInit(controller);
-  Boss18Gaps::Draw(listLazeConfig.size(), 0, beamStatus, listIndexLaze);
-}
-
 void Boss18LazeStateA::OnEnter() {
   Boss18BaseLazeState::OnEnter();
   Play(attackAnimLayer, attackAnim, /*loop=*/true, animSpeed);
@@ -156,27 +142,19 @@ void Boss18LazeStateA::OnEnter() {
 
 void Boss18LazeStateA::StartAttack() {
   Boss18BaseLazeState::StartAttack();
-  numberHole = std::min(numberHole, static_cast<int>(listLazeConfig.size()));
-  Boss18Gaps::Draw(listLazeConfig.size(), numberHole, beamStatus, listIndexLaze);
-  Boss18Gaps::Fire(listLazeConfig, beamStatus);
+  FireRow();
 }
 
 void Boss18LazeStateA::StopAttack() {
   Boss18BaseLazeState::StopAttack();
-  Boss18Gaps::Stop(listLazeConfig);
+  StopRow();
 }
 
 // Two rows
 
 void Boss18LazeStateB::Validate(Validator& validator) const {
-  Boss18BaseLazeState::Validate(validator);
-  RequireRow(validator, listLazeConfig, numberHole);
+  WithGappedRow::Validate(validator);
   validator.Require(listLazeConfig2.size() <= listLazeConfig.size(), "the second row is no longer than the first");
-}
-
-void Boss18LazeStateB::OnInit(Ref<BaseBossFSM> controller) {
-  Boss18BaseLazeState::OnInit(controller);
-  Boss18Gaps::Draw(listLazeConfig.size(), 0, beamStatus, listIndexLaze);
 }
 
 void Boss18LazeStateB::OnHandRotationPause() { Play(attackAnimLayer, attackAnim, /*loop=*/false, animSpeed); }
@@ -187,14 +165,13 @@ void Boss18LazeStateB::OnAnimationComplete(Ref<TrackEntry> entry) {
 
 void Boss18LazeStateB::StartAttack() {
   Boss18BaseLazeState::StartAttack();
-  Boss18Gaps::Draw(listLazeConfig.size(), numberHole, beamStatus, listIndexLaze);
-  Boss18Gaps::Fire(listLazeConfig, beamStatus);
+  FireRow();
   Boss18Gaps::Fire(listLazeConfig2, beamStatus);
 }
 
 void Boss18LazeStateB::StopAttack() {
   Boss18BaseLazeState::StopAttack();
-  Boss18Gaps::Stop(listLazeConfig);
+  StopRow();
   Boss18Gaps::Stop(listLazeConfig2);
   FadeOut(attackAnimLayer + 1, 0.5f);
 }
@@ -263,24 +240,11 @@ void Boss18CustomShootState::OnExit() {
 
 // The hands and a row
 
-void Boss18CShootAndLazerState::Validate(Validator& validator) const {
-  Boss18CustomShootState::Validate(validator);
-  RequireRow(validator, listLazeConfig, numberHole);
-}
-
-void Boss18CShootAndLazerState::OnInit(Ref<BaseBossFSM> controller) {
-  Boss18CustomShootState::OnInit(controller);
-  Boss18Gaps::Draw(listLazeConfig.size(), 0, beamStatus, listIndexLaze);
-}
-
-void Boss18CShootAndLazerState::StartAttack() {
-  Boss18Gaps::Draw(listLazeConfig.size(), numberHole, beamStatus, listIndexLaze);
-  Boss18Gaps::Fire(listLazeConfig, beamStatus);
-}
+void Boss18CShootAndLazerState::StartAttack() { FireRow(); }
 
 void Boss18CShootAndLazerState::StopAttack() {
   Boss18CustomShootState::StopAttack();
-  Boss18Gaps::Stop(listLazeConfig);
+  StopRow();
 }
 
 // The second phase

@@ -15,6 +15,33 @@ struct Boss18Gaps {
   static void Draw(size_t beams, int holes, std::vector<bool>& beamStatus, std::vector<int>& listIndexLaze);
   static void Fire(const std::vector<Ref<BeamCustomShoot>>& row, const std::vector<bool>& beamStatus);
   static void Stop(const std::vector<Ref<BeamCustomShoot>>& row);
+  static void Require(Validator& validator, const std::vector<Ref<BeamCustomShoot>>& row, int numberHole);
+};
+
+/// An attack with a row of beams, whose gaps it draws afresh each time it fires them. The row is whole until then.
+template <class Attack>
+class WithGappedRow : public Attack {
+ public:
+  int numberHole = 0;
+  std::vector<Ref<BeamCustomShoot>> listLazeConfig;
+  std::vector<bool> beamStatus;
+  std::vector<int> listIndexLaze;
+
+  void OnInit(Ref<BaseBossFSM> controller) override {
+    Attack::OnInit(controller);
+    Boss18Gaps::Draw(listLazeConfig.size(), 0, beamStatus, listIndexLaze);
+  }
+  void Validate(Validator& validator) const override {
+    Attack::Validate(validator);
+    Boss18Gaps::Require(validator, listLazeConfig, numberHole);
+  }
+
+ protected:
+  void FireRow() {
+    Boss18Gaps::Draw(listLazeConfig.size(), numberHole, beamStatus, listIndexLaze);
+    Boss18Gaps::Fire(listLazeConfig, beamStatus);
+  }
+  void StopRow() const { Boss18Gaps::Stop(listLazeConfig); }
 };
 
 /// Waits for the hands to end a turn, stops them in their rest pose, and fires its beams for `attackTime`.
@@ -52,16 +79,9 @@ class Boss18BaseLazeState : public BaseBossAttackState {
 };
 
 /// One row of beams, fired as the hands stop.
-class Boss18LazeStateA : public Boss18BaseLazeState {
+class Boss18LazeStateA : public WithGappedRow<Boss18BaseLazeState> {
  public:
-  int numberHole = 0;
-  std::vector<Ref<BeamCustomShoot>> listLazeConfig;
-  std::vector<bool> beamStatus;
-  std::vector<int> listIndexLaze;
-
-  void OnInit(Ref<BaseBossFSM> controller) override;
   void OnEnter() override;
-  void Validate(Validator& validator) const override;
 
  protected:
   void OnHandRotationPause() override { StartAttack(); }
@@ -70,15 +90,11 @@ class Boss18LazeStateA : public Boss18BaseLazeState {
 };
 
 /// Plays its attack once as the hands stop, then fires two rows that share their gaps.
-class Boss18LazeStateB : public Boss18BaseLazeState {
+class Boss18LazeStateB : public WithGappedRow<Boss18BaseLazeState> {
  public:
-  int numberHole = 0;
-  std::vector<Ref<BeamCustomShoot>> listLazeConfig, listLazeConfig2;
-  std::vector<bool> beamStatus;
-  std::vector<int> listIndexLaze;
+  std::vector<Ref<BeamCustomShoot>> listLazeConfig2;  // shares the first row's gaps
 
   void OnAnimationComplete(Ref<TrackEntry> entry) override;
-  void OnInit(Ref<BaseBossFSM> controller) override;
   void Validate(Validator& validator) const override;
 
  protected:
@@ -120,16 +136,7 @@ class Boss18CustomShootState : public BaseBossAttackState {
 };
 
 /// As the hand shooting, with a gapped row of beams from the first delay on.
-class Boss18CShootAndLazerState : public Boss18CustomShootState {
- public:
-  int numberHole = 0;
-  std::vector<Ref<BeamCustomShoot>> listLazeConfig;
-  std::vector<bool> beamStatus;
-  std::vector<int> listIndexLaze;
-
-  void OnInit(Ref<BaseBossFSM> controller) override;
-  void Validate(Validator& validator) const override;
-
+class Boss18CShootAndLazerState : public WithGappedRow<Boss18CustomShootState> {
  protected:
   void StartAttack() override;
   void StopAttack() override;

@@ -1,5 +1,6 @@
 #include "bosses/roster/boss22/boss22_states.h"
 
+#include "bosses/framework/states/boss_spawn_enemies_state.h"
 #include "bosses/roster/boss22/boss22_skills.h"
 #include "bosses/roster/roster_parts.h"
 #include "core/patterns/simple_pool.h"
@@ -9,11 +10,10 @@
 #include "level/waves/enemies_contain.h"
 
 COMPONENT(Boss22BeeMan, BaseBossFSM, temp);
-RECORD(Boss22AttackPhase1, BaseBossAttackState, prefabBullet, listBullet, audioShoot, audioSpawn, isStateRunning);
-RECORD(Boss22AttackPhase6, BaseBossAttackState, bulletNumber, bulletDelay, prefabBullet, tfShootPoint, randomPos,
-       isStateRunning, audioShoot);
-RECORD(Boss22SpawnEnemy, BaseBossAttackState, numberEnemy, enemyLifeTime, prefabEnemy, randomPos, isStateRunning,
-       audioSpawnEnemy);
+RECORD(Boss22Attack, BaseBossAttackState, isStateRunning);
+RECORD(Boss22AttackPhase1, Boss22Attack, prefabBullet, listBullet, audioShoot, audioSpawn);
+RECORD(Boss22AttackPhase6, Boss22Attack, bulletNumber, bulletDelay, prefabBullet, tfShootPoint, randomPos, audioShoot);
+RECORD(Boss22SpawnEnemy, Boss22Attack, numberEnemy, enemyLifeTime, prefabEnemy, randomPos, audioSpawnEnemy);
 RECORD(Boss22LaserShooting, BaseBossShootStateA, lazer, audioShoot, tempTime, didStop);
 RECORD(Boss22AutoShootingChase, BaseBossShootStateA, leftShoot, rightShoot, leftShootAnim, rightShootAnim, isShoot);
 RECORD(Boss22CustomShootWaitEndState, BossCustomShootStateA, moreTime, totalTime, tempTime, canShoot);
@@ -51,14 +51,23 @@ void Boss22BeeMan::CallActionAttack() {
   Log::Info("boss 22 attacks with {}", index);
 }
 
-// The stings.
-
-void Boss22AttackPhase1::OnEnter() {
+void Boss22Attack::Begin(Routine attack) {
   isStateRunning = true;
   KillTweens(bossController->GetNode());
   Play(attackAnimLayer, attackAnim, /*loop=*/false, animSpeed);
+  disposable = Run(std::move(attack));
+}
+
+void Boss22Attack::OnExit() {
+  BaseBossAttackState::OnExit();
+  isStateRunning = false;
+}
+
+// The stings.
+
+void Boss22AttackPhase1::OnEnter() {
+  Begin(Volley());
   BossSkeleton()->AddEmptyAnimation(attackAnimLayer, endAttackAnimMix, 0);
-  disposable = Run(Volley());
   roster::PlayShot(audioSpawn);
 }
 
@@ -81,11 +90,6 @@ Routine Boss22AttackPhase1::Volley() {
   GoIdle(overideIdleTime);
 }
 
-void Boss22AttackPhase1::OnExit() {
-  BaseBossAttackState::OnExit();
-  isStateRunning = false;
-}
-
 // The mines.
 
 void Boss22AttackPhase6::OnInit(Ref<BaseBossFSM> controller) {
@@ -94,11 +98,8 @@ void Boss22AttackPhase6::OnInit(Ref<BaseBossFSM> controller) {
 }
 
 void Boss22AttackPhase6::OnEnter() {
-  isStateRunning = true;
-  KillTweens(bossController->GetNode());
-  Play(attackAnimLayer, attackAnim, /*loop=*/false, animSpeed);
+  Begin(Throw());
   BossSkeleton()->AddEmptyAnimation(attackAnimLayer, endAttackAnimMix, 0);
-  disposable = Run(Throw());
 }
 
 Routine Boss22AttackPhase6::Throw() {
@@ -114,11 +115,6 @@ Routine Boss22AttackPhase6::Throw() {
   GoIdle(overideIdleTime);
 }
 
-void Boss22AttackPhase6::OnExit() {
-  BaseBossAttackState::OnExit();
-  isStateRunning = false;
-}
-
 // The drones.
 
 void Boss22SpawnEnemy::Validate(Validator& validator) const {
@@ -128,24 +124,14 @@ void Boss22SpawnEnemy::Validate(Validator& validator) const {
 
 void Boss22SpawnEnemy::OnInit(Ref<BaseBossFSM> controller) {
   BaseBossAttackState::OnInit(controller);
-  _listEnemy.clear();
-  Ref registry = EnemiesContain::Instance;
-  for (int made = 0; made < numberEnemy; ++made) {
-    Ref drone = SimplePool::Spawn(prefabEnemy, bossController->centerPoint->Position());
-    drone->lifeTime = enemyLifeTime;
-    _listEnemy.push_back(drone);
-    if (registry) registry->AddActive(drone);
-  }
-  // They wait hidden. Only its own go back: a level's other enemies stay where they are.
-  for (Ref drone : _listEnemy) registry ? registry->Retire(drone) : SimplePool::Despawn(drone);
+  _listEnemy =
+      MakeHiddenMinions<EnemySpawnByBossA>(prefabEnemy, numberEnemy, bossController->centerPoint->Position(),
+                                           [this](EnemySpawnByBossA& drone) { drone.lifeTime = enemyLifeTime; });
 }
 
 void Boss22SpawnEnemy::OnEnter() {
-  isStateRunning = true;
-  KillTweens(bossController->GetNode());
-  Play(attackAnimLayer, attackAnim, /*loop=*/false, animSpeed);
+  Begin(Release());
   roster::PlayShot(audioSpawnEnemy);
-  Run(Release());
 }
 
 Routine Boss22SpawnEnemy::Release() {
@@ -164,8 +150,7 @@ Routine Boss22SpawnEnemy::Release() {
 }
 
 void Boss22SpawnEnemy::OnExit() {
-  BaseBossAttackState::OnExit();
-  isStateRunning = false;
+  Boss22Attack::OnExit();
   for (Ref drone : _listEnemy) {
     if (!drone || !drone->IsActive()) continue;
     EnemiesContain::Instance ? EnemiesContain::Instance->Retire(drone) : SimplePool::Despawn(drone);
@@ -230,8 +215,7 @@ void Boss22AutoShootingChase::CheckNames(const SkeletonCheck& check) const {
 }
 
 void Boss22AutoShootingChase::StartAttack() {
-  disposable.Stop();
-  disposable = Run(Alternate());
+  RunAttack(Alternate());
   BaseBossShootStateA::StartAttack();
 }
 
@@ -259,7 +243,6 @@ void Boss22AutoShootingChase::StopGuns() const {
 
 void Boss22AutoShootingChase::StopAttack() {
   BaseBossShootStateA::StopAttack();
-  disposable.Stop();
   StopGuns();
 }
 
@@ -296,8 +279,6 @@ Routine Boss22CustomShootWaitEndState::HoldToTheEnd() {
   }
 }
 
-void Boss22CustomShootWaitEndState::StopAttack() { BossCustomShootStateA::StopAttack(); }
-
 // Pearls.
 
 void Boss22PearlSpawn::CheckNames(const SkeletonCheck& check) const {
@@ -306,22 +287,13 @@ void Boss22PearlSpawn::CheckNames(const SkeletonCheck& check) const {
 }
 
 void Boss22PearlSpawn::StartAttack() {
-  disposable.Stop();
-  disposable = Run(Open());
+  AfterWindUp({this, &Boss22PearlSpawn::Open});
   BaseBossShootStateA::StartAttack();
 }
 
-Routine Boss22PearlSpawn::Open() {
-  Ref entry = AttackEntry();
-  entry->loop = false;
-  co_await Seconds(entry->Duration());
+void Boss22PearlSpawn::Open() {
   Play(attackAnimLayer, stateSecond, /*loop=*/true);
   for (Ref pattern : trelBaseShots) pattern->Shot();
-}
-
-void Boss22PearlSpawn::StopAttack() {
-  BaseBossShootStateA::StopAttack();
-  disposable.Stop();
 }
 
 // Patterns.
@@ -336,20 +308,9 @@ void Boss22TERLShooting::OnEnter() {
   BossTrelShoot::OnEnter();
 }
 
-void Boss22TERLShooting::StartAttack() {
-  disposable.Stop();
-  disposable = Run(Open());
-}
+void Boss22TERLShooting::StartAttack() { AfterWindUp({this, &Boss22TERLShooting::Open}); }
 
-Routine Boss22TERLShooting::Open() {
-  Ref entry = AttackEntry();
-  entry->loop = false;
-  co_await Seconds(entry->Duration());
+void Boss22TERLShooting::Open() {
   if (usingSecondAnim) Play(attackAnimLayer, attack2_anim, /*loop=*/true);
   BossTrelShoot::StartAttack();
-}
-
-void Boss22TERLShooting::StopAttack() {
-  BossTrelShoot::StopAttack();
-  disposable.Stop();
 }

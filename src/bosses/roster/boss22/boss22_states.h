@@ -22,50 +22,56 @@ class Boss22BeeMan : public BaseBossFSM {
   void Validate(Validator& validator) const override;
 };
 
+/// An attack for which the boss halts and plays its attack animation once, while a routine does the rest.
+class Boss22Attack : public BaseBossAttackState {
+ public:
+  bool isStateRunning = false;  // from its entry to its exit
+
+  void OnExit() override;
+
+ protected:
+  void Begin(Routine attack);
+};
+
 /// A sting grows on each of its slots, and then they are fired one by one.
-class Boss22AttackPhase1 : public BaseBossAttackState {
+class Boss22AttackPhase1 : public Boss22Attack {
  public:
   TemplateOf<Boss22Bullet1> prefabBullet;
   std::vector<Ref<Boss22Bullet1>> listBullet;  // the slots
   Optional<AudioClip> audioShoot, audioSpawn;
-  bool isStateRunning = false;
   std::vector<Ref<Boss22Bullet1>> listBulletTemp;
 
   void OnEnter() override;
-  void OnExit() override;
 
  private:
   Routine Volley();
 };
 
 /// Throws mines at random points.
-class Boss22AttackPhase6 : public BaseBossAttackState {
+class Boss22AttackPhase6 : public Boss22Attack {
  public:
   int bulletNumber = 3;
   float bulletDelay = 0;  // seconds between mines
   TemplateOf<Boss22Bullet6> prefabBullet;
   Ref<Node> tfShootPoint;
   RandomPosOnArea randomPos;
-  bool isStateRunning = false;
   Optional<AudioClip> audioShoot;
 
   void OnInit(Ref<BaseBossFSM> controller) override;
   void OnEnter() override;
-  void OnExit() override;
 
  private:
   Routine Throw();
 };
 
 /// Lets its drones loose, and waits until the first of them is gone.
-class Boss22SpawnEnemy : public BaseBossAttackState {
+class Boss22SpawnEnemy : public Boss22Attack {
  public:
   int numberEnemy = 1;
   float enemyLifeTime = 5;  // seconds
   TemplateOf<EnemySpawnByBossA> prefabEnemy;
   RandomPosOnArea randomPos;
   std::vector<Ref<EnemySpawnByBossA>> _listEnemy;
-  bool isStateRunning = false;
   Optional<AudioClip> audioSpawnEnemy;
 
   void OnInit(Ref<BaseBossFSM> controller) override;
@@ -127,7 +133,6 @@ class Boss22CustomShootWaitEndState : public BossCustomShootStateA {
 
  protected:
   void StartAttack() override;
-  void StopAttack() override;
 
  private:
   Routine HoldToTheEnd();
@@ -143,10 +148,9 @@ class Boss22PearlSpawn : public BaseBossShootStateA {
 
  protected:
   void StartAttack() override;
-  void StopAttack() override;
 
  private:
-  Routine Open();
+  void Open();
 };
 
 /// After its wind-up, maybe loops `attack2_anim`, and fires its pattern guns for `AttackTimeMore` seconds.
@@ -161,8 +165,7 @@ class Boss22TERLShooting : public BossTrelShoot {
 
  protected:
   void StartAttack() override;
-  void StopAttack() override;
 
  private:
-  Routine Open();
+  void Open();
 };

@@ -2,6 +2,7 @@
 
 #include "bosses/framework/base_boss_fsm.h"
 #include "bosses/roster/roster_parts.h"
+#include "core/effects/sprite_effects.h"
 #include "core/patterns/simple_pool.h"
 #include "enemies/guns/custom_shoot_bullet.h"
 #include "enemies/patterns/shots/nway_shots.h"
@@ -56,9 +57,8 @@ void Boss26Skill2::OnFirstFrame() {
 }
 
 void Boss26Skill2::OnUpdate() {
-  animateUVTime += Time::Delta();
-  if (animateUVTime > 1) animateUVTime = 0;
-  lineLeft->line.offset = lineRight->line.offset = animateUVTime * UVTime + initialBeamOffset;
+  ScrollPicture(*lineLeft, animateUVTime, UVTime, initialBeamOffset);
+  lineRight->line.offset = lineLeft->line.offset;
 }
 
 void Boss26Skill2::OnDestroy() { _disposable.Stop(), repeat.Stop(); }
@@ -83,28 +83,30 @@ void Boss26Skill2::SetUpLeft() {
   if (Lost()) return;
   animEngineLeft->SetAnimation(1, _animation, /*loop=*/true);
   leftEffect->SetActive(true);
-  Vec3 ship = playerTarget->Position();
-  targetPosLeft.z = roster::AngleFromTo(engineLeft->Position(), ship);
-  roster::AimAt(engineLeft, ship, glm::distance(engineLeft->Position(), ship) / 30)
-      .OnComplete({this, [this] {
-                     alertLeft->SetActive(true);
-                     lineLeft->line.width = 0;
-                     _disposable = After(Seconds(0.33f), {this, [this] { Ignite(/*left=*/true); }});
-                   }});
+  AimEngine(engineLeft, targetPosLeft, {this, [this] {
+                                          alertLeft->SetActive(true);
+                                          lineLeft->line.width = 0;
+                                          _disposable =
+                                              After(Seconds(0.33f), {this, [this] { Ignite(/*left=*/true); }});
+                                        }});
 }
 
 void Boss26Skill2::SetUpRight() {
   if (Lost()) return;
+  AimEngine(engineRight, targetPosRight, {this, [this] {
+                                            aleerRight->SetActive(true);
+                                            lineRight->line.width = 0;
+                                            animEngineRight->SetAnimation(1, _animation, /*loop=*/true);
+                                            rightEffect->SetActive(true);
+                                            _disposable =
+                                                After(Seconds(0.33f), {this, [this] { Ignite(/*left=*/false); }});
+                                          }});
+}
+
+void Boss26Skill2::AimEngine(Ref<Node> engine, Vec3& target, Action then) {
   Vec3 ship = playerTarget->Position();
-  targetPosRight.z = roster::AngleFromTo(engineRight->Position(), ship);
-  roster::AimAt(engineRight, ship, glm::distance(engineRight->Position(), ship) / 30)
-      .OnComplete({this, [this] {
-                     aleerRight->SetActive(true);
-                     lineRight->line.width = 0;
-                     animEngineRight->SetAnimation(1, _animation, /*loop=*/true);
-                     rightEffect->SetActive(true);
-                     _disposable = After(Seconds(0.33f), {this, [this] { Ignite(/*left=*/false); }});
-                   }});
+  target.z = roster::AngleFromTo(engine->Position(), ship);
+  roster::AimAt(engine, ship, glm::distance(engine->Position(), ship) / 30).OnComplete(std::move(then));
 }
 
 // The warning is over: the beam comes on, 0.8 wide on the left and 0.5 on the right.

@@ -40,6 +40,8 @@ class Boss26Skill2 : public BossCustomShoot {
  private:
   void SetUpLeft();
   void SetUpRight();
+  /// Turns `engine` to the ship, and keeps that angle in `target`.
+  void AimEngine(Ref<Node> engine, Vec3& target, Action then);
   void Ignite(bool left);
   Routine Chase(bool left);
   bool Lost();

@@ -1,6 +1,7 @@
 #include "bosses/roster/boss27/boss27_attacks.h"
 
 #include "bosses/framework/base_boss_fsm.h"
+#include "bosses/framework/states/boss_spawn_enemies_state.h"
 #include "bosses/roster/boss27/boss27_skill_objects.h"
 #include "bosses/roster/roster_parts.h"
 #include "core/events/game_event.h"
@@ -190,17 +191,11 @@ void Boss27AttackState6::Validate(Validator& validator) const {
 // The escorts are made once, and wait in their pool for the attacks.
 void Boss27AttackState6::OnInit(Ref<BaseBossFSM> controller) {
   BaseBoss27AttackState::OnInit(controller);
-  _listEnemy.clear();
-  Ref minions = EnemiesContain::Instance;
-  for (int made = 0; made < numberEnemy; ++made) {
-    Ref escort = SimplePool::Spawn(prefabEnemy, controller->centerPoint->Position());
-    escort->canShoot = false;
-    escort->rotationSpeed = 1;
-    _listEnemy.push_back(escort);
-    minions->AddActive(escort);
-  }
-  // Only they go back: the level's other enemies, and the boss itself, stay in play.
-  for (Ref escort : _listEnemy) minions->Retire(escort);
+  _listEnemy = MakeHiddenMinions<BaseEnemy>(prefabEnemy, numberEnemy, controller->centerPoint->Position(),
+                                            [](BaseEnemy& escort) {
+                                              escort.canShoot = false;
+                                              escort.rotationSpeed = 1;
+                                            });
   GameUtils::AddHandler<GameEvent::OnAEnemyDead>({controller, [this](const GameEvent::OnAEnemyDead& death) {
                                                     if (death.enemy != bossController) return;
                                                     for (Ref escort : _listEnemy) {

@@ -1,6 +1,7 @@
 #include "bosses/roster/boss29/boss29_objects.h"
 
 #include "bosses/framework/base_boss_fsm.h"
+#include "core/effects/sprite_effects.h"
 #include "core/patterns/simple_pool.h"
 #include "enemies/patterns/trel_base_shot.h"
 #include "level/waves/path_data.h"
@@ -77,9 +78,7 @@ void Boss29_LazeSkill3::OnUpdate() {
   Vec3 end = anchor_2->LocalPosition();
   lineRenderer->points = {Vec2(0), Vec2(end)};
   lineRenderer->line.tile = 0.5f;  // two copies a unit
-  animateUVTime += Time::Delta();
-  if (animateUVTime > 1) animateUVTime = 0;
-  lineRenderer->line.offset = animateUVTime * UVTime + initialBeamOffset;
+  ScrollPicture(*lineRenderer, animateUVTime, UVTime, initialBeamOffset);
 }
 
 // The trail

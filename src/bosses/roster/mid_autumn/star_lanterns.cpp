@@ -120,15 +120,13 @@ void AutunmStarGroup::LanternMoveDefault() {
 void StarHealth::Shoot() {
   autunm->autumnFesival->LockRandomBullet = true;
   disposable.Stop();
-  disposable = Start(Ticks());
+  disposable = StartScope();  // so that the ticks end with it
+  disposable.Every(NextFrame(), Seconds(2), {this, &StarHealth::Tick}, 1000);
 }
 
-Routine StarHealth::Ticks() {
-  for (int tick = 0; tick < 1000; ++tick) {
-    co_await (tick == 0 ? NextFrame() : Seconds(2));
-    ++count;
-    RandomShooting();
-  }
+void StarHealth::Tick() {
+  ++count;
+  RandomShooting();
 }
 
 // One chance in four: it winds up, fires after two seconds, and settles again half a second later.
@@ -174,19 +172,18 @@ void OrangeLineAutunm::OnFirstFrame() {
   if (PlayerContainer::Instance) target = PlayerContainer::Instance->GetNode();
 }
 
+// Four aims, 2.1 s apart.
 void OrangeLineAutunm::Shoot() {
   disposable.Stop();
-  disposable = Start(Aims());
+  disposable = StartScope();  // so that the aims end with it
+  disposable.Every(NextFrame(), Seconds(2.1f), {this, &OrangeLineAutunm::Aim}, 4);
 }
 
-// Four aims, 2.1 s apart; the third and the fourth each begin a clean-up.
-Routine OrangeLineAutunm::Aims() {
-  for (int tick = 0; tick < 4; ++tick) {
-    co_await (tick == 0 ? NextFrame() : Seconds(2.1f));
-    ++index;
-    SetupTarget(true);
-    if (index > 2) RunFor(this, DeactiveAll());
-  }
+// The third and the fourth each begin a clean-up.
+void OrangeLineAutunm::Aim() {
+  ++index;
+  SetupTarget(true);
+  if (index > 2) RunFor(this, DeactiveAll());
 }
 
 void OrangeLineAutunm::SetupTarget(bool issingal) {

@@ -65,7 +65,7 @@ class StarHealth : public Component, public IHeath {
  private:
   void OnEnable() override { timesTrigger = Health; }
   void OnDisable() override;
-  Routine Ticks();
+  void Tick();
   Routine Fire();
 };
 
@@ -91,7 +91,7 @@ class OrangeLineAutunm : public Component {
   void OnEnable() override { bullet->SetActive(false); }
   void OnDisable() override;
   void Validate(Validator& validator) const override;
-  Routine Aims();
+  void Aim();
   Routine BlinkAlear();
   Routine DeactiveAll();
 };

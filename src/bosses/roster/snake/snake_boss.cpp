@@ -47,30 +47,15 @@ void SnakeTargetRunning::OnUpdate() {
 // A segment
 
 void BodyRandom::Validate(Validator& validator) const {
-  for (const std::string* name : {&appear, &moveSlow1, &moveSlow2, &moveFast1, &moveFast2}) {
+  for (const std::string* name : Animations()) {
     validator.Require(_animation->data->HasAnimation(*name), "a segment has its five animations: " + *name);
   }
   validator.Require(ball->Get<SnakePearl>() != nullptr, "its ball is a pearl");
 }
 
+// Only its appearance plays once.
 void BodyRandom::SetAnimation(SnakeState state) {
-  switch (state) {
-    case SnakeState::Appear:
-      _animation->SetAnimation(0, appear, /*loop=*/false);
-      break;
-    case SnakeState::MoveSlow1:
-      _animation->SetAnimation(0, moveSlow1, /*loop=*/true);
-      break;
-    case SnakeState::MoveSlow2:
-      _animation->SetAnimation(0, moveSlow2, /*loop=*/true);
-      break;
-    case SnakeState::MoveFast1:
-      _animation->SetAnimation(0, moveFast1, /*loop=*/true);
-      break;
-    case SnakeState::MoveFast2:
-      _animation->SetAnimation(0, moveFast2, /*loop=*/true);
-      break;
-  }
+  _animation->SetAnimation(0, *Animations().at(static_cast<size_t>(state)), /*loop=*/state != SnakeState::Appear);
 }
 
 Vec3 BodyRandom::GetPosition(float degrees, float dist) {
@@ -79,18 +64,16 @@ Vec3 BodyRandom::GetPosition(float degrees, float dist) {
 
 void BodyRandom::SpawmPearl() {
   disposable.Stop();
-  disposable = Start(Pearls());
+  disposable = StartScope();  // so that the chances end with it
+  disposable.Every(NextFrame(), Seconds(2.2f), {this, &BodyRandom::MayDropPearl}, 100000);
 }
 
-Routine BodyRandom::Pearls() {
-  for (int tick = 0; tick < 100000; ++tick) {
-    co_await (tick == 0 ? NextFrame() : Seconds(2.2f));
-    int r = Random::Range(0, 15);
-    if (r < 12 && r > 3) continue;
-    Vec3 offset = r >= 12 ? GetPosition(270, 1) : GetPosition(90, 0.7f);
-    Ref pearl = BulletContainer::Spawn(ball, Position());
-    pearl->TweenMove(Position() + offset, 6);
-  }
+void BodyRandom::MayDropPearl() {
+  int r = Random::Range(0, 15);
+  if (r < 12 && r > 3) return;
+  Vec3 offset = r >= 12 ? GetPosition(270, 1) : GetPosition(90, 0.7f);
+  Ref pearl = BulletContainer::Spawn(ball, Position());
+  pearl->TweenMove(Position() + offset, 6);
 }
 
 void BodyRandom::SetEffect() {

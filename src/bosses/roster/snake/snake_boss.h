@@ -42,7 +42,11 @@ class BodyRandom : public Component {
 
  private:
   void Validate(Validator& validator) const override;
-  Routine Pearls();
+  void MayDropPearl();
+  /// In the order of `SnakeState`.
+  std::array<const std::string*, 5> Animations() const {
+    return {&appear, &moveSlow1, &moveSlow2, &moveFast1, &moveFast2};
+  }
 };
 
 /// A pearl that a segment drops.

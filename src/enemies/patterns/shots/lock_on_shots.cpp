@@ -23,14 +23,14 @@ Ref<Node> TrelTarget::Resolve() {
   return _TargetTransform;
 }
 
-template <class Base, float Base::* kCenter>
+template <class Base, auto kCenter>
 bool TrelLockOn<Base, kCenter>::AimTarget() {
   Ref target = Resolve();
   if (target) this->*kCenter = TrelUtil::GetAngleFromTwoPosition(this, target, this->AxisMove());
   return bool(target);
 }
 
-template <class Base, float Base::* kCenter>
+template <class Base, auto kCenter>
 void TrelLockOn<Base, kCenter>::Shot() {
   if (AimsOnlyWhenIdle() && this->_Shooting) return;
   if (!AimTarget()) return Log::Info("Cannot shot because TargetTransform is not set.");
@@ -38,7 +38,7 @@ void TrelLockOn<Base, kCenter>::Shot() {
   if (_Aiming) this->Start(AimingCoroutine());
 }
 
-template <class Base, float Base::* kCenter>
+template <class Base, auto kCenter>
 Routine TrelLockOn<Base, kCenter>::AimingCoroutine() {
   for (co_await NextFrame(); _Aiming && this->_Shooting; co_await NextFrame()) AimTarget();
 }

@@ -18,8 +18,9 @@ struct TrelTarget {
   Ref<Node> Resolve();
 };
 
-/// `Base` with its centre angle `kCenter` pointed at the target. `_Aiming` keeps it pointed while the shot runs.
-template <class Base, float Base::* kCenter>
+/// `Base` with its centre angle, the field `kCenter` of it or of its base, pointed at the target. `_Aiming` keeps it
+/// pointed while the shot runs.
+template <class Base, auto kCenter>
 class TrelLockOn : public Base, public TrelTarget {
  public:
   bool _Aiming = false;

@@ -3,14 +3,14 @@
 #include "core/effects/sprite_effects.h"
 
 COMPONENT(TrelLinesShot, TrelTimedShot, _WayNum, _BetweenAngle, _NextLineDelay);
-COMPONENT(TrelNwayShot, TrelLinesShot, _CenterAngle, changeBulletSize, bullet_startScale, bullet_endScale,
-          bullet_timeScale);
+COMPONENT(TrelCenteredLinesShot, TrelLinesShot, _CenterAngle);
+COMPONENT(TrelNwayShot, TrelCenteredLinesShot, changeBulletSize, bullet_startScale, bullet_endScale, bullet_timeScale);
 COMPONENT(TrelSpiralNwayShot, TrelLinesShot, _StartAngle, _ShiftAngle);
 COMPONENT(TrelSpiralMultiNwayShot, TrelSpiralNwayShot, _SpiralWayNum);
-COMPONENT(TrelSpreadNwayShot, TrelLinesShot, _CenterAngle, _DiffSpeed);
-COMPONENT(TrelOverTakeNwayShot, TrelLinesShot, _CenterAngle, _DiffSpeed, _ShiftAngle);
+COMPONENT(TrelSpreadNwayShot, TrelCenteredLinesShot, _DiffSpeed);
+COMPONENT(TrelOverTakeNwayShot, TrelCenteredLinesShot, _DiffSpeed, _ShiftAngle);
 COMPONENT(TrelWavingNwayShot, TrelLinesShot, _WaveCenterAngle, _WaveRangeSize, _WaveSpeed);
-COMPONENT(TrelSinWaveBulletNwayShot, TrelLinesShot, _CenterAngle, _WaveRangeSize, _WaveSpeed);
+COMPONENT(TrelSinWaveBulletNwayShot, TrelCenteredLinesShot, _WaveRangeSize, _WaveSpeed);
 
 const char* TrelLinesShot::Problem() const {
   return BulletProblem(_WayNum > 0, "Cannot shot because BulletNum or BulletSpeed or WayNum is not set.");

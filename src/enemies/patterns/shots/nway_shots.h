@@ -18,10 +18,19 @@ class TrelLinesShot : public TrelTimedShot {
   virtual void FireWay(int line, float angle) { Fire(_BulletSpeed, angle); }
 };
 
-/// Lines about a fixed centre.
-class TrelNwayShot : public TrelLinesShot {
+/// Lines about a centre that holds, or that turns by a step from line to line.
+class TrelCenteredLinesShot : public TrelLinesShot {
  public:
   float _CenterAngle = 180;
+
+ protected:
+  float LineCenter(int line) const override { return _CenterAngle + CenterStep() * line; }
+  virtual float CenterStep() const { return 0; }
+};
+
+/// Lines about a fixed centre.
+class TrelNwayShot : public TrelCenteredLinesShot {
+ public:
   bool changeBulletSize = false;  // each bullet's `SpriteCutter` lets it grow in flight
   Vec2 bullet_startScale{0}, bullet_endScale{0};
   float bullet_timeScale = 0;  // seconds
@@ -29,7 +38,6 @@ class TrelNwayShot : public TrelLinesShot {
   void Validate(Validator& validator) const override;
 
  private:
-  float LineCenter(int) const override { return _CenterAngle; }
   void FireWay(int line, float angle) override;
 };
 
@@ -57,30 +65,27 @@ class TrelSpiralMultiNwayShot : public TrelSpiralNwayShot {
 };
 
 /// All its lines at once, each slower than the last for as long as that leaves it a speed.
-class TrelSpreadNwayShot : public TrelLinesShot {
+class TrelSpreadNwayShot : public TrelCenteredLinesShot {
  public:
-  float _CenterAngle = 180;
   float _DiffSpeed = 0.5f;
 
   TrelSpreadNwayShot() { _WayNum = 8; }
 
  private:
-  float LineCenter(int) const override { return _CenterAngle; }
   bool WaitsBefore(int) const override { return false; }
   void FireWay(int line, float angle) override;
 };
 
 /// Each line is faster than the last, and catches it up.
-class TrelOverTakeNwayShot : public TrelLinesShot {
+class TrelOverTakeNwayShot : public TrelCenteredLinesShot {
  public:
-  float _CenterAngle = 180;
   float _DiffSpeed = 0.5f;
   float _ShiftAngle = 0;
 
   TrelOverTakeNwayShot() { _WayNum = 8; }
 
  private:
-  float LineCenter(int line) const override { return _CenterAngle + _ShiftAngle * line; }
+  float CenterStep() const override { return _ShiftAngle; }
   void FireWay(int line, float angle) override { Fire(_BulletSpeed + _DiffSpeed * line, angle); }
 };
 
@@ -98,15 +103,13 @@ class TrelWavingNwayShot : public TrelLinesShot {
 };
 
 /// The bullets themselves weave.
-class TrelSinWaveBulletNwayShot : public TrelLinesShot {
+class TrelSinWaveBulletNwayShot : public TrelCenteredLinesShot {
  public:
-  float _CenterAngle = 180;
   float _WaveRangeSize = 40;
   float _WaveSpeed = 10;
 
   TrelSinWaveBulletNwayShot() { _WayNum = 4; }
 
  private:
-  float LineCenter(int) const override { return _CenterAngle; }
   void FireWay(int line, float angle) override;
 };

@@ -1,5 +1,7 @@
 #include "player/weapons/beams/plasma_beam.h"
 
+#include "core/effects/sprite_effects.h"
+
 COMPONENT(PlasmaBeam, Component, lineRenderer, layerMask, OneShot, BeamFrames, beamScale, MaxBeamLength, AnimateUV,
           UVTime, rayImpact, rayMuzzle);
 OPERATIONS(PlasmaBeam, OnFrameStep);
@@ -19,11 +21,7 @@ void PlasmaBeam::OnFrameStep() {
 }
 
 void PlasmaBeam::OnUpdate() {
-  if (AnimateUV) {
-    animateUVTime += Time::Delta();
-    if (animateUVTime > 1) animateUVTime = 0;
-    lineRenderer->line.offset = animateUVTime * UVTime + initialBeamOffset;
-  }
+  if (AnimateUV) ScrollPicture(*lineRenderer, animateUVTime, UVTime, initialBeamOffset);
   if (!OneShot) Measure();
 }
 

@@ -3,13 +3,7 @@
 #include "player/weapons/base_projectile_weapon.h"
 
 /// One bullet down each lane.
-class DefaultCanon : public BaseProjectileWeapon {
- public:
-  std::vector<BulletProperties> bulletProps;
-
-  void PreloadObject() override { KeepReady(60); }
-  int GetNumLanesBullet() const override { return static_cast<int>(bulletProps.size()); }
-
+class DefaultCanon : public LanedWeapon<BulletProperties> {
  protected:
   static constexpr float kMissileGap = 0.1f;  // seconds between the missiles of a salvo
 

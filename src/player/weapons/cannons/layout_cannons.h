@@ -6,19 +6,15 @@
 /// A cannon whose layouts take turns, one a volley. It counts them as its lanes, so a layout with more bullets than
 /// there are layouts multiplies its damage.
 template <class Layout>
-class LayoutCannon : public BaseProjectileWeapon {
- public:
-  std::vector<Layout> bulletProps;
-
-  void PreloadObject() override { KeepReady(60); }
-  int GetNumLanesBullet() const override { return static_cast<int>(bulletProps.size()); }
-
+class LayoutCannon : public LanedWeapon<Layout> {
  protected:
   void Validate(Validator& validator) const override {
     BaseProjectileWeapon::Validate(validator);
-    validator.Require(!bulletProps.empty(), "it needs a layout");
+    validator.Require(!this->bulletProps.empty(), "it needs a layout");
   }
-  const Layout& NextLayout() { return bulletProps.at(std::exchange(index, (index + 1) % bulletProps.size())); }
+  const Layout& NextLayout() {
+    return this->bulletProps.at(std::exchange(index, (index + 1) % this->bulletProps.size()));
+  }
 
  private:
   size_t index = 0;

@@ -62,16 +62,14 @@ void SubDoubleCannon::FireVolley(Ref<Node>, bool) {
 }
 
 void SubDoubleCannon::FireBigVolley(Vec3 muzzle, bool isClone) const {
+  const Look big{.prefab = projectilePrefab2,
+                 .movement = movement2,
+                 .damageType = damageType2,
+                 .boxSize = bulletSize2,
+                 .spriteSize = bulletSpriteSize2,
+                 .defaultSprite = defaultBulletSprite2,
+                 .defaultKillEffect = defaultKillEffect2};
   for (const BulletProperties& lane : bulletProps2) {
-    Ref big = BulletContainer::Spawn(projectilePrefab2, muzzle + lane.offsetPosition, RotationZ(lane.startAngle))
-                  ->Get<BaseProjectileBehaviour>();
-    big->SetMovement(movement2);
-    big->SetDamageType(damageType2);
-    big->SetBoxSize(bulletSize2);
-    big->SetBulletSize(bulletSpriteSize2);
-    big->SetSprite(lane.bulletSprite ? lane.bulletSprite : defaultBulletSprite2);
-    big->SetKillEffect(lane.killEffect ? lane.killEffect : defaultKillEffect2);
-    big->isClone = isClone;
-    big->Damage = isClone ? 0 : damage2 + ShotDamage(false);
+    Launch(big, muzzle, lane, isClone)->Damage = isClone ? 0 : damage2 + ShotDamage(false);
   }
 }

@@ -9,6 +9,8 @@ void FallenBullet::InitCustom(Ref<FallenWave> wave, float speedBullet, float tim
   target = wave->GetEnemyLife();
   followLeft = timeFollowTarget;
   Launch(0, speedBullet);
+  following_.Stop();
+  following_ = Start(CountDown(followLeft));
 }
 
 void FallenBullet::MoveHandle() {
@@ -18,7 +20,6 @@ void FallenBullet::MoveHandle() {
     if (!target) followLeft = 0;
   }
   if (followLeft > 0) {
-    followLeft -= Time::Delta();
     Vec2 way = target->Position() - Position();
     if (glm::length(way) <= kReach) {
       followLeft = 0;

@@ -15,5 +15,6 @@ class FallenBullet : public BaseBulletNotTrel {
 
   Ref<FallenWave> controller;
   Ref<SceneObject> target;
-  float followLeft = 0;  // seconds
+  float followLeft = 0;  // seconds; cut to 0 once it has no target or has reached one
+  Task following_;
 };
