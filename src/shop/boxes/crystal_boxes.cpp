@@ -1,10 +1,10 @@
 #include "shop/boxes/crystal_boxes.h"
 
+#include "core/constants/config.h"
 #include "core/constants/string_helper.h"
 #include "core/events/event_dispatcher.h"
 #include "core/root/game_controller.h"
 #include "core/root/root_parts.h"
-#include "core/constants/config.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
 #include "menus/home/home_scene.h"
