@@ -5,11 +5,11 @@
 #include "core/root/game_controller.h"
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
+#include "data/ships/canon_upgrade_data.h"
 #include "data/ships/shop_data.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/partner/coop_data.h"
 #include "player/ship/player_clone_container.h"
-#include "player/weapons/weapon.h"
 
 COMPONENT(COOPRPC, Component);
 

@@ -2,8 +2,8 @@
 
 #include "core/root/game_controller.h"
 #include "data/level_rewards.h"
+#include "data/ships/canon_upgrade_data.h"
 #include "data/user_profile.h"
-#include "player/weapons/weapon.h"
 
 COMPONENT(DataContants, Component, dataShips, dataShipsBase, dataMiniShips, dataMiniShipsBase, dataLevels,
           dataLevelModeBoss, canonsUpgrade, assetPackIAP);

@@ -1,9 +1,9 @@
 // Older stored facts, which some screens still use.
 #pragma once
 
+#include "core/constants/config.h"
 #include "core/root/game_utils.h"
 #include "core/store/prefs_x.h"
-#include "data/config.h"
 
 struct OfferInfor {
   bool offer = false;

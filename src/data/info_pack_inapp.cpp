@@ -1,7 +1,7 @@
 #include "data/info_pack_inapp.h"
 
+#include "core/constants/config.h"
 #include "core/root/game_controller.h"
-#include "data/config.h"
 #include "data/data_contants.h"
 
 FIELDS(ComboPackItem, items, IDPlane, amount, isRandomAmount, amountMin, amountMax, isShowOtherValue, amountShow);

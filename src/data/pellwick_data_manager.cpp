@@ -1,15 +1,15 @@
 #include "data/pellwick_data_manager.h"
 
+#include "core/constants/config.h"
 #include "core/helpers/helper.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
 #include "core/root/root_parts.h"
-#include "data/config.h"
 #include "data/data_contants.h"
 #include "data/info_pack_inapp.h"
 #include "data/user_profile.h"
+#include "data/vip_data.h"
 #include "platform/run/window.h"
-#include "rewards/vip/vip_controller.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ int ShuffledOrder::Draw(const std::vector<int>& candidates, std::string_view cur
 
 namespace PellwickDataManager {
 
-int RegenMax() { return SaturatedInt(150.0 + SaturatedInt(VipController::IncreeEnegryMax.Get())); }
+int RegenMax() { return SaturatedInt(150.0 + SaturatedInt(VipStanding::IncreeEnegryMax.Get())); }
 
 DateTime GetLastRewardGiftUnlimited(ItemType item) {
   return StoredDate{UnlimitedKey(item), StoredDate::Packed, -REWARD_TIME}.Get();

@@ -3,6 +3,7 @@
 
 #include "core/constants/string_helper.h"
 #include "core/kinds.h"
+#include "core/store/core_keys.h"
 #include "core/store/prefs_x.h"
 
 struct EvelutionInfo;
@@ -81,17 +82,13 @@ void SetEquipItem(ItemType item, bool equipped);
 // Starts and days.
 inline constexpr StoredDate LastLogin{"LAST_LOGIN", StoredDate::Packed, -48, StoredDate::Keep};
 inline constexpr StoredInt LastLogDay{"LAST_LOGIN_DAY", -1};
-inline constexpr StoredInt InstallVersion{"INSTALL_VERSION", -1};
 /// Of this version.
 bool FirstTime();
 void EndFirstTime();
 inline constexpr StoredInt temp_ShowHomeTime{"TEMP_SHOWHOMETIME"};
 inline constexpr StoredInt temp_playTime{"TEMP_PLAYTIME"};
-inline constexpr StoredInt LastNotifyDailyQuest{"LAST_NOTIFY_DAILYQUEST", -1};
 inline constexpr StoredDate timeOpenSaleCrystalBox{"TIME_OPEN_SALE_CRYSTAL_BOX", StoredDate::General, -24,
                                                    StoredDate::Keep};
-inline constexpr StoredDate timeOpenInfoNotifyBox{"TIME_OPEN_INFO_NOTIFY_BOX", StoredDate::General, -24,
-                                                  StoredDate::Keep};
 inline constexpr int kBossTicketsADay = 3;  // which fights alone and together share
 inline constexpr StoredInt CountPlayBossFight{"COUNT_PLAY_BOSSFIGHT", kBossTicketsADay};
 inline constexpr StoredDate TodayBossfight{"TODAY_BOSSFIGHT", StoredDate::Day, -24};

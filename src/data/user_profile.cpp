@@ -8,8 +8,6 @@
 #include "core/root/game_utils.h"
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
-#include "menus/quests/quest.h"
-#include "services/analytics.h"
 
 FIELDS(DataResource, listItemShow);
 COMPONENT(UserProfile, Component, dataShip, dataRentShip, countedItems, itemUnlimitedTime, dataResource);
@@ -50,7 +48,7 @@ void UserProfile::AddValueItem(ItemType kind, int value, const std::string& acti
   }
   AddCounted(kind, value);
   if (kind == ItemType::TreasureKey && value > 0) {
-    GameUtils::RaiseQuestProgress(Quest::QuestEnum::TreasureHunter, value);
+    purseChanged({kind, value, action});
     EventDispatcher::PostEvent(EventID::INIT_STATE_QUEST);
   }
 }
@@ -66,15 +64,12 @@ void UserProfile::AddCoin(int value, const std::string& action) {
   Data::Coin.Add(value);
   GameUtils::RaiseMessage(HomeMessages::GoldMessage());
   TellCounters(ItemType::Coin);
-  if (value > 0) Analytics::LogEarnCoin(action, value);
-  if (value < 0) Analytics::LogSpentCoin(action, value);
-  if (value < 0) GameUtils::RaiseQuestProgress(Quest::QuestEnum::Investor, SaturatedInt(-static_cast<double>(value)));
+  purseChanged({ItemType::Coin, value, action});
 }
 
 void UserProfile::AddDiamod(int value, const std::string& action) {
   AddCounted(ItemType::Diamod, value);
-  if (value > 0) Analytics::LogEarnCrystal(action, value);
-  if (value < 0) Analytics::LogSpentCrystal(action, value);
+  purseChanged({ItemType::Diamod, value, action});
   EventDispatcher::PostEvent(EventID::DIAMOD_CHANGE);
 }
 

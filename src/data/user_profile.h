@@ -10,10 +10,21 @@ struct DataResource {
   std::vector<Ref<Sprite>> listItemShow;  // in the order of DataConfig::MAP_ID_TO_INDEX_TYPE_ITEM
 };
 
+/// Coins or crystals granted or spent (a spending's value is negative), or treasure keys found, for `action`.
+struct PurseChange {
+  ItemType kind{};
+  int value = 0;
+  std::string action;
+};
+
 /// The wallet, and what the player has unlocked. It never refuses a spending: callers look at the balance first.
 /// Counted items stop at 0; coins, energy, cards and tickets have no floor.
 class UserProfile : public Component {
  public:
+  /// Told of each purse change after the purse has it: the quests count spendings and finds, the analytics report
+  /// them. Both stand above the profile, and follow it from their start for the rest of the run.
+  inline static Signal<const PurseChange&> purseChanged;
+
   Ref<ShopData> dataShip;
   Ref<RentShipData> dataRentShip;
   std::vector<Ref<SelectItemType>> countedItems;

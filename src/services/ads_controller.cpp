@@ -2,11 +2,8 @@
 
 #include "core/popups/confirm_box.h"
 #include "core/root/game_controller.h"
-#include "core/text/localization.h"
 #include "core/timing/time_manager.h"
-#include "data/data_contants.h"
 #include "data/user_profile.h"
-#include "rewards/popups/reward_daily.h"
 #include "services/analytics.h"
 #include "services/framework.h"
 
@@ -128,9 +125,7 @@ void AdsController::OnCredited(int credits) {
   if (credits <= 0) return;
   numRewardCrystals_ = SaturatedInt(static_cast<double>(numRewardCrystals_) + credits);
   GameController::instance->userProfile->AddValueItem(ItemType::Diamod, credits, "");
-  RewardDaily::Setup()->ShowItemReward(GameController::instance->dataContants->GetSpriteItem(ItemType::Diamod),
-                                       Localization::Get(UserProfile::GetKeyNameItem(ItemType::Diamod)),
-                                       numRewardCrystals_);
+  GameController::instance->ShowItemReward(ItemType::Diamod, numRewardCrystals_);
 }
 
 void OfferWallController::OnUpdate() {

@@ -1,10 +1,11 @@
 #include "services/analytics.h"
 
+#include "core/constants/config.h"
 #include "core/root/game_controller.h"
-#include "data/config.h"
+#include "data/user_profile.h"
+#include "data/vip_data.h"
 #include "platform/online/reports.h"
 #include "platform/online/social.h"
-#include "rewards/vip/vip_controller.h"
 #include "services/tarvel_remote_config.h"
 
 namespace {
@@ -19,7 +20,7 @@ void Send(const std::string& name, std::initializer_list<Json::Member> parameter
 }
 
 void SendCurrency(const char* name, const std::string& action, int value) {
-  Send(name, {{"action", action}, {"value", value}, {"vip", VipController::LevelVip.Get()}});
+  Send(name, {{"action", action}, {"value", value}, {"vip", VipStanding::LevelVip.Get()}});
 }
 
 void InitializeAnalytics() {
@@ -30,12 +31,21 @@ void InitializeAnalytics() {
   TarvelRemoteConfig::FetchData();
 }
 
+void LogPurse(const PurseChange& change) {
+  using namespace Analytics;
+  if (change.kind == ItemType::Coin && change.value > 0) LogEarnCoin(change.action, change.value);
+  if (change.kind == ItemType::Coin && change.value < 0) LogSpentCoin(change.action, change.value);
+  if (change.kind == ItemType::Diamod && change.value > 0) LogEarnCrystal(change.action, change.value);
+  if (change.kind == ItemType::Diamod && change.value < 0) LogSpentCrystal(change.action, change.value);
+}
+
 }  // namespace
 
 namespace Analytics {
 
 void Init() {
   if (std::exchange(started, true)) return;
+  UserProfile::purseChanged.Add({WholeRun(), &LogPurse});  // what comes before this would be dropped anyway
   Social::Init();
   After(NextFrame(), {WholeRun(), &InitializeAnalytics});
   Attribution::Start(Config::Get().IDInapp);

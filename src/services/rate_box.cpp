@@ -1,14 +1,12 @@
 #include "services/rate_box.h"
 
-#include "data/config.h"
+#include "core/constants/config.h"
 #include "data/pellwick_data_manager.h"
 #include "platform/online/web.h"
 
 COMPONENT(RateBox, ShrinkingBox, title, message, starsActive);
 OPERATIONS(RateBox, OnClickNo);
 COMPONENT(StarRate, Component, controller, IDStar);
-COMPONENT(NewUpdateBox, ShrinkingBox, updateButton);
-OPERATIONS(NewUpdateBox, OnClickUpdate);
 
 bool RateBox::LeadsSomewhere() { return !Config::Get().OPEN_LINK_RATE.empty() || Config::Get().HasFanpage(); }
 
@@ -44,12 +42,3 @@ void RateBox::StarChoisseHandle() {
 }
 
 void RateBox::OnClickNo() { Answer(noAction_); }
-
-void NewUpdateBox::OnStart() {
-  ShrinkingBox::OnStart();
-  updateButton->SetActive(!Config::Get().OPEN_LINK_RATE.empty());
-}
-
-void NewUpdateBox::OnClickUpdate() {
-  Answer({this, [] { Web::OpenUrl(Config::Get().OPEN_LINK_RATE); }});
-}

@@ -35,14 +35,3 @@ class StarRate : public Component, public PointerListener {
   void OnPointerEnter() override { controller->OnClickStar(IDStar); }
   void OnPointerUp() override { controller->StarChoisseHandle(); }
 };
-
-class NewUpdateBox : public ShrinkingBox {
- public:
-  Ref<Node> updateButton;
-
-  static Ref<NewUpdateBox> Setup() { return ShowPopup<NewUpdateBox>(PopupPath::NEW_UPDATE_BOX); }
-  void OnClickUpdate();
-
- private:
-  void OnStart() override;
-};

@@ -1,9 +1,9 @@
 #include "core/audio/music_manager.h"
-#include "core/developer/developer_tools.h"
+#include "core/constants/config.h"
+#include "core/developer/developer_mode.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
 #include "core/text/localization.h"
-#include "data/config.h"
 #include "data/data_contants.h"
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
@@ -183,6 +183,24 @@ TEST_F(HomeTest, AQuestPaysOnceADayAndOnlyWhenComplete) {
   PassDays(1);
   EXPECT_TRUE(row->IsActive());
   EXPECT_THAT(row->card->LocalPosition(), IsNear(Vec2(0)));
+}
+
+TEST_F(HomeTest, SpentCoinsAndFoundTreasureKeysCountForTheirQuests) {
+  OpenHome();
+  auto progressOf = [](Kind kind) {
+    for (Ref quest : QuestController::Instance()->questDatabase->questList)
+      if (quest->type == kind) return quest->QuestProgress();
+    return -1;
+  };
+  int invested = progressOf(Kind::Investor), found = progressOf(Kind::TreasureHunter);
+  ASSERT_GE(invested, 0);
+  ASSERT_GE(found, 0);
+  Wallet().AddValueItem(ItemType::Coin, 100, "");  // neither a grant of coins nor a key used counts
+  Wallet().AddValueItem(ItemType::Coin, -30, "");
+  Wallet().AddValueItem(ItemType::TreasureKey, 2, "");
+  Wallet().AddValueItem(ItemType::TreasureKey, -1, "");
+  EXPECT_EQ(progressOf(Kind::Investor), invested + 30);
+  EXPECT_EQ(progressOf(Kind::TreasureHunter), found + 2);
 }
 
 TEST_F(HomeTest, TimedAndPremiumQuestsOpenOnlyOnTheirTerms) {

@@ -1,4 +1,4 @@
-#include "core/developer/developer_tools.h"
+#include "core/developer/developer_mode.h"
 #include "core/patterns/simple_pool.h"
 #include "level/bullets/base_bullet.h"
 #include "level/flow/db_controller.h"

@@ -1,6 +1,6 @@
+#include "core/constants/config.h"
 #include "core/root/game_controller.h"
 #include "core/text/localization.h"
-#include "data/config.h"
 #include "platform/ui/pointer.h"
 #include "rewards/vip/vip_controller.h"
 #include "rewards/vip/vip_detail.h"

@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "data/config.h"
+#include "core/constants/config.h"
 #include "data/data_manager.h"
 #include "platform/base/files.h"
 #include "platform/online/desktop.h"

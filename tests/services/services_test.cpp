@@ -1,11 +1,12 @@
+#include "core/notifications/local_notification.h"
 #include "core/root/context.h"
 #include "menus/map/boss_fight_box.h"
 #include "platform/base/files.h"
 #include "platform/online/desktop.h"
 #include "platform/online/messages.h"
+#include "rewards/popups/reward_daily.h"
 #include "services/ads_controller.h"
 #include "services/analytics.h"
-#include "services/local_notification.h"
 #include "support/http_server.h"
 #include "support/root_test.h"
 
@@ -20,6 +21,34 @@ using Services = RootTest;
 struct AdsWithNoVideo : HouseAds {
   bool IsVideoReady() const override { return false; }
 };
+
+/// An offer wall that credits what it is told to, in the next frame as a network does.
+struct CreditingWall : HouseAds {
+  bool IsOfferWallReady() const override { return true; }
+  void ShowOfferWall(const std::string&) override { Tell(AdEvent::OfferWallOpened, 0); }
+  void Tell(AdEvent event, int value) {
+    After(NextFrame(), {WholeRun(), [this, event, value] { onEvent(event, value); }});
+  }
+};
+
+TEST_F(Services, TheOfferWallsCreditsAddUpToTheCrystalsAndShowTheirTotalSinceItOpened) {
+  Boot();
+  auto wall = std::make_unique<CreditingWall>();
+  CreditingWall& network = *wall;
+  Root().adsController->Init(std::move(wall));
+  int crystals = Wallet().GetValueItem(ItemType::Diamod);
+  Root().adsController->ShowOfferwall("home");
+  Step(2);
+  for (int credits : {5, 10}) {
+    network.Tell(AdEvent::OfferWallCredited, credits);
+    Step(2);
+  }
+  EXPECT_EQ(Wallet().GetValueItem(ItemType::Diamod), crystals + 15);
+  Ref popup = Scene::Find<RewardDaily>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->multiRewardText->text, "15");
+  EXPECT_EQ(popup->itemRewardImage->sprite, Root().GetSpriteItem(ItemType::Diamod));
+}
 
 TEST_F(Services, AnInterstitialPaysInAVideosPlaceButNotAtALevelsEnd) {
   Boot();

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "core/developer/developer_tools.h"
+#include "core/developer/developer_mode.h"
 #include "platform/audio/audio_device.h"
 #include "platform/online/rooms.h"
 #include "platform/online/web.h"

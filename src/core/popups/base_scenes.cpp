@@ -1,6 +1,6 @@
 #include "core/popups/base_scenes.h"
 
-#include "core/developer/developer_tools.h"
+#include "core/developer/developer_mode.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"

@@ -1,9 +1,8 @@
 #include "core/popups/confirm_box.h"
 
 #include "core/root/game_controller.h"
+#include "core/store/core_keys.h"
 #include "core/text/localization.h"
-#include "data/data_contants.h"
-#include "data/pellwick_data_manager.h"
 
 COMPONENT(BaseDialog, ShrinkingBox, titleMessage, messageLabel, yesLabel, yesButton, closeButton, noButton, noLabel,
           yesIcon);
@@ -93,7 +92,7 @@ void ConfirmBox::AddMessageIconInfo(const std::string& title, const std::string&
                                     Action onCloseButton) {
   AddMessageYesHasCloseButton(title, message, onYes, yes, onCloseButton);
   bool isMoney = itemType == ItemType::Coin || itemType == ItemType::Diamod;
-  iconInfo->sprite = isMoney ? GameController::instance->dataContants->GetSpriteItem(itemType) : icon;
+  iconInfo->sprite = isMoney ? GameController::instance->GetSpriteItem(itemType) : icon;
   objIcon->SetActive(isIcon && iconInfo->sprite);
 }
 

@@ -1,12 +1,12 @@
 #include "core/popups/settings_panel.h"
 
 #include "core/audio/music_manager.h"
+#include "core/constants/config.h"
 #include "core/events/home_messages.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
 #include "core/text/localization.h"
-#include "data/config.h"
 #include "platform/online/web.h"
 #include "shop/offers/segment_user_controller.h"
 

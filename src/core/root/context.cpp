@@ -1,13 +1,13 @@
 #include "core/root/context.h"
 
+#include "core/constants/config.h"
+#include "core/notifications/local_notification.h"
 #include "core/popups/confirm_box.h"
+#include "core/popups/new_update_box.h"
 #include "core/popups/settings_panel.h"
 #include "core/popups/waiting_box.h"
-#include "data/config.h"
-#include "data/pellwick_data_manager.h"
-#include "menus/quests/quest.h"
-#include "services/local_notification.h"
-#include "services/rate_box.h"
+#include "core/root/game_controller.h"
+#include "core/store/core_keys.h"
 
 namespace {
 constexpr StoredFlag kUsesPointInput{"INPUT_TYPE_KEY"};
@@ -24,7 +24,7 @@ void SendDailyQuestNotify() {
   int today = Clock::Now().DayOfYear();
   if (PellwickDataManager::LastNotifyDailyQuest.Get() == today) return;
   PellwickDataManager::LastNotifyDailyQuest.Set(today);
-  QuestController::Instance()->SendReminders();
+  GameController::instance->SendQuestReminders();
 }
 
 void LoadLevelAsyn(std::string_view scene, bool showLoading) {

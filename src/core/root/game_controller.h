@@ -121,6 +121,15 @@ class GameController : public Component {
   void ShowRateBox();
   /// Opens the shop on a tab, from any scene.
   void OpenShop(TypeTabShop typeTab);
+  /// Schedules the reminders of the quests that open only in a window of the day.
+  void SendQuestReminders();
+  /// The icon of an item kind, from the content's tables; none for a kind that has none.
+  Ref<Sprite> GetSpriteItem(ItemType kind) const;
+  /// The reward popup, with so many of a kind.
+  void ShowItemReward(ItemType kind, int amount);
+  /// A product's price in the shop's catalogue, or with `beforeSale` what it cost before its sale. None until the
+  /// shop and its catalogue are there.
+  std::optional<std::string> GetProductPrice(std::string_view id, bool beforeSale = false) const;
   /// Locks or frees the back key.
   void SetActiveLockSpace(bool isActive);
   static TypeShip GetTypeShip(std::string_view name);

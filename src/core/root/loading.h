@@ -1,3 +1,4 @@
+// The root's loading panel and cover. Their source stands with the root's, on the top floor (app/loading.cpp).
 #pragma once
 
 #include "platform/engine.h"

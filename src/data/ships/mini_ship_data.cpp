@@ -23,13 +23,6 @@ namespace Data = PellwickDataManager;
 
 constexpr char USED[] = "used";
 
-std::string StatKey(std::string_view prefix, int id) { return fmt::format("{}{}", prefix, id); }
-
-float StoredStat(std::string_view prefix, int id, double base) {
-  float stored = Store::GetFloat(StatKey(prefix, id));
-  return stored > 0 && stored < 1e6f ? stored : static_cast<float>(base);
-}
-
 }  // namespace
 
 void MiniShipModelData::Validate(Validator& validator) const {

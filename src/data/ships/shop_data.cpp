@@ -6,9 +6,6 @@
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
-#include "player/ship/main_character_controller.h"
-#include "player/supporters/supporters.h"
-#include "shop/inapp_controller.h"
 
 FIELDS(DataBaseShip, IDShip, Name, Base_DMG, Base_AS, Base_BS, BaseSub_DMG, BaseSub_AS, BaseSub_BS, Group, numStar,
        typeSpeedAttack, describleShip, priceBaseCard, priceDiamodUnlock);
@@ -27,20 +24,19 @@ constexpr char KEY_BUY[] = "KEYBUY_InfinityItemData";
 constexpr char KEY_POWER[] = "KEYPOWER_InfinityItemData";
 constexpr char kPlayerShop[] = "ShopPlayer";
 
-std::string DamageKey(std::string_view prefix, int id) { return fmt::format("{}{}", prefix, id); }
+}  // namespace
 
-float StoredDamage(std::string_view prefix, int id, double base) {
-  float stored = Store::GetFloat(DamageKey(prefix, id));
+std::string StatKey(std::string_view prefix, int id) { return fmt::format("{}{}", prefix, id); }
+
+float StoredStat(std::string_view prefix, int id, double base) {
+  float stored = Store::GetFloat(StatKey(prefix, id));
   return stored > 0 && stored < 1e6f ? stored : static_cast<float>(base);
 }
-
-}  // namespace
 
 void InfinityItemData::Validate(Validator& validator) const {
   Localization::RequireKey(validator, itemDesc);
   Localization::RequireKey(validator, description);
-  validator.Require(!inGameplayPrefab || inGameplayPrefab.Root()->Get<MainCharacterController>() ||
-                        inGameplayPrefab.Root()->Get<ISupporter>(),
+  validator.Require(!inGameplayPrefab || inGameplayPrefab.Root()->Get<Flyable>(),
                     "what it flies is neither a ship nor a supporter");
 }
 
@@ -62,10 +58,10 @@ void InfinityItemData::LoadData(const std::string& shopName) {
   isBuy = defaultUnlock ? 1 : ReadFact(KEY_BUY, Base().Name, itemName, 0);
   // A ship sold for money shows its product's price, and on a sale the price before it.
   Ref root = GameController::instance;
-  if (buyType != BuyType::LEVEL_AND_MONEY || !root || !root->iapController || !root->iapController->inAppdatabase)
-    return;
-  valueMoney = root->iapController->GetPrice(IDIAP);
-  if (valueMoney_salePercent > 0) valueMoneySale = root->iapController->GetPriceOriginSale(IDIAP);
+  std::optional price = buyType == BuyType::LEVEL_AND_MONEY && root ? root->GetProductPrice(IDIAP) : std::nullopt;
+  if (!price) return;
+  valueMoney = *price;
+  if (valueMoney_salePercent > 0) valueMoneySale = *root->GetProductPrice(IDIAP, /*beforeSale=*/true);
 }
 
 void InfinityItemData::SaveData(int bought) {
@@ -104,16 +100,14 @@ bool InfinityItemData::isUnlockedByLevel() const {
 }
 
 float InfinityItemData::CurrentDamage() const {
-  return StoredDamage(StringHelper::DAMAGE_CURRENT_SHIP, ID, Base().Base_DMG);
+  return StoredStat(StringHelper::DAMAGE_CURRENT_SHIP, ID, Base().Base_DMG);
 }
 void InfinityItemData::SetCurrentDamage(float damage) {
-  Store::SetFloat(DamageKey(StringHelper::DAMAGE_CURRENT_SHIP, ID), damage);
+  Store::SetFloat(StatKey(StringHelper::DAMAGE_CURRENT_SHIP, ID), damage);
 }
-float InfinityItemData::SubDamage() const {
-  return StoredDamage(StringHelper::DAMAGE_SUB_SHIP, ID, Base().BaseSub_DMG);
-}
+float InfinityItemData::SubDamage() const { return StoredStat(StringHelper::DAMAGE_SUB_SHIP, ID, Base().BaseSub_DMG); }
 void InfinityItemData::SetSubDamage(float damage) {
-  Store::SetFloat(DamageKey(StringHelper::DAMAGE_SUB_SHIP, ID), damage);
+  Store::SetFloat(StatKey(StringHelper::DAMAGE_SUB_SHIP, ID), damage);
 }
 
 int InfinityItemData::MaxPower() const {

@@ -3,7 +3,17 @@
 
 #include "data/ships/upgrade_data.h"
 
-class MainCharacterController;
+/// What a ship's record can fly in a level: the player's ships and the supporters of the older shop say so by taking
+/// this on.
+class Flyable {
+ public:
+  virtual ~Flyable() = default;
+};
+
+/// The key under which a ship or a wingman of that ID stores one of its stats, such as its damage.
+std::string StatKey(std::string_view prefix, int id);
+/// The stored stat while it is a sane one, above 0 and below a million, and else the base.
+float StoredStat(std::string_view prefix, int id, double base);
 
 ENUM(GruopShip, A, B, C, D);
 ENUM(TypeSpeedAttack, VerySlow, Slow, Medium, Fast, VeryFast);

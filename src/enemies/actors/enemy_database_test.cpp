@@ -1,6 +1,6 @@
 #include "enemies/actors/enemy_database_test.h"
 
-#include "core/developer/developer_tools.h"
+#include "core/developer/developer_mode.h"
 #include "data/enemy_database.h"
 #include "enemies/base_enemy.h"
 

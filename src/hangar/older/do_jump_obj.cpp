@@ -1,6 +1,6 @@
 #include "hangar/older/do_jump_obj.h"
 
-#include "core/developer/developer_tools.h"
+#include "core/developer/developer_mode.h"
 
 COMPONENT(DoJumpObj, Component, start, end, speed);
 

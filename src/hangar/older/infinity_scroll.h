@@ -4,6 +4,7 @@
 #include "hangar/older/infinity_item_interface.h"
 
 class InfinityScroll;
+class MainCharacterController;
 
 namespace GameEvent {
 

@@ -1,5 +1,5 @@
 // What happens while a level runs: kills, pickups, deaths, and how it ends.
-#include "core/developer/developer_tools.h"
+#include "core/developer/developer_mode.h"
 #include "core/events/home_messages.h"
 #include "core/helpers/helper.h"
 #include "core/patterns/simple_pool.h"

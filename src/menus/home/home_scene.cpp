@@ -1,7 +1,7 @@
 #include "menus/home/home_scene.h"
 
 #include "core/audio/music_manager.h"
-#include "core/developer/developer_tools.h"
+#include "core/developer/developer_mode.h"
 #include "core/events/home_messages.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"

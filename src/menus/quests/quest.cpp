@@ -3,16 +3,29 @@
 #include <set>
 
 #include "core/events/event_dispatcher.h"
+#include "core/notifications/local_notification.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
 #include "core/text/localization.h"
 #include "core/timing/time_manager.h"
 #include "data/pellwick_data_manager.h"
-#include "services/local_notification.h"
+#include "data/user_profile.h"
 
 ASSET(Quest, Asset, id, type, nameQuest, description, requirement, typeReward, reward, icon, timeStart, timeEnd);
 ASSET(QuestDatabase, Asset, questList);
 COMPONENT(QuestController, Component, questDatabase);
+
+namespace {
+
+/// Spent coins count for the investor's quests, and found treasure keys for the treasure hunter's.
+void CountPurse(const PurseChange& change) {
+  if (change.kind == ItemType::TreasureKey && change.value > 0)
+    GameUtils::RaiseQuestProgress(Quest::QuestEnum::TreasureHunter, change.value);
+  if (change.kind == ItemType::Coin && change.value < 0)
+    GameUtils::RaiseQuestProgress(Quest::QuestEnum::Investor, SaturatedInt(-static_cast<double>(change.value)));
+}
+
+}  // namespace
 
 void Quest::Validate(Validator& validator) const {
   Localization::RequireKey(validator, nameQuest);
@@ -61,6 +74,10 @@ void QuestDatabase::Validate(Validator& validator) const {
     validator.Require(place < std::ssize(questList) && questList[place]->type == Quest::QuestEnum::FreeEssence,
                       fmt::format("needs a FreeEssence quest at position {}", place));
   }
+}
+
+void QuestController::OnCreate() {
+  [[maybe_unused]] static bool following = (UserProfile::purseChanged.Add({WholeRun(), &CountPurse}), true);
 }
 
 Ref<QuestController> QuestController::Instance() {

@@ -60,6 +60,10 @@ class QuestController : public Component {
   void GetCompleteQuest(Quest::QuestEnum kind);
   /// Schedules a reminder for each window that is still ahead today.
   void SendReminders() const;
+
+ private:
+  /// The first one follows the purses, for the quests that count spendings and finds.
+  void OnCreate() override;
 };
 
 // These do nothing until the root exists.

@@ -5,6 +5,7 @@
 #include "core/root/game_utils.h"
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
+#include "data/ships/canon_upgrade_data.h"
 #include "level/effects/effect_controller.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/partner/partner_link.h"

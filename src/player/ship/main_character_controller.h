@@ -1,16 +1,16 @@
 #pragma once
 
+#include "data/ships/shop_data.h"
 #include "level/characters/base_character.h"
 #include "player/weapons/weapon.h"
 
 class BaseShipContainer;
-class InfinityItemData;
 
 /// The animations of a ship's skeleton.
 ENUM(CharacterState, idle, appear, attack);
 
 /// One of the player's ships: it fires its weapon sets, draws coins in, and dies of one hit.
-class MainCharacterController : public BaseCharacter {
+class MainCharacterController : public BaseCharacter, public Flyable {
  public:
   /// The highest power level, and the one that max power counts as.
   static constexpr int kTopLevel = 19;

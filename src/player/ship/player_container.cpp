@@ -1,7 +1,7 @@
 #include "player/ship/player_container.h"
 
 #include "core/audio/music_manager.h"
-#include "core/developer/developer_tools.h"
+#include "core/developer/developer_mode.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
 #include "data/pellwick_data_manager.h"

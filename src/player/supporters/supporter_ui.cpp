@@ -1,6 +1,6 @@
 #include "player/supporters/supporter_ui.h"
 
-#include "core/developer/developer_tools.h"
+#include "core/developer/developer_mode.h"
 #include "level/effects/effect_container.h"
 #include "level/effects/effect_controller.h"
 #include "level/flow/gameplay_controller.h"

@@ -1,11 +1,12 @@
 // Escorts that fly beside the ship, and go into action when the player calls on them.
 #pragma once
 
+#include "data/ships/shop_data.h"
 #include "player/gadgets/contact_damager.h"
 #include "player/projectiles/follow.h"
 #include "player/weapons/weapon.h"
 
-class ISupporter {
+class ISupporter : public Flyable {
  public:
   virtual ~ISupporter() = default;
 

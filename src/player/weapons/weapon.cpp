@@ -3,12 +3,6 @@
 RECORD(IWeapon, Record);
 FIELDS(WeaponsInstance, weaponArray);
 ASSET(WeaponDatabase, Asset, arsenalArray);
-FIELDS(CanonUpgarde, percentDamageBonnus);
-ASSET(CanonUpgardeDatabase, Asset, canonsUpgrade);
-
-void CanonUpgardeDatabase::Validate(Validator& validator) const {
-  validator.Require(canonsUpgrade.size() >= 20, "max power sums 20 rows");
-}
 
 WeaponsInstance WeaponsInstance::Clone() const {
   WeaponsInstance clone;

@@ -3,7 +3,7 @@
 // checked before the game uses them.
 #include "services/promotion/promotion_config.h"
 
-#include "data/config.h"
+#include "core/constants/config.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "shop/boxes/crystal_boxes.h"
 
+#include "core/constants/config.h"
 #include "core/constants/string_helper.h"
 #include "core/events/event_dispatcher.h"
 #include "core/popups/home_screen.h"
 #include "core/root/game_controller.h"
 #include "core/root/root_parts.h"
-#include "data/config.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
 #include "rewards/popups/reward_list_boxes.h"

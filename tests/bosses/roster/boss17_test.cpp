@@ -1,6 +1,6 @@
 #include "bosses/roster/boss17/boss17.h"
 #include "bosses/roster/roster_arena.h"
-#include "core/developer/developer_tools.h"
+#include "core/developer/developer_mode.h"
 
 namespace {
 

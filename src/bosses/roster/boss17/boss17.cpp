@@ -1,7 +1,7 @@
 #include "bosses/roster/boss17/boss17.h"
 
 #include "bosses/framework/states/custom_shoot_states.h"
-#include "core/developer/developer_tools.h"
+#include "core/developer/developer_mode.h"
 #include "player/ship/player_container.h"
 
 COMPONENT(Boss17Attack, BaseBossFSM, miniFollow);

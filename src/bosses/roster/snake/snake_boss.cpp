@@ -1,6 +1,6 @@
 #include "bosses/roster/snake/snake_boss.h"
 
-#include "core/developer/developer_tools.h"
+#include "core/developer/developer_mode.h"
 #include "core/patterns/simple_pool.h"
 #include "level/bullets/bullet_container.h"
 #include "level/flow/gameplay_controller.h"

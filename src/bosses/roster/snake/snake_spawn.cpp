@@ -1,6 +1,6 @@
 #include "bosses/roster/snake/snake_spawn.h"
 
-#include "core/developer/developer_tools.h"
+#include "core/developer/developer_mode.h"
 #include "core/patterns/simple_pool.h"
 
 COMPONENT(SnakeSpawn, Component, snake, parentBullet, bossTrans, white);

@@ -1,4 +1,4 @@
-#include "core/widgets/gift_panels.h"
+#include "rewards/gifts/gift_panels.h"
 
 #include "core/events/home_messages.h"
 #include "core/root/game_controller.h"

@@ -4,7 +4,7 @@
 
 #include "coop/coop_controller.h"
 #include "core/audio/music_manager.h"
-#include "core/developer/developer_tools.h"
+#include "core/developer/developer_mode.h"
 #include "core/popups/base_scenes.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
@@ -16,9 +16,11 @@
 #include "data/user_profile.h"
 #include "level/flow/level_test_controller.h"
 #include "menus/home/tut_controller.h"
+#include "menus/quests/quest.h"
 #include "platform/run/window.h"
 #include "rewards/chests/chest_controller.h"
 #include "rewards/energy/energy_controller.h"
+#include "rewards/popups/reward_daily.h"
 #include "rewards/vip/vip_controller.h"
 #include "services/ads_controller.h"
 #include "services/analytics.h"
@@ -193,6 +195,20 @@ void GameController::ShowRateBox() {
 }
 
 void GameController::OpenShop(TypeTabShop typeTab) { shopGameController->ShowTabChoise(typeTab); }
+
+void GameController::SendQuestReminders() { QuestController::Instance()->SendReminders(); }
+
+Ref<Sprite> GameController::GetSpriteItem(ItemType kind) const { return dataContants->GetSpriteItem(kind); }
+
+std::optional<std::string> GameController::GetProductPrice(std::string_view id, bool beforeSale) const {
+  if (!iapController || !iapController->inAppdatabase) return std::nullopt;
+  return beforeSale ? iapController->GetPriceOriginSale(id) : iapController->GetPrice(id);
+}
+
+void GameController::ShowItemReward(ItemType kind, int amount) {
+  RewardDaily::Setup()->ShowItemReward(GetSpriteItem(kind), Localization::Get(UserProfile::GetKeyNameItem(kind)),
+                                       amount);
+}
 
 void GameController::SetActiveLockSpace(bool isActive) {
   for (Ref scene : Scene::FindAll<BaseScenes>()) scene->isLockEscape = isActive;

@@ -1,4 +1,4 @@
-#include "core/developer/developer_tools.h"
+#include "app/developer/developer_tools.h"
 
 #include "core/popups/confirm_box.h"
 #include "core/popups/older/option_box.h"
@@ -7,13 +7,13 @@
 #include "core/root/game_controller.h"
 #include "core/root/loading.h"
 #include "core/text/localization.h"
-#include "core/widgets/gift_panels.h"
 #include "data/user_profile.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/waves/enemies_contain.h"
 #include "level/waves/wave_spawn_manager.h"
 #include "menus/map/pre_level/rent_ship_box.h"
 #include "player/wingmen/mini_ship_container.h"
+#include "rewards/gifts/gift_panels.h"
 #include "services/ads_controller.h"
 #include "services/rate_box.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/developer/developer_tools.h"
+#include "app/developer/developer_tools.h"
 
 /// For developers: the root of the scene "OlderScreens", which shows the screens that the game no longer opens.
 class OlderScreens : public Workshop {

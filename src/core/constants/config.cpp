@@ -1,4 +1,4 @@
-#include "data/config.h"
+#include "core/constants/config.h"
 
 #include "core/constants/string_helper.h"
 #include "platform/online/web.h"

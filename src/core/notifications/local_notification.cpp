@@ -1,6 +1,6 @@
-#include "services/local_notification.h"
+#include "core/notifications/local_notification.h"
 
-#include "data/config.h"
+#include "core/constants/config.h"
 #include "platform/online/messages.h"
 
 namespace {

@@ -1,10 +1,8 @@
 // For developers. Nothing in the game's own flow leads to these.
 #pragma once
 
+#include "core/developer/developer_mode.h"
 #include "core/popups/base_scenes.h"
-
-/// Set by drevalon-dev. The game itself has no cheats.
-inline bool isDeveloperTool = false;
 
 /// The root of the scene "Workshop", whose buttons open each common popup.
 class Workshop : public BaseScenes {

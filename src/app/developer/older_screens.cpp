@@ -1,4 +1,4 @@
-#include "menus/older/older_screens.h"
+#include "app/developer/older_screens.h"
 
 #include "core/root/context.h"
 #include "core/root/game_utils.h"
