@@ -200,6 +200,8 @@ void GameController::SendQuestReminders() { QuestController::Instance()->SendRem
 
 Ref<Sprite> GameController::GetSpriteItem(ItemType kind) const { return dataContants->GetSpriteItem(kind); }
 
+int GameController::UserSegment() const { return static_cast<int>(segmentUserController->segmentUser.segment); }
+
 std::optional<std::string> GameController::GetProductPrice(std::string_view id, bool beforeSale) const {
   if (!iapController || !iapController->inAppdatabase) return std::nullopt;
   return beforeSale ? iapController->GetPriceOriginSale(id) : iapController->GetPrice(id);

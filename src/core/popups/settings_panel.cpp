@@ -8,7 +8,6 @@
 #include "core/root/game_utils.h"
 #include "core/text/localization.h"
 #include "platform/online/web.h"
-#include "shop/offers/segment_user_controller.h"
 
 COMPONENT(SwitchLanguage, Component, language, icon);
 OPERATIONS(SwitchLanguage, OnclickSwitch);
@@ -47,10 +46,7 @@ void SettingsPanel::OnCreate() {
   LinkFanPageButton->SetActive(Config::Get().HasFanpage());
   rateButton->SetActive(!Config::Get().OPEN_LINK_RATE.empty());
   rateButton->Parent()->SetActive(LinkFanPageButton->IsActiveSelf() || rateButton->IsActiveSelf());
-  if (txtTypeSegment) {
-    int segment = static_cast<int>(GameController::instance->segmentUserController->segmentUser.segment);
-    txtTypeSegment->text = "S-" + std::to_string(segment);
-  }
+  if (txtTypeSegment) txtTypeSegment->text = "S-" + std::to_string(GameController::instance->UserSegment());
 }
 
 void SettingsPanel::OnLinkFanPage() { Config::Get().OpenFanpage(); }

@@ -127,6 +127,8 @@ class GameController : public Component {
   Ref<Sprite> GetSpriteItem(ItemType kind) const;
   /// The reward popup, with so many of a kind.
   void ShowItemReward(ItemType kind, int amount);
+  /// The number of the player's segment, which the shop's offers follow.
+  int UserSegment() const;
   /// A product's price in the shop's catalogue, or with `beforeSale` what it cost before its sale. None until the
   /// shop and its catalogue are there.
   std::optional<std::string> GetProductPrice(std::string_view id, bool beforeSale = false) const;

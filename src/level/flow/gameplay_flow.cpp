@@ -11,6 +11,7 @@
 #include "data/user_profile.h"
 #include "level/characters/base_character.h"
 #include "level/characters/enemy.h"
+#include "level/characters/player_ships.h"
 #include "level/effects/effect_container.h"
 #include "level/flow/db_controller.h"
 #include "level/flow/gameplay_controller.h"
@@ -21,8 +22,6 @@
 #include "level/pickups/item_game_interface.h"
 #include "level/pickups/item_game_manager.h"
 #include "level/pickups/wingman_drops.h"
-#include "player/ship/main_character_controller.h"
-#include "player/ship/player_container.h"
 #include "rewards/vip/vip_controller.h"
 #include "services/analytics.h"
 
@@ -77,12 +76,12 @@ void GameplayController::OnItemEat(const GameEvent::OnItemEat& message) {
 void GameplayController::PlayerUpgrade() {
   ++weaponLevel;
   COOPData::SetShipPower(weaponLevel);
-  Ref ship = playerContainer->GetCurrentMainCharacter();
+  Ref ship = PlayerShips::Player->CurrentShip();
   if (ship && !isPowing) view->ShowWeaponLevel(ship->Upgrade(weaponLevel, false, false));
 }
 
 void GameplayController::PlayerChangeWeapon(int nextShip) {
-  view->ShowWeaponLevel(playerContainer->SwitchShip(nextShip, isPowing));
+  view->ShowWeaponLevel(PlayerShips::Player->SwitchShip(nextShip, isPowing));
   powers_.ShowWings();
 }
 
@@ -109,17 +108,17 @@ void GameplayController::OnPlayerDeadth() {
   if (isPowing) ActiveMaxPower(false);
   if (Data::GetLevelUnlocked(Data::HardValue) > 0) ActiveBombButton(false);
 
-  if (lives_.LoseLife()) playerContainer->OnPlayerDead();
+  if (lives_.LoseLife()) PlayerShips::Player->OnPlayerDead();
   if (ending_ != Ending::None) return;
   switch (lives_.Settle(rules_->Deaths())) {
     case LifeCounter::Death::FliesOn:
       isPlayerDead = false;
-      return playerContainer->RestartGame();
+      return PlayerShips::Player->RestartGame();
     case LifeCounter::Death::OutOfRespawns:
       return rules_->OutOfRespawns();
     case LifeCounter::Death::OfferRespawn:
       rules_->BeforeRespawnChoice();
-      playerContainer->SetActive(false);
+      PlayerShips::Player->SetActive(false);
       After(Seconds(2), {this, &GameplayController::OfferRespawn});
   }
 }
@@ -137,9 +136,9 @@ void GameplayController::OnRetry() {
   isPlayerDead = false;
   ActiveBombButton(true);
   powers_.AddBombOnRespawn();
-  playerContainer->SetActive(true);
+  PlayerShips::Player->SetActive(true);
   EffectContainer::Instance->DespawnAll();
-  playerContainer->RestartGame();
+  PlayerShips::Player->RestartGame();
   if (Ref link = PartnerLink::current; link && Data::isDualPlayer) link->OnPlayerRespawn();
 }
 

@@ -5,14 +5,13 @@
 #include "core/patterns/simple_pool.h"
 #include "core/root/context.h"
 #include "data/pellwick_data_manager.h"
+#include "level/characters/player_ships.h"
 #include "level/flow/gameplay_config.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/hud/game_play_view.h"
 #include "level/partner/coop_data.h"
 #include "level/partner/partner_link.h"
 #include "level/waves/enemies_contain.h"
-#include "player/ship/main_character_controller.h"
-#include "player/ship/player_container.h"
 #include "rewards/vip/vip_controller.h"
 
 namespace {
@@ -73,10 +72,10 @@ void LevelPowers::MaxPower(bool isActive) {
   level_.view->ShowMaxPower(isActive);
   ApplyFireRate();
 
-  Ref ship = level_.playerContainer->GetCurrentMainCharacter();
+  Ref ship = PlayerShips::Player->CurrentShip();
   if (!ship) return;
   if (isActive) {
-    ship->Upgrade(ship->MaxPower, true, false);
+    ship->Upgrade(ship->MaxPowerLevel(), true, false);
     ShowWings();
     maxPower_ = level_.Start(RunMaxPower());
   } else {
@@ -95,7 +94,7 @@ Routine LevelPowers::RunMaxPower() {
 }
 
 void LevelPowers::ShowWings() {
-  Ref wings = level_.playerContainer->GetCurrentWingSprite();
+  Ref wings = PlayerShips::Player->GetCurrentWingSprite();
   level_.wingAnim_sr->sprite = wings ? wings : level_.wingAnim_default;
 }
 

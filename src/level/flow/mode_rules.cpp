@@ -14,6 +14,7 @@
 #include "data/ships/shop_data.h"
 #include "data/user_profile.h"
 #include "level/backdrop/background_container.h"
+#include "level/characters/player_ships.h"
 #include "level/effects/effect_container.h"
 #include "level/flow/db_controller.h"
 #include "level/flow/gameplay_controller.h"
@@ -22,10 +23,6 @@
 #include "level/partner/coop_data.h"
 #include "level/pickups/item_game_manager.h"
 #include "menus/quests/quest.h"
-#include "player/control/input_manager.h"
-#include "player/ship/main_character_controller.h"
-#include "player/ship/player_clone_container.h"
-#include "player/ship/player_container.h"
 #include "services/ads_controller.h"
 #include "services/analytics.h"
 
@@ -62,21 +59,21 @@ void ModeRules::LaunchAlone() {
 }
 
 bool ModeRules::ShipIsAway() const {
-  Ref ship = level_.playerContainer->GetCurrentMainCharacter();
+  Ref ship = PlayerShips::Player->CurrentShip();
   return !(ship && ship->IsActive());
 }
 
 void ModeRules::LaunchShip() {
-  level_.inputManager->CanControlPermission = false;
-  level_.playerContainer->StartGame();
-  level_.playerContainer->SetPosition(Vec3(0, -10, 0));
+  PlayerShips::Player->AllowControl(false);
+  PlayerShips::Player->StartGame();
+  PlayerShips::Player->SetPosition(Vec3(0, -10, 0));
 }
 
-void ModeRules::FlyShipIn() { level_.playerContainer->TweenAxis(Pose::Position, Axis::Y, -3, 1); }
+void ModeRules::FlyShipIn() { PlayerShips::Player->TweenAxis(Pose::Position, Axis::Y, -3, 1); }
 
 void ModeRules::GiveControl() {
   level_.Powers().ApplyFireRate();
-  level_.inputManager->CanControlPermission = true;
+  PlayerShips::Player->AllowControl(true);
   PlayEffect(MusicDatabase::Instance()->Au_ShipStartGameReady());
 }
 
@@ -185,16 +182,16 @@ Routine OneLevelRules::FlyAwayToVictory() {
   co_await Seconds(2);
 
   level_.ActiveSlowMotion(false);
-  level_.inputManager->CanControlPermission = false;
+  Ref<PlayerShips> ships = PlayerShips::Player;
+  ships->AllowControl(false);
   ItemContain::Instance->DespawnAll();
   EffectContainer::Instance->DespawnAll();
-  Ref<PlayerContainer> ships = level_.playerContainer;
-  if (Ref ship = ships->GetCurrentMainCharacter()) {
+  if (Ref ship = ships->CurrentShip()) {
     ship->StopCurrentWeapon();
     ship->canShoot = ship->canTakeDamage = false;
   }
-  if (Ref partner = PlayerCloneContainer::Instance) {
-    if (Ref ship = partner->GetCurrentMainCharacter()) ship->StopCurrentWeapon();
+  if (Ref partner = PlayerShips::Partner) {
+    if (Ref ship = partner->CurrentShip()) ship->StopCurrentWeapon();
     partner->setShot(false);
   }
   co_await Seconds(1);
@@ -229,8 +226,8 @@ void CoopRules::Launch() {
 
 void CoopRules::StartSharedFight() {
   // The ship rises from where it waited, and the boss comes.
-  level_.inputManager->CanControlPermission = false;
-  level_.playerContainer->StartGame();
+  PlayerShips::Player->AllowControl(false);
+  PlayerShips::Player->StartGame();
   SpawnWaves();
   After(Seconds(2), {&level_, [this] { GiveControl(); }});
 }
@@ -241,8 +238,8 @@ void CoopRules::ShipReady() {
 }
 
 void CoopRules::OnPartnerRespawned() {
-  Ref<PlayerCloneContainer> partner = level_.cloneContainer;
-  if (!partner || !PlayerCloneContainer::Instance) return;
+  Ref partner = PlayerShips::Partner;
+  if (!partner) return;
   partner->SetActive(true);
   EffectContainer::Instance->DespawnAll();
   partner->RestartGame();

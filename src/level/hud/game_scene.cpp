@@ -13,6 +13,7 @@
 #include "data/pellwick_data_manager.h"
 #include "data/ships/mini_ship_data.h"
 #include "data/user_profile.h"
+#include "level/characters/player_ships.h"
 #include "level/flow/db_controller.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/hud/boss_bar.h"
@@ -27,8 +28,6 @@
 #include "menus/map/level_panel.h"
 #include "menus/map/pre_level/panel_endless_mode.h"
 #include "menus/map/try_ship.h"
-#include "player/ship/main_character_controller.h"
-#include "player/ship/player_container.h"
 #include "shop/counters/counters.h"
 
 COMPONENT(GameScene, BaseScenes, view, shieldIcon, Panel_BossInfor, Panel_Race, warningPanel, mainTextController,
@@ -251,9 +250,7 @@ void GameScene::GiveUpRespawn() {
 }
 
 void GameScene::DoRetry() {
-  for (Ref<MainCharacterController> ship : GameplayController::Instance->playerContainer->GetShipInUsed()) {
-    ship->isDead = false;
-  }
+  for (Ref ship : PlayerShips::Player->ShipsInUse()) ship->isDead = false;
   ActiveChoiceRespawnPanel(false);
   GameUtils::RaiseMessage(HomeMessages::OnRetryMessage{});
 }

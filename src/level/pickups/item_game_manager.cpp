@@ -12,7 +12,6 @@
 #include "level/pickups/item_drop_config.h"
 #include "level/pickups/item_game_interface.h"
 #include "level/pickups/wingman_drops.h"
-#include "player/ship/player_container.h"
 #include "services/tarvel_remote_config.h"
 
 COMPONENT(ItemContain, Component);
@@ -54,7 +53,7 @@ void ItemGameManager::Init() {
   Instance = this;
   GameUtils::AddHandler<GameEvent::SpawnItem>({this, &ItemGameManager::OnSpawnItemEventHandler});
   StartSpawnItem();
-  GameplayController::Instance->playerContainer->percentChangeGruop =
+  PlayerShips::Player->percentChangeGruop =
       TarvelRemoteConfig::GetFloatConfig(StringHelper::REMOTE_CONFIG_PERCENT_CHANGE_GRUOP, 20);
 }
 

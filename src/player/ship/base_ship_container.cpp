@@ -20,6 +20,12 @@ bool BaseShipContainer::isPlayerLive() const {
   return ship && ship->IsActive();
 }
 
+Ref<PlayerShip> BaseShipContainer::CurrentShip() const { return GetCurrentMainCharacter(); }
+
+std::vector<Ref<PlayerShip>> BaseShipContainer::ShipsInUse() const {
+  return {_shipsInUsed.begin(), _shipsInUsed.end()};
+}
+
 Ref<Sprite> BaseShipContainer::GetCurrentWingSprite() const { return GetCurrentMainCharacter()->Data->wingSprite; }
 
 void BaseShipContainer::setShot(bool canShot) {

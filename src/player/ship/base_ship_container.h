@@ -23,23 +23,20 @@ class BaseShipContainer : public PlayerShips {
   /// A new ship, switched off.
   static Ref<MainCharacterController> MakeShip(Ref<InfinityItemData> data, Ref<Node> parent);
 
-  /// Flies the ship in: it fires after 2.35 s, and its bubble lasts 4 s.
-  void StartGame();
-  /// The same after a second's pause.
-  virtual void RestartGame();
-  /// Parks the container after the last life.
-  virtual void OnPlayerDead();
-  /// Gives the new ship's power level. An index out of range is ignored.
-  virtual int SwitchShip(int index, bool isUseMaxPower);
+  void StartGame() override;
+  void RestartGame() override;
+  void OnPlayerDead() override;
+  int SwitchShip(int index, bool isUseMaxPower) override;
 
   /// None before the ships are made.
   Ref<MainCharacterController> GetCurrentMainCharacter() const;
+  Ref<PlayerShip> CurrentShip() const override;
   const std::vector<Ref<MainCharacterController>>& GetShipInUsed() const { return _shipsInUsed; }
+  std::vector<Ref<PlayerShip>> ShipsInUse() const override;
   int GetNumOfPlayer() const override { return static_cast<int>(_shipsInUsed.size()); }
   bool isPlayerLive() const;
-  /// What max power shows behind the current ship; may be none.
-  Ref<Sprite> GetCurrentWingSprite() const;
-  void setShot(bool canShot);
+  Ref<Sprite> GetCurrentWingSprite() const override;
+  void setShot(bool canShot) override;
 
  protected:
   /// It waits, switched off, until it is the one that flies.

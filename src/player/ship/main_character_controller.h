@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/ships/shop_data.h"
-#include "level/characters/base_character.h"
+#include "level/characters/player_ships.h"
 #include "player/weapons/weapon.h"
 
 class BaseShipContainer;
@@ -10,7 +10,7 @@ class BaseShipContainer;
 ENUM(CharacterState, idle, appear, attack);
 
 /// One of the player's ships: it fires its weapon sets, draws coins in, and dies of one hit.
-class MainCharacterController : public BaseCharacter, public Flyable {
+class MainCharacterController : public PlayerShip, public Flyable {
  public:
   /// The highest power level, and the one that max power counts as.
   static constexpr int kTopLevel = 19;
@@ -36,13 +36,12 @@ class MainCharacterController : public BaseCharacter, public Flyable {
   float bonnusDamage = 0, bonnusSubDamage = 0;
   int bonusEpoch = 0;  // goes up each time that it does
 
-  /// Sets the power level, with its bonuses and weapon set. Gives `index` as limited, even at max power.
-  int Upgrade(int index, bool isUseMaxPower, bool isTestShip);
+  int Upgrade(int index, bool isUseMaxPower, bool isTestShip) override;
+  int MaxPowerLevel() const override { return MaxPower; }
   void SetWeapon(int index);
   /// An index out of range means the first set.
   void SwitchWeapon(int toWeaponIndex);
-  /// The sub weapons go on.
-  void StopCurrentWeapon() { _currentWeapon.StopShoot(isClone); }
+  void StopCurrentWeapon() override { _currentWeapon.StopShoot(isClone); }
   const WeaponsInstance& GetCurrentWeapon() const { return _currentWeapon; }
   int GetCurrentLaneBulletShooting() const { return LanesOf(currentLevel); }
   int GetCurrentLaneMaxBulletShooting() const { return LanesOf(MaxPower - 1); }

@@ -9,6 +9,7 @@ COMPONENT(PlayerCloneContainer, BaseShipContainer, wingAnim);
 void PlayerCloneContainer::Init(bool isRoomMember) {
   if (Instance) return;
   Instance = this;
+  Partner = this;
   startPoint = isRoomMember ? posPlayerLeft : posPlayerRight;
   Park();
   for (Ref data : DBController::Instance->ShipUnlocked()) {

@@ -12,6 +12,7 @@
 #include "level/hud/game_scene.h"
 #include "level/partner/coop_data.h"
 #include "level/pickups/item_game_manager.h"
+#include "player/control/input_manager.h"
 #include "player/ship/main_character_controller.h"
 
 COMPONENT(PlayerContainer, BaseShipContainer, speed, EffectChangeShip);
@@ -63,6 +64,10 @@ int PlayerContainer::GetIdRentShip() {
 void PlayerContainer::Park() {
   namespace Data = PellwickDataManager;
   SetPosition(!Data::isDualPlayer ? kParkingPlace : Data::isRoomMember ? posPlayerLeft : posPlayerRight);
+}
+
+void PlayerContainer::AllowControl(bool allowed) {
+  GameplayController::Instance->inputManager->CanControlPermission = allowed;
 }
 
 int PlayerContainer::PowerLevel() const { return GameplayController::Instance->weaponLevel; }

@@ -12,7 +12,6 @@ class PlayerContainer : public BaseShipContainer, public IControlable {
   float speed = 20;            // units a second, when it follows the finger
   Ref<Node> EffectChangeShip;  // restarts at each pickup
 
-  float percentChangeGruop = 20;  // see `ShipGroups`
   bool isLeftEmpty = true, isRightEmpty = true;
   bool isActivingShield = false;
   float timeActiveShield = 0;  // seconds left
@@ -34,7 +33,7 @@ class PlayerContainer : public BaseShipContainer, public IControlable {
   /// Where the finger can take it.
   Bounds Reach() const { return reach; }
 
-  /// Told of every change-ship drop.
+  void AllowControl(bool allowed) override;
   void CheckChangeGroupShip() override { groups.CheckChangeGroupShip(percentChangeGruop); }
   int GetRandomNextShipIndex() { return groups.GetRandomNextShipIndex(); }
 

@@ -78,6 +78,7 @@ void GameplayController::OnCreate() {
 
 void GameplayController::InitAwake() {
   Instance = this;
+  PlayerShips::Player = playerContainer;  // the stage asks for the ships from the start
   Context::fireRateClone = Context::FIRERATE_NORMAL;
   sceneSize = CameraExtensions::OrthographicBounds(Camera::Main()).Size();
   DataManager::Cache_ChooseTab = 0;
