@@ -82,8 +82,7 @@ void GameplayController::InitAwake() {
   Context::fireRateClone = Context::FIRERATE_NORMAL;
   sceneSize = CameraExtensions::OrthographicBounds(Camera::Main()).Size();
   DataManager::Cache_ChooseTab = 0;
-  gameMode = GameUtils::gameMode;
-  rules_ = ModeRules::For(gameMode, Data::isDualPlayer, *this);
+  ChooseRules(GameUtils::gameMode, Data::isDualPlayer);
   EnemyNumber = static_cast<int>(enemiesNormalDB.size());
 
   GameUtils::AddHandler<GameEvent::OnAEnemyDead>({this, &GameplayController::OnEnemyDead});

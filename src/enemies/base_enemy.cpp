@@ -14,6 +14,7 @@
 #include "level/effects/effect_controller.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/flow/level_test_controller.h"
+#include "level/flow/mode_rules.h"
 #include "level/patterns/trel_shot_ctrl.h"
 #include "level/pickups/item_game_manager.h"
 #include "level/waves/enemies_contain.h"
@@ -76,17 +77,15 @@ void BaseEnemy::LoadData(Ref<EnemyDatabase> data, float bulletSpeed) {
   myMoveParent = nullptr;  // or the formation of its last life would count its death
 
   m_bulletSpeed = data->bulletSpeed * bulletSpeed;
-  if (GameUtils::gameMode == GameMode::ENDLESS) {
-    m_bulletSpeed = std::clamp(m_bulletSpeed + GameplayController::Instance->addBulletSpeed, 1.f, 5.f);
-  }
+  if (Ref level = GameplayController::Instance) m_bulletSpeed = level->Rules().EnemyBulletSpeed(m_bulletSpeed);
   if (!_trelShotCrl) return;
   _trelShotCrl->_ShotList.at(0)._ShotObj->_BulletSpeed = m_bulletSpeed + LevelTable().BulletSpeed(Wallet().LevelChoose);
 }
 
 void BaseEnemy::MultiHP(bool isOverrideHP, float multi) {
   Ref level = GameplayController::Instance;
-  if (GameUtils::gameMode == GameMode::ENDLESS) {
-    HP = level->HP_Default;
+  if (std::optional<float> hp = level ? level->Rules().EnemyHitPoints() : std::nullopt) {
+    HP = *hp;
   } else {
     HP = data_myData->HP * LevelTable().HealthFactor(Wallet().LevelChoose) * Wallet().ModeChoose();
     if (isOverrideHP) HP *= multi;

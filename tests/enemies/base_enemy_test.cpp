@@ -22,7 +22,7 @@ TEST_F(EnemyTest, HitPointsScaleWithTheDifficultyAndAnAllowedMultiplier) {
 TEST_F(EnemyTest, EndlessModeSetsTheHitPointsAndBoundsTheBulletSpeed) {
   Ref level = Make(R"({"active": false})")->Add<GameplayController>();
   GameplayController::Instance = level;
-  GameUtils::gameMode = GameMode::ENDLESS;
+  level->ChooseRules(GameMode::ENDLESS, false);
   level->HP_Default = 7;
   for (auto [added, speed] : {std::pair(-9.f, 1.f), {1.f, 3.2f}, {9.f, 5.f}}) {
     level->addBulletSpeed = added;

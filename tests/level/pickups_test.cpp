@@ -82,7 +82,7 @@ TEST_F(PickupsTest, UpgradesFollowTheKillIntervals) {
   items->ManualLoadData({});
   EXPECT_THAT(KillsThatDrop(20), ElementsAre());
 
-  GameUtils::gameMode = GameMode::ENDLESS;
+  level->ChooseRules(GameMode::ENDLESS, false);
   items->ManualLoadData({3, 5});
   items->LoadData(2, 2, 0);
   EXPECT_THAT(KillsThatDrop(20), ElementsAre(3, 8, 13, 18));

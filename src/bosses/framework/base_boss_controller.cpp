@@ -12,6 +12,7 @@
 #include "enemies/guns/boss_custom_shoot.h"
 #include "level/bullets/bullet_container.h"
 #include "level/flow/gameplay_controller.h"
+#include "level/flow/mode_rules.h"
 #include "level/hud/game_scene.h"
 #include "level/hud/warning_panel.h"
 #include "level/partner/coop_data.h"
@@ -53,7 +54,7 @@ void BaseBossController::Init(Ref<WaveEvent> callEvent, bool overrideInfor, floa
 void BaseBossController::AnswerCall(Ref<WaveEvent> call) {
   if (PellwickDataManager::isDualPlayer) SetPosition(Vec3(0, 8, 0));
   Init(call, call->overrideBossInfor, call->BossHP, PellwickDataManager::isRoomMember);
-  if (GameUtils::gameMode == GameMode::MISSION) {
+  if (GameplayController::Instance->Rules().BossDropsWhatItsCallGives()) {
     itemDropConfig = call->dropItemConfig;
     itemDropConfig.isActive = true;
   }

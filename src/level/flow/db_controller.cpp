@@ -1,7 +1,6 @@
 #include "level/flow/db_controller.h"
 
 #include "core/root/game_controller.h"
-#include "core/root/game_utils.h"
 #include "data/ships/shop_data.h"
 #include "data/user_profile.h"
 #include "menus/map/try_ship.h"
@@ -22,19 +21,20 @@ const Level* DBController::GetLevelData(int index) const {
   return clamped != index && GameController::instance->isTestLevel ? nullptr : &LevelDB->listLevel[clamped];
 }
 
-Template DBController::GetLevelByIndex(int index) const {
+int DBController::RowIndex(int index) const {
   const Level* row = GetLevelData(index);
-  if (row) index = static_cast<int>(row - LevelDB->listLevel.data());
-  switch (GameUtils::gameMode) {
-    case GameMode::BOSS_MODE:
-      return Template::LoadResource(BossModeLevelPath(index));
-    case GameMode::ONLINE:
-      return nullptr;
-    default:
-      // The test scene can also play a level that is not in the campaign, which goes by its number.
-      return Template::LoadResource(row ? row->ResourcePath()
-                                        : Level{.LevelName = std::to_string(index + 1)}.ResourcePath());
-  }
+  return row ? static_cast<int>(row - LevelDB->listLevel.data()) : index;
+}
+
+Template DBController::GetLevelByIndex(int index) const {
+  // The test scene can also play a level that is not in the campaign, which goes by its number.
+  const Level* row = GetLevelData(index);
+  return Template::LoadResource(row ? row->ResourcePath()
+                                    : Level{.LevelName = std::to_string(index + 1)}.ResourcePath());
+}
+
+Template DBController::GetBossModeLevel(int index) const {
+  return Template::LoadResource(BossModeLevelPath(RowIndex(index)));
 }
 
 Template DBController::GetBossByZone(int zone, bool isMiniBoss) {

@@ -22,8 +22,10 @@ class DBController : public Component {
 
   /// The campaign's row for an index, which is clamped into the list. Null only beyond the list on the test level.
   const Level* GetLevelData(int index) const;
-  /// The level's waves in the current game mode; none when there is no such template.
+  /// The waves of the campaign's level; none when there is no such template.
   Template GetLevelByIndex(int index) const;
+  /// The waves of boss mode's level; none when there is no such template.
+  Template GetBossModeLevel(int index) const;
   /// None when the zone has no such boss.
   static Template GetBossByZone(int zone, bool isMiniBoss);
   const std::vector<int>& GetEndlessItemRules() const { return EndlessDB->itemRules; }
@@ -37,6 +39,10 @@ class DBController : public Component {
   Ref<InfinityItemData> GetRandomShip() const;
   /// The ship that the difficulty just cleared on this level has earned, or none.
   Ref<InfinityItemData> GetUnlockShip(int level) const;
+
+ private:
+  /// The index of the campaign's row that a level plays, where it has one.
+  int RowIndex(int index) const;
 };
 
 /// The level templates of the scene, for tools. Nothing in play reads it.

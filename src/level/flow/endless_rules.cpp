@@ -127,6 +127,17 @@ void EndlessRules::RecordLoss() { Data::SaveDataEndless(secondsPlayed_, kills_, 
 
 void EndlessRules::OnVideoRespawn() const { Data::endless_lastBuy.Set(1); }
 
+std::optional<float> EndlessRules::EnemyHitPoints() const { return level_.HP_Default; }
+
+float EndlessRules::EnemyBulletSpeed(float speed) const { return std::clamp(speed + level_.addBulletSpeed, 1.f, 5.f); }
+
+bool EndlessRules::RestartInPlace() {
+  level_.DeadTime = 0;
+  Data::endless_deadTime.Set(0);
+  Data::Endless_reset = true;
+  return true;
+}
+
 double EndlessRules::CoinsOwed() const { return static_cast<double>(level_.coin) + kills_; }
 
 void EndlessRules::ShowDefeat() { level_.gameScene->ActiveLoseGameEndless(secondsPlayed_, kills_, totalWave_); }

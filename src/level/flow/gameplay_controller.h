@@ -159,6 +159,8 @@ class GameplayController : public Component {
 
   void LoadBackground() { rules_->LoadBackground(); }
   ModeRules& Rules() const { return *rules_; }
+  /// The level plays by the rules of this mode from now on.
+  void ChooseRules(GameMode mode, bool coop);
   LevelPowers& Powers() { return powers_; }
 
  private:

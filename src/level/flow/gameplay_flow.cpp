@@ -43,6 +43,11 @@ void GameplayController::OnUpdate() {
   }
 }
 
+void GameplayController::ChooseRules(GameMode mode, bool coop) {
+  gameMode = mode;
+  rules_ = ModeRules::For(mode, coop, *this);
+}
+
 void GameplayController::OnApplicationPause(bool paused) { rules_->OnPause(paused); }
 
 void GameplayController::OnMainWaveHandle(const GameEvent::OnAMainWaveStart& message) { rules_->OnMainWave(message); }

@@ -78,7 +78,7 @@ void ModeRules::GiveControl() {
 }
 
 void ModeRules::SpawnWaves() {
-  Template waves = level_.dbController->GetLevelByIndex(level_.levelIndex);
+  Template waves = LevelWaves(level_.levelIndex);
   if (!waves) return;
   Instantiate(waves, {.position = Vec3(0, GameController::instance->disZoom, 0)});
 
@@ -154,8 +154,10 @@ void OneLevelRules::Launch() {
   SpawnWaves();
 }
 
+Template OneLevelRules::LevelWaves(int index) const { return level_.dbController->GetLevelByIndex(index); }
+
 bool OneLevelRules::SetTheScene() {
-  if (!level_.dbController->GetLevelByIndex(level_.levelIndex)) {
+  if (!LevelWaves(level_.levelIndex)) {
     level_.WinGameHandle();
     return false;
   }
@@ -207,6 +209,8 @@ Routine OneLevelRules::FlyAwayToVictory() {
   level_.WinGameHandle();
   Data::CountTillShowRate.Add(1);
 }
+
+Template BossModeRules::LevelWaves(int index) const { return level_.dbController->GetBossModeLevel(index); }
 
 void BossModeRules::Prepare() {
   level_.weaponLevel = level_.dbController->GetShipByID(Data::idShipStart_ModeBoss)->MaxPower();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "core/events/game_event.h"
 #include "core/kinds.h"
@@ -30,6 +31,20 @@ class ModeRules {
   /// The level's row of the level database gives it the music, background and tint of its zone.
   virtual bool DressedByItsRow() const { return false; }
   virtual int ShownWeaponLevel(int weaponLevel) const { return weaponLevel; }
+  /// The waves of the level with this number; none where the mode has no such level.
+  virtual Template LevelWaves(int /*index*/) const { return nullptr; }
+  /// The ship starts as the one chosen for boss mode, and not as a rented one.
+  virtual bool StartsInBossModeShip() const { return false; }
+  /// The level's waves set when its upgrades drop; the mode does not set them itself.
+  virtual bool WavesSetUpgradeDrops() const { return true; }
+  /// The upgrades drop at random intervals spread over the level's enemies.
+  virtual bool SpreadsUpgradesOverEnemies() const { return false; }
+  /// Upgrades drop at all.
+  virtual bool DropsUpgrades() const { return false; }
+  /// The waves play shuffled, of the events only the rock showers, and whatever the difficulty.
+  virtual bool ShufflesWaves() const { return false; }
+  /// A boss level drops a chest to open with a video, a while after it starts.
+  virtual bool BossLevelDropsChest() const { return false; }
   /// The ship is made.
   virtual void ShipReady() {}
   void PlayMusic() const;
@@ -49,6 +64,14 @@ class ModeRules {
   virtual float HitPointShare() const { return 1; }
   /// A boss drops items as time goes by, and not only the one brought into the level.
   virtual bool DropsItemsByTime() const { return true; }
+  /// A boss that a wave calls in drops what the call gives it.
+  virtual bool BossDropsWhatItsCallGives() const { return false; }
+  /// Once the intervals of the upgrades are used up, one drops after each last interval again.
+  virtual bool UpgradesNeverRunOut() const { return false; }
+  /// The hit points of every enemy, whatever its kind; none where they go by its kind and the level.
+  virtual std::optional<float> EnemyHitPoints() const { return std::nullopt; }
+  /// The speed of an enemy's bullets, from the one that its kind gives.
+  virtual float EnemyBulletSpeed(float speed) const { return speed; }
   virtual DeathRules Deaths() const;
   virtual void OnMainWave(const GameEvent::OnAMainWaveStart& /*message*/) {}
   virtual void OnKill() {}
@@ -82,6 +105,14 @@ class ModeRules {
   virtual bool DefeatShowsCoins() const { return true; }
   /// A ship to try may be offered after the defeat.
   virtual bool DefeatOffersShipTrial() const { return false; }
+  /// The victory view shows the level's reward.
+  virtual bool ShowsWinReward() const { return false; }
+  /// The reward is one of the boss's treasures, drawn at random, and it is paid on every win, not only the first.
+  virtual bool RewardsBossTreasure() const { return false; }
+  /// The victory view offers coins for a video.
+  virtual bool OffersBonusCoins() const { return false; }
+  /// Gets ready to play again in the level's own scene; false where a restart goes back by the map.
+  virtual bool RestartInPlace() { return false; }
 
  protected:
   static constexpr float kBannerSeconds = 2.5f;  // of the number of a main wave
@@ -103,10 +134,13 @@ class ModeRules {
 class OneLevelRules : public ModeRules {
  public:
   using ModeRules::ModeRules;
+  Template LevelWaves(int index) const override;
+  bool DropsUpgrades() const override { return true; }
   void Launch() override;
   void Leave() override;
   DeathRules Deaths() const override;
   void OnLevelCleared() override;
+  bool ShowsWinReward() const override { return true; }
 
  protected:
   /// Loads the level's look; false when its waves are missing, and the level was won at once.
@@ -121,9 +155,12 @@ class CampaignRules final : public OneLevelRules {
  public:
   using OneLevelRules::OneLevelRules;
   bool DressedByItsRow() const override { return true; }
+  bool SpreadsUpgradesOverEnemies() const override { return true; }
+  bool BossLevelDropsChest() const override { return true; }
   void Launch() override;
   void LoadBackground() override;
   float HitPointShare() const override;
+  bool BossDropsWhatItsCallGives() const override { return true; }
   DeathRules Deaths() const override;
   void OnMainWave(const GameEvent::OnAMainWaveStart& message) override;
   void GrantWin() override;
@@ -132,6 +169,7 @@ class CampaignRules final : public OneLevelRules {
   void RecordLoss() override;
   void CountDefeatCoins() override;
   bool DefeatOffersShipTrial() const override { return true; }
+  bool OffersBonusCoins() const override { return true; }
 
  private:
   void RecordPlay(bool isWin) const;
@@ -146,10 +184,13 @@ class BossModeRules : public OneLevelRules {
   void Prepare() override;
   bool TakesUpgradeItem() const override { return false; }
   int ShownWeaponLevel(int weaponLevel) const override { return weaponLevel - 1; }
+  Template LevelWaves(int index) const override;
+  bool StartsInBossModeShip() const override { return true; }
   bool DropsItemsByTime() const override { return false; }
   void GrantWin() override;
   bool DefeatShowsBossDamage() const override { return true; }
   bool DefeatShowsCoins() const override { return false; }
+  bool RewardsBossTreasure() const override { return true; }
 };
 
 /// Boss mode for two phones.
@@ -171,11 +212,17 @@ class EndlessRules final : public ModeRules {
   void Prepare() override;
   bool ShowsWaveCount() const override { return true; }
   bool PlaysChosenLevel() const override { return false; }
+  bool WavesSetUpgradeDrops() const override { return false; }
+  bool DropsUpgrades() const override { return true; }
+  bool ShufflesWaves() const override { return true; }
   void Launch() override;
   void LoadBackground() override;
   void Leave() override;
   DeathRules Deaths() const override;
   void OnMainWave(const GameEvent::OnAMainWaveStart& message) override;
+  bool UpgradesNeverRunOut() const override { return true; }
+  std::optional<float> EnemyHitPoints() const override;
+  float EnemyBulletSpeed(float speed) const override;
   void OnKill() override;
   void BeforeRespawnChoice() override;
   void OnLevelCleared() override;
@@ -183,6 +230,7 @@ class EndlessRules final : public ModeRules {
   void RecordLoss() override;
   void ShowDefeat() override;
   void OnVideoRespawn() const override;
+  bool RestartInPlace() override;
   /// The coins that the run carried over and, at its end, one for each kill.
   double CoinsOwed() const override;
 

@@ -16,6 +16,7 @@
 #include "level/characters/player_ships.h"
 #include "level/flow/db_controller.h"
 #include "level/flow/gameplay_controller.h"
+#include "level/flow/mode_rules.h"
 #include "level/hud/boss_bar.h"
 #include "level/hud/game_play_view.h"
 #include "level/hud/race_panel.h"
@@ -308,13 +309,7 @@ void GameScene::NextLevel() {
 }
 
 void GameScene::RestartLevel() {
-  Ref level = GameplayController::Instance;
-  if (level->gameMode == GameMode::ENDLESS) {
-    level->DeadTime = 0;
-    PellwickDataManager::endless_deadTime.Set(0);
-    PellwickDataManager::Endless_reset = true;
-    return ChangeScene("Level");
-  }
+  if (GameplayController::Instance->Rules().RestartInPlace()) return ChangeScene("Level");
   LevelPanel::_LevelSwitchMode = LevelPanel::LevelSwitchMode::AUTOREPLAY;
   ChangeScene("Choose");
 }

@@ -9,6 +9,7 @@
 #include "level/characters/player_ships.h"
 #include "level/flow/db_controller.h"
 #include "level/flow/gameplay_controller.h"
+#include "level/flow/mode_rules.h"
 #include "level/pickups/item_drop_config.h"
 #include "level/pickups/item_game_interface.h"
 #include "level/pickups/wingman_drops.h"
@@ -58,8 +59,9 @@ void ItemGameManager::Init() {
 }
 
 void ItemGameManager::LoadData(int EnemyNumber, int Item_Upgrade_Number, int RandomRange) {
-  if (GameUtils::gameMode == GameMode::ENDLESS) return;
-  if (GameUtils::gameMode == GameMode::MISSION) {
+  const ModeRules& rules = GameplayController::Instance->Rules();
+  if (!rules.WavesSetUpgradeDrops()) return;
+  if (rules.SpreadsUpgradesOverEnemies()) {
     Item_Upgrade_Rule = Zelk::MakeRandomListWithSum2(Item_Upgrade_Number, EnemyNumber, RandomRange);
     if (luckyLevel) {
       for (int& interval : Item_Upgrade_Rule) interval /= 2;
@@ -74,7 +76,7 @@ void ItemGameManager::ManualLoadData(std::vector<int> rule) {
 }
 
 void ItemGameManager::StartSpawnItem() {
-  if (GameUtils::gameMode == GameMode::ONLINE) return;
+  if (!GameplayController::Instance->Rules().DropsUpgrades()) return;
   canSpawnUpgrade = !Item_Upgrade_Rule.empty();
   if (!canSpawnUpgrade) return;
   killsCounted_ = 0;
@@ -90,7 +92,7 @@ void ItemGameManager::SpawnItemUpgrde(Vec3 pos) {
 
   killsCounted_ = 0;
   DropUpgradeItem(pos);
-  canSpawnUpgrade = ++upgradesDropped_ < intervals || GameUtils::gameMode == GameMode::ENDLESS;
+  canSpawnUpgrade = ++upgradesDropped_ < intervals || GameplayController::Instance->Rules().UpgradesNeverRunOut();
 }
 
 void ItemGameManager::DropUpgradeItem(Vec3 pos) { Drop(ig_upgrade, Near(pos)); }

@@ -71,7 +71,8 @@ void UILoseView::ShowReward() {
   KillTweens(this);
   TweenValue(this, [] { return 0.f; }, show, 1.f, 1).SetEase(Ease::OutExpo).RealTime();
   rewardLevel->ShowRewardLevelFirstTimeNotCoin(profile->LevelChoose, profile->Difficulty(),
-                                               GameplayController::Instance->coin, RewardLevelElement::State::Missed);
+                                               GameplayController::Instance->coin, RewardLevelElement::State::Missed,
+                                               level->Rules().RewardsBossTreasure());
 }
 
 void UILoseView::ShowHint() {

@@ -11,6 +11,7 @@
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
 #include "level/flow/gameplay_controller.h"
+#include "level/flow/mode_rules.h"
 #include "level/hud/game_scene.h"
 #include "level/pickups/drop_chest_in_game_controller.h"
 #include "rewards/cells/reward_level.h"
@@ -65,22 +66,23 @@ void UIVictoryView::ShowScore() {
 }
 
 void UIVictoryView::ShowReward() {
+  const ModeRules& rules = GameplayController::Instance->Rules();
+  if (!rules.ShowsWinReward()) return;
   int level = Wallet().LevelChoose, gift = 0;
-  if (GameUtils::gameMode == GameMode::BOSS_MODE) {
+  bool treasure = rules.RewardsBossTreasure();
+  if (treasure) {
     const InfoModeBoss& boss = GameController::instance->dataContants->dataLevelModeBoss->listLevelBoss.at(level);
     gift = Random::Range(0, static_cast<int>(boss.lstTreasureKey.size()));
-  } else if (GameUtils::gameMode != GameMode::MISSION) {
-    return;
   }
   bool isReplay = GameplayController::Instance->isAgianTime;
   rewardLevel->ShowRewardLevelFirstTimeNotCoin(level, Wallet().Difficulty(), GameplayController::Instance->coin,
-                                               isReplay ? State::Rewarded : State::Received, gift);
-  if (!isReplay || GameUtils::gameMode == GameMode::BOSS_MODE) SetRewardFirstTime(gift);
+                                               isReplay ? State::Rewarded : State::Received, treasure, gift);
+  if (!isReplay || treasure) SetRewardFirstTime(gift, treasure);
 }
 
 // The boxes are left to their cells, which open them.
-void UIVictoryView::SetRewardFirstTime(int gift) {
-  const RewardEndLevel& record = RewardLevel::RecordOf(Wallet().LevelChoose, Wallet().Difficulty(), gift);
+void UIVictoryView::SetRewardFirstTime(int gift, bool bossTreasure) {
+  const RewardEndLevel& record = RewardLevel::RecordOf(Wallet().LevelChoose, Wallet().Difficulty(), bossTreasure, gift);
   if (record.treasureKey > 0) RewardLevel::Reward(ItemType::TreasureKey, record.treasureKey, 0);
   if (record.crystal > 0) RewardLevel::Reward(ItemType::Diamod, record.crystal, 0);
   if (record.gold > 0) RewardLevel::Reward(ItemType::Coin, record.gold, 0);
@@ -105,7 +107,7 @@ void UIVictoryView::ShowBonusCoin() {
   Ref root = GameController::instance;
   Ref limits = root->configBonusCoinEndGame;
   bool isDue = limits->config_time.size() < 2 || limits->Allows(kBonusCount.Get(), kLastBonus.Get());
-  bonusCoin->SetActive(root->isOnBonusCoinBox && GameUtils::gameMode == GameMode::MISSION && isDue);
+  bonusCoin->SetActive(root->isOnBonusCoinBox && GameplayController::Instance->Rules().OffersBonusCoins() && isDue);
   valueRewardCoinTxtItem->text = "+" + StringPretty(BonusCoins());
   ActiveBtnBonusCoin(true);
 }

@@ -39,7 +39,7 @@ class UIVictoryView : public EndView, public VideoChestHost {
   void ShowScore();
   void ShowReward();
   /// `gift` is the entry drawn in boss mode.
-  void SetRewardFirstTime(int gift);
+  void SetRewardFirstTime(int gift, bool bossTreasure);
   void RewardChestDrop();
 
   void ShowBonusCoin();

@@ -6,6 +6,7 @@
 #include "data/user_profile.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/flow/level_data.h"
+#include "level/flow/mode_rules.h"
 #include "level/pickups/drop_chest_in_game_controller.h"
 #include "level/pickups/item_game_manager.h"
 #include "level/pickups/wingman_drops.h"
@@ -24,14 +25,14 @@ using enum WaveEvent::WaveEventType;
 constexpr float kPause = 1;           // seconds before a main wave is announced, and again before it starts
 constexpr float kBossChestDelay = 4;  // seconds
 
-bool IsEndless() { return GameUtils::gameMode == GameMode::ENDLESS; }
+bool IsShuffled() { return GameplayController::Instance->Rules().ShufflesWaves(); }
 
 /// Switches a node's children off and gives those that are to be played, in their order.
 /// Endless mode shuffles them, and of the events it keeps only rock showers.
 std::vector<Ref<Node>> TakeWaves(Ref<Node> parent) {
   std::vector<Ref<Node>> waves = parent->Children();
   for (Ref wave : waves) wave->SetActive(false);
-  if (!IsEndless()) return waves;
+  if (!IsShuffled()) return waves;
   std::erase_if(waves, [](Ref<Node> wave) {
     Ref event = wave->Get<WaveEvent>();
     return event && event->waveEvent != CALLROCKATTACK;
@@ -73,7 +74,7 @@ void WaveSpawnManager::OnCreate() {
   level->numMiniShipDrop = WS_Num;
   if (!level->isLevelBoss) {
     level->waveSpawnChestVideo = Random::Range(1, static_cast<int>(waves.size()) + 1);
-  } else if (GameUtils::gameMode == GameMode::MISSION && !GameController::instance->isTestLevel) {
+  } else if (level->Rules().BossLevelDropsChest() && !GameController::instance->isTestLevel) {
     After(Seconds(kBossChestDelay), {level->dropChestInGameController, &DropChestInGameController::DropChestVideo});
   }
   level->itemGameManager->LoadData(CountFlyers(GetNode()), itemUpgradeNumber(), RandomRange);
@@ -91,12 +92,12 @@ void WaveSpawnManager::CountEnemies() {
 void WaveSpawnManager::ListWaves() {
   GameplayController::Instance->totalWaveInLevel += ChildCount();
   for (Ref wave : TakeWaves(GetNode())) {
-    if (!IsEndless() && (IsTooHard(wave->Get<WaveCount>()) || IsTooHard(wave->Get<WaveEvent>()))) {
+    if (!IsShuffled() && (IsTooHard(wave->Get<WaveCount>()) || IsTooHard(wave->Get<WaveEvent>()))) {
       wave->Destroy();
       continue;
     }
     waves.push_back(wave);
-    if (Ref event = LeadingEvent(wave); event && !IsEndless()) event->PreLoad();
+    if (Ref event = LeadingEvent(wave); event && !IsShuffled()) event->PreLoad();
   }
 }
 

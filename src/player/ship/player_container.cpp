@@ -9,6 +9,7 @@
 #include "level/flow/db_controller.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/flow/level_test_controller.h"
+#include "level/flow/mode_rules.h"
 #include "level/hud/game_scene.h"
 #include "level/partner/coop_data.h"
 #include "level/pickups/item_game_manager.h"
@@ -45,7 +46,8 @@ void PlayerContainer::Init() {
 int PlayerContainer::StartingShipId() {
   if (LevelTestController::Instance) return LevelTestController::Instance->IdShip;
   if (Ref lent = DBController::Instance->shipOnTrial) return lent->ID;
-  return GameUtils::gameMode == GameMode::BOSS_MODE ? PellwickDataManager::idShipStart_ModeBoss : GetIdRentShip();
+  return GameplayController::Instance->Rules().StartsInBossModeShip() ? PellwickDataManager::idShipStart_ModeBoss
+                                                                      : GetIdRentShip();
 }
 
 // A rented ship flies for as long as it has tickets, one a level.

@@ -10,9 +10,9 @@ COMPONENT(RewardLevel, Component, contentPool, rewardPrefab);
 
 using State = RewardLevelElement::State;
 
-const RewardEndLevel& RewardLevel::RecordOf(int level, ModePlay modePlay, int typeBossMode) {
+const RewardEndLevel& RewardLevel::RecordOf(int level, ModePlay modePlay, bool bossTreasure, int typeBossMode) {
   Ref tables = GameController::instance->dataContants;
-  if (GameUtils::gameMode != GameMode::BOSS_MODE) return tables->dataLevels->GetRewardLevelFirstTime(level, modePlay);
+  if (!bossTreasure) return tables->dataLevels->GetRewardLevelFirstTime(level, modePlay);
   const auto& entries = tables->dataLevelModeBoss->listLevelBoss.at(level).lstTreasureKey;
   return typeBossMode == kRichest ? entries.back() : entries.at(typeBossMode);
 }
@@ -29,13 +29,13 @@ void RewardLevel::ShowRewardLevelFirstTime(int levelChoise, ModePlay modePlay) {
   bool isBossMode = GameUtils::gameMode == GameMode::BOSS_MODE;
   ModePlay saved = isBossMode ? profile->GetModeUnlock_ModeGame(levelChoise, GameMode::BOSS_MODE)
                               : profile->GetModeUnlock(levelChoise);
-  const RewardEndLevel& record = RecordOf(levelChoise, modePlay, kRichest);
+  const RewardEndLevel& record = RecordOf(levelChoise, modePlay, isBossMode, kRichest);
   ShowRecord(record, record.gold, saved > modePlay ? State::Rewarded : State::Offered, isBossMode);
 }
 
 void RewardLevel::ShowRewardLevelFirstTimeNotCoin(int levelChoise, ModePlay modePlay, int collected, State state,
-                                                  int typeBossMode) {
-  const RewardEndLevel& record = RecordOf(levelChoise, modePlay, typeBossMode);
+                                                  bool bossTreasure, int typeBossMode) {
+  const RewardEndLevel& record = RecordOf(levelChoise, modePlay, bossTreasure, typeBossMode);
   ShowRecord(record, record.gold + collected, state, false);
 }
 

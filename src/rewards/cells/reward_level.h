@@ -12,7 +12,8 @@ class RewardLevel : public Component {
 
   /// Of boss mode's entries, the last: the most that a win can give.
   static constexpr int kRichest = -1;
-  static const RewardEndLevel& RecordOf(int level, ModePlay modePlay, int typeBossMode);
+  /// The campaign's record of a first win, or with `bossTreasure`, boss mode's entry `typeBossMode`.
+  static const RewardEndLevel& RecordOf(int level, ModePlay modePlay, bool bossTreasure, int typeBossMode);
   /// Grants it. `IDPlane` is the ship or wingman of a card.
   static void Reward(ItemType type, int value, int IDPlane);
 
@@ -20,7 +21,7 @@ class RewardLevel : public Component {
   void ShowRewardLevelFirstTime(int levelChoise, ModePlay modePlay);
   /// After a level, with the coins collected in it.
   void ShowRewardLevelFirstTimeNotCoin(int levelChoise, ModePlay modePlay, int collected,
-                                       RewardLevelElement::State state, int typeBossMode = kRichest);
+                                       RewardLevelElement::State state, bool bossTreasure, int typeBossMode = kRichest);
   /// One more cell.
   void ShowRewardCusttoms(ItemType type, int value, int IDPlane, bool isFirstTransform);
   void ScaleReward();
