@@ -43,6 +43,17 @@ Rank RankIn(std::string_view key, Rank fallback) {
 InfinityItemData& ShipOf(int id) { return *Tables().dataShips->itemDatas.at(id); }
 MiniShipModelData& WingmanOf(int id) { return *Tables().dataMiniShips->miniShipData.at(id); }
 
+// Ships and wingmen grow by the same table: a craft at `level` tops `rank` when the table caps that rank there.
+bool TopsRank(const UpgradeData& upgrades, Rank rank, int level) {
+  const EvelutionInfo* info = upgrades.FindRank(rank);
+  return info && level >= info->levelMaxInRank;
+}
+
+// Whether a craft below the top rank holds the cards for its next one: its own and the universal ones.
+bool HoldsCardsToRankUp(const UpgradeData& upgrades, Rank rank, int64_t cards) {
+  return rank < PellwickDataManager::GetMaxRank() && cards >= upgrades.InfoOfRank(rank).numCardEvelution;
+}
+
 }  // namespace
 
 void ShuffledOrder::Shuffle(std::vector<int> ids) const {
@@ -107,15 +118,11 @@ int GetMaxLevelShipInRank(int id) {
 const EvelutionInfo& GetInfoRankShip(int id, Rank rank) { return ShipOf(id).UpgradeData->InfoOfRank(rank); }
 bool IsShipMaxRank(int id) { return GetRankShip(id) >= GetMaxRank(); }
 bool IsShipMaxPower(int id) { return GetLevelShip(id) >= GetMaxLevelShip(id); }
-bool IsMaxLevelShipInRank(int id, Rank rank) {
-  const EvelutionInfo* info = ShipOf(id).UpgradeData->FindRank(rank);
-  return info && GetLevelShip(id) >= info->levelMaxInRank;
-}
+bool IsMaxLevelShipInRank(int id, Rank rank) { return TopsRank(*ShipOf(id).UpgradeData, rank, GetLevelShip(id)); }
 
 bool IsShipCanUpRank(int id) {
   int64_t cards = int64_t{Wallet().GetCardShip(id)} + Wallet().GetValueItem(ItemType::CardShip_All);
-  return !IsShipMaxRank(id) && cards >= GetInfoRankShip(id, GetRankShip(id)).numCardEvelution &&
-         Wallet().IsShipUnlock(id);
+  return HoldsCardsToRankUp(*ShipOf(id).UpgradeData, GetRankShip(id), cards) && Wallet().IsShipUnlock(id);
 }
 bool IsAllShipUnLocked() { return Wallet().GetShipLock().empty(); }
 bool IsCanBuyShip(int id) { return id == 0 || Wallet().IsShipUnlock(id - 1); }
@@ -132,14 +139,12 @@ Rank GetRankMiniShip(int id) { return RankIn(KeyOf(StringHelper::RANK_MINI_SHIP,
 const EvelutionInfo& GetInfoRankMiniShip(int id, Rank rank) { return WingmanOf(id).UpgradeData->InfoOfRank(rank); }
 bool IsMiniShipMaxRank(int id) { return GetRankMiniShip(id) >= GetMaxRank(); }
 bool IsMaxLevelMiniShipInRank(int id, Rank rank) {
-  const EvelutionInfo* info = WingmanOf(id).UpgradeData->FindRank(rank);
-  return info && GetLevelMiniShip(id) >= info->levelMaxInRank;
+  return TopsRank(*WingmanOf(id).UpgradeData, rank, GetLevelMiniShip(id));
 }
 
 bool IsMiniShipCanUpRank(int id) {
   int64_t cards = int64_t{Wallet().GetCardMiniShip(id)} + Wallet().GetValueItem(ItemType::CardMiniShip_All);
-  return !IsMiniShipMaxRank(id) && cards >= GetInfoRankMiniShip(id, GetRankMiniShip(id)).numCardEvelution &&
-         Wallet().IsMiniShipUnlock(id);
+  return HoldsCardsToRankUp(*WingmanOf(id).UpgradeData, GetRankMiniShip(id), cards) && Wallet().IsMiniShipUnlock(id);
 }
 bool IsCanCraftMiniShip(int id) {
   return !Wallet().IsMiniShipUnlock(id) && Wallet().GetCardMiniShip(id) >= WingmanOf(id).numCardCraft;

@@ -17,7 +17,7 @@
 #include "shop/tabs/video_tab.h"
 
 COMPONENT(TabViewShop, Component, typeTab, button, selectImg, iconTab);
-COMPONENT(ShopTabElement, Component, namePackTxt, decribleTxt, priceInappTxt, iconTypeBuy, priceNotInappTxt, iconPack,
+COMPONENT(ShopTabElement, PackRow, namePackTxt, decribleTxt, priceInappTxt, iconTypeBuy, priceNotInappTxt, iconPack,
           saleObj, saleValueTxt, purchasedObj, purchasedDetailTxt, lifeLeftObj, lifeLeftText, buyButton, buyNowButton,
           vipObj, vipPointText, noifiObj, collectBtn, bgPack_Img, bgTopPack_Img, bestSellerObj, nameTextItems);
 COMPONENT(ChoiseTabShopBox, ShrinkingBox, tabShops, vipDetail, inappPanel, saleTab, subGiftTab, chestTab, videoTab,
@@ -99,17 +99,8 @@ void ShopTabElement::InitState(const ShopGameElementData* data) {
   if (data->isSale) saleValueTxt->text = StringHelper::StringPretty(data->percentSale);
 
   ResetWindow(data->typeLife, *infoIAP);
+  ShowSoldOut(*purchasedObj, *purchasedDetailTxt);
   using enum TypeLifeSale;
-  std::string_view detail = data->typeLife == Weekly    ? "s_continuePurchaseNextWeek"
-                            : data->typeLife == Monthly ? "s_continuePurchaseNextMonth"
-                            : data->typeLife == Daily   ? "s_continuePurchaseNextDay"
-                                                        : "";
-  bool isOver = data->typeLife == Infinity  ? false
-                : data->typeLife == OneTime ? infoIAP->IsBuyOver()
-                                            : infoIAP->CurrentNumBuy() >= data->NumMaxBuy();
-  purchasedObj->SetActive(isOver);
-  purchasedDetailTxt->text = isOver && !detail.empty() ? Localization::Get(detail) : "";
-  isBuyOver = isOver;
   lifeLeftObj->SetActive(data->typeLife != Infinity);
   int bought = infoIAP->CurrentNumBuy();
   if (data->typeLife == Daily || data->typeLife == Weekly || data->typeLife == Monthly) {
@@ -127,31 +118,15 @@ void ShopTabElement::InitState(const ShopGameElementData* data) {
                          " " + Localization::Get("s_VipPoints");
   }
   CheckNoiti();
-
-  bool canCollect = data->isCanCollect && infoIAP->IsBuyOver();
-  collectBtn->SetActive(canCollect);
-  if (canCollect) {
-    collectBtn->interactable = true;
-    collectBtn->onClick.Clear();
-    collectBtn->onClick.Add(
-        {this, [type = data->typePack] { GameController::instance->packController->ShowPack(type); }});
-  }
+  ShowCollect(*collectBtn);
 }
 
 void ShopTabElement::CheckNoiti() {
   if (dataElement) noifiObj->SetActive(dataElement->IsHasNotifi());
 }
 
-void ShopTabElement::Buy() {
-  if (dataElement) dataElement->Buy(true);
-}
-
-void ShopTabElement::BuyNow() {
-  if (dataElement) dataElement->Buy(false);
-}
-
 void ShopTabElement::OnBuySuccess(const std::string& inappID) {
-  if (!infoIAP || !dataElement || !dataElement->IsItsGrant(inappID)) return;
+  if (!IsOwnPurchase(inappID)) return;
   InitState(dataElement);
   EventDispatcher::PostEvent(EventID::RELOAD_SHOP_GAME);
   EventDispatcher::PostEvent(EventID::CHECK_NOTI_TAB_HOME);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/popups/base_box.h"
-#include "shop/shop_game_controller.h"
+#include "shop/tabs/pack_row.h"
 
 class ChestMainMenu;
 class ChoiseTabShopBox;
@@ -27,7 +27,7 @@ class TabViewShop : public Component {
 };
 
 /// One row of a tab: a pack, its price and what is left of its purchases.
-class ShopTabElement : public Component {
+class ShopTabElement : public PackRow {
  public:
   Ref<Text> namePackTxt;
   Optional<Text> decribleTxt;
@@ -51,15 +51,9 @@ class ShopTabElement : public Component {
   Optional<Node> bestSellerObj;
   std::vector<Ref<Text>> nameTextItems;
 
-  InfoPackInapp* infoIAP = nullptr;
-  const ShopGameElementData* dataElement = nullptr;
-  bool isBuyOver = false;
-
   void Init(const ShopGameElementData* data);
   void InitState(const ShopGameElementData* data);
   void CheckNoiti();
-  void Buy();
-  void BuyNow();
   void OnBuySuccess(const std::string& inappID);
 
  private:

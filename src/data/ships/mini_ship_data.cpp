@@ -11,10 +11,7 @@ FIELDS(SkillMiniShipData, typeSkill, nameSkill, describle, iconSkill, rankUnlock
 FIELDS(BaseDataMiniShipModle, IDShip, Name, Base_DMG, Base_DamagePassive, Base_AS, Base_BS, Base_TimeLife, luck,
        priceBaseCard);
 ASSET(BaseDataMiniShips, Asset, baseDataMS);
-ASSET(MiniShipModelData, Asset, ID, IDIAP, itemName, description, defaultRank, isCommingSoon, numCardCraft, miniSprite,
-      grayIcon, itemChangeSprite, itemChangeSpriteRing, icon3D, grayIcon3D, _speedAttack, speedBullet, baseDataSkill,
-      buyType, defaultUnlock, levelUnlock, modePlayUnLock, valueCoin, valueDiamod, valueMoney_salePercent, UpgradeData,
-      inGameplayPrefab);
+ASSET(MiniShipModelData, CraftData, isCommingSoon, _speedAttack, speedBullet, baseDataSkill);
 ASSET(MiniShipData, Asset, miniShipData);
 
 namespace {
@@ -75,22 +72,7 @@ void MiniShipModelData::SetTimeLife(float seconds) {
 float MiniShipModelData::CurrentLuck() const { return StoredStat(StringHelper::LUCK_MINI_SHIP, ID, Base().luck); }
 void MiniShipModelData::SetCurrentLuck(float luck) { Store::SetFloat(StatKey(StringHelper::LUCK_MINI_SHIP, ID), luck); }
 
-const UpgradeLevelData* MiniShipModelData::NextStep() const {
-  int level = Data::GetLevelMiniShip(ID);
-  return level < GetMaxLevel() ? &UpgradeData->upgradeDatas[level] : nullptr;
-}
-
-bool MiniShipModelData::canUseCoin() {
-  int coins = Wallet().GetCoin();
-  if (!IsUnLocked()) return buyType == BuyType::COIN && coins >= valueCoin;
-  return NextStep() && coins >= NextStep()->coin;
-}
-
-bool MiniShipModelData::canUseDiamod() {
-  int crystals = Wallet().GetValueItem(ItemType::Diamod);
-  if (!IsUnLocked()) return buyType == BuyType::Diamod && crystals >= valueDiamod;
-  return NextStep() && crystals >= NextStep()->diamod;
-}
+int MiniShipModelData::Level() const { return Data::GetLevelMiniShip(ID); }
 
 bool MiniShipModelData::IsHasNotifi() {
   if (isCommingSoon) return false;

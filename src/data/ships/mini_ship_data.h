@@ -33,36 +33,19 @@ class BaseDataMiniShips : public Asset {
 };
 
 /// One wingman: what it is, and what is stored of it.
-class MiniShipModelData : public Asset {
+class MiniShipModelData : public CraftData {
  public:
-  using BuyType = InfinityItemData::BuyType;
-
-  int ID = 0;
-  std::string IDIAP = "ship1";
-  std::string itemName;     // begins its stored key, so it never changes
-  std::string description;  // a text key
-  Rank defaultRank = Rank::D;
   bool isCommingSoon = false;  // announced, but not to be had
-  int numCardCraft = 0;
-  Ref<Sprite> miniSprite, grayIcon, itemChangeSprite, itemChangeSpriteRing, icon3D, grayIcon3D;
-  float _speedAttack = -1;  // -1 takes the base table's
+  float _speedAttack = -1;     // -1 takes the base table's
   float speedBullet = 0;
   std::vector<SkillMiniShipData> baseDataSkill;
-  BuyType buyType = BuyType::COIN;
-  bool defaultUnlock = false;
-  int levelUnlock = 0;  // from 1: the level to clear, at `modePlayUnLock`
-  ModePlay modePlayUnLock = ModePlay::Easy;
-  int valueCoin = 0, valueDiamod = 0, valueMoney_salePercent = 0;
-  Ref<::UpgradeData> UpgradeData;
-  Template inGameplayPrefab;  // what flies in a level
 
   int IDIndexSpawn = 0;  // its place in this level's shuffled list
 
   void SaveData(int bought);
   void UnLockShip() { SaveData(1); }
   bool checkBuy() const;
-  /// A wingman that comes with a level is stored as bought the first time that this finds the level cleared.
-  bool IsUnLocked();
+  bool IsUnLocked() override;
   bool IsSkillUnlocked(TypeSkillMiniShip typeSkill) const;
 
   float speedAttack() const { return _speedAttack == -1 ? static_cast<float>(Base().Base_AS) : _speedAttack; }
@@ -73,17 +56,12 @@ class MiniShipModelData : public Asset {
   void SetTimeLife(float seconds);
   float CurrentLuck() const;
   void SetCurrentLuck(float luck);
-  int GetMaxLevel() const { return static_cast<int>(UpgradeData->upgradeDatas.size()); }
-
-  // Whether the player can afford its next level, or else the wingman itself.
-  bool canUseCoin();
-  bool canUseDiamod();
   bool IsHasNotifi();
   const BaseDataMiniShipModle& Base() const;
 
  private:
   void Validate(Validator& validator) const override;
-  const UpgradeLevelData* NextStep() const;
+  int Level() const override;
 };
 
 class MiniShipData : public Asset {

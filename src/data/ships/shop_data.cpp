@@ -10,10 +10,11 @@
 FIELDS(DataBaseShip, IDShip, Name, Base_DMG, Base_AS, Base_BS, BaseSub_DMG, BaseSub_AS, BaseSub_BS, Group, numStar,
        typeSpeedAttack, describleShip, priceBaseCard, priceDiamodUnlock);
 ASSET(BaseDataShips, Asset, lstBaseShipData);
-ASSET(InfinityItemData, Asset, ID, IDIAP, itemName, itemDesc, description, defaultRank, numCardCraft, itemStar,
-      itemSprite, miniSprite, itemChangeSprite, itemChangeSpriteRing, icon3D, grayIcon, grayIcon3D, wingSprite,
-      starSprite, buyType, defaultUnlock, levelUnlock, modePlayUnLock, levelCanUnlockByDiamod, modeCanUnlockByDiamod,
-      valueCoin, valueDiamod, valueMoney, valueMoneySale, valueMoney_salePercent, UpgradeData, inGameplayPrefab);
+ASSET(CraftData, Asset, ID, IDIAP, itemName, description, defaultRank, numCardCraft, miniSprite, itemChangeSprite,
+      itemChangeSpriteRing, icon3D, grayIcon, grayIcon3D, buyType, defaultUnlock, levelUnlock, modePlayUnLock,
+      valueCoin, valueDiamod, valueMoney_salePercent, UpgradeData, inGameplayPrefab);
+ASSET(InfinityItemData, CraftData, itemDesc, itemStar, itemSprite, wingSprite, starSprite, levelCanUnlockByDiamod,
+      modeCanUnlockByDiamod, valueMoney, valueMoneySale);
 ASSET(ShopData, Asset, ShopName, itemDatas);
 
 namespace {
@@ -123,21 +124,23 @@ std::string InfinityItemData::PowerString() const {
   return MaxPower() == POWER_MAX ? "MAX" : fmt::format("+{}", MaxPower() - POWER_MIN);
 }
 
-const UpgradeLevelData* InfinityItemData::NextStep() const {
-  int level = Data::GetLevelShip(ID);
+const UpgradeLevelData* CraftData::NextStep() const {
+  int level = Level();
   return level < GetMaxLevel() ? &UpgradeData->upgradeDatas[level] : nullptr;
 }
 
-bool InfinityItemData::canUseCoin() {
+bool CraftData::canUseCoin() {
   int coins = Wallet().GetCoin();
   return IsUnLocked() ? NextStep() && coins >= NextStep()->coin : buyType == BuyType::COIN && coins >= valueCoin;
 }
 
-bool InfinityItemData::canUseDiamod() {
+bool CraftData::canUseDiamod() {
   int crystals = Wallet().GetValueItem(ItemType::Diamod);
   return IsUnLocked() ? NextStep() && crystals >= NextStep()->diamod
                       : buyType == BuyType::Diamod && crystals >= valueDiamod;
 }
+
+int InfinityItemData::Level() const { return Data::GetLevelShip(ID); }
 
 bool InfinityItemData::IsHasNotifi() {
   return Data::IsMaxLevelShipInRank(ID, Data::GetRankShip(ID)) ? Data::IsShipCanUpRank(ID)

@@ -36,33 +36,54 @@ class BaseDataShips : public Asset {
   std::vector<DataBaseShip> lstBaseShipData;
 };
 
-/// One ship: what it is, and what is stored of it.
-class InfinityItemData : public Asset {
+/// What a ship and a wingman both are: how they are sold and unlocked, their pictures, and how they grow.
+class CraftData : public Asset {
  public:
   NESTED_ENUM(BuyType, COIN, LEVEL_AND_MONEY, ONPACK, LEVEL, Diamod, OPEN_CHEST_NORMAL, OPEN_CHEST_EVENT, CRAP,
               DIAMOD_BY_LEVEL_AND_MONEY, CRAFT_AND_UNLOCK_LEVEL);
-  static constexpr int POWER_MIN = 10, POWER_MAX = 20;
 
   int ID = 0;
   std::string IDIAP = "ship1";
-  std::string itemName;               // begins its stored keys, so it never changes
-  std::string itemDesc, description;  // text keys: its name, and a line about it
+  std::string itemName;     // begins its stored keys, so it never changes
+  std::string description;  // a text key: a line about it
   Rank defaultRank = Rank::D;
   int numCardCraft = 0;
-  int itemStar = 1;
-  Ref<Sprite> itemSprite, miniSprite, itemChangeSprite, itemChangeSpriteRing, icon3D, grayIcon, grayIcon3D;
-  Optional<Sprite> wingSprite, starSprite;
+  Ref<Sprite> miniSprite, itemChangeSprite, itemChangeSpriteRing, icon3D, grayIcon, grayIcon3D;
   BuyType buyType = BuyType::COIN;
   bool defaultUnlock = false;
   int levelUnlock = 0;  // from 1: the level to clear, at `modePlayUnLock`
   ModePlay modePlayUnLock = ModePlay::Easy;
-  int levelCanUnlockByDiamod = 0;
-  ModePlay modeCanUnlockByDiamod = ModePlay::Easy;
   int valueCoin = 0, valueDiamod = 0;
-  std::string valueMoney, valueMoneySale;
   int valueMoney_salePercent = 0;
   Ref<::UpgradeData> UpgradeData;
-  Template inGameplayPrefab;  // what flies in a level: a ship, or in the older shop a supporter
+  Template inGameplayPrefab;  // what flies in a level
+
+  /// One that comes with a level is stored as bought the first time that this finds the level cleared.
+  virtual bool IsUnLocked() = 0;
+  int GetMaxLevel() const { return static_cast<int>(UpgradeData->upgradeDatas.size()); }
+  // Whether the player can afford its next level, or else the craft itself.
+  bool canUseCoin();
+  bool canUseDiamod();
+
+ private:
+  /// Its stored level.
+  virtual int Level() const = 0;
+  const UpgradeLevelData* NextStep() const;
+};
+
+/// One ship: what it is, and what is stored of it.
+class InfinityItemData : public CraftData {
+ public:
+  static constexpr int POWER_MIN = 10, POWER_MAX = 20;
+
+  std::string itemDesc;  // a text key: its name
+  int itemStar = 1;
+  Ref<Sprite> itemSprite;
+  Optional<Sprite> wingSprite, starSprite;
+  int levelCanUnlockByDiamod = 0;
+  ModePlay modeCanUnlockByDiamod = ModePlay::Easy;
+  std::string valueMoney, valueMoneySale;
+  // Its `inGameplayPrefab` is a ship, or in the older shop a supporter.
 
   int isBuy = 0;
 
@@ -70,8 +91,7 @@ class InfinityItemData : public Asset {
   void SaveData(int bought);
   void UnLockShip() { SaveData(1); }
   bool checkBuy();
-  /// A ship that comes with a level is stored as bought the first time that this finds the level cleared.
-  bool IsUnLocked();
+  bool IsUnLocked() override;
   bool isUnlockedByLevel() const;
 
   float CurrentDamage() const;
@@ -82,11 +102,6 @@ class InfinityItemData : public Asset {
   void SetMaxPower(int power);
   void ResetPower() { SetMaxPower(POWER_MIN); }
   std::string PowerString() const;
-  int GetMaxLevel() const { return static_cast<int>(UpgradeData->upgradeDatas.size()); }
-
-  // Whether the player can afford its next level, or else the ship itself.
-  bool canUseCoin();
-  bool canUseDiamod();
   bool IsHasNotifi();
   const DataBaseShip& Base() const;
 
@@ -101,7 +116,7 @@ class InfinityItemData : public Asset {
  private:
   void Validate(Validator& validator) const override;
   int ReadFact(std::string_view fact, const std::string& first, const std::string& second, int fallback) const;
-  const UpgradeLevelData* NextStep() const;
+  int Level() const override;
 
   std::string shopName_ = "ShopPlayer";
   int orderUnlock = 0;

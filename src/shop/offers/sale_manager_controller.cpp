@@ -45,17 +45,7 @@ bool SaleManagerController::ShowPopupEndGame(int level) {
 
   Ref segments = Root().segmentUserController;
   const SegmentArrays& rates = *Root().configEndGameShowRate;
-  const std::vector<int>* sequence = nullptr;
-  if (segments->CheckSegment(TypeSegment::NewUser))
-    sequence = &rates.newUser;
-  else if (segments->CheckSegment(TypeSegment::ChurnUser))
-    sequence = &rates.churnUser;
-  else if (segments->CheckSegment(TypeSegment::FreeUser))
-    sequence = &rates.freeUser;
-  else if (segments->CheckSegment(TypeSegment::SpendUser))
-    sequence = &rates.spendUser;
-  else if (segments->CheckSegment(TypeSegment::DefaultUser))
-    sequence = &rates.newUser;
+  const std::vector<int>* sequence = segments->ArrayOfSegment(rates, &rates.newUser);
   int& index = segments->segmentUser.indexShowPackEndGame;
   if (!sequence) {
     ++index;

@@ -184,27 +184,28 @@ void SegmentUserController::SetAmountReduceLoseUser(int level, GameMode gameMode
   AddToStored(key, 1);
 }
 
+const std::vector<int>* SegmentUserController::ArrayOfSegment(const SegmentArrays& arrays,
+                                                              const std::vector<int>* forDefault) const {
+  if (isOffSegment) return nullptr;
+  switch (segmentUser.segment) {
+    case TypeSegment::NewUser:
+      return &arrays.newUser;
+    case TypeSegment::ChurnUser:
+      return &arrays.churnUser;
+    case TypeSegment::FreeUser:
+      return &arrays.freeUser;
+    case TypeSegment::SpendUser:
+      return &arrays.spendUser;
+    default:
+      return forDefault;
+  }
+}
+
 float SegmentUserController::GetReduceLevelUser(int level, GameMode gameMode, ModePlay modePlay) const {
   int steps = GetAmountReduceLoseUser(level, gameMode, modePlay);
   if (isOffSegment || steps < 0) return 0;
-  const DifficultyCalibrationSegmentUser& arrays = *Root().configDifficultyCalibrationSegmentUser;
-  const std::vector<int>* values = nullptr;
-  switch (segmentUser.segment) {
-    case TypeSegment::NewUser:
-      values = &arrays.newUser;
-      break;
-    case TypeSegment::ChurnUser:
-      values = &arrays.churnUser;
-      break;
-    case TypeSegment::FreeUser:
-      values = &arrays.freeUser;
-      break;
-    case TypeSegment::SpendUser:
-      values = &arrays.spendUser;
-      break;
-    default:
-      return 0;
-  }
+  const std::vector<int>* values = ArrayOfSegment(*Root().configDifficultyCalibrationSegmentUser);
+  if (!values) return 0;
   size_t count = std::min(static_cast<size_t>(steps), values->size());
   return static_cast<float>(std::accumulate(values->begin(), values->begin() + count, 0));
 }

@@ -127,6 +127,10 @@ class SegmentUserController : public Component {
   /// The daily evaluation, once at start-up.
   void Init();
   bool CheckSegment(TypeSegment type) const { return !isOffSegment && segmentUser.segment == type; }
+  /// The array of a segment table that stands for the player's segment: `forDefault` for a default player, and none
+  /// while the segments are off.
+  const std::vector<int>* ArrayOfSegment(const SegmentArrays& arrays,
+                                         const std::vector<int>* forDefault = nullptr) const;
   /// 100 crystals and 100 energy, once a run, for a player back after a while.
   void GiftChurnUser();
   void SetAmountLoseUser(int level, GameMode gameMode, ModePlay modePlay, bool isWin);

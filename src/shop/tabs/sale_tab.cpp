@@ -26,11 +26,7 @@ bool SaleTabTabElement::IsLimitedOffer() const {
 }
 
 void SaleTabTabElement::InitState(const ShopGameElementData* data) {
-  if (!isInited || !data) return;
-  dataElement = data;
-  if (!data->IsInvailCondition()) return SetActive(false);
-  isBuyOver = false;
-  infoIAP = Grants().inAppdatabase->GetInfoProduct(data->inappID);
+  if (!Take(data)) return;
   if (coolDownTxt) coolDownTxt->SetActive(true);
   if (bestSellerObj) bestSellerObj->SetActive(data->isBestSeller);
   iconPack->sprite = data->icon;

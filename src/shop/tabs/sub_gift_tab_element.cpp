@@ -7,23 +7,10 @@
 #include "core/text/localization.h"
 #include "shop/inapp_controller.h"
 #include "shop/offers/slot_sale_scene_controller.h"
-#include "shop/pack_controller.h"
 
-COMPONENT(SubGiftTabElement, Component, purchasedObj, noifiObj, vipPointTxt, priceTxt, buttonBuy, buyNowButton,
+COMPONENT(SubGiftTabElement, PackRow, purchasedObj, noifiObj, vipPointTxt, priceTxt, buttonBuy, buyNowButton,
           collectButton, purchasedDetailTxt, bestSellerObj);
 COMPONENT(SubGiftTab, Component, element);
-
-namespace {
-
-std::string_view DetailKey(TypeLifeSale kind) {
-  using enum TypeLifeSale;
-  return kind == Daily     ? "s_continuePurchaseNextDay"
-         : kind == Weekly  ? "s_continuePurchaseNextWeek"
-         : kind == Monthly ? "s_continuePurchaseNextMonth"
-                           : "";
-}
-
-}  // namespace
 
 void SubGiftTabElement::Init(const ShopGameElementData* data) {
   dataElement = data;
@@ -49,12 +36,20 @@ std::string SubGiftTabElement::MoneyPrice() const {
                                                      : Grants().GetPrice(dataElement->inappID);
 }
 
-void SubGiftTabElement::InitState(const ShopGameElementData* data) {
-  if (!isInited || !data) return;
+bool SubGiftTabElement::Take(const ShopGameElementData* data) {
+  if (!isInited || !data) return false;
   dataElement = data;
-  if (!data->IsInvailCondition()) return SetActive(false);
+  if (!data->IsInvailCondition()) {
+    SetActive(false);
+    return false;
+  }
   isBuyOver = false;
   infoIAP = Grants().inAppdatabase->GetInfoProduct(data->inappID);
+  return true;
+}
+
+void SubGiftTabElement::InitState(const ShopGameElementData* data) {
+  if (!Take(data)) return;
   if (bestSellerObj) bestSellerObj->SetActive(data->isBestSeller);
   BindButtons();
   if (!infoIAP) return;
@@ -63,42 +58,21 @@ void SubGiftTabElement::InitState(const ShopGameElementData* data) {
     priceTxt->text = MoneyPrice();
   }
   ResetWindow(data->typeLife, *infoIAP);
-  using enum TypeLifeSale;
-  bool isOver = data->typeLife == Infinity  ? false
-                : data->typeLife == OneTime ? infoIAP->IsBuyOver()
-                                            : infoIAP->CurrentNumBuy() >= data->NumMaxBuy();
-  purchasedObj->SetActive(isOver);
-  purchasedDetailTxt->text = isOver ? Localization::Get(DetailKey(data->typeLife)) : "";
-  isBuyOver = isOver;
+  ShowSoldOut(*purchasedObj, *purchasedDetailTxt);
   if (infoIAP->isHasVipPoint) {
     vipPointTxt->text = "+" + StringHelper::StringColor(StringHelper::StringPretty(infoIAP->VipPoint), "yellow") + " " +
                         Localization::Get("s_VipPoints");
   }
   CheckNoiti();
-  if (!collectButton) return;
-  bool canCollect = data->isCanCollect && infoIAP->IsBuyOver();
-  collectButton->SetActive(canCollect);
-  if (!canCollect) return;
-  collectButton->interactable = true;
-  collectButton->onClick.Clear();
-  collectButton->onClick.Add(
-      {this, [type = data->typePack] { GameController::instance->packController->ShowPack(type); }});
+  if (collectButton) ShowCollect(*collectButton);
 }
 
 void SubGiftTabElement::CheckNoiti() {
   if (dataElement && noifiObj) noifiObj->SetActive(dataElement->IsHasNotifi());
 }
 
-void SubGiftTabElement::Buy() {
-  if (dataElement) dataElement->Buy(true);
-}
-
-void SubGiftTabElement::BuyNow() {
-  if (dataElement) dataElement->Buy(false);
-}
-
 void SubGiftTabElement::OnBuySuccess(const std::string& inappID) {
-  if (!infoIAP || !dataElement || !dataElement->IsItsGrant(inappID)) return;
+  if (!IsOwnPurchase(inappID)) return;
   InitState(dataElement);
   GameController::instance->slotSaleSceneController->InitLimitedOffer();
   EventDispatcher::PostEvent(EventID::RELOAD_SHOP_GAME);

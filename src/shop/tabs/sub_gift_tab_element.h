@@ -2,9 +2,9 @@
 // tab, which lays out one such row for each of its packs. The sale tab's rows build on it.
 #pragma once
 
-#include "shop/shop_game_controller.h"
+#include "shop/tabs/pack_row.h"
 
-class SubGiftTabElement : public Component {
+class SubGiftTabElement : public PackRow {
  public:
   Ref<Node> purchasedObj;
   Optional<Node> noifiObj;
@@ -15,19 +15,16 @@ class SubGiftTabElement : public Component {
   Optional<Button> collectButton;
   Ref<Text> purchasedDetailTxt;
   Optional<Node> bestSellerObj;
-  const ShopGameElementData* dataElement = nullptr;
-  InfoPackInapp* infoIAP = nullptr;
-  bool isBuyOver = false;
   bool isInited = false;  // its listeners are on the bus
 
   void Init(const ShopGameElementData* data);
   virtual void InitState(const ShopGameElementData* data);
   void CheckNoiti();
-  void Buy();
-  virtual void BuyNow();
   void OnBuySuccess(const std::string& inappID);
 
  protected:
+  /// Takes the pack to show: false, with nothing shown, until the row listens or while the pack is not on offer.
+  bool Take(const ShopGameElementData* data);
   /// Binds the buy buttons to this row.
   void BindButtons();
   /// The price text of a money pack: the starter pack's at its stage, any other's plain.
