@@ -47,7 +47,7 @@ class BaseBossFSM : public BaseBossController {
 
   void TakeDamage(float dame, bool directDam) override;
   void OnFirstFrame() override;
-  void OnUpdate() override;
+  void OnUpdate() override;  // follows the frame: the step of a state that tracks something
   void Validate(Validator& validator) const override;
 
  protected:

@@ -22,7 +22,7 @@ class BossCircleBullet : public BaseBulletCustom {
  private:
   void OnCreate() override;
   void OnFirstFrame() override;
-  void OnUpdate() override;
+  void OnUpdate() override;  // follows the frame: the circle's shot fades out
   void OnDisable() override { circleCol->SetEnabled(false); }
   void OnEnable() override;
 

@@ -69,7 +69,7 @@ class DrevalonBossController : public BaseBossController {
 
  private:
   void OnFirstFrame() override;
-  void OnUpdate() override;
+  void OnUpdate() override;  // follows the frame: it chases the ship, watches its hit points, and the heart's beat
   void OnTriggerStay(Ref<Collider> other) override;
   void Validate(Validator& validator) const override;
 

@@ -68,7 +68,7 @@ class SimpleBossObstacle : public Component, public IHeath {
 
  protected:
   void OnFirstFrame() override;
-  void OnUpdate() override;
+  void OnUpdate() override;  // follows the frame: it goes once it has left the view
   void OnEnable() override { lava.Hide(); }
   void OnDisable() override;
 

@@ -85,7 +85,7 @@ class BossController : public BaseEnemy, public ISelfFlyingBoss {
 
  private:
   void OnCreate() override;
-  void OnUpdate() override;
+  void OnUpdate() override;  // follows the frame: the timeline's clock, and the calls of its wave event
   void Validate(Validator& validator) const override;
 
   void PlayAnimState(int num);

@@ -33,7 +33,7 @@ class CustomBossAttackInterface : public Component {
   virtual void SetData(const CustomBossAttackData& data);
 
  protected:
-  void OnUpdate() override;
+  void OnUpdate() override;  // follows the frame: `_count`, the attack's life, counted as its fields say
   void ReportEnd() const;
 
   Ref<BossController> _BossParent;
@@ -67,5 +67,5 @@ class CustomAttackBoss5 : public CustomBossAttackInterface, public IHeath {
   float currentPercentHP() const { return currentHP <= 0 || HP <= 0 ? 0 : currentHP / HP; }
 
  private:
-  void OnUpdate() override {}
+  void OnUpdate() override {}  // the shield lasts until it breaks, not for a time
 };
