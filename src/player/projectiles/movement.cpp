@@ -2,9 +2,9 @@
 
 RECORD(IMovement, Record);
 RECORD(LinearMovement, IMovement, bullettSpeed);
-RECORD(BendLinearMovement, IMovement, bullettSpeed, turnSpeed);
+RECORD(BendLinearMovement, LinearMovement, turnSpeed);
 RECORD(SenoidalMovement, IMovement, amplitude, frequency, speed);
-RECORD(DelaySeekerMovement, IMovement, bullettSpeed, LinearTime);
+RECORD(DelaySeekerMovement, LinearMovement, LinearTime);
 
 void IMovement::Turn(SceneObject& entity, float angle, float turnSpeed) {
   entity.SetAngle(MoveTowardsAngle(entity.Angle(), angle, turnSpeed * Time::Delta()));
@@ -12,7 +12,7 @@ void IMovement::Turn(SceneObject& entity, float angle, float turnSpeed) {
 
 void BendLinearMovement::Move(SceneObject& entity) {
   Turn(entity, 0, turnSpeed);
-  Advance(entity, bullettSpeed);
+  LinearMovement::Move(entity);
 }
 
 void SenoidalMovement::Move(SceneObject& entity) {
@@ -32,5 +32,5 @@ void DelaySeekerMovement::Move(SceneObject& entity) {
     entity.SetUp(TargetPosition - entity.Position());
     isTurned = true;
   }
-  Advance(entity, bullettSpeed);
+  LinearMovement::Move(entity);
 }

@@ -14,6 +14,7 @@ class IMovement : public Record {
   static void Turn(SceneObject& entity, float angle, float turnSpeed);
 };
 
+/// Straight on; the others that fly at `bullettSpeed` take it from here.
 class LinearMovement : public IMovement {
  public:
   float bullettSpeed = 10;
@@ -22,9 +23,8 @@ class LinearMovement : public IMovement {
 };
 
 /// Curves back to straight up.
-class BendLinearMovement : public IMovement {
+class BendLinearMovement : public LinearMovement {
  public:
-  float bullettSpeed = 10;
   float turnSpeed = 10;
 
   void Move(SceneObject& entity) override;
@@ -41,9 +41,8 @@ class SenoidalMovement : public IMovement {
 };
 
 /// Flies straight for a while, turns once towards a point, and flies straight on.
-class DelaySeekerMovement : public IMovement {
+class DelaySeekerMovement : public LinearMovement {
  public:
-  float bullettSpeed = 10;
   float LinearTime = 0.25f;  // seconds
   Vec3 TargetPosition{0};
 
