@@ -25,11 +25,7 @@
 #include "rewards/vip/vip_controller.h"
 #include "services/analytics.h"
 
-namespace {
-
 namespace Data = PellwickDataManager;
-
-}  // namespace
 
 void GameplayController::OnPlayerEatMiniShip(int indexSpawn) {
   WingmanDrops::Squad->OnPlayerEatItemChangeShip(indexSpawn);
