@@ -92,6 +92,13 @@ TEST_F(HalloweenTest, APumpkinBombStopsItsPatternAfterItsTwoAnimations) {
   EXPECT_FALSE(pattern->IsEnabled());
 }
 
+TEST_F(HalloweenTest, TheContentCheckNamesTheAnimationThatAPumpkinBombLacks) {
+  Ref bomb = Make(R"({"active": false, "Skeleton": {"data": "test/skeleton"},
+                      "DestroyCirclePumpkin": {"skeletonAnimation": "@", "firstStateAnim": "roar", "secondStateAnim": "nap"}})");
+  Validator("pumpkin").CheckObject(*bomb->Get<DestroyCirclePumpkin>());
+  ExpectError("no animation \"nap\"");
+}
+
 TEST_F(HalloweenTest, NothingFiresAfterAnyEndingOfAnyAttack) { EndEveryAttackAt(13, {0.3s, 2s, 3.5s}); }
 
 }  // namespace

@@ -9,6 +9,10 @@ void SkeletonCheck::Animation(const std::string& name) const {
   validator.Require(skeleton.HasAnimation(name), fmt::format("{} has no animation \"{}\"", skeleton.Path(), name));
 }
 
+void SkeletonCheck::Animations(std::initializer_list<std::string> names) const {
+  for (const auto& name : names) Animation(name);
+}
+
 void SkeletonCheck::Event(const std::string& name) const {
   validator.Require(skeleton.HasEvent(name), fmt::format("{} has no event \"{}\"", skeleton.Path(), name));
 }
@@ -44,6 +48,14 @@ void BaseBossState::GoIdle(float seconds) const {
 Routine BaseBossState::AnimationEnds(std::string animation) const {
   co_await Next(BossSkeleton()->onComplete,
                 [animation](Ref<TrackEntry> entry) { return animation.empty() || entry->name == animation; });
+}
+
+Routine BaseBossState::Travel(float seconds, std::function<Tween()> move) const {
+  if (bossController->isClone) {
+    co_await Seconds(seconds);
+  } else {
+    co_await move().Finished();
+  }
 }
 
 void BaseBossAttackState::CheckNames(const SkeletonCheck& check) const {

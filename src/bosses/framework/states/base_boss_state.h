@@ -10,6 +10,7 @@ struct SkeletonCheck {
   Validator& validator;
 
   void Animation(const std::string& name) const;
+  void Animations(std::initializer_list<std::string> names) const;
   void Event(const std::string& name) const;
   void Layer(int track) const;
 };
@@ -39,6 +40,9 @@ class BaseBossState : public BaseState {
   /// Waits until the boss's skeleton next completes `animation` (an ending or a loop of it), or any animation when
   /// none is named. It goes on inside the skeleton's call, after `OnAnimationComplete`.
   Routine AnimationEnds(std::string animation = "") const;
+  /// Waits out a move of the boss that takes `seconds`: a clone only waits, for its partner's boss places it; the
+  /// others await the tween that `move` starts.
+  Routine Travel(float seconds, std::function<Tween()> move) const;
   /// A routine or timer of this state, which ends when the state is left or the boss goes.
   Task Run(Routine routine) const { return scope.Start(std::move(routine)); }
   Task After(Wait delay, Action action) const { return scope.After(delay, std::move(action)); }

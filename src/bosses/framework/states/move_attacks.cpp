@@ -29,12 +29,10 @@ void BossMoveAttackNormal::OnEnter() {
 
 Routine BossMoveAttackNormal::Attack() {
   Ref boss = bossController;
-  if (boss->isClone) {
-    co_await Seconds(moveAttack.moveTime);
-  } else {
+  co_await Travel(moveAttack.moveTime, [this, boss] {
     KillTweens(boss->GetNode());
-    co_await boss->TweenMove(Vec3(0, moveAttack.pos, 0), moveAttack.moveTime).SetEase(moveAttack.ease).Finished();
-  }
+    return boss->TweenMove(Vec3(0, moveAttack.pos, 0), moveAttack.moveTime).SetEase(moveAttack.ease);
+  });
   isBlink = false;
   blinking_ = Every(Seconds(0), Seconds(0.1f), {this, &BossMoveAttackNormal::Blink}, 1000);
   effect->SetActive(true);
@@ -46,13 +44,8 @@ Routine BossMoveAttackNormal::Attack() {
   blinking_.Stop();
   co_await Seconds(10);
 
-  if (boss->isClone) {
-    co_await Seconds(moveAttack.moveTime);
-    boss->BossMoveIdle(nullptr, 0);
-  } else {
-    co_await MoveY(boss, moveToIdle).Finished();
-    GoIdle(overideIdleTime);
-  }
+  co_await Travel(moveAttack.moveTime, [this, boss] { return MoveY(boss, moveToIdle); });
+  GoIdle(overideIdleTime);
 }
 
 void BossMoveAttackNormal::Blink() { alert->SetActive(isBlink = !isBlink); }

@@ -33,12 +33,7 @@ void BossTRELShootBossMove::EndState() { disposable = Run(GoBack()); }
 Routine BossTRELShootBossMove::GoBack() {
   co_await Seconds(1.55f);
   StopAttack();
-  if (bossController->isClone) {
-    co_await Seconds(overideIdleTime);
-  } else {
-    wayBack_ = bossController->TweenMove(originPos, overideIdleTime);
-    co_await wayBack_.Finished();
-  }
+  co_await Travel(overideIdleTime, [this] { return wayBack_ = bossController->TweenMove(originPos, overideIdleTime); });
   BossTrelShoot::EndState();
 }
 

@@ -46,13 +46,10 @@ Routine Boss15AppearState::Enter() {
   co_await Seconds(3);
   tfBorderParent->SetActive(true);
   co_await Seconds(2);
-  if (bossController->isClone) {
-    co_await Seconds(movePath.moveTime);
-  } else {
-    co_await bossController->TweenPath(movePath.path, movePath.moveTime, {.type = movePath.pathType})
-        .SetEase(movePath.easyType)
-        .Finished();
-  }
+  co_await Travel(movePath.moveTime, [this] {
+    return bossController->TweenPath(movePath.path, movePath.moveTime, {.type = movePath.pathType})
+        .SetEase(movePath.easyType);
+  });
   Arrive();
 }
 

@@ -11,12 +11,8 @@ RECORD(Boss19RockAttack2, BossCustomShootStateA, alertTop, alertBottom, alertLef
 
 namespace {
 
-struct EdgePoints {
-  Vec2 top, bottom, left, right;
-};
-
-// The middles of the view's four edges.
-EdgePoints Edges() {
+// The middles of the view's four edges: top, bottom, left and right.
+std::tuple<Vec2, Vec2, Vec2, Vec2> Edges() {
   Vec2 centre = Camera::View().Center(), half = Camera::View().Size() / 2.f;
   return {centre + Vec2(0, half.y), centre - Vec2(0, half.y), centre - Vec2(half.x, 0), centre + Vec2(half.x, 0)};
 }
@@ -97,10 +93,7 @@ void Boss19RockAttackPhase1::Validate(Validator& validator) const {
 
 void Boss19RockAttackPhase1::OnInit(Ref<BaseBossFSM> controller) {
   BaseBossAttackState::OnInit(controller);
-  EdgePoints edges = Edges();
-  bottomPosAlert = edges.bottom;
-  leftPosAlert = edges.left;
-  rightPosAlert = edges.right;
+  std::tie(std::ignore, bottomPosAlert, leftPosAlert, rightPosAlert) = Edges();
 }
 
 bool Boss19RockAttackPhase1::NeedSpawnObstacle() const {
@@ -170,11 +163,7 @@ void Boss19RockAttackPhase1::ClearMarks() {
 
 void Boss19RockAttack2::OnInit(Ref<BaseBossFSM> controller) {
   BossCustomShootStateA::OnInit(controller);
-  EdgePoints edges = Edges();
-  topPosAlert = edges.top;
-  bottomPosAlert = edges.bottom;
-  leftPosAlert = edges.left;
-  rightPosAlert = edges.right;
+  std::tie(topPosAlert, bottomPosAlert, leftPosAlert, rightPosAlert) = Edges();
 }
 
 void Boss19RockAttack2::StartAttack() {

@@ -1,5 +1,6 @@
 #include "bosses/roster/boss22/boss22_skills.h"
 
+#include "bosses/framework/states/base_boss_state.h"
 #include "bosses/roster/roster_parts.h"
 #include "core/audio/music_manager.h"
 #include "core/patterns/simple_pool.h"
@@ -216,8 +217,7 @@ void Boss22Lazer::OnDisable() { disposable.Stop(); }
 // The switching animation.
 
 void Boss22AutoSwitchAnimation::Validate(Validator& validator) const {
-  validator.Require(skeletonAnimation->data->HasAnimation(first) && skeletonAnimation->data->HasAnimation(second),
-                    "its skeleton lacks its first or its second animation");
+  SkeletonCheck{*skeletonAnimation->data, validator}.Animations({first, second});
 }
 
 void Boss22AutoSwitchAnimation::OnEnable() {
@@ -246,10 +246,8 @@ void Boss22AutoSwitchAnimation::OnDisable() {
 
 void EnemySpawnByBossA::Validate(Validator& validator) const {
   BaseEnemy::Validate(validator);
-  validator.Require(bool(data_ske), "a drone needs its skeleton in data_ske");
-  if (data_ske) {
-    validator.Require(data_ske->data->HasAnimation(idleAnim) && data_ske->data->HasAnimation(despawnAnim),
-                      "its skeleton lacks its idle or its leaving animation");
+  if (validator.Require(bool(data_ske), "a drone needs its skeleton in data_ske")) {
+    SkeletonCheck{*data_ske->data, validator}.Animations({idleAnim, despawnAnim});
   }
 }
 

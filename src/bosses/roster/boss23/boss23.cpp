@@ -278,9 +278,7 @@ void Boss23LazerShooting::StopShoot() {
 // The mine.
 
 void Boss23MineExplosion::Validate(Validator& validator) const {
-  validator.Require(
-      skeletonAnimation->data->HasAnimation(FirstAnim) && skeletonAnimation->data->HasAnimation(SecondAnim),
-      "a mine needs its two animations");
+  SkeletonCheck{*skeletonAnimation->data, validator}.Animations({FirstAnim, SecondAnim});
 }
 
 void Boss23MineExplosion::OnEnable() {

@@ -26,16 +26,13 @@ void Boss25AppearState::OnEnter() {
 
 // A clone keeps the place that its partner gives it, and only waits out the glide.
 Routine Boss25AppearState::Enter() {
-  Ref boss = bossController;
-  if (boss->isClone) {
-    co_await Seconds(movePath.moveTime);
-  } else {
+  co_await Travel(movePath.moveTime, [this] {
+    Ref boss = bossController;
     const auto& path = movePath.path;
     boss->SetPosition(path.empty() ? Vec3(0) : path.front());
-    co_await boss->TweenPath(path, movePath.moveTime, {.type = movePath.pathType, .resolution = 10})
-        .SetEase(movePath.easyType)
-        .Finished();
-  }
+    return boss->TweenPath(path, movePath.moveTime, {.type = movePath.pathType, .resolution = 10})
+        .SetEase(movePath.easyType);
+  });
   Arrive();
 }
 

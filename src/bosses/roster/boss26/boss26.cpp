@@ -245,9 +245,7 @@ void Boss26Skill6::StopShoot() {
 // Mines.
 
 void Boss26Mine::Validate(Validator& validator) const {
-  validator.Require(
-      skeletonAnimation->data->HasAnimation(FirstAnim) && skeletonAnimation->data->HasAnimation(SecondAnim),
-      "a mine needs its two animations");
+  SkeletonCheck{*skeletonAnimation->data, validator}.Animations({FirstAnim, SecondAnim});
   validator.Require(!trelBaseShot || !dynamic_cast<const TrelTimedShot*>(trelBaseShot.Pointer()),
                     "a mine goes as it bursts, so its pattern fires all at once");
 }

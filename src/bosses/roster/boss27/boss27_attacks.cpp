@@ -133,10 +133,7 @@ void Boss27AttackState4::Validate(Validator& validator) const {
     validator.Require(false, "attack 4 needs its skeletonAttack");
     return;
   }
-  for (const char* name : {"start", "attack"}) {
-    validator.Require(skeletonAttack->data->HasAnimation(name),
-                      fmt::format("{} has no animation \"{}\"", skeletonAttack->Path(), name));
-  }
+  SkeletonCheck{*skeletonAttack->data, validator}.Animations({"start", "attack"});
   validator.Require(!listBoneFollow.empty(), "attack 4 needs the bones that its skill objects follow");
 }
 

@@ -1,5 +1,6 @@
 #include "bosses/roster/boss27/boss27_skill_objects.h"
 
+#include "bosses/framework/states/base_boss_state.h"
 #include "core/events/game_event.h"
 #include "core/root/game_utils.h"
 
@@ -10,8 +11,7 @@ void Boss27SkillObjects::Validate(Validator& validator) const {
   validator.Require(listSkillObject.size() >= 10, "boss 27 needs at least 10 skill objects");
   for (Ref skill : listSkillObject) {
     if (!skill || !skill->data) continue;
-    validator.Require(skill->data->HasAnimation(idleAnim) && skill->data->HasAnimation(attackAnim),
-                      fmt::format("{} lacks \"{}\" or \"{}\"", skill->Path(), idleAnim, attackAnim));
+    SkeletonCheck{*skill->data, validator}.Animations({idleAnim, attackAnim});
   }
 }
 

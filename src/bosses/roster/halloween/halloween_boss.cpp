@@ -89,9 +89,7 @@ void PumpkinSpawn::StopShoot() {
 // The pumpkin bomb
 
 void DestroyCirclePumpkin::Validate(Validator& validator) const {
-  validator.Require(
-      skeletonAnimation->data->HasAnimation(firstStateAnim) && skeletonAnimation->data->HasAnimation(secondStateAnim),
-      "a pumpkin bomb has its two animations");
+  SkeletonCheck{*skeletonAnimation->data, validator}.Animations({firstStateAnim, secondStateAnim});
 }
 
 void DestroyCirclePumpkin::OnEnable() {

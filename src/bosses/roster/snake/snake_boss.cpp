@@ -273,14 +273,11 @@ void SnakeAppearState::OnEnter() {
 }
 
 Routine SnakeAppearState::Enter() {
-  if (bossController->isClone) {
-    co_await Seconds(movePath.moveTime);
-  } else {
+  co_await Travel(movePath.moveTime, [this] {
     bossController->SetPosition(movePath.path.empty() ? Vec3(0) : movePath.path.front());
-    co_await bossController->TweenPath(movePath.path, movePath.moveTime, {.type = movePath.pathType})
-        .SetEase(movePath.easyType)
-        .Finished();
-  }
+    return bossController->TweenPath(movePath.path, movePath.moveTime, {.type = movePath.pathType})
+        .SetEase(movePath.easyType);
+  });
   moveComplete = true;
   Play(0, appearAnimation, /*loop=*/false);
   bossController->BossReadyFight();

@@ -1,5 +1,6 @@
 #include "bosses/roster/snake/snake_spawn.h"
 
+#include "bosses/framework/states/base_boss_state.h"
 #include "core/developer/developer_mode.h"
 #include "core/patterns/simple_pool.h"
 
@@ -10,8 +11,9 @@ COMPONENT(SnakeBoom, Component, child, degrees, skeletonAnimation, idle, attack,
 
 void SnakeSpawn::Validate(Validator& validator) const {
   Ref skeleton = snake->Get<Skeleton>();
-  validator.Require(skeleton && skeleton->data->HasAnimation("1") && skeleton->data->HasAnimation("anim"),
-                    "a small snake has the animations \"1\" and \"anim\"");
+  if (validator.Require(bool(skeleton), "a small snake needs a skeleton")) {
+    SkeletonCheck{*skeleton->data, validator}.Animations({"1", "anim"});
+  }
 }
 
 // The developer's key looses a wave at once.
@@ -70,8 +72,7 @@ void SnakeSpawn::OnDisable() {
 // The bomb
 
 void SnakeBoom::Validate(Validator& validator) const {
-  validator.Require(skeletonAnimation->data->HasAnimation(idle) && skeletonAnimation->data->HasAnimation(attack),
-                    "a bomb has its idle and attack animations");
+  SkeletonCheck{*skeletonAnimation->data, validator}.Animations({idle, attack});
   for (Ref sub : child) validator.Require(sub->Get<SnakeBoom>() != nullptr, "each sub-bomb is a bomb");
 }
 
