@@ -65,7 +65,7 @@ void Boss18BaseLazeState::OnEnter() {
 Routine Boss18BaseLazeState::Attack() {
   co_await Move();
   co_await Until([this] { return isAttacking; });
-  for (; _currentAttackTime > 0; _currentAttackTime -= Time::Delta()) co_await NextFrame();
+  if (_currentAttackTime > 0) co_await CountDown(_currentAttackTime);
   OnStateEnd();
 }
 
@@ -207,7 +207,7 @@ void Boss18CustomShootState::OnEnter() {
 }
 
 Routine Boss18CustomShootState::Attack() {
-  for (; _currentAttackTime > 0; _currentAttackTime -= Time::Delta()) co_await NextFrame();
+  if (_currentAttackTime > 0) co_await CountDown(_currentAttackTime);
   StopAttack();
   GoIdle(overideIdleTime);
 }

@@ -303,6 +303,6 @@ void BossSnakeIdleState::OnEnter() {
 }
 
 Routine BossSnakeIdleState::Idle() {
-  for (; currentIdleTime > 0; currentIdleTime -= Time::Delta()) co_await NextFrame();
+  if (currentIdleTime > 0) co_await CountDown(currentIdleTime);
   bossController->OnMoveIdleEnd();
 }
