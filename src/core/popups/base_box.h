@@ -77,3 +77,14 @@ template <class T>
 Ref<T> ShowPopup(const std::string& path) {
   return ShowPopupNode(path)->Get<T>();
 }
+
+/// What a popup holds that callers reach again while it is up: the one last shown, and its opening, which shows the
+/// popup at `path` and keeps it. Each box names itself: `class SaleShipBox : public ShrinkingBox, public
+/// KeptPopup<SaleShipBox, PopupPath::SALESHIP_BOX>`.
+template <class Box, const char* path>
+class KeptPopup {
+ public:
+  inline static Ref<Box> instance;
+
+  static Ref<Box> Setup() { return instance = ShowPopup<Box>(path); }
+};
