@@ -78,9 +78,15 @@ Ref<T> ShowPopup(const std::string& path) {
   return ShowPopupNode(path)->Get<T>();
 }
 
-/// What a popup holds that callers reach again while it is up: the one last shown, and its opening, which shows the
-/// popup at `path` and keeps it. Each box names itself: `class SaleShipBox : public ShrinkingBox, public
-/// KeptPopup<SaleShipBox, PopupPath::SALESHIP_BOX>`.
+/// A popup's opening: `Setup()` shows the popup at `path`. Each box names itself: `class RateBox : public
+/// ShrinkingBox, public PopupAt<RateBox, PopupPath::RATE_BOX>`.
+template <class Box, const char* path>
+class PopupAt {
+ public:
+  static Ref<Box> Setup() { return ShowPopup<Box>(path); }
+};
+
+/// The same for a popup that callers reach again while it is up: `Setup()` also keeps it as `instance`.
 template <class Box, const char* path>
 class KeptPopup {
  public:
