@@ -221,6 +221,19 @@ TEST_F(RoutineTest, NextGoesOnInsideTheSignalsCallThatItAcceptsAndCountDownMayBe
   left = 0.001f;
   Step();
   EXPECT_EQ(Journal::Take(), "down");
+
+  // With a step: from the next frame, on each frame that leaves time, and not on the one that ends it.
+  left = 2.5f * Time::Delta();
+  auto stepping = [](float* left) -> Routine {
+    co_await CountDown(*left, [] { Journal::Note("step"); });
+    Journal::Note("down");
+  };
+  host->Start(stepping(&left));
+  EXPECT_EQ(Journal::Take(), "");
+  Step(2);
+  EXPECT_EQ(Journal::Take(), "step step");
+  Step();
+  EXPECT_EQ(Journal::Take(), "down");
 }
 
 TEST_F(RoutineTest, ASignalDropsDeadOwnersAndTakesChangesFromTheNextCall) {

@@ -18,8 +18,18 @@ COMPONENT(BubbleBall, Component, _view, stateFirst, stateSecond, baseBulletCusto
 namespace {
 
 /// A pod's or a bubble's launch, which is silent where there is no sound.
-void PlayShot(const Optional<AudioClip>& clip) {
+void Launch(Ref<BaseBulletCustom> bullet, float speed, Vec3 direction, const Optional<AudioClip>& clip) {
+  bullet->startSpeed = speed;
+  bullet->Shoot(direction);
   if (Ref music = MusicManager::Instance(); clip && music) music->PlayOneShot(clip, MusicManager::SourceAudio::Shot);
+}
+
+/// Plays `first` once from the start, then `second` over and over.
+Routine PlayThenLoop(Ref<Skeleton> skeleton, std::string first, std::string second) {
+  skeleton->Reset();
+  skeleton->SetAnimation(0, first, false);
+  co_await Next(skeleton->onComplete, [&first](Ref<TrackEntry> entry) { return entry->name == first; });
+  skeleton->SetAnimation(0, second, true);
 }
 
 void RequireAnimations(const Ref<Skeleton>& skeleton, std::initializer_list<const std::string*> names,
@@ -176,18 +186,13 @@ void BulletEgg::Hatch() {
 void CockBullet::Validate(Validator& validator) const { RequireAnimations(_animView, {&first, &second}, validator); }
 
 Routine CockBullet::Hatch() {
-  _animView->Reset();
   collider2D->SetEnabled(false);
-  _animView->SetAnimation(0, first, false);
-  co_await Next(_animView->onComplete, [this](Ref<TrackEntry> entry) { return entry->name == first; });
-  _animView->SetAnimation(0, second, true);
+  co_await PlayThenLoop(_animView, first, second);
   if (onlyPlayAnimation) co_return;
   co_await Seconds(timer);
   collider2D->SetEnabled(true);
   if (!PlayerContainer::Instance) co_return SimplePool::Despawn(baseBulletCustom);
-  baseBulletCustom->startSpeed = bulletSpeed;
-  baseBulletCustom->Shoot(Normalized(PlayerContainer::Instance->Position() - Position()));
-  PlayShot(audioShoot);
+  Launch(baseBulletCustom, bulletSpeed, Normalized(PlayerContainer::Instance->Position() - Position()), audioShoot);
 }
 
 void CockBullet::OnDisable() {
@@ -200,14 +205,9 @@ void BubbleBall::Validate(Validator& validator) const {
 }
 
 Routine BubbleBall::Swell() {
-  _view->Reset();
-  _view->SetAnimation(0, stateFirst, false);
-  co_await Next(_view->onComplete, [this](Ref<TrackEntry> entry) { return entry->name == stateFirst; });
-  _view->SetAnimation(0, stateSecond, true);
+  co_await PlayThenLoop(_view, stateFirst, stateSecond);
   co_await Seconds(4.6f);
-  baseBulletCustom->startSpeed = 3;
-  baseBulletCustom->Shoot({0, -1, 0});
-  PlayShot(audioShoot);
+  Launch(baseBulletCustom, 3, {0, -1, 0}, audioShoot);
 }
 
 void BubbleBall::OnDisable() {

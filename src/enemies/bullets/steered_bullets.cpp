@@ -73,11 +73,7 @@ void BulletBounceInArea::Shoot(Vec3 direct) {
 
 // Once a frame, from the next, for as long as its time lasts.
 Routine BulletBounceInArea::Bounce() {
-  for (;;) {
-    co_await NextFrame();
-    if ((currentBounceTime_ -= Time::Delta()) <= 0) co_return;
-    TurnAtEdges();
-  }
+  co_await CountDown(currentBounceTime_, [this] { TurnAtEdges(); });
 }
 
 // One turn a frame, across before along.

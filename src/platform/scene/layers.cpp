@@ -39,25 +39,49 @@ std::deque<std::string>& LayerNames() {
   return names;
 }
 
-bool IsOneOf(const std::vector<std::string>& names, std::string_view kind, const Json& json, Reader& reader) {
-  if (std::ranges::count(names, json.Text())) return true;
-  reader.Fail(fmt::format("no {} {}{}", kind, json.ToString(), DidYouMean(json.Text(), names)));
-  return false;
-}
+/// Where the names of a kind are: all those met so far, by index, and those that content may give.
+template <class Named>
+struct Names;
+
+template <>
+struct Names<Layer> {
+  static constexpr std::string_view kKind = "layer";
+  static const std::deque<std::string>& ByIndex() { return LayerNames(); }
+  static std::vector<std::string> Listed() { return Table().Names(); }
+};
+
+template <>
+struct Names<SortingLayer> {
+  static constexpr std::string_view kKind = "sorting layer";
+  static const std::vector<std::string>& ByIndex() { return Table().sorting; }
+  static const std::vector<std::string>& Listed() { return Table().sorting; }
+};
 
 }  // namespace
+
+template <class Named>
+const std::string& NameIndex<Named>::Name() const {
+  return Names<Named>::ByIndex()[index_];
+}
+
+template <class Named>
+void NameIndex<Named>::Read(const Json& json, Reader& reader) {
+  const auto& listed = Names<Named>::Listed();
+  if (std::ranges::count(listed, json.Text())) {
+    static_cast<Named&>(*this) = Named(json.Text());
+  } else {
+    reader.Fail(fmt::format("no {} {}{}", Names<Named>::kKind, json.ToString(), DidYouMean(json.Text(), listed)));
+  }
+}
+
+template class NameIndex<Layer>;
+template class NameIndex<SortingLayer>;
 
 Layer::Layer(std::string_view name) {
   auto& names = LayerNames();
   index_ = std::ranges::find(names, name) - names.begin();
   if (index_ == kMost) throw std::length_error("too many layers");
   if (index_ == names.size()) names.emplace_back(name);
-}
-
-const std::string& Layer::Name() const { return LayerNames()[index_]; }
-
-void Layer::Read(const Json& json, Reader& reader) {
-  if (IsOneOf(Table().Names(), "layer", json, reader)) *this = Layer(json.Text());
 }
 
 LayerMask::LayerMask(std::initializer_list<Layer> layers) {
@@ -101,10 +125,4 @@ SortingLayer::SortingLayer(std::string_view name) {
   const auto& names = Table().sorting;
   index_ = std::ranges::find(names, name) - names.begin();
   if (index_ == names.size()) throw std::invalid_argument(fmt::format("no sorting layer \"{}\"", name));
-}
-
-const std::string& SortingLayer::Name() const { return Table().sorting[index_]; }
-
-void SortingLayer::Read(const Json& json, Reader& reader) {
-  if (IsOneOf(Table().sorting, "sorting layer", json, reader)) *this = SortingLayer(json.Text());
 }

@@ -9,8 +9,22 @@
 class Json;
 class Reader;
 
+/// A name kept as a small index. `Named` is the kind of name; the names of each kind are in a list of their own.
+template <class Named>
+class NameIndex {
+ public:
+  int Index() const { return index_; }
+  const std::string& Name() const;
+  bool operator==(const NameIndex&) const = default;
+  /// Takes only a name that content lists.
+  void Read(const Json& json, Reader& reader);
+
+ protected:
+  uint8_t index_ = 0;
+};
+
 /// What a node is to contacts and queries.
-class Layer {
+class Layer : public NameIndex<Layer> {
  public:
   static constexpr int kMost = 32;
 
@@ -18,14 +32,6 @@ class Layer {
   Layer() = default;
   /// Needs no content, so it can make a constant.
   explicit Layer(std::string_view name);
-
-  int Index() const { return index_; }
-  const std::string& Name() const;
-  bool operator==(const Layer&) const = default;
-  void Read(const Json& json, Reader& reader);
-
- private:
-  uint8_t index_ = 0;
 };
 
 /// A set of layers; in content, a list of names.
@@ -44,17 +50,9 @@ struct LayerMask {
 };
 
 /// A band of the picture. Later ones in the content's list are drawn over earlier ones.
-class SortingLayer {
+class SortingLayer : public NameIndex<SortingLayer> {
  public:
   /// "Default".
   SortingLayer();
   explicit SortingLayer(std::string_view name);
-
-  int Index() const { return index_; }
-  const std::string& Name() const;
-  bool operator==(const SortingLayer&) const = default;
-  void Read(const Json& json, Reader& reader);
-
- private:
-  uint8_t index_ = 0;
 };

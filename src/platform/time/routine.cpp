@@ -86,6 +86,14 @@ Routine CountDown(float& seconds, float to) {
   } while ((seconds -= Time::Delta()) > to);
 }
 
+Routine CountDown(float& seconds, std::function<void()> step) {
+  for (;;) {
+    co_await NextFrame();
+    if ((seconds -= Time::Delta()) <= 0) co_return;
+    step();
+  }
+}
+
 Task::Task(Ref<Object> owner, const Component* host, Routine routine, Ref<State> parent) {
   auto* state = new State(owner, std::move(routine));
   state->host = host;

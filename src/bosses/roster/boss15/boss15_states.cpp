@@ -137,7 +137,7 @@ Routine Boss15AttackStateA::Attack() {
 
 // Counted from the frame that the attack begins.
 Routine Boss15AttackStateA::JoinIn(size_t gun) {
-  while ((arrayDelayAttackTime[gun] -= Time::Delta()) > 0) co_await NextFrame();
+  if ((arrayDelayAttackTime[gun] -= Time::Delta()) > 0) co_await CountDown(arrayDelayAttackTime[gun]);
   const CustomAttackConfigB& config = listCustomAttackConfigB[gun];
   if (config.efxPrepShooting) config.efxPrepShooting->Stop();
   config.Start(bossController);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/patterns/shots/spiral_turn.h"
 #include "level/patterns/trel_base_shot.h"
 
 /// Fires `_BulletNum` bullets in lines of `_WayNum`, each line a fan about its own centre. The last may be short.
@@ -42,15 +43,12 @@ class TrelNwayShot : public TrelCenteredLinesShot {
 };
 
 /// Each line is turned further.
-class TrelSpiralNwayShot : public TrelLinesShot {
+class TrelSpiralNwayShot : public TrelLinesShot, public SpiralTurn {
  public:
-  float _StartAngle = 180;
-  float _ShiftAngle = 5;
-
   TrelSpiralNwayShot() { _BetweenAngle = 5; }
 
  protected:
-  float LineCenter(int line) const override { return _StartAngle + _ShiftAngle * line; }
+  float LineCenter(int line) const override { return SpiralAngle(line); }
 };
 
 /// The lines go to several arms in turn, and it waits only between rounds.

@@ -36,7 +36,7 @@ Routine TrelRandomSpiralShot::Pattern() {
     int round = i / Arms(), arm = i % Arms();
     if (round > 0 && arm == 0) co_await RandomWait();
     float jitter = Random::Range(-_RandomRangeSize / 2, _RandomRangeSize / 2);
-    Fire(NextSpeed(), _StartAngle + 360.f / Arms() * arm + _ShiftAngle * round + jitter);
+    Fire(NextSpeed(), SpiralAngle(round, arm, Arms()) + jitter);
   }
 }
 

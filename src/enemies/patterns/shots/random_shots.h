@@ -1,5 +1,6 @@
 #pragma once
 
+#include "enemies/patterns/shots/spiral_turn.h"
 #include "level/patterns/trel_base_shot.h"
 
 /// The ranges from which a scattering pattern draws.
@@ -27,11 +28,8 @@ class TrelRandomShot : public TrelScatterShot {
 };
 
 /// A spiral with jitter. It flies at `_BulletSpeed`, though the range of speeds must be set.
-class TrelRandomSpiralShot : public TrelScatterShot {
+class TrelRandomSpiralShot : public TrelScatterShot, public SpiralTurn {
  public:
-  float _StartAngle = 180;
-  float _ShiftAngle = 5;
-
   TrelRandomSpiralShot() { _RandomRangeSize = 30; }
 
  protected:

@@ -17,7 +17,7 @@ Routine TrelSpiralShot::Pattern() {
   for (int i = 0; i < _BulletNum; ++i) {
     int round = i / Arms(), arm = i % Arms();
     if (round > 0 && arm == 0) co_await TrelUtil::WaitForSeconds(_BetweenDelay);
-    Fire(_BulletSpeed, _StartAngle + 360.f / Arms() * arm + _ShiftAngle * round);
+    Fire(_BulletSpeed, SpiralAngle(round, arm, Arms()));
   }
 }
 

@@ -1,6 +1,7 @@
 // Patterns that fire bullet after bullet, on one arm or several.
 #pragma once
 
+#include "enemies/patterns/shots/spiral_turn.h"
 #include "level/patterns/trel_base_shot.h"
 
 /// A stream in one direction.
@@ -19,10 +20,8 @@ class TrelLinearShot : public TrelTimedShot {
 };
 
 /// A stream that turns by `_ShiftAngle` with each bullet.
-class TrelSpiralShot : public TrelTimedShot {
+class TrelSpiralShot : public TrelTimedShot, public SpiralTurn {
  public:
-  float _StartAngle = 180;
-  float _ShiftAngle = 5;
   float _BetweenDelay = 0.2f;
 
  protected:
