@@ -3,12 +3,11 @@
 #include "core/popups/base_box.h"
 
 /// Five stars lead to the store, fewer to the community.
-class RateBox : public ShrinkingBox {
+class RateBox : public ShrinkingBox, public PopupAt<RateBox, PopupPath::RATE_BOX> {
  public:
   Ref<Text> title, message;
   std::vector<Ref<Node>> starsActive;
 
-  static Ref<RateBox> Setup() { return ShowPopup<RateBox>(PopupPath::RATE_BOX); }
   /// Whether a star would open anything: without a link of either kind the box is not offered.
   static bool LeadsSomewhere();
   /// `laterAction` also runs after every other way of closing. An empty message keeps the template's.

@@ -134,7 +134,7 @@ void ShopTabElement::OnBuySuccess(const std::string& inappID) {
 
 Ref<ChoiseTabShopBox> ChoiseTabShopBox::Setup() {
   bool isNew = !instance;
-  instance = ShowPopup<ChoiseTabShopBox>("Mirel2x/Prefabs/Boxs/ShopGame/ChoiseTabShopBox");
+  KeptPopup::Setup();
   if (isNew) instance->Init();
   return instance;
 }

@@ -60,10 +60,8 @@ class ShopTabElement : public PackRow {
   void OnCreate() override;
 };
 
-class ChoiseTabShopBox : public ShrinkingBox {
+class ChoiseTabShopBox : public ShrinkingBox, public KeptPopup<ChoiseTabShopBox, PopupPath::CHOISE_TAB_SHOP_BOX> {
  public:
-  inline static Ref<ChoiseTabShopBox> instance;
-
   std::vector<Ref<TabViewShop>> tabShops;
   Ref<VipDetail> vipDetail;                       // the VIP strip
   Ref<SupplyPackController> dailyDearController;  // the daily deal's pack, the first of its tab; none without one

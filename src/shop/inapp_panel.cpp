@@ -204,7 +204,7 @@ void PremiumItemShop::ShowPack() { GameController::instance->packController->Sho
 
 Ref<InappPanel> InappPanel::Setup() {
   bool isNew = !instance;
-  instance = ShowPopup<InappPanel>("Mirel2x/Prefabs/Boxs/InappPanel");
+  KeptPopup::Setup();
   if (isNew) instance->Init();
   instance->SetScrol();
   return instance;

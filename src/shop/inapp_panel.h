@@ -82,11 +82,9 @@ class PremiumItemShop : public Component {
   Task counting_;
 };
 
-class InappPanel : public BaseBox {
+class InappPanel : public BaseBox, public KeptPopup<InappPanel, PopupPath::INAPP_PANEL> {
  public:
   static constexpr int videoReward = 200;  // what the video button says; a sale pays twice that
-
-  inline static Ref<InappPanel> instance;
 
   Optional<Node> Image_x2Coin;
   std::vector<Ref<InappDiamodItem>> inappTextPrice;

@@ -77,3 +77,20 @@ template <class T>
 Ref<T> ShowPopup(const std::string& path) {
   return ShowPopupNode(path)->Get<T>();
 }
+
+/// A popup's opening: `Setup()` shows the popup at `path`. Each box names itself: `class RateBox : public
+/// ShrinkingBox, public PopupAt<RateBox, PopupPath::RATE_BOX>`.
+template <class Box, const char* path>
+class PopupAt {
+ public:
+  static Ref<Box> Setup() { return ShowPopup<Box>(path); }
+};
+
+/// The same for a popup that callers reach again while it is up: `Setup()` also keeps it as `instance`.
+template <class Box, const char* path>
+class KeptPopup {
+ public:
+  inline static Ref<Box> instance;
+
+  static Ref<Box> Setup() { return instance = ShowPopup<Box>(path); }
+};

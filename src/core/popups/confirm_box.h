@@ -45,12 +45,11 @@ class BaseDialog : public ShrinkingBox {
   Action onYes_, onNo_, onCloseButton_;
 };
 
-class ConfirmBox : public BaseDialog {
+class ConfirmBox : public BaseDialog, public PopupAt<ConfirmBox, PopupPath::CONFIRM_POPUP> {
  public:
   Ref<Node> objIcon;
   Ref<Image> iconInfo;
 
-  static Ref<ConfirmBox> Setup() { return ShowPopup<ConfirmBox>(PopupPath::CONFIRM_POPUP); }
   /// The usual error or notice, from two text keys.
   static void Notice(std::string_view titleKey, std::string_view messageKey);
   /// With an item's picture: the coin or the crystal for those two kinds, and else `icon`.
@@ -62,12 +61,11 @@ class ConfirmBox : public BaseDialog {
 };
 
 /// A larger one with a ship's picture. It shows its texts exactly as given.
-class ConfirmBigBox : public BaseDialog {
+class ConfirmBigBox : public BaseDialog, public PopupAt<ConfirmBigBox, PopupPath::CONFIRM_BIG_POPUP> {
  public:
   Ref<Image> iconShipUnlock_Img;
   Ref<Text> nameShip_Txt;
 
-  static Ref<ConfirmBigBox> Setup() { return ShowPopup<ConfirmBigBox>(PopupPath::CONFIRM_BIG_POPUP); }
   void AddMessageYesNewShip(Ref<Sprite> iconShip, const std::string& nameShip);
 
  private:
@@ -76,21 +74,14 @@ class ConfirmBigBox : public BaseDialog {
 };
 
 /// Says that coins, crystals or cards are short. It can always be closed.
-class ConfirmNotEnoughtBox : public BaseDialog {
- public:
-  static Ref<ConfirmNotEnoughtBox> Setup() {
-    return ShowPopup<ConfirmNotEnoughtBox>(PopupPath::CONFIRM_POPUP_NOT_ENOUGH);
-  }
-
+class ConfirmNotEnoughtBox : public BaseDialog,
+                             public PopupAt<ConfirmNotEnoughtBox, PopupPath::CONFIRM_POPUP_NOT_ENOUGH> {
  private:
   void Reset(Action onYes, const std::string& yes) override;
 };
 
 /// News for the player. It remembers when it was last closed.
-class InfoNotifyBox : public ShrinkingBox {
- public:
-  static Ref<InfoNotifyBox> Setup() { return ShowPopup<InfoNotifyBox>(PopupPath::INFO_NOTIFY_BOX); }
-
+class InfoNotifyBox : public ShrinkingBox, public PopupAt<InfoNotifyBox, PopupPath::INFO_NOTIFY_BOX> {
  private:
   void ActionDoOff() override;
 };

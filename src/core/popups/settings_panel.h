@@ -24,14 +24,13 @@ class SwitchLanguagePanel : public ShrinkingBox {
   void OnStart() override;
 };
 
-class SettingsPanel : public ShrinkingBox {
+class SettingsPanel : public ShrinkingBox, public PopupAt<SettingsPanel, PopupPath::SETTING_BOX> {
  public:
   Ref<Toggle> followToggle, pointToggle;
   Ref<Toggle> musicToggle, soundToggle;  // on while muted
   Ref<Node> LinkFanPageButton, rateButton;
   Optional<Text> txtTypeSegment;  // "S-" and the player's segment number
 
-  static Ref<SettingsPanel> Setup() { return ShowPopup<SettingsPanel>(PopupPath::SETTING_BOX); }
   void OnLinkFanPage();
   void OnClickRate();
   void OnClickHome();

@@ -3,11 +3,10 @@
 #include "core/popups/base_box.h"
 
 /// Covers the screen and blocks the finger while something loads. The back key does not close it.
-class WaitingBox : public Component {
+class WaitingBox : public Component, public PopupAt<WaitingBox, PopupPath::WAITING_BOX> {
  public:
   Ref<Image> icon, background;
 
-  static Ref<WaitingBox> Setup() { return ShowPopup<WaitingBox>(PopupPath::WAITING_BOX); }
   void ShowWaiting() { ShowWith(1, 0.5f); }
   void ShowWaitingWithoutIcon() { ShowWith(0, 0); }
   /// Hides itself after so many scaled seconds, and then runs `onTimeOut`.

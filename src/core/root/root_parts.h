@@ -12,3 +12,11 @@ inline UserProfile& Wallet() { return *Root().userProfile; }
 inline DataContants& Tables() { return *Root().dataContants; }
 /// What the player buys and is given.
 inline InappController& Grants() { return *Root().iapController; }
+
+/// For a part that the root holds on its own node and that is reached before the root may exist: `Instance()` is
+/// none until then.
+template <class Part>
+class OnRoot {
+ public:
+  static Ref<Part> Instance() { return GameController::instance ? GameController::instance->Get<Part>() : nullptr; }
+};

@@ -1,6 +1,5 @@
 #include "data/quests/progress.h"
 
-#include "core/root/game_controller.h"
 #include "platform/online/utilities.h"
 
 ASSET(Progress, Asset, id, description, rewardEqation, requirementEqation, icon, haveIntruction);
@@ -37,10 +36,6 @@ std::optional<int> Progress::Evaluate(const std::string& formula) const {
   std::optional<double> value = EvaluateFormula(formula, NamesIn(formula, QuestIndex()));
   if (!value) return std::nullopt;
   return SaturatedInt(std::nearbyint(*value));
-}
-
-Ref<ProgressController> ProgressController::Instance() {
-  return GameController::instance ? GameController::instance->Get<ProgressController>() : nullptr;
 }
 
 void ProgressController::RaiseProgress(Progress::QuestEnum kind, int processValue) {

@@ -1,7 +1,7 @@
 // The missions: goals that never reset, and ask for more and pay more at each tier.
 #pragma once
 
-#include "platform/engine.h"
+#include "core/root/root_parts.h"
 
 class Progress : public Asset {
  public:
@@ -39,12 +39,10 @@ class ProgressDatabase : public Asset {
 };
 
 /// Counts for the missions, in every scene.
-class ProgressController : public Component {
+class ProgressController : public Component, public OnRoot<ProgressController> {
  public:
   Ref<ProgressDatabase> progressDatabase;
 
-  /// None until the root exists.
-  static Ref<ProgressController> Instance();
   void RaiseProgress(Progress::QuestEnum kind, int processValue);
   bool IsCompleteProgress() const;
 };

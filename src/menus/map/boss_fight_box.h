@@ -4,9 +4,7 @@
 #include "core/popups/base_box.h"
 
 /// The invitation to boss mode that a push message asks for.
-class BossFightBox : public ShrinkingBox {
+class BossFightBox : public ShrinkingBox, public PopupAt<BossFightBox, PopupPath::BOSS_FIGHT_BOX> {
  public:
-  static Ref<BossFightBox> Setup() { return ShowPopup<BossFightBox>(PopupPath::BOSS_FIGHT_BOX); }
-
   void OnClickBossFight();
 };

@@ -5,7 +5,6 @@
 #include "core/events/event_dispatcher.h"
 #include "core/notifications/local_notification.h"
 #include "core/root/context.h"
-#include "core/root/game_controller.h"
 #include "core/text/localization.h"
 #include "core/timing/time_manager.h"
 #include "data/pellwick_data_manager.h"
@@ -78,10 +77,6 @@ void QuestDatabase::Validate(Validator& validator) const {
 
 void QuestController::OnCreate() {
   [[maybe_unused]] static bool following = (UserProfile::purseChanged.Add({WholeRun(), &CountPurse}), true);
-}
-
-Ref<QuestController> QuestController::Instance() {
-  return GameController::instance ? GameController::instance->Get<QuestController>() : nullptr;
 }
 
 void QuestController::RaiseQuestProgress(Quest::QuestEnum kind, int processValue) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/kinds.h"
+#include "core/root/root_parts.h"
 
 class Quest : public Asset {
  public:
@@ -48,12 +49,10 @@ class QuestDatabase : public Asset {
 };
 
 /// Counts for the quests, in every scene.
-class QuestController : public Component {
+class QuestController : public Component, public OnRoot<QuestController> {
  public:
   Ref<QuestDatabase> questDatabase;
 
-  /// None until the root exists.
-  static Ref<QuestController> Instance();
   /// A quest that was claimed today ignores it.
   void RaiseQuestProgress(Quest::QuestEnum kind, int processValue);
   bool IsCompleteQuest() const;

@@ -8,10 +8,8 @@ class ViewShowRewardChest;
 ENUM(TypeOpenChest, Video, Diamod, SupperChest, Epic, Legend);
 
 /// The chests that crystals buy, and the universe chest that keys open.
-class ChestMainMenu : public ShrinkingBox {
+class ChestMainMenu : public ShrinkingBox, public KeptPopup<ChestMainMenu, PopupPath::CHEST_BOX> {
  public:
-  inline static Ref<ChestMainMenu> instance;
-
   Ref<Node> content;
   Ref<Button> showInfoEpicChest_Btn, openEpicChest_Btn;
   Ref<Text> priceEpicChest_Txt;
@@ -24,7 +22,6 @@ class ChestMainMenu : public ShrinkingBox {
   Optional<Button> openUniverseChest_Btn;
   Optional<Text> keysUniverse_Txt;
 
-  static Ref<ChestMainMenu> Setup() { return instance = ShowPopup<ChestMainMenu>(PopupPath::CHEST_BOX); }
   void Init() {}
   using BaseBox::Show;
   void Show(bool isReShow);

@@ -6,10 +6,8 @@
 class RewardChest;
 
 /// What a chest can hold, its price, and a button that buys it.
-class InfoRewardChestBox : public SlidingBox {
+class InfoRewardChestBox : public SlidingBox, public KeptPopup<InfoRewardChestBox, PopupPath::INFO_REWARD_CHEST> {
  public:
-  inline static Ref<InfoRewardChestBox> instance;
-
   Ref<Text> nameChest_Txt;
   Optional<Text> detail_Txt;
   Ref<Image> imgChest;
@@ -19,9 +17,6 @@ class InfoRewardChestBox : public SlidingBox {
   TemplateOf<RewardChestElement> rewardPrefab;
   std::vector<Ref<RewardChestElement>> rewardsPool, rewardsPoolRareReward;
 
-  static Ref<InfoRewardChestBox> Setup() {
-    return instance = ShowPopup<InfoRewardChestBox>(PopupPath::INFO_REWARD_CHEST);
-  }
   using SlidingBox::Show;
   Ref<InfoRewardChestBox> Show(TypeChest typeChest, const RewardChest& rewardChest, Action eventBuyChest,
                                const std::string& strCost);

@@ -20,10 +20,6 @@ bool PointerWentDown() { return Input::FingerPhase() == Input::Phase::Pressed; }
 
 }  // namespace
 
-Ref<ViewShowRewardChest> ViewShowRewardChest::Setup() {
-  return instance = ShowPopup<ViewShowRewardChest>(PopupPath::SHOW_REWARD_CHEST_BOX);
-}
-
 void ViewShowRewardChest::Init() {
   if (std::exchange(isInited_, true)) return;
   remberChestLocalPosY = chestObj_Img->LocalPosition().y;

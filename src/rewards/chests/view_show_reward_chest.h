@@ -8,10 +8,8 @@
 /// all at the end. It also plays a queue of chests, one after the other. Its tweens ignore the time scale.
 /// The chest is a skeleton of each kind's own, which lands, opens its lid as the first card comes out, and flashes for
 /// each card after.
-class ViewShowRewardChest : public BaseBox {
+class ViewShowRewardChest : public BaseBox, public KeptPopup<ViewShowRewardChest, PopupPath::SHOW_REWARD_CHEST_BOX> {
  public:
-  inline static Ref<ViewShowRewardChest> instance;
-
   Ref<Node> content;
   TypeChest typeChestShow = TypeChest::Normal;
   Ref<Button> clickShow_Btn, showAll_Btn;  // the first covers the screen
@@ -43,7 +41,6 @@ class ViewShowRewardChest : public BaseBox {
   std::vector<OpenChests> chests;
   int indexCurrentChestOpen = 0;
 
-  static Ref<ViewShowRewardChest> Setup();
   void Init();
   using BaseBox::Show;
   void Show(const std::vector<RewardChestInfo>& results, TypeChest typeChest, Action moreActionOff);

@@ -19,7 +19,7 @@ class DailyItem : public Component {
 };
 
 /// Shows the cycle. Closing it, in whatever way, claims today's gift.
-class DailyGiftPanel : public BaseBox {
+class DailyGiftPanel : public BaseBox, public PopupAt<DailyGiftPanel, PopupPath::DAILY_BOX> {
  public:
   TemplateOf<DailyItem> dailyItemPrefab;
   Ref<Node> itemContainer;
@@ -30,7 +30,6 @@ class DailyGiftPanel : public BaseBox {
   Ref<AudioClip> rewardSound;
   float timeDoff = 0.7f;  // real seconds to slide in or out
 
-  static Ref<DailyGiftPanel> Setup() { return ShowPopup<DailyGiftPanel>(PopupPath::DAILY_BOX); }
   void InitState(Ref<DailyGiftController> gifts);
 
  private:

@@ -22,13 +22,12 @@ class ElementOnlineReward : public Component {
 };
 
 /// The day's chain of gifts for time in the game.
-class OnlineRewardBox : public ShrinkingBox {
+class OnlineRewardBox : public ShrinkingBox, public PopupAt<OnlineRewardBox, PopupPath::ONLINE_REWARD_BOX> {
  public:
   Ref<Node> contentPool;
   TemplateOf<ElementOnlineReward> elementPrefab;
   Ref<Button> claimButton;
 
-  static Ref<OnlineRewardBox> Setup() { return ShowPopup<OnlineRewardBox>(PopupPath::ONLINE_REWARD_BOX); }
   /// It keeps the first controller that it is given.
   void InitState(Ref<OnlineRewardController> controller);
   void Claim();

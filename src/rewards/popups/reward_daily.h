@@ -7,7 +7,7 @@
 class RewardLevelElement;
 
 /// The popup that tells of a gift: one item, a list, a pack on sale to claim, or a box that opens.
-class RewardDaily : public BaseBox {
+class RewardDaily : public BaseBox, public PopupAt<RewardDaily, PopupPath::REWARD_BOX> {
  public:
   static constexpr int kNoCard = -1;
 
@@ -34,8 +34,6 @@ class RewardDaily : public BaseBox {
 
   bool isPackSale = false;
   Action moreActionOff;  // once, as closing starts
-
-  static Ref<RewardDaily> Setup() { return ShowPopup<RewardDaily>(PopupPath::REWARD_BOX); }
 
   /// With neither `isTypeItem` nor `isPackSale`, it shows the box. An amount of 0 is not written.
   Ref<RewardDaily> ShowItemReward(Ref<Sprite> icon, const std::string& description, int valueResult,

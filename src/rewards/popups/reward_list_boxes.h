@@ -16,22 +16,20 @@ class RewardListBox : public ShrinkingBox {
   void ActionDoOff() override;
 };
 
-class RewardGiftBox : public RewardListBox {
+class RewardGiftBox : public RewardListBox, public PopupAt<RewardGiftBox, PopupPath::RECEVER_GIFT> {
  public:
   TemplateOf<RewardGlobalItem> rewardPrefab;
   Optional<Text> titleReward, messageReward;
 
-  static Ref<RewardGiftBox> Setup() { return ShowPopup<RewardGiftBox>(PopupPath::RECEVER_GIFT); }
   Ref<RewardGiftBox> ShowComboReward(const std::string& title, const std::string& message,
                                      const std::vector<RewardGlobal>& lsReward);
 };
 
 /// A pack's contents, with the counted items of one kind added up. Showing random cards grants them.
-class RewardIAPBox : public RewardListBox {
+class RewardIAPBox : public RewardListBox, public PopupAt<RewardIAPBox, PopupPath::RECEVER_IAP> {
  public:
   TemplateOf<ElementReceverIAP> rewardPrefab;
 
-  static Ref<RewardIAPBox> Setup() { return ShowPopup<RewardIAPBox>(PopupPath::RECEVER_IAP); }
   using BaseBox::Show;
   Ref<RewardIAPBox> Show(const InfoPackInapp& iapReward, bool isHasOneTimeOffer);
 };

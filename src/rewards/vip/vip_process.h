@@ -4,7 +4,7 @@
 
 /// Counts up the VIP points just earned on a bar to the next level, one level after another, and hands over to the
 /// level-up popup when a level is reached. The back key waits until the bar has stopped.
-class VipProcess : public SlidingBox {
+class VipProcess : public SlidingBox, public PopupAt<VipProcess, PopupPath::VIP_PROCESS> {
  public:
   VipProcess() { slideBelow = -1347, slideShown = -57.4f, slideLeaving = -57.4f; }
 
@@ -17,7 +17,6 @@ class VipProcess : public SlidingBox {
   bool isStart = false;  // it has finished appearing
   int _valueCache = 0;   // what the count showed last
 
-  static Ref<VipProcess> Setup() { return ShowPopup<VipProcess>(PopupPath::VIP_PROCESS); }
   using SlidingBox::Show;
   void Show(int oldVipPoint, int currentVipPoint, int LevelVip, int TotalEarnVipPoint, Action actionCloseVip);
   void ShowProgess(int oldVipPoint, int currentVipPoint, int LevelVip, int TotalEarnVipPoint, Action actionCloseVip);

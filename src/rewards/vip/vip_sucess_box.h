@@ -13,7 +13,7 @@ class ElementVipSucess : public Component {
 };
 
 /// The level that the player's points reach, with what that level brings.
-class VipSucessBox : public ShrinkingBox {
+class VipSucessBox : public ShrinkingBox, public PopupAt<VipSucessBox, PopupPath::VIP_SUCCESS> {
  public:
   Ref<Text> vipText;
   TemplateOf<ElementVipSucess> elementPrefab;
@@ -21,7 +21,6 @@ class VipSucessBox : public ShrinkingBox {
   Ref<Node> parentPool;
   Action moreActionOff;  // once it has closed
 
-  static Ref<VipSucessBox> Setup() { return ShowPopup<VipSucessBox>(PopupPath::VIP_SUCCESS); }
   using BaseBox::Show;
   Ref<VipSucessBox> Show(int currentVipPoint);
   /// The first hidden row, or a new one.

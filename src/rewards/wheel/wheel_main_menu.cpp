@@ -40,10 +40,6 @@ void Message(std::string_view title, std::string_view text) {
 
 }  // namespace
 
-Ref<WheelMainMenuController> WheelMainMenuController::Setup() {
-  return instance = ShowPopup<WheelMainMenuController>(PopupPath::WHEEL_BOX);
-}
-
 WheelMainMenuViewer& WheelMainMenuController::View() const {
   return static_cast<WheelMainMenuViewer&>(*wheelPanelView);
 }

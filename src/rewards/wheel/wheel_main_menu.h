@@ -10,10 +10,9 @@
 class RewardNotify;
 class WheelMainMenuViewer;
 
-class WheelMainMenuController : public AbsWheelPanelController {
+class WheelMainMenuController : public AbsWheelPanelController,
+                                public KeptPopup<WheelMainMenuController, PopupPath::WHEEL_BOX> {
  public:
-  inline static Ref<WheelMainMenuController> instance;
-
   Ref<WheelPrizeItemUnlimited> wheelUnlimited, wheelRandomCard, wheelRandomTicket;
   DateTime lastUpgrade;     // the last gift, as this popup holds it
   bool isComplete = false;  // the free spin is ready
@@ -21,7 +20,6 @@ class WheelMainMenuController : public AbsWheelPanelController {
   int idRentShip = 0;        // of the ticket on offer
   bool isResetSpin = false;  // the ticket on offer has been drawn since the last gift
 
-  static Ref<WheelMainMenuController> Setup();
   void Init() override;
   void InitState() override;
   bool CanAutoRotate() const override;

@@ -25,8 +25,6 @@ std::string_view SpendingOf(ItemType kind) {
 
 }  // namespace
 
-Ref<BuyItemBox> BuyItemBox::Setup() { return instance = ShowPopup<BuyItemBox>(PopupPath::BUY_MORE_ITEM); }
-
 int BuyItemBox::PriceOf(int index) {
   float discount = VipController::DiscountBuyItemSP.Get();
   return static_cast<int>((1 + discount / -100.f) * static_cast<float>(kBasePrices[index]));

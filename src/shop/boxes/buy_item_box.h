@@ -4,12 +4,10 @@
 #include "core/kinds.h"
 #include "core/popups/base_box.h"
 
-class BuyItemBox : public BaseBox {
+class BuyItemBox : public BaseBox, public KeptPopup<BuyItemBox, PopupPath::BUY_MORE_ITEM> {
  public:
   static constexpr int kCounts[] = {3, 9, 18};
   static constexpr int kBasePrices[] = {59, 159, 288};  // crystals
-
-  inline static Ref<BuyItemBox> instance;
 
   Ref<Image> iconItemShow;
   Ref<Text> nameItemTxt;
@@ -22,7 +20,6 @@ class BuyItemBox : public BaseBox {
   std::vector<Ref<Sprite>> sprteIconItem;  // Upgrade, Shield, Pow, Bomb
   Ref<Text> priceX3_Txt, priceX9_Txt, priceX18_Txt;
 
-  static Ref<BuyItemBox> Setup();
   using BaseBox::Show;
   /// Arms the box for one kind. The count, the price kind and the price are not read.
   void Show(ItemType typeItemReturn, int valueReturn, ItemType typePrice, int price,

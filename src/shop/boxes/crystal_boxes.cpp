@@ -30,10 +30,6 @@ bool HasOneTime(const InfoPackInapp& pack) {
 
 }  // namespace
 
-Ref<SuggestBuyDiamodBox> SuggestBuyDiamodBox::Setup() {
-  return instance = ShowPopup<SuggestBuyDiamodBox>(PopupPath::SUGGEST_BUY_DIAMOD);
-}
-
 void SuggestBuyDiamodBox::OnCreate() {
   EventDispatcher::RegisterListener(
       EventID::BUY_PRODUCT_SUCCESS,
@@ -114,10 +110,6 @@ void SuggestBuyDiamodBox::ActionDoOff() {
   ShrinkingBox::ActionDoOff();
 }
 
-Ref<OverCoinToBuyDiamodBox> OverCoinToBuyDiamodBox::Setup() {
-  return instance = ShowPopup<OverCoinToBuyDiamodBox>(PopupPath::OVER_COIN_BUY_DIAMOD);
-}
-
 void OverCoinToBuyDiamodBox::Show(int cost, Action buy, Action close) {
   price = cost;
   price_Txt->text = std::to_string(cost);
@@ -135,10 +127,6 @@ void OverCoinToBuyDiamodBox::Buy() {
   std::exchange(actionBuy, nullptr)();
   buyButton->interactable = false;
   if (backObj) backObj->DoOff();
-}
-
-Ref<SaleCrystalIapBox> SaleCrystalIapBox::Setup() {
-  return instance = ShowPopup<SaleCrystalIapBox>(PopupPath::SALE_CRYSTAL_IAP_BOX);
 }
 
 void SaleCrystalIapBox::ShowShopCrystal() {

@@ -6,10 +6,8 @@
 #include "data/info_pack_inapp.h"
 
 /// Offers the smallest crystal product that covers a shortfall, to take on the spot.
-class SuggestBuyDiamodBox : public ShrinkingBox {
+class SuggestBuyDiamodBox : public ShrinkingBox, public KeptPopup<SuggestBuyDiamodBox, PopupPath::SUGGEST_BUY_DIAMOD> {
  public:
-  inline static Ref<SuggestBuyDiamodBox> instance;
-
   Optional<Node> blackGround;
   Ref<Text> valuePackText, priceText;
   Ref<Button> buyButton;
@@ -17,7 +15,6 @@ class SuggestBuyDiamodBox : public ShrinkingBox {
   std::string myIAPID;   // the product offered last
   bool isBought = false;
 
-  static Ref<SuggestBuyDiamodBox> Setup();
   using BaseBox::Show;
   Ref<SuggestBuyDiamodBox> Show(int diamodRequire, Action moreActionOff);
   Ref<SuggestBuyDiamodBox> EnableBackground();
@@ -30,27 +27,22 @@ class SuggestBuyDiamodBox : public ShrinkingBox {
 };
 
 /// Asks whether to pay so many crystals. Nothing opens it.
-class OverCoinToBuyDiamodBox : public ShrinkingBox {
+class OverCoinToBuyDiamodBox : public ShrinkingBox,
+                               public KeptPopup<OverCoinToBuyDiamodBox, PopupPath::OVER_COIN_BUY_DIAMOD> {
  public:
-  inline static Ref<OverCoinToBuyDiamodBox> instance;
-
   Optional<Node> blackGround;
   Ref<Text> price_Txt;
   Ref<Button> buyButton;
   Action actionBuy, actionClose;  // the second is kept, but nothing runs it
   int price = 0;
 
-  static Ref<OverCoinToBuyDiamodBox> Setup();
   using BaseBox::Show;
   void Show(int price, Action actionBuy, Action actionClose);
   void Buy();
 };
 
 /// The home screen's news of a crystal sale; its button leads to the shop's Crystal tab.
-class SaleCrystalIapBox : public ShrinkingBox {
+class SaleCrystalIapBox : public ShrinkingBox, public KeptPopup<SaleCrystalIapBox, PopupPath::SALE_CRYSTAL_IAP_BOX> {
  public:
-  inline static Ref<SaleCrystalIapBox> instance;
-
-  static Ref<SaleCrystalIapBox> Setup();
   void ShowShopCrystal();
 };

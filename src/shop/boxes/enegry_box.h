@@ -4,14 +4,13 @@
 #include "core/popups/base_box.h"
 
 /// Refills energy, for crystals or for a video, each a few times a day.
-class EnegryBox : public ShrinkingBox {
+class EnegryBox : public ShrinkingBox, public PopupAt<EnegryBox, PopupPath::ENEGRY_POPUP> {
  public:
   Ref<Text> numAvailable_Txt, price_Txt, numEnegryResult_Txt, perCoolDownEnegry_Txt, numAvailableVideo_Txt;
   Ref<Node> iconEnegry, iconEnegryVideo;
   Ref<Button> buyButton;
   Optional<Button> buyPremiumBtn;  // the premium pack
 
-  static Ref<EnegryBox> Setup() { return ShowPopup<EnegryBox>(PopupPath::ENEGRY_POPUP); }
   /// With `isCloseNow` it closes after one purchase.
   static void Open(bool isCloseNow = false) { Setup()->isCloseNow_ = isCloseNow; }
 

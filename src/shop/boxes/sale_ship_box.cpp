@@ -12,8 +12,6 @@
 COMPONENT(SaleShipBox, ShrinkingBox, iconShip, txtName, txtMessageSale, btnBuyShip, saleObj, txtSale, priceText,
           vipPointTxt, crystalBonusObj, crystalBonusValue);
 
-Ref<SaleShipBox> SaleShipBox::Setup() { return instance = ShowPopup<SaleShipBox>(PopupPath::SALESHIP_BOX); }
-
 void SaleShipBox::Show(int IDShip, bool isSale, float valueSale) {
   Ref root = GameController::instance;
   Ref ship = root->dataContants->dataShips->FindShip(IDShip);

@@ -4,10 +4,8 @@
 
 #include "core/popups/base_box.h"
 
-class SaleShipBox : public ShrinkingBox {
+class SaleShipBox : public ShrinkingBox, public KeptPopup<SaleShipBox, PopupPath::SALESHIP_BOX> {
  public:
-  inline static Ref<SaleShipBox> instance;
-
   Ref<Image> iconShip;
   Ref<Text> txtName, txtMessageSale;
   Ref<Button> btnBuyShip;
@@ -18,7 +16,6 @@ class SaleShipBox : public ShrinkingBox {
   Optional<Text> crystalBonusValue;
   std::string inappID;  // the short product id of the ship on offer
 
-  static Ref<SaleShipBox> Setup();
   void Init(int IDShip, bool isSale, float valueSale) { Show(IDShip, isSale, valueSale); }
   using BaseBox::Show;
   void Show(int IDShip, bool isSale, float valueSale);

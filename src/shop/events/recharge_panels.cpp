@@ -141,11 +141,6 @@ void RechargePanel::OnUpdate() {
   ShowCountdown();
 }
 
-Ref<DailyIapPanel> DailyIapPanel::Setup() {
-  instance = ShowPopup<DailyIapPanel>(PopupPath::DAILY_IAP_PANEL);
-  return instance;
-}
-
 void DailyIapPanel::CreateRows() {
   for (const DailyIap& day : dailyIapDatabase->questList) {
     Ref row = Instantiate(dailyIapItem, {.parent = content});
@@ -156,11 +151,6 @@ void DailyIapPanel::CreateRows() {
 
 void DailyIapPanel::RefreshRows() {
   for (Ref row : itemList) row->GetPriceView();
-}
-
-Ref<QuestInappPanel> QuestInappPanel::Setup() {
-  instance = ShowPopup<QuestInappPanel>(PopupPath::QUEST_IAP_PANEL);
-  return instance;
 }
 
 void QuestInappPanel::CreateRows() {

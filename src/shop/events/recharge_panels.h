@@ -90,15 +90,11 @@ class RechargePanel : public ShrinkingBox {
   DateTime weekEnd_;  // that the countdown runs to
 };
 
-class DailyIapPanel : public RechargePanel {
+class DailyIapPanel : public RechargePanel, public KeptPopup<DailyIapPanel, PopupPath::DAILY_IAP_PANEL> {
  public:
-  inline static Ref<DailyIapPanel> instance;
-
   Ref<::DailyIapDatabase> dailyIapDatabase;
   TemplateOf<DailyIapItem> dailyIapItem;
   std::vector<Ref<DailyIapItem>> itemList;
-
-  static Ref<DailyIapPanel> Setup();
 
  private:
   const RechargeDatabase& Database() const override { return *dailyIapDatabase; }
@@ -107,17 +103,13 @@ class DailyIapPanel : public RechargePanel {
   void RefreshRows() override;
 };
 
-class QuestInappPanel : public RechargePanel {
+class QuestInappPanel : public RechargePanel, public KeptPopup<QuestInappPanel, PopupPath::QUEST_IAP_PANEL> {
  public:
-  inline static Ref<QuestInappPanel> instance;
-
   Ref<::QuestInappDatabase> questInappDatabase;
   TemplateOf<QuestInappItem> questInappItem;
   Ref<Text> txtAmountMoney;
   std::vector<Ref<QuestInappItem>> itemList;
   bool isInitIAP = false;
-
-  static Ref<QuestInappPanel> Setup();
 
  private:
   const RechargeDatabase& Database() const override { return *questInappDatabase; }

@@ -53,6 +53,13 @@ class GiftPackView : public BasePackView {
   Ref<Node> ClaimedMarkOf(int k) const;
 };
 
+/// The view of one pack: a kind of view whose goals are those of `kind`.
+template <class View, TypePack kind>
+class GiftPackOf : public View {
+ public:
+  TypePack Type() const override { return kind; }
+};
+
 /// Pays for each boss of the first ten zones beaten on Easy, Normal or Hard, for packs 1, 2 and 3.
 class AdventureGiftPack : public GiftPackView {
  public:
@@ -62,18 +69,9 @@ class AdventureGiftPack : public GiftPackView {
   const std::vector<Ref<Button>>& ClaimButtons() const override { return claimReward_Btns; }
 };
 
-class AdventureGiftPack1 : public AdventureGiftPack {
- public:
-  TypePack Type() const override { return TypePack::AdventureGiftPack_1; }
-};
-class AdventureGiftPack2 : public AdventureGiftPack {
- public:
-  TypePack Type() const override { return TypePack::AdventureGiftPack_2; }
-};
-class AdventureGiftPack3 : public AdventureGiftPack {
- public:
-  TypePack Type() const override { return TypePack::AdventureGiftPack_3; }
-};
+class AdventureGiftPack1 : public GiftPackOf<AdventureGiftPack, TypePack::AdventureGiftPack_1> {};
+class AdventureGiftPack2 : public GiftPackOf<AdventureGiftPack, TypePack::AdventureGiftPack_2> {};
+class AdventureGiftPack3 : public GiftPackOf<AdventureGiftPack, TypePack::AdventureGiftPack_3> {};
 
 /// Pays for each of the first ships or wingmen unlocked.
 class ColectionGiftPackView : public GiftPackView {
@@ -85,13 +83,7 @@ class ColectionGiftPackView : public GiftPackView {
 };
 
 /// Ships 0 to 9.
-class SSColectionGiftPackView : public ColectionGiftPackView {
- public:
-  TypePack Type() const override { return TypePack::SSColectionGiftPack; }
-};
+class SSColectionGiftPackView : public GiftPackOf<ColectionGiftPackView, TypePack::SSColectionGiftPack> {};
 
 /// Wingmen 0 to 5.
-class WSColectionGiftPackView : public ColectionGiftPackView {
- public:
-  TypePack Type() const override { return TypePack::WSColectionGiftPack; }
-};
+class WSColectionGiftPackView : public GiftPackOf<ColectionGiftPackView, TypePack::WSColectionGiftPack> {};

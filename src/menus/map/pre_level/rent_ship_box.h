@@ -27,12 +27,11 @@ class ItemRentShipView : public Component {
 };
 
 /// Chooses the ship of the next level: an owned one, or one with a ticket, which is bought here.
-class RentShipBox : public ShrinkingBox {
+class RentShipBox : public ShrinkingBox, public PopupAt<RentShipBox, PopupPath::RENTSHIP_BOX> {
  public:
   TemplateOf<ItemRentShipView> itemRentShipPrefab;
   Ref<ScrollView> scrollView;
 
-  static Ref<RentShipBox> Setup() { return ShowPopup<RentShipBox>(PopupPath::RENTSHIP_BOX); }
   /// `button` is kept up to date with the choice.
   void InitState(Ref<ButtonRentShip> button);
 
