@@ -134,6 +134,12 @@ TEST_F(RewardPopups, APackCellScalesEachKindOfPicture) {
     EXPECT_EQ(cell->iconReward_Img->size, cell->iconReward_Img->sprite->size);
     EXPECT_EQ(cell->cardShipObj->IsActiveSelf(), frame);
   }
+  // The pictures of counted items come out alike, whatever their kind's scale: no crystal dwarfed by its coins.
+  for (ItemType kind : {Diamod, Coin, Box, TreasureKey, UniverseKey, CardShip_All, ChestVideo, Bomb}) {
+    SCOPED_TRACE(NameOf(kind));
+    cell->Init(kind, 5, 1);
+    EXPECT_NEAR(cell->iconReward_Img->size.x * cell->iconReward_Img->LocalScale().x, 60, 1);
+  }
 }
 
 TEST_F(RewardPopups, TheFirstShopGiftIsPaidAsItOpensAndCelebratedEvenUnclaimed) {
