@@ -225,7 +225,7 @@ TEST_F(RoutineTest, NextGoesOnInsideTheSignalsCallThatItAcceptsAndCountDownMayBe
   // With a step: from the next frame, on each frame that leaves time, and not on the one that ends it.
   left = 2.5f * Time::Delta();
   auto stepping = [](float* left) -> Routine {
-    co_await CountDown(*left, [] { Journal::Note("step"); });
+    co_await CountDown(*left, 0, [] { Journal::Note("step"); });
     Journal::Note("down");
   };
   host->Start(stepping(&left));

@@ -73,7 +73,7 @@ void BulletBounceInArea::Shoot(Vec3 direct) {
 
 // Once a frame, from the next, for as long as its time lasts.
 Routine BulletBounceInArea::Bounce() {
-  co_await CountDown(currentBounceTime_, [this] { TurnAtEdges(); });
+  co_await CountDown(currentBounceTime_, 0, [this] { TurnAtEdges(); });
 }
 
 // One turn a frame, across before along.

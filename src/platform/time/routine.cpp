@@ -80,17 +80,11 @@ Routine Until(std::function<bool()> condition) {
   while (!condition()) co_await NextFrame();
 }
 
-Routine CountDown(float& seconds, float to) {
-  do {
-    co_await NextFrame();
-  } while ((seconds -= Time::Delta()) > to);
-}
-
-Routine CountDown(float& seconds, std::function<void()> step) {
+Routine CountDown(float& seconds, float to, std::function<void()> step) {
   for (;;) {
     co_await NextFrame();
-    if ((seconds -= Time::Delta()) <= 0) co_return;
-    step();
+    if ((seconds -= Time::Delta()) <= to) co_return;
+    if (step) step();
   }
 }
 

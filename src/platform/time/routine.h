@@ -87,9 +87,8 @@ Routine Until(std::function<bool()> condition);
 
 /// Counts a field down by the frame's time, from the next frame until it is `to` or below. A field of the routine's own
 /// object, so that the object may read what is left, or cut it short.
-Routine CountDown(float& seconds, float to = 0);
-/// The same, doing `step` on each frame that leaves more than 0.
-Routine CountDown(float& seconds, std::function<void()> step);
+/// `step`, if any, is done on each frame that leaves more than `to`.
+Routine CountDown(float& seconds, float to = 0, std::function<void()> step = {});
 
 inline constexpr int kForever = -1;  // times, for a timer
 
