@@ -44,7 +44,8 @@ done
 # The installed programs find their content from wherever they are started.
 mkdir "$scratch/elsewhere" && cd "$scratch/elsewhere"
 "$prefix/bin/drevalon" --version | grep -q '^Drevalon ' || fail "the installed game gives no version"
-"$prefix/bin/drevalon-dev" --data-dir "$scratch/data" show templates/ui/button picture.png >/dev/null ||
+# Under the sanitizers, the drivers that draw it leave what they allocated behind them as they are unloaded.
+ASAN_OPTIONS=detect_leaks=0 "$prefix/bin/drevalon-dev" --data-dir "$scratch/data" show templates/ui/button picture.png >/dev/null ||
   fail "the installed developer tool cannot show a template"
 [ -s picture.png ] || fail "the installed developer tool took no picture"
 exit $failed
