@@ -6,6 +6,7 @@
 #include "core/events/event_dispatcher.h"
 #include "core/helpers/helper.h"
 #include "core/helpers/zelk.h"
+#include "core/patterns/fsm_manager.h"
 #include "core/patterns/simple_pool.h"
 #include "core/popups/confirm_box.h"
 #include "core/text/localization.h"
@@ -71,6 +72,36 @@ TEST_F(Core, EventsSkipDestroyedListenersAndEndWithTheScene) {
   EventDispatcher::PostEvent(EventID::CHECK_NOTI_TAB_HOME);
   EXPECT_EQ(heard, "alive ");
   EXPECT_EQ(static_cast<int>(EventID::ONE_SALE_CRYSTAL), 41);
+}
+
+// A state that notes what happens to it, and holds two things while it lasts.
+struct NotingState : BaseState {
+  std::vector<std::string>* notes = nullptr;
+  std::string name;
+
+  void OnEnter() override {
+    Hold([this] { notes->push_back(name + " lets go of its gun"); });
+    Hold([this] { notes->push_back(name + " lets go of its tween"); });
+  }
+  void OnExit() override { notes->push_back(name + " exits"); }
+};
+
+TEST_F(Core, AStateLetsGoOfWhatItHoldsOnceAsItIsLeftLatestFirst) {
+  std::vector<std::string> notes;
+  auto make = [&notes](std::string name) {
+    auto state = std::make_shared<NotingState>();
+    state->notes = &notes;
+    state->name = std::move(name);
+    return Owned<BaseState>(state);
+  };
+  Owned<BaseState> first = make("first"), second = make("second");
+  Ref host = Node::Create("Host")->Add<Text>();
+  FSMManager fsm(host.Pointer());
+  fsm.ChangeState(first.Pointer());
+  fsm.ChangeState(second.Pointer());
+  fsm.ChangeState(first.Pointer());
+  EXPECT_THAT(notes, ElementsAre("first exits", "first lets go of its tween", "first lets go of its gun",
+                                 "second exits", "second lets go of its tween", "second lets go of its gun"));
 }
 
 TEST_F(Core, PoolsReuseTopUpAndNeverHoldAnInstanceTwice) {
