@@ -446,6 +446,20 @@ TEST_F(Map, BossModeCannotBeStartedWithoutItsShip) {
   EXPECT_FALSE(CanTap("RequiredShip/Buy"));
 }
 
+TEST_F(Map, WhatBuyingTheBossShipBringsComesOneTitleAtATimeAndTheBoxHasItsOwnBack) {
+  GameUtils::gameMode = GameMode::BOSS_MODE;
+  Enter(6);
+  Root().dataContants->dataLevelModeBoss->listLevelBoss[0].ssReq = "SS Lightning";
+  TapAndWait("Boss1");
+  std::vector<std::string> box = Titles();
+  ASSERT_EQ(box.size(), 1u);
+  TapAndWait("RequiredShip/Buy");
+  TapAndWait("BuyShip");
+  std::vector<std::string> seen = CloseInTurn([&] { return Titles() != box; });
+  EXPECT_THAT(seen, testing::ElementsAre("REWARDS", "VIP POINTS", "VIP LEVEL UP!"));
+  EXPECT_EQ(Titles(), box);
+}
+
 TEST_F(Map, BossModeOffersTheStarterPackForTheDragon) {
   GameUtils::gameMode = GameMode::BOSS_MODE;
   Enter(6);
