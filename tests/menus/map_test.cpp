@@ -53,6 +53,15 @@ class Map : public RootTest {
     Run(7s);
     TapAndWait("CloseAd");
   }
+  /// The video's prize comes as a notice over the screen, which gives it its title back once tapped away.
+  void WatchVideoForThePrizeOverTitle() {
+    std::vector<std::string> shown = Titles();
+    ASSERT_EQ(shown.size(), 1u);
+    WatchVideo("RandomItem");
+    EXPECT_THAT(Titles(), testing::IsEmpty()) << "the notice is over it";
+    TapAndWait("CloseNotice");
+    EXPECT_EQ(Titles(), shown);
+  }
   static bool CanTap(std::string_view name) { return Inspect::PointToTap(name).has_value(); }
   static int Count(ItemType kind) { return Wallet().GetValueItem(kind); }
   static void SetCount(ItemType kind, int count) { Wallet().RecordOf(kind)->SetAmount(count); }
@@ -340,6 +349,19 @@ TEST_F(Map, TheVideosPrizeGoesIntoTheLevelWithoutItsButtonShowingIt) {
   Tap("Start");
   EXPECT_EQ(Count(ItemType::Bomb), 0);
   EXPECT_TRUE(SelectItemType::HasFlag(Context::CurrentSelectItem, ItemType::Bomb));
+}
+
+TEST_F(Map, TheLevelBoxHasItsTitleAndCloseButtonBackOnceTheVideosPrizeIsTappedAway) {
+  Enter(1);
+  TapAndWait("Level1");
+  WatchVideoForThePrizeOverTitle();
+  EXPECT_EQ(std::ranges::count(Inspect::ReachableButtons(), "Close"), 1);
+}
+
+TEST_F(Map, TheEndlessPageHasItsTitleBackOnceTheVideosPrizeIsTappedAway) {
+  GameUtils::gameMode = GameMode::ENDLESS;
+  Enter(3);
+  WatchVideoForThePrizeOverTitle();
 }
 
 TEST_F(Map, TheVideoIsPacedAndCappedAndLeavesTheBackKeyFree) {
