@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The engine knows nothing of the game, and only the engine's .cpp files know the libraries under it. The game's
 # folders stand on each other in floors (docs/architecture.md): a file includes its own floor and those below, never
-# one above, so that no two folders include each other.
+# one above, so that no two folders include each other. Nor does the root's floor, or the one above it, declare a class
+# of a higher floor, which would let it call upward with no include to show for it.
 set -u
 cd "$(dirname "$(readlink -f "$0")")/.."
 libraries='#include <(SDL|libav|libsw|AL/|alsa/|sndfile|box2d|sqlite|curl|nlohmann|muParser|openssl|unicode|spdlog|nats|sodium)'
@@ -31,5 +32,24 @@ found=$(awk -v floors="${floors[*]}" '
   }
   END { exit bad }
 ' <<<"$includes") || status=1
+[ -n "$found" ] && echo "$found" >&2
+
+# Where each class is defined, then each `class X;` or `struct X;` in core/ and data/ that names one from above.
+definitions=$(grep -rnE '^(class|struct) [A-Za-z_][A-Za-z_0-9]*( final)?( *[:{].*)?$' src --include='*.h' |
+  sed -E 's/^([^:]+):[0-9]+:(class|struct) ([A-Za-z_0-9]+).*/\1 \3/')
+declarations=$(grep -rnE '^ *(class|struct) [A-Za-z_][A-Za-z_0-9]*;' src/core src/data --include='*.h' --include='*.cpp' |
+  sed -E 's/^([^:]+):([0-9]+): *(class|struct) ([A-Za-z_0-9]+);.*/\1:\2 \4/')
+found=$(awk -v floors="${floors[*]}" '
+  BEGIN {
+    n = split(floors, names, " ")
+    for (i = 1; i <= n; i++) floor[names[i]] = i
+  }
+  FNR == NR { split($1, at, "/"); if (!($2 in lowest) || floor[at[2]] < lowest[$2]) { lowest[$2] = floor[at[2]]; home[$2] = $1 }; next }
+  {
+    split($1, from, "/")
+    if (($2 in lowest) && lowest[$2] > floor[from[2]]) { print "error: " $1 " declares " $2 ", a class of " home[$2] ", a floor above its own"; bad = 1 }
+  }
+  END { exit bad }
+' <(echo "$definitions") <(echo "$declarations")) || status=1
 [ -n "$found" ] && echo "$found" >&2
 exit $status

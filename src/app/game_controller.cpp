@@ -1,7 +1,6 @@
 #include "core/root/game_controller.h"
 
-#include "rewards/effects/effect_item_controller.h"
-
+#include "app/loading.h"
 #include "coop/coop_controller.h"
 #include "core/audio/music_manager.h"
 #include "core/developer/developer_mode.h"
@@ -10,6 +9,8 @@
 #include "core/root/context.h"
 #include "core/root/game_utils.h"
 #include "core/root/loading.h"
+#include "core/root/root_parts.h"
+#include "core/root/upper_parts.h"
 #include "core/text/localization.h"
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
@@ -19,6 +20,7 @@
 #include "menus/quests/quest.h"
 #include "platform/run/window.h"
 #include "rewards/chests/chest_controller.h"
+#include "rewards/effects/effect_item_controller.h"
 #include "rewards/energy/energy_controller.h"
 #include "rewards/popups/reward_daily.h"
 #include "rewards/vip/vip_controller.h"
@@ -34,11 +36,8 @@
 #include "shop/pack_controller.h"
 #include "shop/shop_game_controller.h"
 
-COMPONENT(GameController, Component, musicController, musicDataBase, userProfile, dataContants, adsController,
-          enegryTimeController, energyController, vipController, chestController, iapController, packController,
-          shopGameController, saleManagerController, slotSaleSceneController, segmentUserController, questIapController,
-          dailytIapController, loadingTimeOut, fackeLoading, effectItemController, tutController, coopController,
-          isTestLevel, colorRank, configHP, configEndGameShowLevel, configEndGameShowRate, configDifficultyCalibration,
+COMPONENT(GameController, Component, musicController, musicDataBase, loadingTimeOut, isTestLevel, colorRank, configHP,
+          configEndGameShowLevel, configEndGameShowRate, configDifficultyCalibration,
           configDifficultyCalibrationSegmentUser, configAdsRewardPack, configPlayWithItem, configBonusCoinEndGame,
           configInterEndGame);
 
@@ -81,6 +80,10 @@ Ref<GameController> GameController::Create() {
 }
 
 void GameController::OnCreate() {
+  // The parts above the root's floor that the floors below it ask for.
+  ShopFront::instance = GetInChildren<ShopGameController>(Among::All);
+  QuestReminders::instance = GetInChildren<QuestController>(Among::All);
+  ItemIcons::instance = GetInChildren<DataContants>(Among::All);
   if (!isTestLevel) return;
   instance = this;
   Init();
@@ -98,20 +101,20 @@ void GameController::Init() {
   Analytics::Init();  // before anything that a player can spend, even in the first level before any menu
   if (!isTestLevel) RunFor(this, TellOfStoreTrouble());
   percentSaleGem = TarvelRemoteConfig::GetIntConfig(StringHelper::PERCENT_SALE_GEM, 0);
-  userProfile->Init();
+  Wallet().Init();
   loadingTimeOut->CloseLoading();
   if (UserProfile::IsLogFirst.Get() != 0) InitPacks(/*grantsFirst=*/true);
-  segmentUserController->Init();
+  OnRoot<SegmentUserController>::Instance()->Init();
   musicController->Init();
-  adsController->Init();
-  enegryTimeController->Init();
+  OnRoot<AdsController>::Instance()->Init();
+  OnRoot<EnergyTimeController>::Instance()->Init();
 
-  chestController->Init();
-  slotSaleSceneController->Init();
-  shopGameController->Init();
-  saleManagerController->Init();
+  OnRoot<ChestController>::Instance()->Init();
+  OnRoot<SlotSaleSceneController>::Instance()->Init();
+  OnRoot<ShopGameController>::Instance()->Init();
+  OnRoot<SaleManagerController>::Instance()->Init();
   InitPosScreen();
-  slotSaleSceneController->InitLimitedOffer();
+  OnRoot<SlotSaleSceneController>::Instance()->InitLimitedOffer();
 
   if (isTestLevel) LevelTestController::Instance->Init();
 
@@ -127,16 +130,16 @@ void GameController::Init() {
 /// Both starts may get here in one run.
 void GameController::InitPacks(bool grantsFirst) {
   if (std::exchange(packsAreInited_, true)) return;
-  if (grantsFirst) iapController->Init();
-  packController->Init();
-  if (!grantsFirst) iapController->Init();
+  if (grantsFirst) Grants().Init();
+  OnRoot<PackController>::Instance()->Init();
+  if (!grantsFirst) Grants().Init();
 }
 
 bool GameController::FirstInstall() {
-  fackeLoading->Hide();
+  OnRoot<FakeLoading>::Instance()->Hide();
   if (UserProfile::IsLogFirst.Get() != 0) return false;
   GameUtils::currentLevel = 0;
-  userProfile->SetModeChoose(1);
+  Wallet().SetModeChoose(1);
   kTimeFirstOpen.Set(Clock::Now());
   Context::LoadLevelAsyn(GameUtils::SceneName::PLAY_SCENE, /*showLoading=*/false);
   return true;
@@ -146,7 +149,7 @@ void GameController::InitLateOnce() {
   if (UserProfile::IsLogFirst.Get() == 1) return;
   InitPacks(/*grantsFirst=*/false);
   Analytics::Init();
-  if (userProfile->GetLevelUnlocked(0) <= 0) Analytics::SetUserProperty("current_level", "-1");
+  if (Wallet().GetLevelUnlocked(0) <= 0) Analytics::SetUserProperty("current_level", "-1");
   UserProfile::IsLogFirst.Set(1);
 }
 
@@ -191,30 +194,22 @@ void GameController::OnApplicationPause(bool) {
 }
 
 void GameController::OnUpdate() {
-  if (isDeveloperTool && packController && Input::KeyWentDown("A")) packController->ShowPack(TypePack::LimitedOffer3);
+  if (isDeveloperTool && OnRoot<PackController>::Instance() && Input::KeyWentDown("A"))
+    OnRoot<PackController>::Instance()->ShowPack(TypePack::LimitedOffer3);
 }
 
 void GameController::ShowRateBox() {
   namespace Data = PellwickDataManager;
-  if (!Data::CanShowRate.Get() || userProfile->GetLevelUnlocked(0) < Data::GetLevelShowRate()) return;
+  if (!Data::CanShowRate.Get() || Wallet().GetLevelUnlocked(0) < Data::GetLevelShowRate()) return;
   if (!RateBox::LeadsSomewhere()) return;
   RateBox::Setup()->AddMessage(Localization::Get("s_RateUs"), "", {this, [] { Data::CanShowRate.Set(false); }},
                                {this, &Data::SetLevelShowRate});
   Data::SetLevelShowRate();
 }
 
-void GameController::OpenShop(TypeTabShop typeTab) { shopGameController->ShowTabChoise(typeTab); }
+void GameController::OpenShop(TypeTabShop typeTab) { ShopFront::instance->OpenShop(typeTab); }
 
-void GameController::SendQuestReminders() { QuestController::Instance()->SendReminders(); }
-
-Ref<Sprite> GameController::GetSpriteItem(ItemType kind) const { return dataContants->GetSpriteItem(kind); }
-
-int GameController::UserSegment() const { return static_cast<int>(segmentUserController->segmentUser.segment); }
-
-std::optional<std::string> GameController::GetProductPrice(std::string_view id, bool beforeSale) const {
-  if (!iapController || !iapController->inAppdatabase) return std::nullopt;
-  return beforeSale ? iapController->GetPriceOriginSale(id) : iapController->GetPrice(id);
-}
+Ref<Sprite> GameController::GetSpriteItem(ItemType kind) const { return ItemIcons::instance->GetSpriteItem(kind); }
 
 void GameController::ShowItemReward(ItemType kind, int amount) {
   RewardDaily::Setup()->ShowItemReward(GetSpriteItem(kind), Localization::Get(UserProfile::GetKeyNameItem(kind)),

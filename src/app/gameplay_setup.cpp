@@ -1,10 +1,12 @@
 // How a level is built and torn down.
+#include "app/loading.h"
 #include "core/events/home_messages.h"
 #include "core/patterns/simple_pool.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
 #include "core/root/loading.h"
+#include "core/root/root_parts.h"
 #include "data/data_manager.h"
 #include "data/enemy_database.h"
 #include "data/pellwick_data_manager.h"
@@ -62,7 +64,7 @@ void GameplayController::Validate(Validator& validator) const {
 
 void GameplayController::OnCreate() {
   Ref root = GameController::instance;
-  if (root->fackeLoading->IsActive()) root->fackeLoading->Hide();
+  if (Ref cover = OnRoot<FakeLoading>::Instance(); cover->IsActive()) cover->Hide();
   GameUtils::EventHandlerIni();
   InitAwake();
   enemiesContain->Init();
@@ -70,7 +72,7 @@ void GameplayController::OnCreate() {
   gameScene->Init();
   itemGameManager->Init();
   inputManager->Init();
-  root->enegryTimeController->InitState();
+  OnRoot<EnergyTimeController>::Instance()->InitState();
   root->currentScene = ScenesGame::GamePlay;
   bossContainer->Init();
   InitStart();
@@ -118,8 +120,8 @@ void GameplayController::InitItem() {
 }
 
 void GameplayController::InitLevel() {
-  levelIndex = GameController::instance->isTestLevel ? LevelTestController::Instance->LevelIndex()
-                                                     : GameController::instance->userProfile->LevelChoose;
+  levelIndex =
+      GameController::instance->isTestLevel ? LevelTestController::Instance->LevelIndex() : Wallet().LevelChoose;
   if (rules_->PlaysChosenLevel()) GameUtils::currentLevel = levelIndex;
   rules_->PlayMusic();
   view->ShowWeaponLevel(rules_->ShownWeaponLevel(weaponLevel));

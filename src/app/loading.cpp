@@ -1,5 +1,6 @@
-#include "core/root/loading.h"
+#include "app/loading.h"
 
+#include "core/root/loading.h"
 #include "core/text/localization.h"
 #include "data/ships/shop_data.h"
 

@@ -26,7 +26,7 @@ namespace {
 namespace Data = PellwickDataManager;
 
 Rooms::Table RoomProperties() {
-  return {{"Room", std::to_string(GameController::instance->userProfile->LevelChoose)}, {"Type", std::string("COOP")}};
+  return {{"Room", std::to_string(Wallet().LevelChoose)}, {"Type", std::string("COOP")}};
 }
 
 Ref<PanelWaitScript> SearchPanel() {
@@ -118,12 +118,11 @@ void COOPController::FillMyData() {
   COOPPlayerData& data = COOPData::myData;
   data.status = std::max(data.status, StatusConnect::JOIN);
   data.shipSelect = Data::idShipStart_ModeBoss;
-  Ref ship = root->dataContants->dataShips->FindShip(Data::idShipStart_ModeBoss);
+  Ref ship = Tables().dataShips->FindShip(Data::idShipStart_ModeBoss);
   data.shipPower = ship ? ship->MaxPower() : 0;
   data.isShipMaxPower = data.isActiveShield = false;
   data.listMiniShip.clear();
-  for (Ref wingman : root->dataContants->dataMiniShips->GetMiniShipsUnlocked())
-    data.listMiniShip.push_back(wingman->ID);
+  for (Ref wingman : Tables().dataMiniShips->GetMiniShipsUnlocked()) data.listMiniShip.push_back(wingman->ID);
   std::ranges::sort(data.listMiniShip);
   data.selectedMiniShip = {-1, -1};
   COOPData::ReSendMyData();

@@ -27,8 +27,7 @@ float TopDamageASecond(const InfinityItemData& ship) {
   double steps = 1;
   for (const UpgradeLevelData& step : ship.UpgradeData->upgradeDatas) steps += step.percentIncreeDamage;
   double power = 0;
-  for (const CanonUpgarde& row : GameController::instance->dataContants->canonsUpgrade->canonsUpgrade)
-    power += row.percentDamageBonnus / 100;
+  for (const CanonUpgarde& row : Tables().canonsUpgrade->canonsUpgrade) power += row.percentDamageBonnus / 100;
   double main = base.Base_DMG * steps, sub = base.BaseSub_DMG * steps;
   double bonus = 2 * base.Base_DMG * power + main;
   return static_cast<float>((main + bonus) + (sub + base.BaseSub_DMG * power + bonus));
@@ -36,7 +35,7 @@ float TopDamageASecond(const InfinityItemData& ship) {
 
 /// The most that the partner's ship deals in a second; the strongest ship's when its ship is not known.
 float PartnerDamageASecond() {
-  const ShopData& ships = *GameController::instance->dataContants->dataShips;
+  const ShopData& ships = *Tables().dataShips;
   if (Ref ship = ships.FindShip(COOPData::otherData.shipSelect)) return TopDamageASecond(*ship);
   float most = 0;
   for (Ref ship : ships.itemDatas) most = std::max(most, TopDamageASecond(*ship));

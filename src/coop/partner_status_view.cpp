@@ -57,7 +57,7 @@ void PartnerStatusView::OnUpdate() {
   }
   statusText->text = Localization::Get(key);
   nameText->text = PartnerName();
-  if (Ref ship = GameController::instance->dataContants->dataShips->FindShip(Data::idShipStart_ModeBoss)) {
+  if (Ref ship = Tables().dataShips->FindShip(Data::idShipStart_ModeBoss)) {
     shipIcon->sprite = ship->itemSprite;
   }
   if (shown_ == key) return;

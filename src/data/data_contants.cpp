@@ -17,6 +17,5 @@ void DataContants::Validate(Validator& validator) const {
 Ref<Sprite> DataContants::GetSpriteItem(ItemType kind) const {
   const auto& kinds = DataConfig::MAP_ID_TO_INDEX_TYPE_ITEM;
   size_t index = std::ranges::find(kinds, kind) - kinds;
-  return index < std::size(kinds) ? GameController::instance->userProfile->dataResource.listItemShow.at(index)
-                                  : nullptr;
+  return index < std::size(kinds) ? Wallet().dataResource.listItemShow.at(index) : nullptr;
 }

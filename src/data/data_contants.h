@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/root/root_parts.h"
+#include "core/root/upper_parts.h"
 #include "data/info_pack_inapp.h"
 #include "data/ships/mini_ship_data.h"
 #include "data/ships/shop_data.h"
@@ -23,7 +25,7 @@ inline constexpr ItemType MAP_ID_TO_INDEX_TYPE_ITEM[] = {
 }  // namespace DataConfig
 
 /// The designers' tables, held by the root for the whole run.
-class DataContants : public Component {
+class DataContants : public Component, public ItemIcons {
  public:
   Ref<ShopData> dataShips;
   Ref<BaseDataShips> dataShipsBase;
@@ -36,10 +38,13 @@ class DataContants : public Component {
   Ref<AssetPack> assetPackIAP;
 
   /// None for a kind that has no icon.
-  Ref<Sprite> GetSpriteItem(ItemType kind) const;
+  Ref<Sprite> GetSpriteItem(ItemType kind) const override;
   /// None for a pack that has no icon.
   Ref<Sprite> GetSpriteIconPack(TypePack type) const { return assetPackIAP->GetIcon(type); }
 
  private:
   void Validate(Validator& validator) const override;
 };
+
+/// The content's tables of ships, items and rewards.
+inline DataContants& Tables() { return *OnRoot<DataContants>::Instance(); }

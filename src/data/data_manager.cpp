@@ -56,6 +56,6 @@ void DataManager::SetAppState(const std::string& packageName, AppInstallSate sta
 }
 
 void DataManager::AddGolds(int gold, Action callback) {
-  GameController::instance->userProfile->AddCoin(gold, "");
+  Wallet().AddCoin(gold, "");
   callback();
 }

@@ -218,13 +218,13 @@ std::vector<int> UserProfile::ShipsWhere(bool unlocked) const {
 }
 
 bool UserProfile::IsMiniShipUnlock(int id) const {
-  Ref wingman = GameController::instance->dataContants->dataMiniShips->FindMiniShip(id);
+  Ref wingman = Tables().dataMiniShips->FindMiniShip(id);
   return wingman && wingman->IsUnLocked();
 }
 
 std::vector<int> UserProfile::WingmenWhere(bool unlocked) const {
   std::vector<int> ids;
-  for (Ref wingman : GameController::instance->dataContants->dataMiniShips->miniShipData) {
+  for (Ref wingman : Tables().dataMiniShips->miniShipData) {
     if (wingman->IsUnLocked() == unlocked) ids.push_back(wingman->ID);
   }
   return ids;

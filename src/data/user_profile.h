@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/constants/string_helper.h"
+#include "core/root/root_parts.h"
 #include "core/store/stored.h"
 #include "data/select_item_type.h"
 #include "data/ships/rent_ship_data.h"
@@ -106,3 +107,6 @@ class UserProfile : public Component {
 
   int modeChoose_ = 1, modeChooseCurrent_ = 1;
 };
+
+/// The player's profile: purses, ships and progress.
+inline UserProfile& Wallet() { return *OnRoot<UserProfile>::Instance(); }

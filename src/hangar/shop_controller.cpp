@@ -40,7 +40,7 @@ Routine ShopController::Init() {
   co_await AwaitRoot();
   Ref root = GameController::instance;
   topBar->InitControllerValue();
-  root->enegryTimeController->InitState();
+  OnRoot<EnergyTimeController>::Instance()->InitState();
   root->musicController->PlayMusic(root->musicDataBase->BackgroundMusicMenu);
 
   shipScene->Init();

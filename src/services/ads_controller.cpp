@@ -124,17 +124,17 @@ void AdsController::OnAdEvent(AdEvent event, int value) {
 void AdsController::OnCredited(int credits) {
   if (credits <= 0) return;
   numRewardCrystals_ = SaturatedInt(static_cast<double>(numRewardCrystals_) + credits);
-  GameController::instance->userProfile->AddValueItem(ItemType::Diamod, credits, "");
+  Wallet().AddValueItem(ItemType::Diamod, credits, "");
   GameController::instance->ShowItemReward(ItemType::Diamod, numRewardCrystals_);
 }
 
 void OfferWallController::OnUpdate() {
   Ref root = GameController::instance;
-  offerWall->SetActive(root && root->isOnOfferWall && root->userProfile->GetLevelUnlocked(0) > 2 &&
-                       root->adsController->IsCanShowOfferWall());
+  offerWall->SetActive(root && root->isOnOfferWall && Wallet().GetLevelUnlocked(0) > 2 &&
+                       OnRoot<AdsController>::Instance()->IsCanShowOfferWall());
 }
 
 void OfferWallController::ShowOfferWall() {
   if (!TarvelIO::IntenetAvaiable()) return ConfirmBox::Notice("s_Error", "s_CheckInternetConnection");
-  GameController::instance->adsController->ShowOfferwall(StringHelper::NAME_EVENT_OFFERWALL);
+  OnRoot<AdsController>::Instance()->ShowOfferwall(StringHelper::NAME_EVENT_OFFERWALL);
 }

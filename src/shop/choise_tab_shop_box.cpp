@@ -87,7 +87,7 @@ void ShopTabElement::InitState(const ShopGameElementData* data) {
       nameTextItems[i]->text = Localization::Get(data->nameItemsReturn[i]);
     }
   } else {
-    Ref contents = GameController::instance->dataContants;
+    Ref contents = OnRoot<DataContants>::Instance();
     if (infoIAP->isByCoin()) iconTypeBuy->sprite = contents->GetSpriteItem(ItemType::Coin);
     if (infoIAP->isByDiamod()) iconTypeBuy->sprite = contents->GetSpriteItem(ItemType::Diamod);
     // The money list knows no such product, so its price comes from the other list.
@@ -162,8 +162,10 @@ Ref<ChoiseTabShopBox> ChoiseTabShopBox::Setup() {
 void ChoiseTabShopBox::Init() {
   for (Ref tab : tabShops) tab->Init(this);
   Ref root = GameController::instance;
-  if (Ref deals = root->shopGameController->GetDataTabShop(TypeTabShop::DailyDeal); deals && !deals->datas.empty()) {
-    dailyDearController = root->packController->GetPack(deals->datas.front().typePack).As<SupplyPackController>();
+  if (Ref deals = OnRoot<ShopGameController>::Instance()->GetDataTabShop(TypeTabShop::DailyDeal);
+      deals && !deals->datas.empty()) {
+    dailyDearController =
+        OnRoot<PackController>::Instance()->GetPack(deals->datas.front().typePack).As<SupplyPackController>();
   }
   isInited = true;
   vipDetail->Init();
@@ -212,7 +214,7 @@ void ChoiseTabShopBox::ShowTab(TypeTabShop typeTab) {
   bool hasPage = typeTab == Crystal || typeTab == SaleTab || typeTab == Chest || typeTab == VideoTab ||
                  (typeTab == SubscriptionGiftPack && subGiftTab);
   if (!hasPage) {
-    Ref data = GameController::instance->shopGameController->GetDataTabShop(typeTab);
+    Ref data = OnRoot<ShopGameController>::Instance()->GetDataTabShop(typeTab);
     if (!data) return;
     std::vector<Ref<ShopTabElement>> rows;
     for (const ShopGameElementData& row : data->datas) {

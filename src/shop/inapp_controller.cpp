@@ -51,7 +51,7 @@ void Refresh() {
 }  // namespace
 
 void InappController::Init() {
-  shipDB = GameController::instance->dataContants->dataShips;
+  shipDB = Tables().dataShips;
   shipDB->LoadShopData();
   for (InfoPackInapp& pack : inAppdatabase->InappList) pack.percentBonusSale = GameController::instance->percentSaleGem;
   IDIAP_ClickBuy = "";
@@ -76,7 +76,7 @@ bool InappController::SellsShip(const InfinityItemData& ship) {
 bool InappController::TakeShip(const InfinityItemData& ship) {
   if (!SellsShip(ship)) return false;
   if (ship.buyType == InfinityItemData::BuyType::ONPACK) {
-    GameController::instance->packController->ShowPack(TypePack::StarterPack);
+    OnRoot<PackController>::Instance()->ShowPack(TypePack::StarterPack);
   } else {
     BuyShip(ship.IDIAP);
   }
@@ -89,7 +89,7 @@ void InappController::ProcessEventSuccess(const std::string& productId) {
   if (productId == IDIAP_ClickBuy) {
     if (InfoPackInapp* pack = PackOfClick(); pack && pack->isHasVipPoint) {
       bool isFirst = pack->isHasOneTimeOffer && PellwickDataManager::IsStillOneTimeOffer(pack->inappID);
-      GameController::instance->vipController->AddVipPoint(isFirst ? pack->VipPointOneTimeOffer : pack->VipPoint);
+      OnRoot<VipController>::Instance()->AddVipPoint(isFirst ? pack->VipPointOneTimeOffer : pack->VipPoint);
     }
   }
   SegmentUserController::ResetIapDay();
@@ -120,7 +120,7 @@ void InappController::BuyProductNotInapp(const std::string& id, int priceHandle,
                                                                               : 0;
     ItemType currency = isCoin ? ItemType::Coin : ItemType::Diamod;
     if (pack.typeBuy != Free && Wallet().GetValueItem(currency) < price) {
-      Ref shop = GameController::instance->shopGameController;
+      Ref shop = OnRoot<ShopGameController>::Instance();
       shop->isShowShopCoin = isCoin;
       if (isCoin) return GameController::instance->OpenShop(TypeTabShop::Crystal);
       return OnCrystalsShort(packView);
@@ -147,7 +147,7 @@ void InappController::OnCrystalsShort(Ref<BaseBox> packView) {
     isOnCrystals = box->currentTab == TypeTabShop::Crystal;
   }
   if (isOnCrystals) return GameController::instance->OpenShop(TypeTabShop::Crystal);
-  GameController::instance->shopGameController->ShowCrystalPanel(packView);
+  OnRoot<ShopGameController>::Instance()->ShowCrystalPanel(packView);
 }
 
 bool InappController::RewardHandle(InfoPackInapp& item) {
@@ -164,7 +164,7 @@ bool InappController::RewardHandle(InfoPackInapp& item) {
     }
   }
   for (int id : item.miniShipIds) {
-    root->dataContants->dataMiniShips->SetOwedMSbyID(id);
+    Tables().dataMiniShips->SetOwedMSbyID(id);
     GameUtils::RaiseMessage(GameEvent::OnIAPMiniShipSucsses{id});
   }
   auto grant = [&](ComboPackItem& row, bool withSale) {
@@ -204,7 +204,7 @@ void InappController::ShowPopupConfirm(const InfoPackInapp& item, const std::opt
                      then();
                      after();
                    }};
-  Ref data = GameController::instance->dataContants;
+  Ref data = OnRoot<DataContants>::Instance();
   switch (item.typePopupConfirm) {
     case TypePopupConfirmIAP::ShowRewards: {
       Ref box = RewardIAPBox::Setup()->Show(item, oneTimeOfferGiven);
@@ -262,7 +262,7 @@ void InappController::OweChests(const std::vector<ChestIAP>& rows) {
 }
 
 void InappController::OpenPackChests(Action then) {
-  Ref chests = GameController::instance->chestController;
+  Ref chests = OnRoot<ChestController>::Instance();
   std::vector<OpenChests> queue;
   for (const std::string& name : Split(kChestsOwed.Get(), ',')) {
     std::optional<TypeChest> type = ParseEnum<TypeChest>(name);
@@ -280,7 +280,7 @@ void InappController::OpenPackChests(Action then) {
 void InappController::AddVipPoint(const std::string& productId) {
   if (productId != IDIAP_ClickBuy) return;
   if (InfoPackInapp* pack = PackOfClick(); pack && pack->isHasVipPoint) {
-    GameController::instance->vipController->ShowUpVipPoint(actionCloseVip);
+    OnRoot<VipController>::Instance()->ShowUpVipPoint(actionCloseVip);
   }
 }
 

@@ -1,6 +1,7 @@
 // What taking a pack or a product grants, and the price texts of all of them.
 #pragma once
 
+#include "core/root/root_parts.h"
 #include "data/info_pack_inapp.h"
 
 class BaseBox;
@@ -63,3 +64,6 @@ class InappController : public Component {
 
   Action afterContents_;
 };
+
+/// What the player buys and is given.
+inline InappController& Grants() { return *OnRoot<InappController>::Instance(); }

@@ -127,9 +127,9 @@ void InappDiamodItem::OnUpdate() {
   kFreeVideos.Set(std::min(FreeVideos() + 1, MostFreeVideos()));
   InitStateFree();
   int reward = Random::Range(8, 13);
-  Ref wallet = GameController::instance->userProfile;
+  Ref wallet = OnRoot<UserProfile>::Instance();
   wallet->AddValueItem(ItemType::Diamod, reward, "watch_video_shop");
-  RewardDaily::Setup()->ShowItemReward(GameController::instance->dataContants->GetSpriteItem(ItemType::Diamod),
+  RewardDaily::Setup()->ShowItemReward(Tables().GetSpriteItem(ItemType::Diamod),
                                        Localization::Get(UserProfile::GetKeyNameItem(ItemType::Diamod)), reward);
 }
 
@@ -140,8 +140,8 @@ void InappDiamodItem::OnClickWatchVideo() {
   InitStateFree();
   if (FreeVideos() >= MostFreeVideos()) return ConfirmBox::Notice("s_Information", "s_ResetClaimOnTomorow");
   if (!TarvelIO::IntenetAvaiable()) return ConfirmBox::Notice("s_Error", "s_CheckInternetConnection");
-  GameController::instance->adsController->ShowVideoReward({this, &InappDiamodItem::HandleWatchVideoSuccess},
-                                                           {this, [] { Time::SetScale(1); }}, "get_crystal_in_shop");
+  OnRoot<AdsController>::Instance()->ShowVideoReward({this, &InappDiamodItem::HandleWatchVideoSuccess},
+                                                     {this, [] { Time::SetScale(1); }}, "get_crystal_in_shop");
 }
 
 void InappDiamodItem::HandleWatchVideoFail() { Time::SetScale(1); }
@@ -200,7 +200,7 @@ void PremiumItemShop::UpdatePrice() {
   priceText->text = Grants().GetPrice(id ? *id : "");
 }
 
-void PremiumItemShop::ShowPack() { GameController::instance->packController->ShowPack(TypePack::PreniumPack); }
+void PremiumItemShop::ShowPack() { OnRoot<PackController>::Instance()->ShowPack(TypePack::PreniumPack); }
 
 Ref<InappPanel> InappPanel::Setup() {
   bool isNew = !instance;
@@ -234,7 +234,7 @@ void InappPanel::SetScrol() {
   Ref scroll = contentScroll->GetNode()->Parent()->Get<ScrollView>();
   KillTweens(scroll);
   scroll->SetScrolled(0);
-  Ref shop = GameController::instance->shopGameController;
+  Ref shop = OnRoot<ShopGameController>::Instance();
   if (!std::exchange(shop->isShowShopCoin, false)) return;
   scroll->TweenScrolled(kCoinsInView, 0.25f).RealTime();
 }
@@ -261,7 +261,7 @@ void InappPanel::HandleShowResult(ShowResult result) {
   if (result != ShowResult::Finished) return;
   GameUtils::RaiseProgress(Progress::QuestEnum::WatchVideo, 1);
   int coins = DataManager::OnSale ? 2 * videoReward : videoReward;
-  GameController::instance->userProfile->AddValueItem(ItemType::Coin, coins, "");
+  Wallet().AddValueItem(ItemType::Coin, coins, "");
   ConfirmBox::Setup()->AddMessageYes(
       Localization::Get("s_Information"),
       fmt::format(fmt::runtime(Localization::Get("s_YouHaveReceived")), StringHelper::StringPretty(coins)), nullptr,

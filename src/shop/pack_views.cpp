@@ -72,7 +72,7 @@ void BasePackView::InitFirst(Ref<PackBase> pack) {
 
 void BasePackView::InitState() {
   if (!isInited) return;
-  if (!iapController) iapController = GameController::instance->iapController;
+  if (!iapController) iapController = OnRoot<InappController>::Instance();
   isIAPInited = iapController->isInited;
   priceTxt->text = controller->GetPrice();
   ShowPriceBeforeSale();

@@ -87,13 +87,13 @@ bool Plane::IsMaxRank() const { return GetRank() >= Data::GetMaxRank(); }
 const EvelutionInfo& Plane::RankInfo() const { return Growth().InfoOfRank(GetRank()); }
 const EvelutionInfo& Plane::NextRankInfo() const { return Growth().InfoOfRank(RankAbove(GetRank())); }
 bool Plane::HasOffer() const {
-  return !IsMaxRank() && GameController::instance->slotSaleSceneController->FindEvolutionSale(type, id);
+  return !IsMaxRank() && OnRoot<SlotSaleSceneController>::Instance()->FindEvolutionSale(type, id);
 }
 
 void Plane::ShowOffer() const {
   Data::IDPlaneChoiseSale = id;
   Data::TypePlaneChoiseSale = type;
-  GameController::instance->packController->ShowPack(TypePack::RapidEvolutionAll);
+  OnRoot<PackController>::Instance()->ShowPack(TypePack::RapidEvolutionAll);
 }
 
 bool Plane::CanUpRank() const { return IsShip() ? Data::IsShipCanUpRank(id) : Data::IsMiniShipCanUpRank(id); }

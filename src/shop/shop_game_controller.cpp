@@ -13,6 +13,7 @@
 #include "shop/choise_tab_shop_box.h"
 #include "shop/inapp_controller.h"
 #include "shop/inapp_panel.h"
+#include "shop/offers/segment_user_controller.h"
 #include "shop/pack_controller.h"
 #include "shop/packs/gift_packs.h"
 
@@ -55,10 +56,10 @@ std::string ShopGameElementData::ID() const { return fmt::format("{}.{}", inappI
 InfoPackInapp* ShopGameElementData::Pack() const { return Grants().inAppdatabase->GetInfoProduct(inappID); }
 
 void ShopGameElementData::Buy(bool withPopup) const {
-  if (withPopup && isShowPackPopup) return GameController::instance->packController->ShowPack(typePack);
+  if (withPopup && isShowPackPopup) return OnRoot<PackController>::Instance()->ShowPack(typePack);
   const InfoPackInapp* record = Pack();
   if (!record) return;
-  Ref grants = GameController::instance->iapController;
+  Ref grants = OnRoot<InappController>::Instance();
   if (!record->isIAP()) return grants->BuyProductNotInapp(inappID);
   grants->BuyProductID(record->ID());
 }
@@ -151,7 +152,7 @@ void ShopGameController::ShowCrystalPanel(Ref<BaseBox> reopen) {
 }
 
 void ShopGameController::OpenCoins() {
-  GameController::instance->shopGameController->isShowShopCoin = true;
+  OnRoot<ShopGameController>::Instance()->isShowShopCoin = true;
   GameController::instance->OpenShop(TypeTabShop::Crystal);
 }
 
@@ -161,7 +162,7 @@ void ShopGameController::ShowNotEnough(ItemType currency) {
   Context::ConfirmNotEnought()->AddMessageYes("", Localization::Get(message),
                                               {GameController::instance,
                                                [isCoin] {
-                                                 GameController::instance->shopGameController->isShowShopCoin = isCoin;
+                                                 OnRoot<ShopGameController>::Instance()->isShowShopCoin = isCoin;
                                                  GameController::instance->OpenShop(TypeTabShop::Crystal);
                                                }},
                                               Localization::Get(isCoin ? "s_BuyCoin" : "s_BuyCrystals_Uper"));
@@ -200,4 +201,14 @@ void ShopGameController::Validate(Validator& validator) const {
       }
     }
   }
+}
+
+int ShopGameController::UserSegment() const {
+  return static_cast<int>(OnRoot<SegmentUserController>::Instance()->segmentUser.segment);
+}
+
+std::optional<std::string> ShopGameController::ProductPrice(std::string_view id, bool beforeSale) const {
+  Ref grants = OnRoot<InappController>::Instance();
+  if (!grants || !grants->inAppdatabase) return std::nullopt;
+  return beforeSale ? grants->GetPriceOriginSale(id) : grants->GetPrice(id);
 }

@@ -1,6 +1,7 @@
 // The shop's tabs and rows, the tests of a row, and the one way into the shop.
 #pragma once
 
+#include "core/root/upper_parts.h"
 #include "data/info_pack_inapp.h"
 #include "shop/offer_conditions.h"
 
@@ -66,7 +67,7 @@ class ShopGameData : public Asset {
 };
 
 /// The shop's data, and the questions asked of it.
-class ShopGameController : public Component {
+class ShopGameController : public Component, public ShopFront {
  public:
   OrderedMap<TypeTabShop, Ref<ShopGameData>> dataShopGame;
   bool isShowShopCoin = false;  // the crystal tab then shows its coins
@@ -88,6 +89,10 @@ class ShopGameController : public Component {
   bool IsHasNotifi_PopularityTab() const { return false; }
   bool IsShopHasNotifi() const;
   bool IsHasSaleInTab() const;
+
+  void OpenShop(TypeTabShop tab) override { ShowTabChoise(tab); }
+  int UserSegment() const override;
+  std::optional<std::string> ProductPrice(std::string_view id, bool beforeSale) const override;
 
   /// The crystal panel over what shows; `reopen` comes back as it hides.
   void ShowCrystalPanel(Ref<BaseBox> reopen);

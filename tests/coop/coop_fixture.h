@@ -6,7 +6,9 @@
 #include "coop/coop_controller.h"
 #include "coop/coop_ingame_controller.h"
 #include "core/root/game_utils.h"
+#include "core/root/root_parts.h"
 #include "data/pellwick_data_manager.h"
+#include "data/user_profile.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/partner/coop_data.h"
 #include "player/ship/player_container.h"
@@ -71,7 +73,7 @@ class CoopTest : public RootTest {
     Boot("Choose");
     GameUtils::gameMode = GameMode::BOSS_MODE;
     Wallet().LevelChoose = 0;
-    Root().coopController->ButtonInvite();
+    OnRoot<COOPController>::Instance()->ButtonInvite();
     ASSERT_TRUE(Until([] { return Rooms::InRoom(); }));
   }
   /// From there to a fight under way, with the test's partner as the room member.

@@ -28,8 +28,8 @@ TEST_F(CoopDataTest, APeersValueIsTakenOnlyWithItsTypeLengthAndRange) {
     Rooms::Value value;
     bool taken;
   };
-  const int ships = static_cast<int>(Root().dataContants->dataShips->itemDatas.size());
-  const int wingmen = static_cast<int>(Root().dataContants->dataMiniShips->miniShipData.size());
+  const int ships = static_cast<int>(Tables().dataShips->itemDatas.size());
+  const int wingmen = static_cast<int>(Tables().dataMiniShips->miniShipData.size());
   const Case cases[] = {
       {Keys::Status, int32_t(3), true},
       {Keys::Status, int32_t(7), false},
@@ -85,10 +85,10 @@ TEST_F(CoopDataTest, TheTicketsComeBackOnAnotherDayOfTheYear) {
   Data::CountPlayBossFight.Set(1);
   DateTime now = Clock::Now();
   Data::TodayBossfight.Set(DateTime(now.Year() - 1, now.Month(), now.Day()));
-  Root().coopController->CheckCountPlay();
+  OnRoot<COOPController>::Instance()->CheckCountPlay();
   EXPECT_EQ(Data::CountPlayBossFight.Get(), 1) << "the same day of an earlier year";
   Data::TodayBossfight.Set(now - TimeSpan::FromDays(1));
-  Root().coopController->CheckCountPlay();
+  OnRoot<COOPController>::Instance()->CheckCountPlay();
   EXPECT_EQ(Data::CountPlayBossFight.Get(), 3);
 }
 
@@ -134,7 +134,7 @@ TEST_F(CoopTest, ARefusedPasswordIsToldAsSuch) {
   Store::SetInt("LEVEL_UNLOCKED", 6);
   Boot("Choose");
   GameUtils::gameMode = GameMode::BOSS_MODE;
-  Root().coopController->ButtonInvite();
+  OnRoot<COOPController>::Instance()->ButtonInvite();
   const std::string kRefused = "The co-op server refused the credentials that the game was given for it.";
   EXPECT_TRUE(Until([&] { return testing::Value(Inspect::VisibleTexts(), testing::Contains(kRefused)); }, 4s));
   Wait(2s);

@@ -3,11 +3,13 @@
 
 #include "core/events/home_messages.h"
 #include "core/root/game_utils.h"
+#include "core/root/root_parts.h"
 #include "core/store/save_game_system.h"
 #include "core/store/serializable_dictionary.h"
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
 #include "data/select_item_type.h"
+#include "data/user_profile.h"
 #include "platform/base/files.h"
 #include "platform/online/utilities.h"
 #include "rewards/energy/energy_controller.h"
@@ -260,7 +262,7 @@ TEST_F(Data, PremiumLastsThirtyDaysWithOneClaimADay) {
 
 TEST_F(Data, VipClimbsSeveralLevelsSummingSomeBenefitsAndReplacingOthers) {
   Boot();
-  Root().vipController->AddVipPoint(2500);
+  OnRoot<VipController>::Instance()->AddVipPoint(2500);
   EXPECT_EQ(VipController::LevelVip.Get(), 6);
   EXPECT_EQ(Wallet().GetEnergyMax(), 180);
   EXPECT_EQ(VipController::PercentCoinEarnLevel.Get(), 10);
@@ -269,7 +271,7 @@ TEST_F(Data, VipClimbsSeveralLevelsSummingSomeBenefitsAndReplacingOthers) {
 TEST_F(Data, EnergyIsPaidAndComesBackAWholePeriodLater) {
   Boot("MainHome");
   Run(100s);
-  Root().energyController->StartGame(5);
+  OnRoot<EnergyController>::Instance()->StartGame(5);
   Clock::Advance(TimeSpan::FromSeconds(419));
   Step();
   EXPECT_EQ(Wallet().GetEnergy(), 145);
@@ -277,8 +279,8 @@ TEST_F(Data, EnergyIsPaidAndComesBackAWholePeriodLater) {
   EXPECT_EQ(Wallet().GetEnergy(), 146);
 
   Facts::SetLastRewardGiftUnlimited(ItemType::Energy, Clock::Now());
-  EXPECT_TRUE(Root().energyController->CanPlay(1000));
-  Root().energyController->StartGame(5);
+  EXPECT_TRUE(OnRoot<EnergyController>::Instance()->CanPlay(1000));
+  OnRoot<EnergyController>::Instance()->StartGame(5);
   EXPECT_EQ(Wallet().GetEnergy(), 146);
 }
 

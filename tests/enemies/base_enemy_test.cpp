@@ -13,7 +13,7 @@ TEST_F(EnemyTest, HitPointsScaleWithTheDifficultyAndAnAllowedMultiplier) {
   float easy = enemy->currentHP;
   enemy->MultiHP(false, 5);
   EXPECT_EQ(enemy->currentHP, easy);
-  GameController::instance->userProfile->SetModeChoose(3);
+  Wallet().SetModeChoose(3);
   enemy->MultiHP(true, 5);
   Step();
   EXPECT_FLOAT_EQ(enemy->currentHP, easy * 15);

@@ -4,6 +4,7 @@
 #include "data/data_contants.h"
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
+#include "data/user_profile.h"
 #include "hangar/pages/ship_page.h"
 #include "hangar/shop_controller.h"
 #include "rewards/vip/vip_controller.h"
@@ -150,7 +151,7 @@ TEST_F(HangarTest, TheShortOfCardsDialogOffersAPackOfTheMissingCards) {
   int missing = kCactus.RankInfo().numCardEvelution - kCactus.AllCards();
   ASSERT_LE(missing, 10);
   Press("Yes");
-  Ref view = Root().packController->GetPack(TypePack::SSEvolutionPack1)->view;
+  Ref view = OnRoot<PackController>::Instance()->GetPack(TypePack::SSEvolutionPack1)->view;
   ASSERT_TRUE(view);
   EXPECT_TRUE(view->IsActive());
 }
@@ -159,7 +160,7 @@ TEST_F(HangarTest, ARankUpOnSaleIsMarkedInTheHangarAndTakenFromTheEvolutionScree
   Data::SetLevelUnlocked(12, 0);
   kCactus.UnLock();
   SetCrystals(5000);
-  Ref slots = Root().slotSaleSceneController;
+  Ref slots = OnRoot<SlotSaleSceneController>::Instance();
   slots->InitMainHome();
   std::vector<DataSaleInSlotModel*> sales = slots->GetSlotBySlotID("MainHome.1")->GetCurrentSale();
   ASSERT_EQ(sales.size(), 1u);
@@ -181,7 +182,7 @@ TEST_F(HangarTest, ARankUpOnSaleIsMarkedInTheHangarAndTakenFromTheEvolutionScree
   Press("OpenCards");
   Press("Offer");
   EXPECT_EQ(Data::IDPlaneChoiseSale, kCactus.id);
-  Ref pack = Root().packController->GetPack(TypePack::RapidEvolutionAll);
+  Ref pack = OnRoot<PackController>::Instance()->GetPack(TypePack::RapidEvolutionAll);
   ASSERT_TRUE(pack->view && pack->view->IsActive());
   int price = pack.As<RapidEvolutionPackController>()->infoRankBuy.price;
   Press("Buy");
@@ -213,11 +214,11 @@ TEST_F(HangarTest, AShipSoldForMoneyShowsItsPriceItsSaleAndItsVipPoints) {
   constexpr Plane kTrident{TypePlane::Ship, 6};
   InfinityItemData& ship = kTrident.Ship();
   ASSERT_EQ(ship.buyType, InfinityItemData::BuyType::LEVEL_AND_MONEY);
-  const InfoPackInapp* product = Root().iapController->inAppdatabase->GetInfoIAP(ship.IDIAP);
+  const InfoPackInapp* product = Grants().inAppdatabase->GetInfoIAP(ship.IDIAP);
   ASSERT_TRUE(product);
   ship.LoadData("ShopPlayer");
   EXPECT_EQ(ship.valueMoney, product->costBase);
-  EXPECT_EQ(ship.valueMoneySale, Root().iapController->GetPriceOriginSale(ship.IDIAP));
+  EXPECT_EQ(ship.valueMoneySale, Grants().GetPriceOriginSale(ship.IDIAP));
 
   Show(kTrident);
   EXPECT_TRUE(Reads(product->costBase));
@@ -315,7 +316,7 @@ TEST_F(HangarTest, SkillsOpenByRank) {
 }
 
 TEST_F(HangarTest, WingmenAreLentForOneLevelAndThenEarned) {
-  Ref catalogue = Root().dataContants->dataMiniShips;
+  Ref catalogue = Tables().dataMiniShips;
   Data::SetLevelUnlocked(1, 0);
   kVolt.Wingman().isCommingSoon = true;
   kVolt.UnLock();

@@ -106,7 +106,7 @@ TEST_F(PickupsTest, DropRequestsGiveTheirKind) {
 }
 
 TEST_F(PickupsTest, RandomShipsArePacedAndNeverRepeat) {
-  root->userProfile->dataShip->FindShip(2)->UnLockShip();
+  Wallet().dataShip->FindShip(2)->UnLockShip();
   int before = -1;
   for (int i = 0; i < 8; ++i) {
     items->DropChangeShipItem(kFarFromShip, -1);
@@ -210,8 +210,8 @@ TEST_F(PickupsTest, NearCoinsCountOnceHoweverOftenTheyAreReused) {
 
 TEST_F(PickupsTest, TheChestsChanceFollowsLevelAndDifficulty) {
   for (auto [index, mode, percent] : {std::tuple{7, 3, 11}, {55, 2, 56}, {55, 1, 41}, {90, 3, 81}}) {
-    root->userProfile->LevelChoose = index;
-    root->userProfile->SetModeChoose(mode);
+    Wallet().LevelChoose = index;
+    Wallet().SetModeChoose(mode);
     int drops = 0;
     for (int i = 0; i < 2000; ++i) {
       chest->DropChestVideo();
@@ -274,7 +274,7 @@ TEST_F(PickupsTest, AnEffectSoundsWithItsParticlesAndGoesBackToItsPool) {
 }
 
 TEST_F(PickupsTest, FlyingIconsRiseDuringAPauseAndAreReused) {
-  Ref icons = root->effectItemController;
+  Ref icons = OnRoot<EffectItemController>::Instance();
   Time::SetScale(0);
   for (int round = 0; round < 2; ++round) {
     icons->SpawnItemFlyWithTextNum(ItemType::Coin, {1, 2, 0}, "50");

@@ -7,6 +7,7 @@
 #include "data/data_contants.h"
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
+#include "data/user_profile.h"
 #include "menus/home/home_scene.h"
 #include "menus/home/main_home_controller.h"
 #include "menus/home/tab_view.h"
@@ -124,7 +125,7 @@ TEST_F(HomeTest, TheEndlessButtonOffersToContinueAnInterruptedRun) {
 
 TEST_F(HomeTest, TheTutorialPassesABeginnerOnToTheMap) {
   OpenHome();
-  Root().tutController->LevelTut = 3;
+  OnRoot<TutController>::Instance()->LevelTut = 3;
   OpenHome();
   EXPECT_EQ(Scene::Name(), "Choose");
 }
@@ -275,7 +276,7 @@ TEST_F(HomeTest, TheWelcomeBackGiftAndTheRateBoxWaitInTurnForTheDailyGift) {
   Store::SetInt("LEVEL_UNLOCKED", 5);
   Config::Get().OPEN_LINK_RATE = "https://example.com/rate";
   OpenHome(/*giftIsDue=*/true);
-  SegmentUserController& segments = *Root().segmentUserController;
+  SegmentUserController& segments = *OnRoot<SegmentUserController>::Instance();
   segments.isOffSegment = false;
   segments.segmentUser.segment = TypeSegment::ChurnUser;
   segments.isNewGift = true;
@@ -337,7 +338,7 @@ TEST_F(HomeTest, FreeEndlessPlaysComeBackOnlyWithANewDaysGift) {
 TEST_F(HomeTest, VipMultipliesADayFromTheHighestLevelThatNamesIt) {
   OpenHome();
   Home().DailyPanel->database->prizeList = {{.itemNum = 1000}};
-  auto& ladder = Root().vipController->vipData->data;
+  auto& ladder = OnRoot<VipController>::Instance()->vipData->data;
   ladder[0].benefits.push_back({.MultiplyReward = 3, .DayMutiply = 1});
   ladder[1].benefits.push_back({.MultiplyReward = 1.5f, .DayMutiply = 1});
   for (auto [level, coins] : {std::pair{1, 1000}, {2, 1500}}) {
@@ -369,7 +370,7 @@ TEST_F(HomeTest, ARandomTicketNamesTheShipThatItIsFor) {
   Home().DailyPanel->Claim();
   EXPECT_EQ(Wallet().GetMumShipRent(4), held + 1);
   EXPECT_THAT(Scene::Find<RewardDaily>()->nameRewardText->text,
-              testing::HasSubstr(Localization::Get(Root().dataContants->dataShips->FindShip(4)->itemDesc)));
+              testing::HasSubstr(Localization::Get(Tables().dataShips->FindShip(4)->itemDesc)));
 }
 
 TEST_F(HomeTest, TheOnlineChainPaysEachStepOnceAndRestartsOnAnyOtherDay) {

@@ -8,6 +8,7 @@
 #include "data/level_database.h"
 #include "data/level_rewards.h"
 #include "data/pellwick_data_manager.h"
+#include "data/user_profile.h"
 #include "level/flow/gameplay_controller.h"
 #include "menus/home/tut_controller.h"
 #include "menus/map/boss_fight_box.h"
@@ -200,7 +201,7 @@ TEST_F(Map, AStartPaysOnceAndKeepsTheLastOpenDifficulty) {
   Ref box = SelectItemBox::Setup();
   box->OnClickStartButton();
   box->OnClickStartButton();
-  EXPECT_EQ(Wallet().GetEnergy(), 150 - Root().dataContants->dataLevels->GetEnergy(1));
+  EXPECT_EQ(Wallet().GetEnergy(), 150 - Tables().dataLevels->GetEnergy(1));
   EXPECT_EQ(Count(ItemType::Bomb), 2);
   EXPECT_EQ(Context::CurrentSelectItem, ItemType::Bomb);
   Step(2);
@@ -224,8 +225,8 @@ TEST_F(Map, TheItemRowEndsWithTheShopWhichOpensOverTheBox) {
 
 TEST_F(Map, TheTutorialPointsAtTheVideoForItsLastLevelAndAfterItWhileThePlayerHasNoItems) {
   Enter(6);
-  Root().tutController->isActiveTut = true;
-  Root().tutController->LevelTut = 3;
+  OnRoot<TutController>::Instance()->isActiveTut = true;
+  OnRoot<TutController>::Instance()->LevelTut = 3;
   for (ItemType kind : {ItemType::Bomb, ItemType::Shield, ItemType::Upgrade, ItemType::Pow}) SetCount(kind, 0);
   struct Case {
     int unlocked;
@@ -258,7 +259,7 @@ TEST_F(Map, ABossLevelPastTheTableReadsBossAndAsksForNoShip) {
   GameUtils::gameMode = GameMode::BOSS_MODE;
   Enter(6);
   constexpr int kPastNamesAndLevels = 30;
-  ASSERT_LT(std::ssize(Root().dataContants->dataLevelModeBoss->listLevelBoss), kPastNamesAndLevels);
+  ASSERT_LT(std::ssize(Tables().dataLevelModeBoss->listLevelBoss), kPastNamesAndLevels);
   SelectItemBox::Setup("", kPastNamesAndLevels);
   Run(0.7s);
   Ref box = Scene::Find<LevelBox>();
@@ -409,7 +410,7 @@ TEST_F(Map, BossModeNeedsItsCampaignLevelAndATicket) {
   Clock::Advance(TimeSpan::FromDays(1));
   Enter(6);
   EXPECT_EQ(Data::CountPlayBossFight.Get(), 0);
-  Root().coopController->CheckCountPlay();
+  OnRoot<COOPController>::Instance()->CheckCountPlay();
   TapAndWait("Boss1");
   TapAndWait("Solo");
   EXPECT_EQ(Scene::Name(), "Level");
@@ -452,7 +453,7 @@ TEST_F(Map, EachBossShowsItsOwnPictureOnTheMapAndInItsBox) {
 TEST_F(Map, BossModeCannotBeStartedWithoutItsShip) {
   GameUtils::gameMode = GameMode::BOSS_MODE;
   Enter(6);
-  Root().dataContants->dataLevelModeBoss->listLevelBoss[0].ssReq = "SS Lightning";
+  Tables().dataLevelModeBoss->listLevelBoss[0].ssReq = "SS Lightning";
   TapAndWait("Boss1");
   EXPECT_THAT(Inspect::VisibleTexts(), Contains("This fight needs the SS Lightning."));
   EXPECT_THAT(Inspect::OverflowingTexts(), testing::IsEmpty());
@@ -471,7 +472,7 @@ TEST_F(Map, BossModeCannotBeStartedWithoutItsShip) {
 TEST_F(Map, WhatBuyingTheBossShipBringsComesOneTitleAtATimeAndTheBoxHasItsOwnBack) {
   GameUtils::gameMode = GameMode::BOSS_MODE;
   Enter(6);
-  Root().dataContants->dataLevelModeBoss->listLevelBoss[0].ssReq = "SS Lightning";
+  Tables().dataLevelModeBoss->listLevelBoss[0].ssReq = "SS Lightning";
   TapAndWait("Boss1");
   std::vector<std::string> box = Titles();
   ASSERT_EQ(box.size(), 1u);
@@ -485,16 +486,16 @@ TEST_F(Map, WhatBuyingTheBossShipBringsComesOneTitleAtATimeAndTheBoxHasItsOwnBac
 TEST_F(Map, BossModeOffersTheStarterPackForTheDragon) {
   GameUtils::gameMode = GameMode::BOSS_MODE;
   Enter(6);
-  Root().dataContants->dataLevelModeBoss->listLevelBoss[0].ssReq = "SS Dragon";
+  Tables().dataLevelModeBoss->listLevelBoss[0].ssReq = "SS Dragon";
   TapAndWait("Boss1");
   TapAndWait("RequiredShip/Buy");
-  EXPECT_TRUE(Root().packController->GetPack(TypePack::StarterPack)->view->IsActive());
+  EXPECT_TRUE(OnRoot<PackController>::Instance()->GetPack(TypePack::StarterPack)->view->IsActive());
   EXPECT_FALSE(SaleShipBox::instance && SaleShipBox::instance->IsActive());
 }
 
 TEST_F(Map, TheTutorialKeepsANewPlayerOnTheCampaignsMap) {
   Boot();
-  Root().tutController->LevelTut = 3;
+  OnRoot<TutController>::Instance()->LevelTut = 3;
   Enter(1);
   PressBack();
   Step(2);
@@ -505,7 +506,7 @@ TEST_F(Map, TheTutorialKeepsANewPlayerOnTheCampaignsMap) {
 TEST_F(Map, AShipIsLentOnceAfterADefeatAndCanThenBeBought) {
   constexpr int kForSale = 2;
   Enter(2);
-  Ref ships = Root().dataContants->dataShips;
+  Ref ships = Tables().dataShips;
   for (Ref ship : ships->itemDatas) ship->SaveData(ship->ID != kForSale);
   ships->FindShip(kForSale)->buyType = InfinityItemData::BuyType::COIN;
   Data::Coin.Set(ships->FindShip(kForSale)->valueCoin = 500);

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "data/pellwick_data_manager.h"
+#include "data/user_profile.h"
 #include "menus/map/pre_level/rent_ship_box.h"
 #include "support/root_test.h"
 

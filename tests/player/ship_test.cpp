@@ -2,6 +2,7 @@
 
 #include "core/root/context.h"
 #include "data/data_contants.h"
+#include "data/user_profile.h"
 #include "level/hud/game_scene.h"
 #include "player/control/input_manager.h"
 #include "player/projectiles/base_projectile_behaviour.h"
@@ -74,7 +75,7 @@ TEST_F(ShipTest, ItsMaxPowerTimerDoesNotReachIntoTheNextLevel) {
 
 TEST_F(ShipTest, ARentedShipFliesForOneTicketALevelButNeverInBossMode) {
   Content::Define("resources/Ostrel/Level_Boss/Boss_1", "{}");
-  GameController::instance->userProfile->SetMumShipRent(4, 1);
+  Wallet().SetMumShipRent(4, 1);
   PellwickDataManager::IdShipRent.Set(4);
   PellwickDataManager::idShipStart_ModeBoss = 2;
   for (auto [mode, id] : {std::pair{GameMode::BOSS_MODE, 2}, {GameMode::MISSION, 4}, {GameMode::MISSION, 0}}) {
@@ -95,7 +96,7 @@ TEST_F(ShipTest, ChangingShipKeepsThePowerLevelAndLeavesOneFlying) {
 
 TEST_F(ShipTest, FiveDropsMoveTheOfferOnToTheNextUnlockedGroup) {
   PellwickDataManager::SetLevelUnlocked(1, 0);
-  GameController::instance->dataContants->dataShips->SetOwedShipbyID(7);
+  Tables().dataShips->SetOwedShipbyID(7);
   Load();
   EXPECT_LT(player->GetRandomNextShipIndex(), 3);
   for (int drop = 0; drop < 5; ++drop) player->CheckChangeGroupShip();

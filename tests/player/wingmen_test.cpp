@@ -20,9 +20,7 @@ enum Wingman { kEmber, kAegis, kHavoc, kVolt, kMidas, kLancer, kRegina, kWingmen
 
 class WingmenTest : public ShipTest {
  protected:
-  static Ref<MiniShipModelData> Record(int id) {
-    return GameController::instance->dataContants->dataMiniShips->FindMiniShip(id);
-  }
+  static Ref<MiniShipModelData> Record(int id) { return Tables().dataMiniShips->FindMiniShip(id); }
   /// With every wingman at that rank and luck.
   void FlyWith(Rank rank, float luck = 100) {
     for (int id = 0; id < kWingmen; ++id) {

@@ -1,6 +1,7 @@
 #include "core/constants/string_helper.h"
 #include "core/events/event_dispatcher.h"
 #include "data/pellwick_data_manager.h"
+#include "data/user_profile.h"
 #include "rewards/chests/chest_main_menu.h"
 #include "rewards/chests/info_reward_chest_box.h"
 #include "rewards/chests/view_show_reward_chest.h"

@@ -3,6 +3,7 @@
 
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
+#include "data/user_profile.h"
 #include "rewards/chests/chest_controller.h"
 #include "rewards/wheel/wheel_prizes.h"
 #include "support/root_test.h"
@@ -19,9 +20,9 @@ constexpr double kTolerance = 0.02;
 class ChestsTest : public RootTest {
  protected:
   ChestsTest() { Boot(); }
-  static ChestController& Chests() { return *Root().chestController; }
-  static int ShipCount() { return static_cast<int>(Root().dataContants->dataShips->itemDatas.size()); }
-  static int WingmanCount() { return static_cast<int>(Root().dataContants->dataMiniShips->miniShipData.size()); }
+  static ChestController& Chests() { return *OnRoot<ChestController>::Instance(); }
+  static int ShipCount() { return static_cast<int>(Tables().dataShips->itemDatas.size()); }
+  static int WingmanCount() { return static_cast<int>(Tables().dataMiniShips->miniShipData.size()); }
 };
 
 /// Expects each key's share of the draws to match its share of the weights.
@@ -115,7 +116,7 @@ TEST_F(ChestsTest, RandomShipsWingmenAndUniversePrizesGoRoundTheirStoredOrderBef
 }
 
 TEST_F(ChestsTest, AGrantTurnsRandomKindsIntoWhatItGave) {
-  const auto& ships = Root().dataContants->dataShipsBase->lstBaseShipData;
+  const auto& ships = Tables().dataShipsBase->lstBaseShipData;
   auto starsOf = [&](int id) { return ships.at(id).numStar; };
   auto grant = [&](ItemType kind, int amount, int plane = 0) {
     return Chests().RewardHandle({.ID = 2, .typeReward = kind, .valueReturn = amount, .IDPlane = plane},

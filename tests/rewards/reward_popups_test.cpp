@@ -4,6 +4,7 @@
 #include "data/info_pack_inapp.h"
 #include "data/level_rewards.h"
 #include "data/pellwick_data_manager.h"
+#include "data/user_profile.h"
 #include "rewards/cells/reward_level.h"
 #include "rewards/cells/reward_level_element.h"
 #include "rewards/popups/reward_daily.h"
@@ -18,13 +19,13 @@ class RewardPopups : public RootTest {
  protected:
   RewardPopups() { Boot(); }
   static bool Shows(std::string_view name) { return bool(Scene::FindNamed(name)); }
-  static Ref<Sprite> Icon() { return Root().dataContants->GetSpriteItem(Coin); }
+  static Ref<Sprite> Icon() { return Tables().GetSpriteItem(Coin); }
 };
 
 TEST_F(RewardPopups, ALevelsListTicksClearedDifficultiesAndReusesItsCellsInOrder) {
   Ref list = Make(R"({"RewardLevel": {"contentPool": "@", "rewardPrefab": "templates/rewards/level_cell"}})")
                  ->Get<RewardLevel>();
-  auto& rewards = Root().dataContants->dataLevels->listDataLevel[4].reward;
+  auto& rewards = Tables().dataLevels->listDataLevel[4].reward;
   rewards[ModePlay::Easy] = {.crystal = 5, .numBoxEndGame = 2};
   rewards[ModePlay::Normal] = {.gold = 1200, .crystal = 9};
   Wallet().SetModeUnlock(4, 2);
@@ -38,7 +39,7 @@ TEST_F(RewardPopups, ALevelsListTicksClearedDifficultiesAndReusesItsCellsInOrder
   EXPECT_FALSE(Shows("Tick"));
 
   GameUtils::gameMode = GameMode::BOSS_MODE;
-  Root().dataContants->dataLevelModeBoss->listLevelBoss[0].lstTreasureKey.back() = {.rewardCard = {{.Value = 3}}};
+  Tables().dataLevelModeBoss->listLevelBoss[0].lstTreasureKey.back() = {.rewardCard = {{.Value = 3}}};
   list->ShowRewardLevelFirstTime(0, ModePlay::Easy);
   EXPECT_THAT(CellsOf(list), ElementsAre("0-3"));
   EXPECT_EQ(list->ChildCount(), 4);
@@ -54,7 +55,7 @@ TEST_F(RewardPopups, AReceivedBoxOpensAsItsChestAndThenShowsWhatItHeld) {
   Run(0.6s);
   EXPECT_FALSE(cell->boxChest->IsActiveSelf());
   EXPECT_TRUE(cell->iconReward_Img->IsActiveSelf());
-  EXPECT_NE(cell->iconReward_Img->sprite, Root().dataContants->GetSpriteItem(Box));
+  EXPECT_NE(cell->iconReward_Img->sprite, Tables().GetSpriteItem(Box));
 
   // Another box in the same cell comes closed.
   cell->Init(Box, 1);
@@ -103,7 +104,7 @@ TEST_F(RewardPopups, ARandomCardCellGrantsOnceAndTurnsIntoThatShip) {
   cell->Init(RandomShipCard, 10);
   EXPECT_EQ(cell->iconReward_Img->LocalScale(), Vec3(0.95f));
   Run(2s);
-  for (Ref ship : Root().dataContants->dataShips->itemDatas)
+  for (Ref ship : Tables().dataShips->itemDatas)
     EXPECT_EQ(Wallet().GetCardShip(ship->ID), cell->iconReward_Img->sprite == ship->itemSprite ? 10 : 0);
   EXPECT_TRUE(cell->cardShipObj->IsActive());
   EXPECT_EQ(cell->iconReward_Img->LocalScale(), Vec3(0.5f));

@@ -17,7 +17,7 @@ namespace {
 class VipScreens : public RootTest {
  protected:
   VipScreens() { Boot(); }
-  static VipController& Vip() { return *Root().vipController; }
+  static VipController& Vip() { return *OnRoot<VipController>::Instance(); }
   static Ref<VipProcess> Progress() { return Scene::Find<VipProcess>(); }
   static Ref<VipSucessBox> LevelUp() { return Scene::Find<VipSucessBox>(); }
   static std::vector<std::string> Rows(Ref<VipSucessBox> box) {
@@ -183,7 +183,7 @@ TEST_F(VipScreens, TheBenefitsListScrollsToThePartOfThePlayersLevel) {
 }
 
 TEST_F(VipScreens, AMoneyPackBringsItsPointsAndTheCloseActionWaitsForTheVipPopups) {
-  Ref grants = Root().iapController;
+  Ref grants = OnRoot<InappController>::Instance();
   grants->BuyProductID(Config::Get().IDInapp + ".crystal3", {GameController::instance, [this] { ++closed_; }});
   EXPECT_GT(VipController::VipPoint.Get(), 0);
   Run(0.6s);

@@ -3,6 +3,7 @@
 #include "data/quests/progress.h"
 #include "data/ships/rent_ship_data.h"
 #include "data/ships/shop_data.h"
+#include "data/user_profile.h"
 #include "menus/home/main_home_controller.h"
 #include "rewards/popups/reward_daily.h"
 #include "rewards/wheel/wheel_main_menu.h"

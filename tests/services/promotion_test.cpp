@@ -2,6 +2,7 @@
 
 #include "core/constants/config.h"
 #include "data/data_manager.h"
+#include "data/user_profile.h"
 #include "platform/base/files.h"
 #include "platform/online/desktop.h"
 #include "platform/online/utilities.h"

@@ -1,6 +1,8 @@
 #include "core/constants/config.h"
 #include "core/notifications/local_notification.h"
 #include "core/root/context.h"
+#include "core/root/root_parts.h"
+#include "data/user_profile.h"
 #include "menus/map/boss_fight_box.h"
 #include "platform/base/files.h"
 #include "platform/online/desktop.h"
@@ -36,9 +38,9 @@ TEST_F(Services, TheOfferWallsCreditsAddUpToTheCrystalsAndShowTheirTotalSinceItO
   Boot();
   auto wall = std::make_unique<CreditingWall>();
   CreditingWall& network = *wall;
-  Root().adsController->Init(std::move(wall));
+  OnRoot<AdsController>::Instance()->Init(std::move(wall));
   int crystals = Wallet().GetValueItem(ItemType::Diamod);
-  Root().adsController->ShowOfferwall("home");
+  OnRoot<AdsController>::Instance()->ShowOfferwall("home");
   Step(2);
   for (int credits : {5, 10}) {
     network.Tell(AdEvent::OfferWallCredited, credits);
@@ -53,7 +55,7 @@ TEST_F(Services, TheOfferWallsCreditsAddUpToTheCrystalsAndShowTheirTotalSinceItO
 
 TEST_F(Services, AnInterstitialPaysInAVideosPlaceButNotAtALevelsEnd) {
   Boot();
-  AdsController& ads = *Root().adsController;
+  AdsController& ads = *OnRoot<AdsController>::Instance();
   ads.Init(std::make_unique<AdsWithNoVideo>());
   std::string ran;
   auto watch = [&] {

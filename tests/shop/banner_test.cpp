@@ -45,7 +45,7 @@ TEST_F(BannerTest, EntriesSlideInTurnAndARebuiltListDropsThoseWhoseConditionsFai
       {.item = {.namePack = "s_PackCrystals", .typePack = TypePack::CrystalPack}},
       {.item = {.namePack = "s_PackRapidEvolution", .typePack = TypePack::RapidEvolutionAll},
        .conditionAutoScroll = {{}}}};
-  Root().shopGameController->GetDataTabShop(TypeTabShop::SaleTab)->datas.clear();
+  OnRoot<ShopGameController>::Instance()->GetDataTabShop(TypeTabShop::SaleTab)->datas.clear();
   banner_->Init();
   // The rank-up entry waits for an owned ship to evolve, which a new player does not have.
   EXPECT_THAT(Slides(4), testing::ElementsAre("COIN VAULT", "CRYSTALS", "COIN VAULT", "CRYSTALS"));
@@ -57,7 +57,9 @@ TEST_F(BannerTest, EntriesSlideInTurnAndARebuiltListDropsThoseWhoseConditionsFai
   EXPECT_LE(Camera::WorldToScreen(name->ToWorld(ToVec3(name->Area().At({1, 0.5f})))).x, kCanvasSize.x);
   Tap(shown->Name());
   Run(0.6s);
-  EXPECT_TRUE(Root().packController->GetPack(TypePack::CoinPack)->view->IsActive());  // in view after the fourth slide
+  EXPECT_TRUE(OnRoot<PackController>::Instance()
+                  ->GetPack(TypePack::CoinPack)
+                  ->view->IsActive());  // in view after the fourth slide
 }
 
 TEST_F(BannerTest, AFingerHeldOnTheBannerOpensWhatWasShownAsThePressBegan) {
@@ -65,7 +67,7 @@ TEST_F(BannerTest, AFingerHeldOnTheBannerOpensWhatWasShownAsThePressBegan) {
     PressBack();
     Run(1.2s);
   }
-  Root().shopGameController->GetDataTabShop(TypeTabShop::SaleTab)->datas.clear();
+  OnRoot<ShopGameController>::Instance()->GetDataTabShop(TypeTabShop::SaleTab)->datas.clear();
   banner_->data->autoScrollList = {{.item = {.namePack = "s_PackCoins", .typePack = TypePack::CoinPack}},
                                    {.item = {.namePack = "s_PackCrystals", .typePack = TypePack::CrystalPack}}};
   banner_->Init();
@@ -79,8 +81,8 @@ TEST_F(BannerTest, AFingerHeldOnTheBannerOpensWhatWasShownAsThePressBegan) {
   EXPECT_EQ(banner_->arrItemScroll[banner_->currentItem]->txtNamePack->text, "COIN VAULT");
   Input::Release();
   Run(0.6s);
-  EXPECT_TRUE(Root().packController->GetPack(TypePack::CoinPack)->view->IsActive());
-  Ref crystals = Root().packController->GetPack(TypePack::CrystalPack)->view;
+  EXPECT_TRUE(OnRoot<PackController>::Instance()->GetPack(TypePack::CoinPack)->view->IsActive());
+  Ref crystals = OnRoot<PackController>::Instance()->GetPack(TypePack::CrystalPack)->view;
   EXPECT_FALSE(crystals && crystals->IsActive());
 }
 
@@ -88,7 +90,7 @@ TEST_F(BannerTest, APackThatASaleSlotShowsIsNotOfferedTwice) {
   auto views = Scene::FindAll<SlotSaleView>();
   ASSERT_TRUE(
       std::ranges::any_of(views, [](Ref<SlotSaleView> view) { return view->Showing() == TypePack::StarterPack; }));
-  Root().shopGameController->GetDataTabShop(TypeTabShop::SaleTab)->datas.clear();
+  OnRoot<ShopGameController>::Instance()->GetDataTabShop(TypeTabShop::SaleTab)->datas.clear();
   banner_->data->autoScrollList = {
       {.item = {.namePack = "s_PackStarter", .isPack = true, .typePack = TypePack::StarterPack}},
       {.item = {.namePack = "s_PackCoins", .isPack = true, .typePack = TypePack::CoinPack}}};
@@ -97,7 +99,7 @@ TEST_F(BannerTest, APackThatASaleSlotShowsIsNotOfferedTwice) {
 }
 
 TEST_F(BannerTest, AListThatTheRebuildEmptiesLeavesTheCellInViewAsItWas) {
-  Root().shopGameController->GetDataTabShop(TypeTabShop::SaleTab)->datas.clear();
+  OnRoot<ShopGameController>::Instance()->GetDataTabShop(TypeTabShop::SaleTab)->datas.clear();
   banner_->data->autoScrollList = {{.item = {.namePack = "s_PackCoins", .typePack = TypePack::CoinPack}}};
   banner_->Init();
   Ref shown = banner_->arrItemScroll[banner_->currentItem];
@@ -109,7 +111,7 @@ TEST_F(BannerTest, AListThatTheRebuildEmptiesLeavesTheCellInViewAsItWas) {
 }
 
 TEST_F(BannerTest, ARankUpEntryWithNoShipToEvolveKeepsItsIconAndTheShipChosenForTheSale) {
-  ASSERT_EQ(Root().dataContants->dataShips->GetIDShipUnlockLater(), -1);  // a new player's
+  ASSERT_EQ(Tables().dataShips->GetIDShipUnlockLater(), -1);  // a new player's
   PellwickDataManager::IDPlaneChoiseSale = 3;
   Ref cell = banner_->arrItemScroll[0];
   Vec2 size = cell->iconPack->size;
@@ -130,7 +132,7 @@ TEST_F(BannerTest, ADealThatNoPackShowsLeadsToTheShopsDeals) {
     Run(1.2s);
   }
   banner_->data->autoScrollList.clear();
-  std::erase_if(Root().shopGameController->GetDataTabShop(TypeTabShop::SaleTab)->datas,
+  std::erase_if(OnRoot<ShopGameController>::Instance()->GetDataTabShop(TypeTabShop::SaleTab)->datas,
                 [](const ShopGameElementData& row) { return row.typePack != TypePack::None; });
   banner_->Init();
   Ref shown = banner_->arrItemScroll[banner_->currentItem];

@@ -1,5 +1,6 @@
 #include "data/data_contants.h"
 #include "data/ships/shop_data.h"
+#include "data/user_profile.h"
 #include "menus/home/home_scene.h"
 #include "menus/home/main_home_controller.h"
 #include "menus/home/tab_view.h"
@@ -22,7 +23,7 @@ class ShopBoxes : public RootTest {
     Boot();
   }
   static void SetCrystals(int count) { Wallet().AddValueItem(Diamod, count - Wallet().GetValueItem(Diamod), ""); }
-  static InfoPackInapp& Product(std::string_view id) { return *Root().iapController->inAppdatabase->GetInfoIAP(id); }
+  static InfoPackInapp& Product(std::string_view id) { return *Grants().inAppdatabase->GetInfoIAP(id); }
 };
 
 TEST_F(ShopBoxes, TheItemBundlesCostLessByTheVipDiscountAndAShortWalletGoesToTheCrystals) {
@@ -104,7 +105,7 @@ TEST_F(ShopBoxes, TheCallerGoesOnAtOnceWithoutAPurchaseAndAfterTheContentsWithOn
   // Another product's purchase leaves it open.
   box = SuggestBuyDiamodBox::Setup()->Show(100, nullptr);
   box->myIAPID = "crystal1";
-  Root().iapController->BuyCoin("crystal3");
+  Grants().BuyCoin("crystal3");
   EXPECT_FALSE(box->IsClosing());
 }
 
@@ -126,9 +127,9 @@ TEST_F(ShopBoxes, TheSaleNewsLeadsToTheHomeShopOnItsCrystals) {
 }
 
 TEST_F(ShopBoxes, EveryShipHasTheMoneyProductThatTheSaleBoxSellsItBy) {
-  for (Ref ship : Root().dataContants->dataShips->itemDatas) {
+  for (Ref ship : Tables().dataShips->itemDatas) {
     // The SS Dragon's money is the starter pack's; its own product is for crystals.
-    InappPurchaseDatabase& database = *Root().iapController->inAppdatabase;
+    InappPurchaseDatabase& database = *Grants().inAppdatabase;
     const InfoPackInapp* product =
         ship->ID == 5 ? database.GetInfoProductNotIAP(ship->IDIAP) : database.GetInfoIAP(ship->IDIAP);
     ASSERT_TRUE(product) << ship->itemName;

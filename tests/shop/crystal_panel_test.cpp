@@ -1,6 +1,7 @@
 #include "core/popups/confirm_box.h"
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
+#include "data/user_profile.h"
 #include "shop/choise_tab_shop_box.h"
 #include "shop/inapp_controller.h"
 #include "shop/inapp_panel.h"
@@ -85,11 +86,11 @@ TEST_F(CrystalPanelTest, APackPopupThatLacksCrystalsGivesWayToThePanelAndComesBa
   // At home on a page other than the shop, the shop opens on crystals; here, over the shop box on another tab, the
   // panel comes over it and the pack returns as it hides.
   box_->ShowTab(TypeTabShop::Popularity);
-  Root().packController->ShowPack(TypePack::LimitedOffer3);
+  OnRoot<PackController>::Instance()->ShowPack(TypePack::LimitedOffer3);
   Run(0.6s);
-  Ref offer = Root().packController->GetPack(TypePack::LimitedOffer3)->view;
+  Ref offer = OnRoot<PackController>::Instance()->GetPack(TypePack::LimitedOffer3)->view;
   Wallet().AddValueItem(Diamod, -Count(Diamod), "");
-  Root().iapController->BuyProductNotInapp("limitedoffer3", 0, offer);
+  Grants().BuyProductNotInapp("limitedoffer3", 0, offer);
   Run(0.7s);
   EXPECT_FALSE(offer->IsActive());
   ASSERT_TRUE(InappPanel::instance && InappPanel::instance->IsActive());
@@ -100,7 +101,7 @@ TEST_F(CrystalPanelTest, APackPopupThatLacksCrystalsGivesWayToThePanelAndComesBa
   // Short of coins, the shop opens on its Crystal tab scrolled to the coins, and the next opening starts at the top.
   box_->ShowTab(TypeTabShop::Crystal);
   float top = Panel()->contentScroll->LocalPosition().y;
-  Root().shopGameController->isShowShopCoin = true;
+  OnRoot<ShopGameController>::Instance()->isShowShopCoin = true;
   box_->ShowTab(TypeTabShop::Crystal);
   Run(0.5s);
   // As far as 288.8 pixels, or to the end of a shorter list.
@@ -113,7 +114,7 @@ TEST_F(CrystalPanelTest, ThePremiumCellShowsItsTimeLeftWhilePremiumLastsAndItsPr
   Ref premium = Panel()->preniumPack;
   EXPECT_TRUE(premium->buy_Btn->IsActiveSelf());
   EXPECT_EQ(premium->priceText->text, "$9.99");
-  Root().iapController->BuyCoin("preniumpack");
+  Grants().BuyCoin("preniumpack");
   Run(0.6s);
   PressBack();
   Run(0.7s);

@@ -1,5 +1,6 @@
 #include "core/timing/time_manager.h"
 #include "data/info_pack_inapp.h"
+#include "data/user_profile.h"
 #include "shop/events/event_controller.h"
 #include "shop/events/event_item.h"
 #include "shop/events/recharge_panels.h"
@@ -18,11 +19,11 @@ class RechargeEvents : public RootTest {
  protected:
   RechargeEvents() { Boot(); }
 
-  static DailyIapDatabase& Days() { return *Root().dailytIapController->dailyIapDatabase; }
-  static QuestInappDatabase& Milestones() { return *Root().questIapController->questInappDatabase; }
+  static DailyIapDatabase& Days() { return *OnRoot<DailyIapController>::Instance()->dailyIapDatabase; }
+  static QuestInappDatabase& Milestones() { return *OnRoot<QuestInappController>::Instance()->questInappDatabase; }
   /// Takes a pack for money, as its popup's buy button does.
   static void TakePack(std::string_view inappID) {
-    Root().iapController->BuyProductID(Root().iapController->inAppdatabase->GetInfoIAP(inappID)->ID(), nullptr);
+    Grants().BuyProductID(Grants().inAppdatabase->GetInfoIAP(inappID)->ID(), nullptr);
   }
   static int Crystals() { return Wallet().GetValueItem(ItemType::Diamod); }
   static void PassDays(double days) { Clock::Advance(TimeSpan::FromDays(days)); }
@@ -49,8 +50,8 @@ TEST_F(RechargeEvents, AWeekEndThatIsMissingOrUnreadableCountsAsPassedEvenWhenTh
 }
 
 TEST_F(RechargeEvents, MoneyPacksOpenOneRechargeDayADayAndAddUpTowardsEveryMilestone) {
-  EXPECT_FALSE(Root().dailytIapController->IsCompleteDailyIap());
-  EXPECT_FALSE(Root().questIapController->IsCompleteQuestInapp());
+  EXPECT_FALSE(OnRoot<DailyIapController>::Instance()->IsCompleteDailyIap());
+  EXPECT_FALSE(OnRoot<QuestInappController>::Instance()->IsCompleteQuestInapp());
   TakePack("crystal1");  // 1.99
   TakePack("crystal2");  // 4.99, the same day
   EXPECT_EQ(Store::GetInt("RECEIVEDAILYIAP_0"), 1);
@@ -58,8 +59,8 @@ TEST_F(RechargeEvents, MoneyPacksOpenOneRechargeDayADayAndAddUpTowardsEveryMiles
   EXPECT_EQ(Store::GetInt("INDEX_DAILYIAP"), 1);
   EXPECT_EQ(Store::GetText("PROGRESSQUESTINAPP"), "6.98");
   EXPECT_EQ(Store::GetText("AMOUNTQUESTINAPP_0"), "5");
-  EXPECT_TRUE(Root().dailytIapController->IsCompleteDailyIap());
-  EXPECT_TRUE(Root().questIapController->IsCompleteQuestInapp());
+  EXPECT_TRUE(OnRoot<DailyIapController>::Instance()->IsCompleteDailyIap());
+  EXPECT_TRUE(OnRoot<QuestInappController>::Instance()->IsCompleteQuestInapp());
   EXPECT_EQ(Milestones().IndexScrollTarget(), 0);
 
   PassDays(1);
@@ -69,8 +70,7 @@ TEST_F(RechargeEvents, MoneyPacksOpenOneRechargeDayADayAndAddUpTowardsEveryMiles
 
   // Packs for crystals or coins are no recharge.
   Wallet().AddValueItem(ItemType::Diamod, 1000, "");
-  Root().iapController->BuyProductNotInapp(Root().iapController->inAppdatabase->ProductNotInappList.front().inappID, 0,
-                                           nullptr);
+  Grants().BuyProductNotInapp(Grants().inAppdatabase->ProductNotInappList.front().inappID, 0, nullptr);
   EXPECT_EQ(Store::GetText("PROGRESSQUESTINAPP"), "8.97");
 }
 

@@ -2,6 +2,7 @@
 #include "data/data_contants.h"
 #include "data/ships/mini_ship_data.h"
 #include "data/ships/shop_data.h"
+#include "data/user_profile.h"
 #include "shop/choise_tab_shop_box.h"
 #include "shop/inapp_controller.h"
 #include "shop/pack_controller.h"
@@ -21,9 +22,9 @@ class GiftPacksTest : public RootTest {
   }
   template <class View>
   Ref<View> Show(TypePack type) {
-    Root().packController->ShowPack(type);
+    OnRoot<PackController>::Instance()->ShowPack(type);
     Run(0.6s);
-    return Root().packController->GetPack(type)->view.As<View>();
+    return OnRoot<PackController>::Instance()->GetPack(type)->view.As<View>();
   }
   /// Closes what shows on top, and lets it shrink away.
   void Back() {
@@ -72,7 +73,7 @@ TEST_F(GiftPacksTest, EachPackAsksForItsOwnGoal) {
   EXPECT_EQ(wingmen.count, 6);
   EXPECT_EQ(GiftGoals::Of(NoviceGiftPackI), nullptr);
   EXPECT_FALSE(ships.IsMet(3));
-  Root().dataContants->dataShips->SetOwedShipbyID(3);
+  Tables().dataShips->SetOwedShipbyID(3);
   EXPECT_TRUE(ships.IsMet(3));
   EXPECT_EQ(ships.ClaimKey(3), "Claim_UnlockShip_SSColectionGiftPackView_3");
   EXPECT_EQ(wingmen.ClaimKey(5), "Claim_UnlockMiniShip_WSColectionGiftPackView_5");
@@ -140,13 +141,13 @@ TEST_F(GiftPacksTest, AGoalPaysOnceWhateverTheTapsTheClosingAndTheClock) {
 }
 
 TEST_F(GiftPacksTest, TheWingmanPopupAndItsDotLookAtWingmenZeroToFiveAndPayAHundred) {
-  Root().iapController->BuyCoin("wscolectiongiftpack");
+  Grants().BuyCoin("wscolectiongiftpack");
   Run(0.7s);
   Back();
-  const ShopGameElementData& row =
-      *Root().shopGameController->GetDataPackInTabShop(TypeTabShop::SubscriptionGiftPack, WSColectionGiftPack);
+  const ShopGameElementData& row = *OnRoot<ShopGameController>::Instance()->GetDataPackInTabShop(
+      TypeTabShop::SubscriptionGiftPack, WSColectionGiftPack);
   ASSERT_FALSE(row.IsHasNotifi());
-  Ref wingmen = Root().dataContants->dataMiniShips;
+  Ref wingmen = Tables().dataMiniShips;
   wingmen->SetOwedMSbyID(6);
   EXPECT_FALSE(row.IsHasNotifi());
   wingmen->SetOwedMSbyID(2);
@@ -183,7 +184,7 @@ TEST_F(GiftPacksTest, TheGiftTabSellsEachPackInItsRowAndOffersItsGoalsOnceTaken)
   BeatBosses(1, ModePlay::Normal);
   adventure->buttonBuy->onClick();
   Run(0.6s);
-  Ref view = Root().packController->GetPack(AdventureGiftPack_1)->view.As<AdventureGiftPack1>();
+  Ref view = OnRoot<PackController>::Instance()->GetPack(AdventureGiftPack_1)->view.As<AdventureGiftPack1>();
   ASSERT_TRUE(view->IsActive());
   view->buyBtn->onClick();
   Run(0.7s);
@@ -200,7 +201,7 @@ TEST_F(GiftPacksTest, TheGiftTabSellsEachPackInItsRowAndOffersItsGoalsOnceTaken)
 
   // The novice gift goes from the tab once taken.
   Back();
-  Root().iapController->BuyCoin("novicegiftpack1");
+  Grants().BuyCoin("novicegiftpack1");
   Run(0.7s);
   Back();
   EXPECT_FALSE(novice->IsActive());
@@ -213,7 +214,7 @@ TEST_F(GiftPacksTest, AGiftRowCountsItsPurchasesInItsWindowAndStartsAfreshWhenIt
   Run(0.6s);
   box->ShowTab(TypeTabShop::SubscriptionGiftPack);
   Ref row = box->subGiftTab->element[1];
-  const InfoPackInapp& pack = *Root().iapController->inAppdatabase->GetInfoIAP("coinpack");
+  const InfoPackInapp& pack = *Grants().inAppdatabase->GetInfoIAP("coinpack");
   using enum TypeLifeSale;
   struct Case {
     TypeLifeSale life;

@@ -2,6 +2,7 @@
 #include "core/root/remote_records.h"
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
+#include "data/user_profile.h"
 #include "platform/run/window.h"
 #include "shop/boxes/sale_ship_box.h"
 #include "shop/inapp_controller.h"
@@ -24,9 +25,9 @@ class OffersTest : public RootTest {
     Clock::Simulate(DateTime(2024, 3, 5, 10));  // a Tuesday
     Boot();
   }
-  static SlotSaleSceneController& Slots() { return *Root().slotSaleSceneController; }
-  static SaleManagerController& Manager() { return *Root().saleManagerController; }
-  static SegmentUserController& Segments() { return *Root().segmentUserController; }
+  static SlotSaleSceneController& Slots() { return *OnRoot<SlotSaleSceneController>::Instance(); }
+  static SaleManagerController& Manager() { return *OnRoot<SaleManagerController>::Instance(); }
+  static SegmentUserController& Segments() { return *OnRoot<SegmentUserController>::Instance(); }
   static bool Armed(int n) { return Data::kLimitedOffers[n - 1].canShow.Get(); }
   static std::vector<std::string> Shown(SlotSale& slot) {
     std::vector<std::string> shown;
@@ -88,7 +89,7 @@ TEST_F(OffersTest, AOnePackSlotKeepsItsPackAcrossStartsAndReplacesItWhenTaken) {
 
   // Taken: the starter pack's condition fails, and the supply pack follows, once however often the screen is built.
   Slots().InitChooseLevel();
-  Root().iapController->inAppdatabase->GetInfoProduct("starterpack1")->SetBoughtPack();
+  Grants().inAppdatabase->GetInfoProduct("starterpack1")->SetBoughtPack();
   EventDispatcher::PostEvent(EventID::PACK_IAP_BUY_SUCCESS, TypePack::StarterPack);
   EXPECT_THAT(Shown(*slot), testing::ElementsAre("SupplyPack2"));
   EXPECT_EQ(Store::GetText("currentSale_slotChooseLevel.0_onePack"), "4");
@@ -246,7 +247,7 @@ TEST_F(OffersTest, ACardShortfallOpensThePackOfItsSizeAtMostOnceInFiveMinutes) {
   for (const Case& c : std::vector<Case>{
            {10, TypePack::SSEvolutionPack1}, {11, TypePack::SSEvolutionPack2}, {500, TypePack::SSEvolutionPack5}}) {
     EXPECT_TRUE(Manager().ShowPlayerEvoleShip_NotEnoughCard(nullptr, c.missing));
-    Ref view = Root().packController->GetPack(c.pack)->view;
+    Ref view = OnRoot<PackController>::Instance()->GetPack(c.pack)->view;
     ASSERT_TRUE(view) << NameOf(c.pack);
     EXPECT_TRUE(view->IsActive());
     EXPECT_FALSE(Manager().ShowPlayerEvoleShip_NotEnoughCard(nullptr, c.missing));
@@ -256,7 +257,7 @@ TEST_F(OffersTest, ACardShortfallOpensThePackOfItsSizeAtMostOnceInFiveMinutes) {
   }
   // Too many cards for any pack: nothing opens, but the pause starts all the same.
   EXPECT_TRUE(Manager().ShowPlayerEvoleMS_NotEnoughCard(nullptr, 501));
-  EXPECT_FALSE(Root().packController->GetPack(TypePack::WSEvolutionPack5)->view);
+  EXPECT_FALSE(OnRoot<PackController>::Instance()->GetPack(TypePack::WSEvolutionPack5)->view);
   EXPECT_FALSE(Manager().ShowPlayerEvoleMS_NotEnoughCard(nullptr, 5));
 }
 
@@ -274,7 +275,7 @@ TEST_F(OffersTest, AnEndOfLevelEntryArmsItsCrystalBonusEvenWhenItIsOff) {
   // The starter entry, while ship 5 is not owned, is the starter pack.
   EXPECT_TRUE(Manager().ShowPackEndGame(1));
   EXPECT_FALSE(Root().isCrystalBonusEndGame);
-  EXPECT_TRUE(Root().packController->GetPack(TypePack::StarterPack)->view->IsActive());
+  EXPECT_TRUE(OnRoot<PackController>::Instance()->GetPack(TypePack::StarterPack)->view->IsActive());
 }
 
 TEST_F(OffersTest, TheEndOfLevelAndCalibrationTablesCoverEveryLevelAndABadRemoteValueLeavesThem) {
@@ -312,7 +313,7 @@ TEST_F(OffersTest, TheStarterPackIsPickedOnceForItsThreeDaysSoThatItsPriceFallsE
   for (const char* price : {"$4.99", "$2.99", "$1.99"}) {
     Slots().InitMainHome();
     Slots().InitChooseLevel();
-    EXPECT_EQ(Root().iapController->GetPriceSpecial(TypePack::StarterPack), price);
+    EXPECT_EQ(Grants().GetPriceSpecial(TypePack::StarterPack), price);
     Clock::Advance(TimeSpan::FromDays(1));
   }
   Slots().InitMainHome();
@@ -364,7 +365,7 @@ TEST_F(OffersTest, TheEvolutionSaleProposesOnePlaneOfTheDayBelowTheTopRank) {
   Step(2);
   EXPECT_EQ(Data::IDPlaneChoiseSale, wingman.id);
   EXPECT_EQ(Data::TypePlaneChoiseSale, TypePlane::MiniShip);
-  EXPECT_TRUE(Root().packController->GetPack(TypePack::RapidEvolutionAll)->view->IsActive());
+  EXPECT_TRUE(OnRoot<PackController>::Instance()->GetPack(TypePack::RapidEvolutionAll)->view->IsActive());
 
   // A stored choice that cannot be read is drawn anew; with nothing below the top rank the last choice stays.
   Store::SetText("saveTheDaySaleEvol", "9.banana.");
@@ -392,8 +393,8 @@ TEST_F(OffersTest, TheShipSaleCountIsReadAtStartAndStoredAsItChanges) {
 TEST_F(OffersTest, TheEndOfLevelShipSaleSellsTheShipForItsMoneyPriceAndClosesOnceTaken) {
   const PackEndGameElement& entry = Segments().dataPackEndGame->datas.at(15);
   ASSERT_EQ(entry.typePackBuy, TypePackBuy::Ship);
-  InfinityItemData& ship = *Root().dataContants->dataShips->FindShip(entry.idShip);
-  const InfoPackInapp* product = Root().iapController->inAppdatabase->GetInfoIAP(ship.IDIAP);
+  InfinityItemData& ship = *Tables().dataShips->FindShip(entry.idShip);
+  const InfoPackInapp* product = Grants().inAppdatabase->GetInfoIAP(ship.IDIAP);
   ASSERT_TRUE(product);
   EXPECT_TRUE(Manager().ShowPackEndGame(16));
   Run(0.6s);

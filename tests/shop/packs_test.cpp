@@ -5,6 +5,7 @@
 #include "data/ships/mini_ship_data.h"
 #include "data/ships/shop_data.h"
 #include "data/ships/upgrade_data.h"
+#include "data/user_profile.h"
 #include "platform/base/files.h"
 #include "shop/boxes/sale_ship_box.h"
 #include "shop/choise_tab_shop_box.h"
@@ -26,11 +27,11 @@ class PacksTest : public RootTest {
     Clock::Simulate(DateTime(2024, 3, 5, 12));
     Boot();
   }
-  static InappController& Grants() { return *Root().iapController; }
-  static Ref<PackBase> Pack(TypePack type) { return Root().packController->GetPack(type); }
+  static InappController& Grants() { return *OnRoot<InappController>::Instance(); }
+  static Ref<PackBase> Pack(TypePack type) { return OnRoot<PackController>::Instance()->GetPack(type); }
   template <class View>
   Ref<View> ShowPack(TypePack type) {
-    Root().packController->ShowPack(type);
+    OnRoot<PackController>::Instance()->ShowPack(type);
     Run(0.6s);
     return Pack(type)->view.As<View>();
   }
@@ -49,11 +50,11 @@ TEST_F(PacksTest, TheStarterPackIsOnePackUnderItsThreeProductsAndItsPopupSellsTh
   EXPECT_THAT(taken, ElementsAre("StarterPack", "StarterPack"));
 
   // The hangar takes the pack's ship through the pack.
-  ASSERT_TRUE(Grants().TakeShip(*Root().dataContants->dataShips->FindShip(5)));
+  ASSERT_TRUE(Grants().TakeShip(*Tables().dataShips->FindShip(5)));
   Run(0.6s);
   Ref view = Pack(TypePack::StarterPack)->view.As<StarterPackView>();
   EXPECT_TRUE(view->IsActive());
-  EXPECT_FALSE(Grants().TakeShip(*Root().dataContants->dataShips->FindShip(2)));
+  EXPECT_FALSE(Grants().TakeShip(*Tables().dataShips->FindShip(2)));
   EXPECT_EQ(view->priceTxt->text, "$4.99");
   view->buyBtn->onClick();
   EXPECT_EQ(Store::GetInt("ProductID:" + InfoPackInapp::FullID("starterpack1")), 1);
@@ -130,12 +131,12 @@ TEST_F(PacksTest, ALimitedOfferCountsDownItsDayAndIsPaidInCrystalsByItsPopup) {
 
   // Taken, it is sold out, and the next pass ends it though its day is not over.
   EXPECT_TRUE(Grants().inAppdatabase->GetInfoProduct("limitedoffer2")->IsBuyOver());
-  Root().slotSaleSceneController->InitLimitedOffer();
+  OnRoot<SlotSaleSceneController>::Instance()->InitLimitedOffer();
   EXPECT_FALSE(PellwickDataManager::kLimitedOffers[1].canShow.Get());
 }
 
 TEST_F(PacksTest, RapidEvolutionPricesARankUpFromTheTableAndRanksUpOrGivesTheCards) {
-  Ref data = Root().dataContants;
+  Ref data = OnRoot<DataContants>::Instance();
   constexpr int kShip = 3;
   data->dataShipsBase->lstBaseShipData.at(kShip).priceBaseCard = 2.46f;
   for (auto& [key, step] : data->dataShips->FindShip(kShip)->UpgradeData->evelutionDatas) {
@@ -210,11 +211,11 @@ TEST_F(PacksTest, EveryPackPopupAndEveryTabShowsItsTextsWholeInEveryLanguage) {
   Ref box = ChoiseTabShopBox::Setup();
   for (const char* language : {"English", "Japanese", "Korean"}) {
     Localization::SetLanguage(language);
-    for (Ref pack : Root().packController->packs) {
+    for (Ref pack : OnRoot<PackController>::Instance()->packs) {
       // As the end of a level shows it, with its crystal bonus.
       Root().isCrystalBonusEndGame = true;
       Root().crystalBonus = 60;
-      Root().packController->ShowPack(pack->typePack);
+      OnRoot<PackController>::Instance()->ShowPack(pack->typePack);
       Run(0.6s);
       EXPECT_THAT(Inspect::OverflowingTexts(), testing::IsEmpty()) << language << " " << NameOf(pack->typePack);
       EXPECT_THAT(RawKeys(), testing::IsEmpty()) << language << " " << NameOf(pack->typePack);
@@ -222,7 +223,7 @@ TEST_F(PacksTest, EveryPackPopupAndEveryTabShowsItsTextsWholeInEveryLanguage) {
       Run(0.7s);
     }
     // The ship sale box, for each ship it sells.
-    for (Ref ship : Root().dataContants->dataShips->itemDatas) {
+    for (Ref ship : Tables().dataShips->itemDatas) {
       if (ship->ID == 5) continue;  // the starter pack sells it
       SaleShipBox::Setup()->Init(ship->ID, false, 0);
       Run(0.6s);

@@ -1,6 +1,7 @@
 #include <unicode/locid.h>
 
 #include "data/pellwick_data_manager.h"
+#include "data/user_profile.h"
 #include "shop/choise_tab_shop_box.h"
 #include "shop/inapp_controller.h"
 #include "shop/tabs/sale_tab.h"
@@ -19,7 +20,7 @@ class SaleTabTest : public RootTest {
     box_ = ChoiseTabShopBox::Setup();
   }
   std::vector<ShopGameElementData>& Rows() {
-    return Root().shopGameController->GetDataTabShop(TypeTabShop::SaleTab)->datas;
+    return OnRoot<ShopGameController>::Instance()->GetDataTabShop(TypeTabShop::SaleTab)->datas;
   }
   void Open() {
     box_->InitState(TypeTabShop::SaleTab);

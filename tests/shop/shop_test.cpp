@@ -1,6 +1,7 @@
 #include "core/events/event_dispatcher.h"
 #include "core/root/context.h"
 #include "data/pellwick_data_manager.h"
+#include "data/user_profile.h"
 #include "rewards/chests/view_show_reward_chest.h"
 #include "rewards/popups/reward_list_boxes.h"
 #include "rewards/vip/vip_controller.h"
@@ -26,7 +27,7 @@ class ShopTest : public RootTest {
     Clock::Simulate(DateTime(2024, 3, 5, 12));  // a Tuesday
     Boot();
   }
-  static InappController& Grants() { return *Root().iapController; }
+  static InappController& Grants() { return *OnRoot<InappController>::Instance(); }
   static InappPurchaseDatabase& Catalogue() { return *Grants().inAppdatabase; }
   static InfoPackInapp& Product(std::string_view id) { return *Catalogue().GetInfoProduct(id); }
   /// The chests that the open chest view shows, each with what it held.
@@ -82,10 +83,10 @@ TEST_F(ShopTest, TheStarterProductsShareOnePurchaseRecordAndALimitSticks) {
 TEST_F(ShopTest, AMoneyPackGrantsItsContentsAndVipPointsOnceAndTellsItsPack) {
   auto& heard = Listen({EventID::BUY_PRODUCT_ON_SUCCESS_FUNC_CALLED, EventID::PACK_IAP_BUY_SUCCESS});
   int crystals = Wallet().GetValueItem(Diamod);
-  Root().packController->ShowPack(TypePack::StarterPack);
+  OnRoot<PackController>::Instance()->ShowPack(TypePack::StarterPack);
   Run(0.6s);
   Tap("Price/Buy");
-  Ref view = Root().packController->GetPack(TypePack::StarterPack)->view;
+  Ref view = OnRoot<PackController>::Instance()->GetPack(TypePack::StarterPack)->view;
   EXPECT_TRUE(view->IsClosing());
   view->OnClickBuy();  // the confirmation covers it, but a tap may come first
   Run(0.7s);
@@ -174,7 +175,7 @@ TEST_F(ShopTest, APacksChestsThatWereNotOpenedBeforeAQuitOpenAtTheNextStartOnce)
 }
 
 TEST_F(ShopTest, APackKnowsOnlyItsOwnFormOfItsProductAndListensOnceOnEachScene) {
-  Ref limited = Root().packController->GetPack(TypePack::LimitedOffer1);
+  Ref limited = OnRoot<PackController>::Instance()->GetPack(TypePack::LimitedOffer1);
   auto& heard = Listen({EventID::PACK_IAP_BUY_SUCCESS});
   for (const char* id : {"limitedoffer1", ".limitedoffer1", "coinpack"}) {
     EventDispatcher::PostEvent(EventID::BUY_PRODUCT_ON_SUCCESS_FUNC_CALLED, std::string(id));
@@ -195,14 +196,14 @@ TEST_F(ShopTest, APackKnowsOnlyItsOwnFormOfItsProductAndListensOnceOnEachScene) 
 
 TEST_F(ShopTest, APopupIsMadeOncePerSceneAndItsCloseActionRunsOnce) {
   int closed = 0;
-  Ref pack = Root().packController->GetPack(TypePack::CoinPack);
-  Root().packController->ShowPack(TypePack::CoinPack, {&Root(), [&] { ++closed; }});
+  Ref pack = OnRoot<PackController>::Instance()->GetPack(TypePack::CoinPack);
+  OnRoot<PackController>::Instance()->ShowPack(TypePack::CoinPack, {&Root(), [&] { ++closed; }});
   Run(0.6s);
   Ref first = pack->view;
   EXPECT_EQ(first->priceTxt->text, "$1.99");
   PressBack();
   Run(0.7s);
-  Root().packController->ShowPackEndGame(TypePack::CoinPack);
+  OnRoot<PackController>::Instance()->ShowPackEndGame(TypePack::CoinPack);
   Run(0.6s);
   EXPECT_EQ(pack->view, first);
   PressBack();
@@ -210,7 +211,7 @@ TEST_F(ShopTest, APopupIsMadeOncePerSceneAndItsCloseActionRunsOnce) {
   EXPECT_EQ(closed, 1);
   Scene::Load("Workshop");
   Step(4);
-  Root().packController->ShowPack(TypePack::CoinPack);
+  OnRoot<PackController>::Instance()->ShowPack(TypePack::CoinPack);
   EXPECT_NE(pack->view, first);
 }
 

@@ -4,6 +4,7 @@
 #include "core/timing/time_manager.h"
 #include "data/data_contants.h"
 #include "data/ships/shop_data.h"
+#include "data/user_profile.h"
 #include "platform/online/ads.h"
 #include "shop/events/event_item.h"
 #include "shop/events/video_pack.h"
@@ -95,7 +96,7 @@ TEST_F(VideoOffers, RewardsComeInWholeThousandsAndPremiumCardsOnlyOfTopShips) {
   EXPECT_EQ(seen, (std::set<int>{1000, 2000, 3000}));
 
   Ref cards = Offer(TypeVideoPack::VideoCard);
-  const auto& base = Root().dataContants->dataShipsBase->lstBaseShipData;
+  const auto& base = Tables().dataShipsBase->lstBaseShipData;
   std::vector<int> before;
   for (const DataBaseShip& ship : base) before.push_back(Wallet().GetCardShip(ship.IDShip));
   for (int i = 0; i < 30; ++i) GrantOne(cards, RandomPremiumShipCard, 2);
@@ -141,7 +142,7 @@ TEST_F(VideoOffers, FreeCrystalsAreFiveADayAndAVideoPastMidnightCountsInTheNewDa
 }
 
 TEST_F(VideoOffers, WithVideosBySegmentOnlyFreePlayersGetMoreThanOneADay) {
-  Ref segments = Root().segmentUserController;
+  Ref segments = OnRoot<SegmentUserController>::Instance();
   segments->isOnSegmentVideo = true;
   Ref tab = Spawn("templates/rewards/video_tab")->Get<VideoTab>();
   tab->Init();

@@ -14,5 +14,5 @@ class RootTest : public EngineTest {
     Step(4);
   }
   static GameController& Root() { return *GameController::instance; }
-  static UserProfile& Wallet() { return *Root().userProfile; }
+  static UserProfile& Wallet() { return *OnRoot<UserProfile>::Instance(); }
 };

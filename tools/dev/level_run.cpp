@@ -21,7 +21,7 @@ namespace {
 constexpr double kStalledAfter = 600;  // seconds
 
 void EquipShip(int id, int level) {
-  Ref tables = GameController::instance->dataContants;
+  Ref tables = OnRoot<DataContants>::Instance();
   Ref ship = tables->dataShips->FindShip(id);
   if (!ship) throw std::invalid_argument(fmt::format("there is no ship {}: the ships are {}", id, ShipList().first));
   if (level >= ship->GetMaxLevel())
@@ -34,7 +34,7 @@ void EquipShip(int id, int level) {
 
 /// Before anything is stored.
 void CheckIndex(const LevelRun& run) {
-  Ref tables = GameController::instance->dataContants;
+  Ref tables = OnRoot<DataContants>::Instance();
   size_t count = run.mode == "boss" ? tables->dataLevelModeBoss->listLevelBoss.size()
                                     : Content::Load<LevelDatabase>("data/level_database")->listLevel.size();
   if (static_cast<size_t>(run.index) >= count)
@@ -52,8 +52,8 @@ void Launch(const LevelRun& run) {
                         : run.mode == "endless" ? GameMode::ENDLESS
                                                 : GameMode::MISSION;
   GameUtils::DifficultyEndless = run.difficulty - 1;
-  GameController::instance->userProfile->LevelChoose = run.index;
-  GameController::instance->userProfile->SetModeChoose(run.difficulty);
+  Wallet().LevelChoose = run.index;
+  Wallet().SetModeChoose(run.difficulty);
   Scene::Load(GameUtils::SceneName::PLAY_SCENE);
 }
 

@@ -1,11 +1,13 @@
 #include "app/developer/developer_tools.h"
 
+#include "app/loading.h"
 #include "core/popups/confirm_box.h"
 #include "core/popups/older/option_box.h"
 #include "core/popups/waiting_box.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
 #include "core/root/loading.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "data/user_profile.h"
 #include "level/flow/gameplay_controller.h"
@@ -32,13 +34,16 @@ COMPONENT(TriggerTest, Component, vectorPunch, durationPunch, delay, vibrato);
 COMPONENT(SkeletonColorTest, Component, inputColor);
 
 void Workshop::OnFirstFrame() {
-  if (!GameController::instance) GameController::Create()->fackeLoading->SetActive(false);
+  if (!GameController::instance) {
+    GameController::Create();
+    OnRoot<FakeLoading>::Instance()->SetActive(false);
+  }
 }
 
 void Workshop::Open(const std::string& what) {
   auto text = [](const char* key) { return Localization::Get(key); };
   Ref root = GameController::instance;
-  Ref ship = root->userProfile->dataShip->itemDatas.at(5);
+  Ref ship = Wallet().dataShip->itemDatas.at(5);
   if (what == "Settings") Context::SettingBox();
   if (what == "Options") OptionBox::Setup();
   if (what == "Rental") RentShipBox::Setup()->InitState(nullptr);
@@ -70,8 +75,8 @@ void Workshop::Open(const std::string& what) {
     panel->SetActive(true);
   }
   if (what == "Video") {
-    root->adsController->ShowVideoReward({this, [root] { root->userProfile->AddEnergy(10); }}, nullptr,
-                                         StringHelper::GET_ENEGRY_WATCH_VIDEO);
+    OnRoot<AdsController>::Instance()->ShowVideoReward({this, [root] { Wallet().AddEnergy(10); }}, nullptr,
+                                                       StringHelper::GET_ENEGRY_WATCH_VIDEO);
   }
 }
 

@@ -2,11 +2,8 @@
 
 #include "platform/engine.h"
 
-class BaseCharacter;
-class ItemGameInterface;
-class MainCharacterController;
-
-/// What the parts of a level tell each other over the typed bus.
+/// What the parts of a level tell each other over the typed bus. The things they name stand on the floors above, so a
+/// listener takes the one it knows: `message.enemy.As<IEnemy>()`.
 namespace GameEvent {
 
 struct OnAEnemyDead {
@@ -15,14 +12,14 @@ struct OnAEnemyDead {
   /// One that neither scores nor drops, as a gift box's, which pays its own way. Any below `kScoreOnly` does so.
   static constexpr int kUnscored = -100;
 
-  Ref<BaseCharacter> enemy = nullptr;  // none for a bare score, such as a rock shower's total
-  int ID = kScoreOnly;                 // otherwise the kind of enemy
+  Ref<Component> enemy = nullptr;  // a `BaseCharacter`; none for a bare score, such as a rock shower's total
+  int ID = kScoreOnly;             // otherwise the kind of enemy
   int score = 0;
   Vec3 pos{0};
 };
 
 struct OnAEnemySpawn {
-  Ref<BaseCharacter> enemy = nullptr;
+  Ref<Component> enemy = nullptr;  // a `BaseCharacter`
 };
 
 struct OnAMainWaveStart {
@@ -37,7 +34,7 @@ struct OnAWaveClear {
 };
 
 struct OnItemEat {
-  Ref<ItemGameInterface> item = nullptr;
+  Ref<Component> item = nullptr;  // an `ItemGameInterface`
 };
 
 struct SpawnItem {
@@ -46,7 +43,7 @@ struct SpawnItem {
 };
 
 struct OnPlayerDead {
-  Ref<MainCharacterController> mainChar = nullptr;
+  Ref<Component> mainChar = nullptr;  // a `MainCharacterController`
 };
 
 struct BossHPChange {

@@ -6,6 +6,7 @@
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
+#include "core/root/upper_parts.h"
 #include "core/text/localization.h"
 #include "platform/online/web.h"
 
@@ -46,7 +47,7 @@ void SettingsPanel::OnCreate() {
   LinkFanPageButton->SetActive(Config::Get().HasFanpage());
   rateButton->SetActive(!Config::Get().OPEN_LINK_RATE.empty());
   rateButton->Parent()->SetActive(LinkFanPageButton->IsActiveSelf() || rateButton->IsActiveSelf());
-  if (txtTypeSegment) txtTypeSegment->text = "S-" + std::to_string(GameController::instance->UserSegment());
+  if (txtTypeSegment) txtTypeSegment->text = "S-" + std::to_string(ShopFront::instance->UserSegment());
 }
 
 void SettingsPanel::OnLinkFanPage() { Config::Get().OpenFanpage(); }

@@ -6,7 +6,7 @@
 #include "core/popups/new_update_box.h"
 #include "core/popups/settings_panel.h"
 #include "core/popups/waiting_box.h"
-#include "core/root/game_controller.h"
+#include "core/root/upper_parts.h"
 #include "core/store/core_keys.h"
 
 namespace {
@@ -24,7 +24,7 @@ void SendDailyQuestNotify() {
   int today = Clock::Now().DayOfYear();
   if (PellwickDataManager::LastNotifyDailyQuest.Get() == today) return;
   PellwickDataManager::LastNotifyDailyQuest.Set(today);
-  GameController::instance->SendQuestReminders();
+  QuestReminders::instance->SendReminders();
 }
 
 void LoadLevelAsyn(std::string_view scene, bool showLoading) {

@@ -4,28 +4,9 @@
 #include "core/root/remote_records.h"
 #include "core/store/stored.h"
 
-class AdsController;
-class ChestController;
-class COOPController;
-class DailyIapController;
-class DataContants;
-class EffectItemController;
-class EnergyController;
-class EnergyTimeController;
-class FakeLoading;
-class InappController;
 class LoadingTimeOut;
 class MusicDatabase;
 class MusicManager;
-class PackController;
-class QuestInappController;
-class SaleManagerController;
-class SegmentUserController;
-class SlotSaleSceneController;
-class ShopGameController;
-class TutController;
-class UserProfile;
-class VipController;
 struct PushMessage;
 
 ENUM(ScenesGame, StartScene, MainHome, ShipScene = 3, ChooseLevel, GamePlay);
@@ -51,29 +32,7 @@ class GameController : public Component {
 
   Ref<MusicManager> musicController;
   Ref<MusicDatabase> musicDataBase;
-  Ref<UserProfile> userProfile;
-  Ref<DataContants> dataContants;
-  Ref<AdsController> adsController;
-  Ref<EnergyTimeController> enegryTimeController;
-  Ref<EnergyController> energyController;
-  Ref<VipController> vipController;
-  Ref<ChestController> chestController;
   Ref<LoadingTimeOut> loadingTimeOut;
-  Ref<FakeLoading> fackeLoading;
-
-  Ref<EffectItemController> effectItemController;
-
-  Ref<TutController> tutController;
-
-  Ref<InappController> iapController;
-  Ref<PackController> packController;
-  Ref<ShopGameController> shopGameController;
-  Ref<SaleManagerController> saleManagerController;
-  Ref<SlotSaleSceneController> slotSaleSceneController;
-  Ref<SegmentUserController> segmentUserController;
-  Ref<QuestInappController> questIapController;
-  Ref<DailyIapController> dailytIapController;
-  Ref<COOPController> coopController;
 
   bool isTestLevel = false;      // the root then starts at once, inside a level scene
   std::vector<Color> colorRank;  // by Rank
@@ -121,17 +80,10 @@ class GameController : public Component {
   void ShowRateBox();
   /// Opens the shop on a tab, from any scene.
   void OpenShop(TypeTabShop typeTab);
-  /// Schedules the reminders of the quests that open only in a window of the day.
-  void SendQuestReminders();
   /// The icon of an item kind, from the content's tables; none for a kind that has none.
   Ref<Sprite> GetSpriteItem(ItemType kind) const;
   /// The reward popup, with so many of a kind.
   void ShowItemReward(ItemType kind, int amount);
-  /// The number of the player's segment, which the shop's offers follow.
-  int UserSegment() const;
-  /// A product's price in the shop's catalogue, or with `beforeSale` what it cost before its sale. None until the
-  /// shop and its catalogue are there.
-  std::optional<std::string> GetProductPrice(std::string_view id, bool beforeSale = false) const;
   /// Locks or frees the back key.
   void SetActiveLockSpace(bool isActive);
   static TypeShip GetTypeShip(std::string_view name);

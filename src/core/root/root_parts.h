@@ -2,21 +2,28 @@
 
 #include "core/root/game_controller.h"
 
-// The root's parts that much of the game reaches for. Each is there from the root's start to the end of the run, and
-// using one before that throws.
+// The root's parts. Each is there from the root's start to the end of the run. A part of a floor above this one is
+// reached from its own floor, through `OnRoot<Part>::Instance()` or that floor's accessor (`Wallet()`, `Tables()`,
+// `Grants()`), so that no call runs up unseen.
 
 inline GameController& Root() { return *GameController::instance; }
-/// The player's profile: purses, ships and progress.
-inline UserProfile& Wallet() { return *Root().userProfile; }
-/// The content's tables of ships, items and rewards.
-inline DataContants& Tables() { return *Root().dataContants; }
-/// What the player buys and is given.
-inline InappController& Grants() { return *Root().iapController; }
 
-/// For a part that the root holds on its own node and that is reached before the root may exist: `Instance()` is
-/// none until then.
+/// A part that the root holds on its node or below it: `Instance()` is none until the root is there, or when the root
+/// has no such part. Found once for each root.
 template <class Part>
 class OnRoot {
  public:
-  static Ref<Part> Instance() { return GameController::instance ? GameController::instance->Get<Part>() : nullptr; }
+  static Ref<Part> Instance() {
+    Ref<GameController> root = GameController::instance;
+    if (!root) return nullptr;
+    if (!found_ || !(of_ == root)) {
+      of_ = root;
+      found_ = root->GetInChildren<Part>(Among::All);
+    }
+    return found_;
+  }
+
+ private:
+  inline static Ref<GameController> of_;
+  inline static Ref<Part> found_;
 };

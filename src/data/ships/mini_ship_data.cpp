@@ -30,9 +30,7 @@ void MiniShipModelData::Validate(Validator& validator) const {
   }
 }
 
-const BaseDataMiniShipModle& MiniShipModelData::Base() const {
-  return GameController::instance->dataContants->dataMiniShipsBase->baseDataMS.at(ID);
-}
+const BaseDataMiniShipModle& MiniShipModelData::Base() const { return Tables().dataMiniShipsBase->baseDataMS.at(ID); }
 
 void MiniShipModelData::SaveData(int bought) {
   if (!defaultUnlock) Store::SetInt(itemName + USED, bought);

@@ -22,7 +22,7 @@ int RentShipData::Draw(bool skipOwned) const {
   float roll = Random::Range(0.f, GetMaxChance()), sum = 0;
   for (int i = 0; i < std::ssize(itemDatas); ++i) {
     sum += itemDatas[i].chance;
-    if (roll < sum && !(skipOwned && GameController::instance->userProfile->IsShipUnlock(itemDatas[i].id))) return i;
+    if (roll < sum && !(skipOwned && Wallet().IsShipUnlock(itemDatas[i].id))) return i;
   }
   return 1;
 }

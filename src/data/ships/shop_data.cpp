@@ -2,6 +2,7 @@
 
 #include "core/root/game_controller.h"
 #include "core/root/root_parts.h"
+#include "core/root/upper_parts.h"
 #include "core/text/localization.h"
 #include "data/data_contants.h"
 #include "data/pellwick_data_manager.h"
@@ -41,9 +42,7 @@ void InfinityItemData::Validate(Validator& validator) const {
                     "what it flies is neither a ship nor a supporter");
 }
 
-const DataBaseShip& InfinityItemData::Base() const {
-  return GameController::instance->dataContants->dataShipsBase->lstBaseShipData.at(ID);
-}
+const DataBaseShip& InfinityItemData::Base() const { return Tables().dataShipsBase->lstBaseShipData.at(ID); }
 
 /// Saves have kept a ship's facts under several names; the first that is there counts.
 int InfinityItemData::ReadFact(std::string_view fact, const std::string& first, const std::string& second,
@@ -59,10 +58,10 @@ void InfinityItemData::LoadData(const std::string& shopName) {
   isBuy = defaultUnlock ? 1 : ReadFact(KEY_BUY, Base().Name, itemName, 0);
   // A ship sold for money shows its product's price, and on a sale the price before it.
   Ref root = GameController::instance;
-  std::optional price = buyType == BuyType::LEVEL_AND_MONEY && root ? root->GetProductPrice(IDIAP) : std::nullopt;
+  std::optional price = buyType == BuyType::LEVEL_AND_MONEY && root ? ShopFront::PriceOf(IDIAP) : std::nullopt;
   if (!price) return;
   valueMoney = *price;
-  if (valueMoney_salePercent > 0) valueMoneySale = *root->GetProductPrice(IDIAP, /*beforeSale=*/true);
+  if (valueMoney_salePercent > 0) valueMoneySale = *ShopFront::PriceOf(IDIAP, /*beforeSale=*/true);
 }
 
 void InfinityItemData::SaveData(int bought) {

@@ -114,7 +114,7 @@ float EnemyMoveController::SpawnGap() const {
 
 Routine EnemyMoveController::ShootBullet() {
   Ref root = GameController::instance;
-  int percent = shootPercent + root->configHP->ShootPercent(root->userProfile->LevelChoose);
+  int percent = shootPercent + root->configHP->ShootPercent(Wallet().LevelChoose);
   co_await Seconds(shootStartDelay);
   for (int shots = 0; maxBulletCanShoot == -1 || shots < maxBulletCanShoot;) {
     co_await Seconds(shootUpdateTime);

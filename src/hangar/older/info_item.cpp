@@ -86,7 +86,7 @@ void InfoItem::CompleteStep() {
 
 void InfoItem::OnClickUpgrade() {
   if (!skill || !(IsUpgrading() || CanStart())) return;
-  Ref wallet = GameController::instance->userProfile;
+  Ref wallet = OnRoot<UserProfile>::Instance();
   int price = (IsUpgrading() ? skill->quickUpgrade : skill->price).at(Level());
   if (wallet->GetCoin() < price) {
     return Context::Confirm()->AddMessageIconInfo(Localization::Get("s_NotEnought"),

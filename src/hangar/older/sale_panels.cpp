@@ -63,7 +63,7 @@ void IAPJumpPopupPanel::InitData() {
   item2Show = items2Show.empty() ? nullptr : Random::Pick(items2Show);
   UI_shipViewer->FillData(item2Show, true);
   UI_Button_Buy->interactable = bool(item2Show);
-  int coins = GameController::instance->userProfile->GetCoin();
+  int coins = Wallet().GetCoin();
   UI_Text_UserCoins_TextTween->Init(coins, coins, 0);
   UI_Text_UserCoins_TextTween->PlayTween(0);
 }
@@ -72,11 +72,11 @@ void IAPJumpPopupPanel::OnBuyItemClickEvent() {
   if (!item2Show || item2Show->checkBuy()) return;
   if (item2Show->buyType == BuyType::ONPACK) OpenInapp(InappTab::PACK);
   if (item2Show->buyType == BuyType::COIN) BuyForCoins();
-  if (item2Show->buyType == BuyType::LEVEL_AND_MONEY) GameController::instance->iapController->TakeShip(*item2Show);
+  if (item2Show->buyType == BuyType::LEVEL_AND_MONEY) Grants().TakeShip(*item2Show);
 }
 
 void IAPJumpPopupPanel::BuyForCoins() {
-  Ref wallet = GameController::instance->userProfile;
+  Ref wallet = OnRoot<UserProfile>::Instance();
   int coins = wallet->GetCoin(), price = item2Show->valueCoin;
   if (coins < price) return OfferCoins(this, false);
   UI_Text_UserCoins_TextTween->Init(coins, coins - price, 1);

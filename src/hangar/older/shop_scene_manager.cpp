@@ -77,7 +77,7 @@ void ShopUpgradePanel::UpgradeItem(bool isUpgradeByCoin) {
   if (!step) return;
   int price = isUpgradeByCoin ? step->coin : step->diamod;
   if (Wallet().GetValueItem(isUpgradeByCoin ? ItemType::Coin : ItemType::Diamod) < price) {
-    GameController::instance->shopGameController->isShowShopCoin = isUpgradeByCoin;
+    OnRoot<ShopGameController>::Instance()->isShowShopCoin = isUpgradeByCoin;
     return GameController::instance->OpenShop(TypeTabShop::Crystal);
   }
   isUpgradeByCoin ? shopScene->SpentCoin(price) : Wallet().AddValueItem(ItemType::Diamod, -price, "");
@@ -109,7 +109,7 @@ void ShopSceneManager::OnCreate() {
 
 Routine ShopSceneManager::Init() {
   counters->InitControllerValue();
-  GameController::instance->enegryTimeController->InitState();
+  OnRoot<EnergyTimeController>::Instance()->InitState();
   MusicManager::Instance()->shotSource->mute = true;
   ShowUpgradePanel(false);
   ShowCoins(Coin.Get());
@@ -172,7 +172,7 @@ void ShopSceneManager::OnBuyItemClickEvent() {
     return upgradePanel->Init(currentScrollItem, currentScroll_->CurrentPreview());
   }
   if (currentScrollItem->buyType == BuyType::COIN || currentScrollItem->buyType == BuyType::LEVEL) BuyForCoins();
-  GameController::instance->iapController->TakeShip(*currentScrollItem);
+  Grants().TakeShip(*currentScrollItem);
 }
 
 void ShopSceneManager::BuyForCoins() {

@@ -82,7 +82,7 @@ void PlanePage::OnClickNextShip(int step) {
 }
 
 bool PlanePage::Pay(ItemType currency, int price) {
-  Ref wallet = GameController::instance->userProfile;
+  Ref wallet = OnRoot<UserProfile>::Instance();
   if (wallet->GetValueItem(currency) < price) {
     ShopGameController::ShowNotEnough(currency);
     return false;
@@ -108,7 +108,7 @@ void PlanePage::UpgradeItem(bool isUpgradeByCoin) {
 void PlanePage::OnClickBuyShip() {
   Plane plane = Chosen();
   if (plane.IsUnLocked()) return;
-  if (plane.IsShip() && GameController::instance->iapController->TakeShip(plane.Ship())) return;
+  if (plane.IsShip() && Grants().TakeShip(plane.Ship())) return;
   if (plane.GetBuyType() != Plane::BuyType::COIN) return;
   if (!Pay(ItemType::Coin, plane.Read([](auto& record) { return record.valueCoin; }))) return;
   plane.UnLock();
@@ -118,7 +118,7 @@ void PlanePage::OnClickBuyShip() {
 }
 
 void PlanePage::OnPackSaleIsBought(InfoPlane info) {
-  Ref slots = GameController::instance->slotSaleSceneController;
+  Ref slots = OnRoot<SlotSaleSceneController>::Instance();
   DataSaleInSlotModel* sale = slots->FindEvolutionSale(info.typePlane, info.IDPlane);
   slots->ReSelectPackInSlot(sale ? sale->IDSlotParent : "", TypePack::RapidEvolutionAll, false);
   Refresh();

@@ -108,7 +108,7 @@ bool HasMoneyPrice(Plane plane) {
 
 /// A pack ship's price is its pack's; another's, its own product's.
 std::string MoneyPrice(const InfinityItemData& ship) {
-  Ref grants = GameController::instance->iapController;
+  Ref grants = OnRoot<InappController>::Instance();
   if (ship.buyType == ONPACK) return grants->GetPriceSpecial(TypePack::StarterPack);
   return grants->GetPrice(ship.IDIAP);
 }
@@ -137,8 +137,7 @@ void PlaneView::ShowMoneySale(bool isShown) {
   int sale = isShown ? plane_.Ship().valueMoney_salePercent : 0;
   saleShip_Obj->SetActive(sale >= 1);
   sale_txt->text = fmt::format("{}%", sale);
-  const InfoPackInapp* product =
-      isShown ? GameController::instance->iapController->inAppdatabase->GetInfoIAP(plane_.Ship().IDIAP) : nullptr;
+  const InfoPackInapp* product = isShown ? Grants().inAppdatabase->GetInfoIAP(plane_.Ship().IDIAP) : nullptr;
   VipPointText->SetActive(product && product->isHasVipPoint);
   if (product && product->isHasVipPoint) {
     VipPointText->text = "+" + StringHelper::StringColor(std::to_string(product->VipPoint), "green") + " " +
@@ -161,8 +160,7 @@ void PlaneView::ShowCrystalUnlock(bool isLocked) {
   buyShipByDiamod_Btn->SetActive(isOffered);
   if (!isOffered) return;
   const InfinityItemData& ship = plane_.Ship();
-  priceBuyShipByDiamod_Txt->text =
-      StringPretty(GameController::instance->iapController->GetPriceProductNotInapp(ship.IDIAP));
+  priceBuyShipByDiamod_Txt->text = StringPretty(Grants().GetPriceProductNotInapp(ship.IDIAP));
   bool canBuy = CanUnlockByDiamod();
   buyShipByDiamod_Btn->interactable = canBuy;
   buyShipByDiamod_Btn->Get<Image>()->sprite = canBuy ? btnSpriteActive : btnSpriteDeActive;
@@ -178,14 +176,14 @@ void PlaneView::ShowCrystalUnlock(bool isLocked) {
 /// The level cleared on its difficulty.
 bool PlaneView::CanUnlockByDiamod() const {
   const InfinityItemData& ship = plane_.Ship();
-  Ref wallet = GameController::instance->userProfile;
+  Ref wallet = OnRoot<UserProfile>::Instance();
   return wallet->GetLevelUnlocked(0) >= ship.levelCanUnlockByDiamod &&
          wallet->GetModeUnlock(ship.levelCanUnlockByDiamod - 1) > ship.modeCanUnlockByDiamod;
 }
 
 void PlaneView::OnClickBuyShipByDiamod() {
   if (plane_.IsUnLocked() || !plane_.IsShip() || !CanUnlockByDiamod()) return;
-  GameController::instance->iapController->BuyProductNotInapp(plane_.Ship().IDIAP);
+  Grants().BuyProductNotInapp(plane_.Ship().IDIAP);
 }
 
 void PlaneView::OnClickCards() {

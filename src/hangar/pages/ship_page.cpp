@@ -3,6 +3,7 @@
 #include "core/events/game_event.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "data/pellwick_data_manager.h"
 #include "menus/home/tut_controller.h"
@@ -19,7 +20,7 @@ namespace {
 namespace Data = PellwickDataManager;
 
 bool TutorialWantsUpgrade() {
-  Ref tutorial = GameController::instance->tutController;
+  Ref tutorial = OnRoot<TutController>::Instance();
   return tutorial->isActiveTut && tutorial->IsPastFirstLevels() && !TutController::IsUpgradeShip.Get();
 }
 

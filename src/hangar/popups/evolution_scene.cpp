@@ -51,7 +51,7 @@ void EvolutionSceneController::Draw() {
 
   cardBar->Show(plane.OwnCards(), plane.AllCards(), now.numCardEvelution);
   numCardPlane_Txt->text = std::to_string(plane.OwnCards());
-  iconPlaneCardAll->sprite = GameController::instance->dataContants->GetSpriteItem(plane.UniversalCard());
+  iconPlaneCardAll->sprite = Tables().GetSpriteItem(plane.UniversalCard());
   numCardPlaneAll_Txt->text = std::to_string(Wallet().GetValueItem(plane.UniversalCard()));
   priceEvol_Txt->text = StringHelper::StringPretty(now.costDiamodEvelution);
   Offer_Btn->SetActive(plane.HasOffer());
@@ -71,7 +71,7 @@ void EvolutionSceneController::Confirm() {
     Context::ConfirmNotEnought()->AddMessageYes("", Localization::Get("s_YouDontHaveEnoughCard"),
                                                 {this,
                                                  [isShip, missing] {
-                                                   Ref sales = GameController::instance->saleManagerController;
+                                                   Ref sales = OnRoot<SaleManagerController>::Instance();
                                                    if (isShip)
                                                      sales->ShowPlayerEvoleShip_NotEnoughCard(nullptr, missing);
                                                    else

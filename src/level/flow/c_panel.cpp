@@ -54,7 +54,7 @@ class CPanel : public Component {
   void OnHackSpin(bool on) { isHackSpin = on; }
   void GetItemHackSpin() { indexSpinItem = Number(subject); }
   void ApplyHackVipPoint() {
-    Ref vip = GameController::instance->vipController;
+    Ref vip = OnRoot<VipController>::Instance();
     vip->AddVipPoint(Number(amount));
     vip->ShowUpVipPoint(nullptr);
   }
@@ -68,7 +68,7 @@ class CPanel : public Component {
 
   void LogEventSegment() {
     BossFightBox::Setup();
-    const SegmentUser& record = GameController::instance->segmentUserController->segmentUser;
+    const SegmentUser& record = OnRoot<SegmentUserController>::Instance()->segmentUser;
     Analytics::LogSegmentUser(NameOf(record.segment), static_cast<float>(SegmentUser::sessionUserToday.Get()),
                               Time::RealNow() - record.timeStartPlayGame);
     Log::Info("Segment Push !!!");

@@ -47,7 +47,7 @@ int WithVipBonus(float earned) {
 
 void CampaignRules::Launch() {
   Context::CurrentSelectItem = ItemType::None;
-  Ref sales = GameController::instance->saleManagerController;
+  Ref sales = OnRoot<SaleManagerController>::Instance();
   sales->SetNumTurnPlaySellShip(sales->NumTurnPlaySellShip() + 1);
   level_.itemGameManager->luckyLevel = IsLuckyLevel(level_.levelIndex);
   OneLevelRules::Launch();
@@ -62,8 +62,8 @@ void CampaignRules::LoadBackground() {
 }
 
 float CampaignRules::HitPointShare() const {
-  float percent = GameController::instance->segmentUserController->GetReduceLevelUser(
-      level_.levelIndex, GameMode::MISSION, Wallet().Difficulty());
+  float percent = OnRoot<SegmentUserController>::Instance()->GetReduceLevelUser(level_.levelIndex, GameMode::MISSION,
+                                                                                Wallet().Difficulty());
   return 1 - percent / 100;
 }
 
@@ -71,7 +71,7 @@ DeathRules CampaignRules::Deaths() const {
   int unlocked = Data::GetLevelUnlocked(Data::HardValue);
   return {.respawnOffers = OneLevelRules::Deaths().respawnOffers + VipController::IncreeNumRespawn.Get(),
           .respawnsAtOnce = unlocked == 0,
-          .deathsCount = unlocked > GameController::instance->tutController->levelRespawnFree,
+          .deathsCount = unlocked > OnRoot<TutController>::Instance()->levelRespawnFree,
           .discounted = Data::HasPrenium()};
 }
 
@@ -82,8 +82,8 @@ void CampaignRules::OnMainWave(const GameEvent::OnAMainWaveStart& message) {
 }
 
 void CampaignRules::RecordPlay(bool isWin) const {
-  GameController::instance->segmentUserController->SetAmountLoseUser(level_.levelIndex, GameMode::MISSION,
-                                                                     Wallet().Difficulty(), isWin);
+  OnRoot<SegmentUserController>::Instance()->SetAmountLoseUser(level_.levelIndex, GameMode::MISSION,
+                                                               Wallet().Difficulty(), isWin);
 }
 
 void CampaignRules::GrantWin() {
@@ -103,7 +103,7 @@ void CampaignRules::GrantWin() {
 
   if (mode == ModePlay::Easy) {
     Analytics::SetUserProperty("current_level", std::to_string(level_.levelIndex + 1));
-    GameController::instance->slotSaleSceneController->CheckCanHasLimitedOffer(chosen + 1);
+    OnRoot<SlotSaleSceneController>::Instance()->CheckCanHasLimitedOffer(chosen + 1);
   }
   Wallet().SetModeUnlock(chosen, std::min(static_cast<int>(mode) + 1, kAllModesPassed));
 }
@@ -135,7 +135,7 @@ void CampaignRules::CheckUnLockMiniShip() const {
 }
 
 void CampaignRules::AfterEndView() const {
-  GameController::instance->saleManagerController->ShowPopupEndGame(level_.levelIndex);
+  OnRoot<SaleManagerController>::Instance()->ShowPopupEndGame(level_.levelIndex);
 }
 
 void CampaignRules::RecordLoss() { RecordPlay(/*isWin=*/false); }

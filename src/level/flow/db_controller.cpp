@@ -56,7 +56,7 @@ int DBController::GetShipNumber() const { return static_cast<int>(ShipDB->itemDa
 Ref<InfinityItemData> DBController::GetRandomShip() const { return GetShipByID(Random::Range(0, GetShipNumber())); }
 
 Ref<InfinityItemData> DBController::GetUnlockShip(int level) const {
-  int open = static_cast<int>(GameController::instance->userProfile->GetModeUnlock(level));
+  int open = static_cast<int>(Wallet().GetModeUnlock(level));
   for (Ref<InfinityItemData> ship : ShipDB->itemDatas) {
     bool isEarned = ship->buyType == InfinityItemData::BuyType::LEVEL ||
                     ship->buyType == InfinityItemData::BuyType::LEVEL_AND_MONEY;

@@ -71,7 +71,7 @@ void GameplayController::OnEnemyDead(const GameEvent::OnAEnemyDead& message) {
 }
 
 void GameplayController::OnItemEat(const GameEvent::OnItemEat& message) {
-  if (message.item->itemType == ItemGameInterface::ItemType::UPGRADE) PlayerUpgrade();
+  if (message.item.As<ItemGameInterface>()->itemType == ItemGameInterface::ItemType::UPGRADE) PlayerUpgrade();
 }
 
 void GameplayController::PlayerUpgrade() {
@@ -165,13 +165,13 @@ bool GameplayController::IsNewShipUnlockBuyLevel() const {
 
 Ref<MiniShipModelData> GameplayController::WingmanEarned() const {
   if (Data::GetLevelUnlocked(Data::HardValue) < Wallet().LevelChoose) return nullptr;
-  return GameController::instance->dataContants->dataMiniShips->GetMiniShipUnlockByLevel(levelIndex);
+  return Tables().dataMiniShips->GetMiniShipUnlockByLevel(levelIndex);
 }
 
 bool GameplayController::CheckHasUpgradeShip() const {
   auto hasNews = [](auto plane) { return plane->IsHasNotifi(); };
   bool ship = std::ranges::any_of(dbController->ShipDB->itemDatas, hasNews) || Data::HasShipUnlocked.Get();
-  bool wingman = std::ranges::any_of(GameController::instance->dataContants->dataMiniShips->miniShipData, hasNews);
+  bool wingman = std::ranges::any_of(Tables().dataMiniShips->miniShipData, hasNews);
   if (ship || wingman) Data::goToUpgarde = ship ? 0 : 1;
   return ship || wingman;
 }

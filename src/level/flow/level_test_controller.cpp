@@ -19,7 +19,7 @@ void LevelTestController::OnCreate() {
   }
 }
 
-void LevelTestController::Init() { GameController::instance->userProfile->SetModeChoose(static_cast<int>(mode)); }
+void LevelTestController::Init() { Wallet().SetModeChoose(static_cast<int>(mode)); }
 
 void LevelTestController::StartDebugTime() {
   if (!timeStart_) timeStart_ = Time::Now();

@@ -134,7 +134,7 @@ Routine ModeRules::Victory() {
   co_await BaseScenes::PopupsClosed();
   AfterEndView();
   co_await BaseScenes::PopupsClosed();
-  GameController::instance->adsController->ShowInterstitialEndGame(StringHelper::INTERSTITIAL_END_GAME);
+  OnRoot<AdsController>::Instance()->ShowInterstitialEndGame(StringHelper::INTERSTITIAL_END_GAME);
 }
 
 Routine ModeRules::ShowNews() { co_return; }

@@ -84,7 +84,7 @@ void GameScene::HandleScoreMessage(int points) {
 }
 
 bool GameScene::SetBestScore() {
-  ModePlay difficulty = GameController::instance->userProfile->Difficulty();
+  ModePlay difficulty = Wallet().Difficulty();
   if (score <= PellwickDataManager::GetBestScore(GameUtils::currentLevel, difficulty)) return false;
   PellwickDataManager::SetBestScore(GameUtils::currentLevel, difficulty, score);
   return true;

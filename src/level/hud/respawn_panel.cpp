@@ -74,9 +74,9 @@ void RespawnPanel::RetryWithVideo() {
   if (!Web::IsInternetReachable()) return ConfirmBox::Notice("s_Error", "s_CheckInternetConnection");
   Context::showPause = false;
   isWatching_ = true;
-  GameController::instance->adsController->ShowVideoReward(
-      {this, [this] { Start(HandleShowReplayWithVideoSuccess()); }}, {this, [this] { isWatching_ = false; }},
-      StringHelper::ACTION_SPENT_RESPAWN);
+  OnRoot<AdsController>::Instance()->ShowVideoReward({this, [this] { Start(HandleShowReplayWithVideoSuccess()); }},
+                                                     {this, [this] { isWatching_ = false; }},
+                                                     StringHelper::ACTION_SPENT_RESPAWN);
 }
 
 Routine RespawnPanel::HandleShowReplayWithVideoSuccess() {

@@ -26,7 +26,7 @@ bool IsQuietTime() {
 
 /// The level's number, within limits.
 int DropPercent() {
-  Ref profile = GameController::instance->userProfile;
+  Ref profile = OnRoot<UserProfile>::Instance();
   int percent = std::max(profile->LevelChoose, kLeastPercent);
   int mode = profile->ModeChoose();
   return mode >= 1 && mode <= std::ssize(kMostPercent) ? std::min(percent, kMostPercent[mode - 1]) : percent;
@@ -79,7 +79,7 @@ void DropChestInGameController::OnPlayerEatChestVideo(Vec3 posItem) {
 }
 
 void DropChestInGameController::OpenChestVideo(Action openBoxVideo) {
-  Ref ads = GameController::instance->adsController;
+  Ref ads = OnRoot<AdsController>::Instance();
   if (!TarvelIO::IntenetAvaiable()) return ConfirmBox::Notice("s_Error", "s_CheckInternetConnection");
   if (!ads->IsLoadedAds()) return ConfirmBox::Notice("s_LoadingVideo", "s_LetTryAgain");
   if (!ads->ShowVideoReward(std::move(openBoxVideo), nullptr, StringHelper::OPEN_CHEST_VIDEO_IN_GAME))

@@ -97,7 +97,7 @@ void ItemGameInterface::ApplyEffect() {
   Ref sounds = MusicDatabase::Instance();
   switch (itemType) {
     case ItemType::COIN:
-      GameController::instance->userProfile->AddValueItem(::ItemType::Coin, 1, "");
+      Wallet().AddValueItem(::ItemType::Coin, 1, "");
       GameUtils::RaiseMessage(HomeMessages::GoldMessage{});
       PellwickDataManager::AddMissionProgress("30");
       break;

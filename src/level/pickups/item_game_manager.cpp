@@ -108,7 +108,7 @@ void ItemGameManager::DropChangeShipItem(Vec3 pos, int shipID2Change) {
 }
 
 Routine ItemGameManager::OfferRandomShip(Vec3 pos) {
-  std::vector<int> ships = GameController::instance->userProfile->GetShipUnLocked();
+  std::vector<int> ships = Wallet().GetShipUnLocked();
   if (ships.size() > 1) std::erase(ships, idShipBefore);
   if (ships.empty()) co_return;
 

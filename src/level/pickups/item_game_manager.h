@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/game_event.h"
+#include "level/pickups/item_game_interface.h"
 
 /// The parent of every pickup in a level.
 class ItemContain : public Component {

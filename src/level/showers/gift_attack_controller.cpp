@@ -16,7 +16,7 @@ void EnemyGift::Init(const GiftInfor& giftInfor, Ref<Sprite> sprite) {
   SetLocalScale(_startScale * giftInfor.scale);
   renderView->sprite = sprite;
   coinGet = static_cast<int>(giftInfor.coinDrop.GetValue());
-  Refill(giftInfor.HP * GameController::instance->userProfile->ModeChoose());
+  Refill(giftInfor.HP * Wallet().ModeChoose());
 }
 
 void EnemyGift::OnDeath() {

@@ -30,12 +30,12 @@ void UILoseView::Show() {
   Ref root = GameController::instance;
   ShowPanel();
   ShowProgressLevel();
-  imgIconMode->sprite = sIconMode.at(root->userProfile->ModeChoose() - 1);
+  imgIconMode->sprite = sIconMode.at(Wallet().ModeChoose() - 1);
   ShowReward();
   ShowHint();
   MusicManager::Instance()->PlayOneShot(MusicDatabase::Instance()->Au_finalLose);
   GameplayController::Instance->Rules().AfterEndView();
-  root->adsController->ShowInterstitialEndGame(StringHelper::INTERSTITIAL_END_GAME);
+  OnRoot<AdsController>::Instance()->ShowInterstitialEndGame(StringHelper::INTERSTITIAL_END_GAME);
 }
 
 void UILoseView::ShowProgressLevel() {
@@ -60,7 +60,7 @@ void UILoseView::ShowProgressLevel() {
 
 void UILoseView::ShowReward() {
   Ref level = GameplayController::Instance;
-  Ref profile = GameController::instance->userProfile;
+  Ref profile = OnRoot<UserProfile>::Instance();
   bool isTestLevel = GameController::instance->isTestLevel;
   objCoin->SetActive(!isTestLevel && level->Rules().DefeatShowsCoins());
   if (isTestLevel) return;
@@ -77,7 +77,7 @@ void UILoseView::ShowReward() {
 
 void UILoseView::ShowHint() {
   Ref level = GameplayController::Instance;
-  Ref tutorial = GameController::instance->tutController;
+  Ref tutorial = OnRoot<TutController>::Instance();
   bool toHangar = (!tutorial->isActiveTut || tutorial->IsPastFirstLevels()) &&
                   (level->CheckHasUpgradeShip() || level->IsNewShipUnlockBuyLevel() || level->WingmanEarned());
   bool isOn = GameController::instance->isOnNotify;

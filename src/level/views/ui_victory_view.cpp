@@ -71,7 +71,7 @@ void UIVictoryView::ShowReward() {
   int level = Wallet().LevelChoose, gift = 0;
   bool treasure = rules.RewardsBossTreasure();
   if (treasure) {
-    const InfoModeBoss& boss = GameController::instance->dataContants->dataLevelModeBoss->listLevelBoss.at(level);
+    const InfoModeBoss& boss = Tables().dataLevelModeBoss->listLevelBoss.at(level);
     gift = Random::Range(0, static_cast<int>(boss.lstTreasureKey.size()));
   }
   bool isReplay = GameplayController::Instance->isAgianTime;

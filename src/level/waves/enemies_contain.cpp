@@ -13,8 +13,10 @@ static Ref<BaseCharacter> Payload(const std::any& payload) { return std::any_cas
 
 void EnemiesContain::Init() {
   Instance = this;
-  GameUtils::AddHandler<GameEvent::OnAEnemySpawn>({this, [this](const auto& spawn) { List(spawn.enemy); }});
-  GameUtils::AddHandler<GameEvent::OnAEnemyDead>({this, [this](const auto& death) { Unlist(death.enemy); }});
+  GameUtils::AddHandler<GameEvent::OnAEnemySpawn>(
+      {this, [this](const GameEvent::OnAEnemySpawn& spawn) { List(spawn.enemy.As<BaseCharacter>()); }});
+  GameUtils::AddHandler<GameEvent::OnAEnemyDead>(
+      {this, [this](const GameEvent::OnAEnemyDead& death) { Unlist(death.enemy.As<BaseCharacter>()); }});
   EventDispatcher::RegisterListener(EventID::ENEMY_SPAWN, {this, [this](const std::any& who) { List(Payload(who)); }});
   EventDispatcher::RegisterListener(EventID::ENEMY_DEAD, {this, [this](const std::any& who) { Unlist(Payload(who)); }});
 }

@@ -1,6 +1,7 @@
 #include "level/waves/movers.h"
 
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "level/characters/player_ships.h"
 #include "rewards/effects/effect_item_controller.h"
 
@@ -45,5 +46,5 @@ Routine FollowAI::Follow() {
     SetPosition(MoveTowards(Position(), target->Position(), moveSpeed * Time::Delta()));
     co_await NextFrame();
   }
-  GameController::instance->effectItemController->AddObjectCrystalToPool(GetNode());
+  OnRoot<EffectItemController>::Instance()->AddObjectCrystalToPool(GetNode());
 }

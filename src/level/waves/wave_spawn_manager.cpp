@@ -43,7 +43,7 @@ std::vector<Ref<Node>> TakeWaves(Ref<Node> parent) {
 
 template <class T>
 bool IsTooHard(Ref<T> wave) {
-  int difficulty = GameController::instance->userProfile->ModeChoose();
+  int difficulty = Wallet().ModeChoose();
   return wave && ((wave->excludeEasy && difficulty == 1) || (wave->excludeNormal && difficulty == 2));
 }
 
@@ -103,7 +103,7 @@ void WaveSpawnManager::ListWaves() {
 
 int WaveSpawnManager::itemUpgradeNumber() const {
   // The level's factors are asked for, but the count does not follow them.
-  PlayerPredict::GetLevelData(GameController::instance->userProfile->LevelChoose);
+  PlayerPredict::GetLevelData(Wallet().LevelChoose);
   return randomUpgradeItemNumber ? std::max(1, itemUpgradeRandNumber.getRandValue()) : Item_Upgrade_Number;
 }
 

@@ -32,7 +32,7 @@ namespace {
 
 namespace Data = PellwickDataManager;
 
-ShopData& Ships() { return *Root().dataContants->dataShips; }
+ShopData& Ships() { return *Tables().dataShips; }
 
 bool IsPlayTheTutorialsNextStep() {
   return TutController::IsCameToUpgrade.Get() && TutController::IsUpgradeShip.Get() &&
@@ -50,7 +50,7 @@ void StartEndless(bool afresh) {
 bool HomePanel::HangarHasNews() {
   auto hasNews = [](auto craft) { return craft->IsHasNotifi(); };
   return Data::HasShipUnlocked.Get() || std::ranges::any_of(Ships().itemDatas, hasNews) ||
-         std::ranges::any_of(Root().dataContants->dataMiniShips->miniShipData, hasNews);
+         std::ranges::any_of(Tables().dataMiniShips->miniShipData, hasNews);
 }
 
 void HomePanel::Init() {
@@ -72,7 +72,7 @@ void HomePanel::Init() {
   InitState();
 }
 
-void HomePanel::PackShowInit() { GameController::instance->slotSaleSceneController->InitMainHome(); }
+void HomePanel::PackShowInit() { OnRoot<SlotSaleSceneController>::Instance()->InitMainHome(); }
 
 void HomePanel::OnEnable() {
   BaseSubPanel::OnEnable();
@@ -102,7 +102,7 @@ void HomePanel::ShowShip() {
 }
 
 void HomePanel::TutInit() {
-  Ref tutorial = Root().tutController;
+  Ref tutorial = OnRoot<TutController>::Instance();
   bool guides = tutorial->isActiveTut && Root().isOnNotify;
   effectTargetUpgrade_Tut->SetActive(guides && tutorial->IsPastFirstLevels() && !TutController::IsCameToUpgrade.Get());
   effectTargetPlay_Tut->SetActive(guides && IsPlayTheTutorialsNextStep());
@@ -114,7 +114,7 @@ void HomePanel::OnClickTapToPlay() {
 }
 
 void HomePanel::OnClickShop() {
-  if (Root().tutController->isActiveTut) TutController::IsCameToUpgrade.Set(true);
+  if (OnRoot<TutController>::Instance()->isActiveTut) TutController::IsCameToUpgrade.Set(true);
   DataManager::Cache_ChooseTab = 0;
   Context::LoadLevelAsyn(GameUtils::SceneName::SHOP_SCENE);
 }

@@ -66,7 +66,7 @@ void HomeScene::Init() {
                              StartNewDay();  // midnight may pass while the panel is open
                            }};
   TopPanel->InitControllerValue();
-  root->enegryTimeController->InitState();
+  OnRoot<EnergyTimeController>::Instance()->InitState();
   AddHandlers();
 
   GameUtils::currentLevel = 0;
@@ -112,7 +112,7 @@ void HomeScene::ShowHome() {
   HomePanel->InitState();
 }
 
-void HomeScene::ShowChestMainMenu() { GameController::instance->shopGameController->ShowTabChoise(TypeTabShop::Chest); }
+void HomeScene::ShowChestMainMenu() { OnRoot<ShopGameController>::Instance()->ShowTabChoise(TypeTabShop::Chest); }
 
 void HomeScene::ShowQuest() { tabViewController->OnChooseElementFromSelection(HomePage::Quests); }
 
@@ -128,8 +128,8 @@ void HomeScene::StartNewDay() {
 
 void HomeScene::ClearDataModeBoss() {
   Ref root = GameController::instance;
-  for (int level = 0; level < std::ssize(root->dataContants->dataLevelModeBoss->listLevelBoss); ++level) {
-    root->userProfile->ClearDataModePlay_ModeBoss(level);
+  for (int level = 0; level < std::ssize(Tables().dataLevelModeBoss->listLevelBoss); ++level) {
+    Wallet().ClearDataModePlay_ModeBoss(level);
   }
 }
 
@@ -163,10 +163,11 @@ Routine HomeScene::ShowTimedPopups() {
   Ref root = GameController::instance;
   auto quiet = [] { return !BaseScenes::IsShowingPopup(); };
   co_await Until(quiet);
-  root->segmentUserController->GiftChurnUser();
+  OnRoot<SegmentUserController>::Instance()->GiftChurnUser();
   co_await Until(quiet);
-  if (root->tutController->isActiveTut && root->userProfile->GetLevelUnlocked(0) >= root->tutController->LevelTut)
-    root->saleManagerController->ShowPopupSaleMainHome();
+  if (OnRoot<TutController>::Instance()->isActiveTut &&
+      Wallet().GetLevelUnlocked(0) >= OnRoot<TutController>::Instance()->LevelTut)
+    OnRoot<SaleManagerController>::Instance()->ShowPopupSaleMainHome();
   co_await Until(quiet);
   root->ShowRateBox();
   while (true) {

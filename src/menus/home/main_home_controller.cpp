@@ -44,7 +44,7 @@ Routine MainHomeController::Init() {
   actionStackEmty.Add({homeScene->HomePanel, &HomePanel::InitState});
   root->currentScene = ScenesGame::MainHome;
 
-  if (root->tutController->isActiveTut && !root->tutController->IsPastFirstLevels()) {
+  if (OnRoot<TutController>::Instance()->isActiveTut && !OnRoot<TutController>::Instance()->IsPastFirstLevels()) {
     Context::LoadLevelAsyn(GameUtils::SceneName::CHOOSE_SCENE, /*showLoading=*/false);
     co_return;
   }

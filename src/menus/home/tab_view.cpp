@@ -1,6 +1,7 @@
 #include "menus/home/tab_view.h"
 
 #include "core/events/event_dispatcher.h"
+#include "core/root/root_parts.h"
 #include "menus/home/home_panel.h"
 #include "menus/home/home_scene.h"
 #include "menus/quests/progress_panel.h"
@@ -69,7 +70,7 @@ void TabViewController::ChangeTab(HomePage page) {
   if (left == HomePage::Shop) homeScene->shopTabHome->OnLeftShopTab();
   if (page == HomePage::Missions) homeScene->ProgressPanel->Init();
   if (page == HomePage::Quests) homeScene->QuestPanel->InitState();
-  if (page == HomePage::Shop) GameController::instance->shopGameController->OpenFromHomeTab(homeScene->shopTabHome);
+  if (page == HomePage::Shop) OnRoot<ShopGameController>::Instance()->OpenFromHomeTab(homeScene->shopTabHome);
   if (page == HomePage::Events) homeScene->EventPanel->InitState();
 }
 
@@ -80,10 +81,11 @@ void TabViewController::CheckNotiTabs() {
 bool TabViewController::HasNews(HomePage page) const {
   Ref root = GameController::instance;
   if (page == HomePage::Events) {
-    return root->questIapController->IsCompleteQuestInapp() || root->dailytIapController->IsCompleteDailyIap() ||
+    return OnRoot<QuestInappController>::Instance()->IsCompleteQuestInapp() ||
+           OnRoot<DailyIapController>::Instance()->IsCompleteDailyIap() ||
            homeScene->HomePanel->IsHasNotiLuckyWheel() || homeScene->EventPanel->videoPackController->CheckNotify();
   }
-  if (page == HomePage::Shop) return GameController::instance->shopGameController->IsShopHasNotifi();
+  if (page == HomePage::Shop) return OnRoot<ShopGameController>::Instance()->IsShopHasNotifi();
   if (page == HomePage::Home) return HomePanel::HangarHasNews() || onlineReward->state == StateOnlineReward::CanClaim;
   return page == HomePage::Quests && GameUtils::CheckQuestComplete();
 }

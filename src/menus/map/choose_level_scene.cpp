@@ -26,14 +26,14 @@ namespace {
 
 /// During the tutorial's first levels there is no way off the campaign's map.
 bool IsGuided() {
-  Ref tutorial = GameController::instance->tutController;
+  Ref tutorial = OnRoot<TutController>::Instance();
   return tutorial->isActiveTut && !tutorial->IsPastFirstLevels();
 }
 
 bool TutorialWantsUpgrade() {
   Ref root = GameController::instance;
-  return root->tutController->isActiveTut && !TutController::IsCameToUpgrade.Get() &&
-         root->userProfile->GetLevelUnlocked(0) == root->tutController->LevelTut;
+  return OnRoot<TutController>::Instance()->isActiveTut && !TutController::IsCameToUpgrade.Get() &&
+         Wallet().GetLevelUnlocked(0) == OnRoot<TutController>::Instance()->LevelTut;
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ Routine ChooseLevelController::Init() {
   if (std::exchange(root->isOpenBoss5, false)) GameUtils::gameMode = GameMode::BOSS_MODE;
   chooseLevelScene->Init();
   levelPanel->Init();
-  root->slotSaleSceneController->InitChooseLevel();
+  OnRoot<SlotSaleSceneController>::Instance()->InitChooseLevel();
 }
 
 void ChooseLevelController::OnBaseBack() {
@@ -70,7 +70,7 @@ void ChooseLevelScene::Init() {
   Ref root = GameController::instance;
   topPanel->SetActive(true);
   topPanel->InitControllerValue();
-  root->enegryTimeController->InitState();
+  OnRoot<EnergyTimeController>::Instance()->InitState();
   root->musicController->shotSource->Stop();
   root->musicController->PlayMusic(root->musicDataBase->BackgroundMusicMenu);
 

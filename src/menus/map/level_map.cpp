@@ -41,7 +41,7 @@ void LevelMap::OnCreate() {
   // At a boss's node the ship would hide the boss, so it waits beside the picture.
   if (HasPortrait(Current()))
     shipSeat->SetLocalPosition({node.x < 0 ? seatBesideBoss.x : -seatBesideBoss.x, seatBesideBoss.y, 0});
-  if (Ref ship = GameController::instance->dataContants->dataShips->FindShip(PellwickDataManager::CurrentShip.Get()))
+  if (Ref ship = Tables().dataShips->FindShip(PellwickDataManager::CurrentShip.Get()))
     shipImage->sprite = ship->itemSprite;
   LayPath();
 }

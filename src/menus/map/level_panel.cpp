@@ -58,7 +58,7 @@ void LevelPanel::ShowPage(GameMode mode) {
 
 // It names the sector, or the boss, of the nodes in view.
 void LevelPanel::ShowHeader() {
-  Ref profile = GameController::instance->userProfile;
+  Ref profile = OnRoot<UserProfile>::Instance();
   Ref map = ShownMap();
   int inView = map->InView(), zone = inView / PellwickDataManager::NUM_LEVEL_IN_ZONE + 1;
   std::string names = map->isBossMode ? fmt::format("boss {}", inView) : fmt::format("sector {}", zone);
@@ -81,7 +81,7 @@ void LevelPanel::OpenNextOrSame() {
   LevelSwitchMode mode = std::exchange(_LevelSwitchMode, LevelSwitchMode::MANUAL);
   Ref map = ShownMap();
   if (!map || mode == LevelSwitchMode::MANUAL) return;
-  int& level = GameController::instance->userProfile->LevelChoose;
+  int& level = Wallet().LevelChoose;
   if (mode == LevelSwitchMode::AUTONEXT) ++level;
   if (level >= 0 && level < std::ssize(map->warpList)) map->warpList[level]->OnClickWarp();
 }

@@ -28,7 +28,7 @@ void ShipCard::FillData(const InfinityItemData& ship) const {
 
 bool TryShipPanel::Offer() {
   if (GameUtils::gameMode != GameMode::MISSION || !std::exchange(followsDefeat, false) || wasOffered_) return false;
-  std::vector<Ref<InfinityItemData>> items2Show = GameController::instance->dataContants->dataShips->itemDatas;
+  std::vector<Ref<InfinityItemData>> items2Show = Tables().dataShips->itemDatas;
   std::erase_if(items2Show,
                 [](Ref<InfinityItemData> ship) { return ship->checkBuy() || ship->buyType == BuyType::LEVEL; });
   if (items2Show.empty()) return false;
@@ -54,12 +54,11 @@ void TryShipBuy::InitData(Ref<InfinityItemData> data) {
   Ref box = ShowPopup<TryShipBuy>(PopupPath::TRY_SHIP_BUY_BOX);
   box->data_ = data;
   box->UI_shipViewer.FillData(*data);
-  box->price->text = forCoins ? StringHelper::StringPretty(data->valueCoin)
-                              : GameController::instance->iapController->GetPrice(data->IDIAP);
+  box->price->text = forCoins ? StringHelper::StringPretty(data->valueCoin) : Grants().GetPrice(data->IDIAP);
   // The coins, and the player's purse of them, only beside a price in coins.
   if (box->priceIcon) box->priceIcon->SetActive(forCoins);
   box->UI_Text_UserCoins_TextTween->Parent()->SetActive(forCoins);
-  int coins = GameController::instance->userProfile->GetCoin();
+  int coins = Wallet().GetCoin();
   box->UI_Text_UserCoins_TextTween->Init(coins, coins, 0);
   box->UI_Text_UserCoins_TextTween->PlayTween(0);
 }
@@ -68,9 +67,9 @@ void TryShipBuy::OnBuyItemClickEvent() {
   if (IsClosing() || data_->checkBuy()) return;
   // One with a money price, or that a pack brings, is taken through the purchase, whose popups follow this one.
   if (data_->buyType != BuyType::COIN) {
-    return Answer({this, [ship = data_] { GameController::instance->iapController->TakeShip(*ship); }});
+    return Answer({this, [ship = data_] { Grants().TakeShip(*ship); }});
   }
-  Ref wallet = GameController::instance->userProfile;
+  Ref wallet = OnRoot<UserProfile>::Instance();
   int coins = wallet->GetCoin();
   if (coins < data_->valueCoin) {
     return ShopGameController::OfferCoins("s_NotEnoughCoins");

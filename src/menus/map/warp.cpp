@@ -20,14 +20,12 @@ namespace {
 
 constexpr int kZone = PellwickDataManager::NUM_LEVEL_IN_ZONE;
 
-const InfoModeBoss& BossLevel(int level) {
-  return GameController::instance->dataContants->dataLevelModeBoss->listLevelBoss.at(level);
-}
+const InfoModeBoss& BossLevel(int level) { return Tables().dataLevelModeBoss->listLevelBoss.at(level); }
 
 }  // namespace
 
 int Warp::Unlocked(bool isBossMode) {
-  Ref profile = GameController::instance->userProfile;
+  Ref profile = OnRoot<UserProfile>::Instance();
   return isBossMode ? profile->GetLevelUnlockedModeBoss() : profile->GetLevelUnlocked(PellwickDataManager::HardValue);
 }
 
@@ -47,11 +45,11 @@ void Warp::InitWarpLevel(int level, bool isBossMode) {
 
   Ref root = GameController::instance;
   if (starsContent) starsContent->SetActive(level < unlocked);
-  int cleared = static_cast<int>(root->userProfile->GetModeUnlock(level)) - 1;
+  int cleared = static_cast<int>(Wallet().GetModeUnlock(level)) - 1;
   for (int i = 0; i < std::ssize(stars); ++i) stars[i]->SetActive(i < cleared);
 
   if (!shipIcon) return;
-  Ref ship = root->dataContants->dataShips->FindShip(static_cast<int>(root->GetTypeShip(BossLevel(level).ssReq)));
+  Ref ship = Tables().dataShips->FindShip(static_cast<int>(root->GetTypeShip(BossLevel(level).ssReq)));
   shipIcon->sprite = ship->itemSprite;
   if (looksLocked) shipIcon->color = {0.2f, 0.23f, 0.36f, 1};
 }

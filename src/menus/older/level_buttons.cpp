@@ -15,7 +15,7 @@ COMPONENT(ChooseSceneManager, Component, buttonsParent);
 
 namespace {
 
-void ChooseLevel(int level) { GameController::instance->userProfile->LevelChoose = GameUtils::currentLevel = level; }
+void ChooseLevel(int level) { Wallet().LevelChoose = GameUtils::currentLevel = level; }
 
 }  // namespace
 

@@ -30,7 +30,7 @@ void ProgressItem::RefreshUI() {
 
 void ProgressItem::OnClickClaimButton() {
   if (!quest_->IsQuestComplete()) return;
-  GameController::instance->userProfile->AddValueItem(ItemType::Coin, Reward(), "");
+  Wallet().AddValueItem(ItemType::Coin, Reward(), "");
   quest_->SetQuestProgress(quest_->QuestProgress() - std::max(0, quest_->CalculateRequirementEquation()));
   quest_->SetQuestIndex(quest_->QuestIndex() + 1);
   coinSFX->Play("Burst");

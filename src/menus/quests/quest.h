@@ -3,6 +3,7 @@
 
 #include "core/kinds.h"
 #include "core/root/root_parts.h"
+#include "core/root/upper_parts.h"
 
 class Quest : public Asset {
  public:
@@ -49,7 +50,7 @@ class QuestDatabase : public Asset {
 };
 
 /// Counts for the quests, in every scene.
-class QuestController : public Component, public OnRoot<QuestController> {
+class QuestController : public Component, public OnRoot<QuestController>, public QuestReminders {
  public:
   Ref<QuestDatabase> questDatabase;
 
@@ -58,7 +59,7 @@ class QuestController : public Component, public OnRoot<QuestController> {
   bool IsCompleteQuest() const;
   void GetCompleteQuest(Quest::QuestEnum kind);
   /// Schedules a reminder for each window that is still ahead today.
-  void SendReminders() const;
+  void SendReminders() const override;
 
  private:
   /// The first one follows the purses, for the quests that count spendings and finds.

@@ -27,7 +27,7 @@ void QuestItem::InitQuestItem(Ref<Quest> quest) {
   nameText->text = Localization::Get(quest->nameQuest);
   decriptionText->text = quest->FullDescription();
   icon->sprite = quest->icon;
-  rewardIcon->sprite = GameController::instance->dataContants->GetSpriteItem(quest->typeReward);
+  rewardIcon->sprite = Tables().GetSpriteItem(quest->typeReward);
   progressSlider->SetActive(quest->requirement > 0);
 }
 
@@ -64,7 +64,7 @@ void QuestItem::OnUpdate() {
 
 void QuestItem::OnClickClaimButton() {
   if (!quest_->IsQuestComplete()) return;
-  Ref wallet = GameController::instance->userProfile;
+  Ref wallet = OnRoot<UserProfile>::Instance();
   int amount = SaturatedInt(Boosted(quest_->reward));
   if (IsDailyGift()) {
     quest_->GetComplete();
@@ -103,7 +103,7 @@ void QuestItem::OnClickGotoButton() {
     case Kind::TreasureHunter:
       return GameController::instance->OpenShop(TypeTabShop::Chest);
     case Kind::CrystalCollector:
-      return GameController::instance->packController->ShowPack(TypePack::PreniumPack);
+      return OnRoot<PackController>::Instance()->ShowPack(TypePack::PreniumPack);
     default:
       return Context::LoadLevelAsyn(GameUtils::SceneName::CHOOSE_SCENE);
   }

@@ -21,9 +21,7 @@ using namespace ValueManager;
 
 constexpr float kMagnetRadius = 1.5f;
 
-const DataBaseShip& BaseRecord(int id) {
-  return GameController::instance->dataContants->dataShipsBase->lstBaseShipData.at(id);
-}
+const DataBaseShip& BaseRecord(int id) { return Tables().dataShipsBase->lstBaseShipData.at(id); }
 
 }  // namespace
 
@@ -96,7 +94,7 @@ int MainCharacterController::Upgrade(int index, bool isUseMaxPower, bool isTestS
 
 void MainCharacterController::SumBonuses(int rows) {
   const DataBaseShip& base = BaseRecord(ID_DataBase);
-  const auto& table = GameController::instance->dataContants->canonsUpgrade->canonsUpgrade;
+  const auto& table = Tables().canonsUpgrade->canonsUpgrade;
   bonnusDamage = bonnusSubDamage = 0;
   ++bonusEpoch;
   for (int i = 0; i < rows; ++i) {

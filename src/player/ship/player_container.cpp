@@ -52,7 +52,7 @@ int PlayerContainer::StartingShipId() {
 
 // A rented ship flies for as long as it has tickets, one a level.
 int PlayerContainer::GetIdRentShip() {
-  Ref profile = GameController::instance->userProfile;
+  Ref profile = OnRoot<UserProfile>::Instance();
   int rented = PellwickDataManager::IdShipRent.Get();
   int tickets = rented == -1 ? 0 : profile->GetMumShipRent(rented);
   if (tickets > 0) {

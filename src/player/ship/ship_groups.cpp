@@ -8,15 +8,13 @@
 
 namespace {
 
-const std::vector<DataBaseShip>& BaseShips() {
-  return GameController::instance->dataContants->dataShipsBase->lstBaseShipData;
-}
+const std::vector<DataBaseShip>& BaseShips() { return Tables().dataShipsBase->lstBaseShipData; }
 
 }  // namespace
 
 GruopShip ShipGroups::ChoiceNextGroupShip(GruopShip group) {
   for (const DataBaseShip& ship : BaseShips()) {
-    if (ship.Group > group && GameController::instance->userProfile->IsShipUnlock(ship.IDShip)) return ship.Group;
+    if (ship.Group > group && Wallet().IsShipUnlock(ship.IDShip)) return ship.Group;
   }
   return group;
 }
@@ -38,7 +36,7 @@ void ShipGroups::Deal(GruopShip group, bool unlockedOnly) {
   next = {ChoiceNextGroupShip(group), {}};
   for (Deck* deck : {&current, &next}) {
     for (Ref ship : ships) {
-      if (unlockedOnly && !GameController::instance->userProfile->IsShipUnlock(ship->ID_DataBase)) continue;
+      if (unlockedOnly && !Wallet().IsShipUnlock(ship->ID_DataBase)) continue;
       if (BaseShips().at(ship->ID_DataBase).Group == deck->group) deck->ships.push_back(ship);
     }
     Helper::DisruptiveList(deck->ships);
@@ -49,8 +47,7 @@ void ShipGroups::Deal(GruopShip group, bool unlockedOnly) {
 int ShipGroups::GetRandomNextShipIndex() {
   if (ships.size() <= 1) return -1;
   // On the first level they come in the catalogue's order.
-  if (GameController::instance->userProfile->GetLevelUnlocked(0) <= 0)
-    return ships[std::min(firstLevelCursor++, ships.size() - 1)]->indexIDShip;
+  if (Wallet().GetLevelUnlocked(0) <= 0) return ships[std::min(firstLevelCursor++, ships.size() - 1)]->indexIDShip;
   if (next.ships.empty() || Random::Range(1, 101) <= percentCurrentGruopShip) return current.Draw();
   percentCurrentGruopShip = 0;
   return next.Draw();

@@ -15,7 +15,7 @@ COMPONENT(MiniShipContainer, Component, posSpawnItemMS, skillMSController, skill
 
 namespace {
 
-const MiniShipData& Catalogue() { return *GameController::instance->dataContants->dataMiniShips; }
+const MiniShipData& Catalogue() { return *Tables().dataMiniShips; }
 
 Ref<BaseMiniShip> WithId(const std::vector<Ref<BaseMiniShip>>& wingmen, int id) {
   auto found = std::ranges::find(wingmen, id, [](Ref<BaseMiniShip> wingman) { return wingman->ID; });

@@ -10,7 +10,7 @@ namespace {
 using enum ItemType;
 
 Ref<Sprite> PictureOf(ItemType kind, int idPlane) {
-  Ref tables = GameController::instance->dataContants;
+  Ref tables = OnRoot<DataContants>::Instance();
   switch (kind) {
     case CardShip:
     case CardRentShip:

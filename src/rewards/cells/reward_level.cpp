@@ -11,7 +11,7 @@ COMPONENT(RewardLevel, Component, contentPool, rewardPrefab);
 using State = RewardLevelElement::State;
 
 const RewardEndLevel& RewardLevel::RecordOf(int level, ModePlay modePlay, bool bossTreasure, int typeBossMode) {
-  Ref tables = GameController::instance->dataContants;
+  Ref tables = OnRoot<DataContants>::Instance();
   if (!bossTreasure) return tables->dataLevels->GetRewardLevelFirstTime(level, modePlay);
   static const RewardEndLevel kNone;  // for a boss level past the table, which pays nothing
   const std::vector<InfoModeBoss>& levels = tables->dataLevelModeBoss->listLevelBoss;
@@ -21,14 +21,14 @@ const RewardEndLevel& RewardLevel::RecordOf(int level, ModePlay modePlay, bool b
 }
 
 void RewardLevel::Reward(ItemType type, int value, int IDPlane) {
-  Ref profile = GameController::instance->userProfile;
+  Ref profile = OnRoot<UserProfile>::Instance();
   if (type == ItemType::CardShip) return profile->AddCardShip(IDPlane, value);
   if (type == ItemType::CardMiniShip) return profile->AddCardMiniShip(IDPlane, value);
   profile->AddValueItem(type, value, "");
 }
 
 void RewardLevel::ShowRewardLevelFirstTime(int levelChoise, ModePlay modePlay) {
-  Ref profile = GameController::instance->userProfile;
+  Ref profile = OnRoot<UserProfile>::Instance();
   bool isBossMode = GameUtils::gameMode == GameMode::BOSS_MODE;
   ModePlay saved = isBossMode ? profile->GetModeUnlock_ModeGame(levelChoise, GameMode::BOSS_MODE)
                               : profile->GetModeUnlock(levelChoise);

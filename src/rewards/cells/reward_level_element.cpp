@@ -53,7 +53,7 @@ Routine RewardLevelElement::OpenBox() {
   co_await RealSeconds(1.5f);
   co_await RealSeconds(boxChest->skeleton->SetAnimation(0, "open", false)->Duration());  // it rattles as it opens
   Sparkle();
-  RewardChestInfo prize = GameController::instance->chestController->OpenBox();
+  RewardChestInfo prize = OnRoot<ChestController>::Instance()->OpenBox();
   KillTweens(iconReward_Img->GetNode());
   Init(prize.typeReward, prize.valueReturn, State::Received, prize.IDPlane);
 }
@@ -68,8 +68,7 @@ Routine RewardLevelElement::OpenVideoChest() {
   Sparkle();
   int crystals = Random::Range(6, 13);
   Init(ItemType::Diamod, crystals);
-  GameController::instance->userProfile->AddValueItem(ItemType::Diamod, crystals,
-                                                      StringHelper::ACTION_EARN_CHEST_VIDEO_IN_GAME);
+  Wallet().AddValueItem(ItemType::Diamod, crystals, StringHelper::ACTION_EARN_CHEST_VIDEO_IN_GAME);
   GetInParents<VideoChestHost>()->AddRewardWinGame(ItemType::Coin, Random::Range(1500, 5001), 0);
 }
 
@@ -78,6 +77,6 @@ Routine RewardLevelElement::BoxEndlessActive() {
   for (float scale : {1.125f, 0.75f})
     co_await iconReward_Img->TweenScale(scale, timeScaleBox).SetEase(Ease::Linear).Finished();
   Sparkle();
-  RewardChestInfo prize = GameController::instance->chestController->OpenBox();
+  RewardChestInfo prize = OnRoot<ChestController>::Instance()->OpenBox();
   Init(prize.typeReward, prize.valueReturn, State::Offered, prize.IDPlane);
 }

@@ -19,7 +19,7 @@ namespace {
 
 namespace Data = PellwickDataManager;
 
-ChestController& Chests() { return *GameController::instance->chestController; }
+ChestController& Chests() { return *OnRoot<ChestController>::Instance(); }
 
 const char* SpendingOf(TypeChest typeChest) {
   return typeChest == TypeChest::Legend ? StringHelper::ACTION_SPENT_OPEN_CHEST_LEGEND

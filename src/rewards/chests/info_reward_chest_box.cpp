@@ -22,7 +22,7 @@ Ref<InfoRewardChestBox> InfoRewardChestBox::Show(TypeChest typeChest, const Rewa
                                                  Action eventBuyChest, const std::string& strCost) {
   auto dress = [this](const char* name, ItemType icon) {
     nameChest_Txt->text = Localization::Get(name);
-    imgChest->sprite = GameController::instance->dataContants->GetSpriteItem(icon);
+    imgChest->sprite = Tables().GetSpriteItem(icon);
   };
   if (typeChest == TypeChest::Legend) dress("s_SpecialSupply", ItemType::AllSupply_Chest);
   if (typeChest == TypeChest::Epic) dress("s_WingShipSupply", ItemType::WingShipSupply_Chest);

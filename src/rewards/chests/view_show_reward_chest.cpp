@@ -172,7 +172,7 @@ void ViewShowRewardChest::ShowAllHandle() {
 void ViewShowRewardChest::InitCardShow(const RewardChestInfo& reward) {
   isCardObj->SetActive(false);
   isTicketObj->SetActive(false);
-  Ref tables = GameController::instance->dataContants;
+  Ref tables = OnRoot<DataContants>::Instance();
   switch (reward.typeReward) {
     case Coin:
       iconItem->sprite = tables->GetSpriteItem(Coins);

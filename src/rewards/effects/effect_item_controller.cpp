@@ -7,7 +7,7 @@ COMPONENT(EffectItem, Component, iconImg, numberText);
 COMPONENT(EffectItemController, Component, effectItemPrefab, parentPoolItemEffect, objCrystal);
 
 void EffectItem::Init(ItemType typeItem, Vec3 posSpawn) {
-  iconImg->sprite = GameController::instance->dataContants->GetSpriteItem(typeItem);
+  iconImg->sprite = Tables().GetSpriteItem(typeItem);
   SetPosition(posSpawn);
 }
 

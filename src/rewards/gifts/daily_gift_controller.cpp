@@ -32,8 +32,7 @@ void GrantEvent(const DailyLogin& day) {
   Ref ship = day.EventShip();
   if (!ship) return;
   if (!ship->checkBuy()) return ship->UnLockShip();
-  GameController::instance->userProfile->AddValueItem(ItemType::Coin, day.EventCoins(),
-                                                      StringHelper::ACTION_EARN_DAILY_LOGIN);
+  Wallet().AddValueItem(ItemType::Coin, day.EventCoins(), StringHelper::ACTION_EARN_DAILY_LOGIN);
   if (day.eventID != 1) return;
   Context::Confirm()->AddMessageYes(Localization::Get("s_Information"),
                                     Localization::Format("s_YouHaveReceivedCoins", day.EventCoins()), nullptr, "Yes");
@@ -59,7 +58,7 @@ void Grant(const DailyLogin& day, int dayIndex) {
 
 Ref<InfinityItemData> DailyLogin::EventShip() const {
   if (dailyLoginType != Type::Event || (eventID != 1 && eventID != 2)) return nullptr;
-  return GameController::instance->dataContants->dataShips->FindShip(eventID == 1 ? kShipOfEvent1 : kShipOfEvent2);
+  return Tables().dataShips->FindShip(eventID == 1 ? kShipOfEvent1 : kShipOfEvent2);
 }
 
 int DailyLogin::EventCoins() const { return eventID == 1 ? EventShip()->valueCoin : kCoinsOfEvent2; }
@@ -73,7 +72,7 @@ void DailyLoginDatabase::Validate(Validator& validator) const { validator.Requir
 std::optional<DayMultiplier> DayMultiplier::Of(int dayIndex) {
   std::optional<DayMultiplier> found;
   int level = 0;
-  for (const VipDataModle& rung : GameController::instance->vipController->vipData->data) {
+  for (const VipDataModle& rung : OnRoot<VipController>::Instance()->vipData->data) {
     ++level;
     for (const VipBenefit& benefit : rung.benefits) {
       if (benefit.MultiplyReward != 0 && benefit.DayMutiply == dayIndex + 1) found = {benefit.MultiplyReward, level};

@@ -23,7 +23,7 @@ void DailyItem::Init(const DailyLogin& day, int dayIndex) {
 
   bool isEvent = day.dailyLoginType == DailyLogin::DailyLoginType::Event;
   if (Ref ship = day.EventShip(); ship && ship->checkBuy()) {
-    itemImage->sprite = GameController::instance->dataContants->GetSpriteItem(ItemType::Coin);
+    itemImage->sprite = Tables().GetSpriteItem(ItemType::Coin);
     itemNumText->text = StringHelper::StringPretty(day.EventCoins());
   } else if (isEvent) {
     itemNumText->text = Localization::Get(day.eventDesc);

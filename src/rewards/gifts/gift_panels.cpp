@@ -48,7 +48,7 @@ void BoxPanel::OnClickGetGift() {
     PellwickDataManager::CapsuleWarp.Add(2);
     GameUtils::RaiseMessage(HomeMessages::CapsuleMessage());
   } else {
-    GameController::instance->userProfile->AddValueItem(ItemType::Coin, 200, "");
+    Wallet().AddValueItem(ItemType::Coin, 200, "");
   }
   SetActive(false);
 }

@@ -84,7 +84,7 @@ void RewardFirstTimeOpenShopBox::Show() {
   HideCells(contentPool);
   for (auto [kind, amount] : {std::pair(ItemType::Coin, valueCoin), std::pair(ItemType::Diamod, valueCrystal)}) {
     TakeCell(contentPool, rewardPrefab)->Init(kind, amount);
-    GameController::instance->userProfile->AddValueItem(kind, amount, "");
+    Wallet().AddValueItem(kind, amount, "");
   }
 }
 

@@ -5,6 +5,7 @@
 #include "core/popups/confirm_box.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
+#include "core/root/root_parts.h"
 #include "rewards/cells/reward_level.h"
 #include "services/ads_controller.h"
 #include "services/framework.h"
@@ -12,7 +13,7 @@
 void ShowEndVideo(const std::string& placement, Action onReward, Action onFail) {
   if (!TarvelIO::IntenetAvaiable()) return ConfirmBox::Notice("s_Error", "s_CheckInternetConnection");
   Action onClose{WholeRun(), [] { Time::SetScale(1); }};
-  if (!GameController::instance->adsController->ShowVideoReward(onReward, onClose, placement)) onFail();
+  if (!OnRoot<AdsController>::Instance()->ShowVideoReward(onReward, onClose, placement)) onFail();
 }
 
 void PayVideoCoins(int coins) {

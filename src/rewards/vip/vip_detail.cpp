@@ -3,6 +3,7 @@
 #include "core/constants/string_helper.h"
 #include "core/events/event_dispatcher.h"
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "rewards/vip/vip_controller.h"
 #include "rewards/vip/vip_info_box.h"
@@ -27,7 +28,7 @@ void VipDetail::InitState() {
     return;
   }
   // Counted from 0, not from where this level began.
-  int require = GameController::instance->vipController->vipData->data.at(level).VipPointRequire;
+  int require = OnRoot<VipController>::Instance()->vipData->data.at(level).VipPointRequire;
   barValue_Img->fill = Clamp01(static_cast<float>(points) / static_cast<float>(require));
   textVipPointValue_Txt->text = StringHelper::StringPretty(points) + "/" + StringHelper::StringPretty(require);
   if (vipNextLevel_Txt) vipNextLevel_Txt->text = VipLevelText(level + 1);

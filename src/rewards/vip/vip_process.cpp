@@ -5,6 +5,7 @@
 
 #include "core/constants/string_helper.h"
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "rewards/vip/vip_controller.h"
 #include "rewards/vip/vip_sucess_box.h"
@@ -20,7 +21,7 @@ std::string PointsOf(float points, int require) {
 }
 
 int RequireOf(int level) {
-  const std::vector<VipDataModle>& records = GameController::instance->vipController->vipData->data;
+  const std::vector<VipDataModle>& records = OnRoot<VipController>::Instance()->vipData->data;
   return records.at(std::clamp(level, 0, static_cast<int>(records.size()) - 1)).VipPointRequire;
 }
 

@@ -1,6 +1,7 @@
 #include "rewards/vip/vip_sucess_box.h"
 
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "rewards/cells/reward_cell.h"
 #include "rewards/vip/vip_controller.h"
@@ -14,7 +15,7 @@ void ElementVipSucess::Init(Ref<Sprite> iconSpr, const std::string& detail, cons
 }
 
 Ref<VipSucessBox> VipSucessBox::Show(int currentVipPoint) {
-  const VipDataModle* record = GameController::instance->vipController->GetVipInfo(currentVipPoint);
+  const VipDataModle* record = OnRoot<VipController>::Instance()->GetVipInfo(currentVipPoint);
   HideCells(parentPool);
   if (!record) {
     vipText->text = VipLevelText(0);

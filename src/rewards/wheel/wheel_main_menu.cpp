@@ -118,7 +118,7 @@ void WheelMainMenuController::OnClickStopSpinRewardVideo() {
 
 void WheelMainMenuController::OnClickSpinWatchVideoButton() {
   if (!TarvelIO::IntenetAvaiable()) return Message("s_Error", "s_CheckInternetConnection");
-  Ref ads = GameController::instance->adsController;
+  Ref ads = OnRoot<AdsController>::Instance();
   if (!ads->IsLoadedAds()) return Message("s_LoadingVideo", "s_LetTryAgain");
   wheelPanelView->TurnOffSelect();
   bool shown = ads->ShowVideoReward({this, &WheelMainMenuController::HandleShowResultSuccess},
@@ -259,7 +259,7 @@ void WheelMainMenuViewer::SetUpItemSpin(const std::vector<Ref<Sprite>>& sprites)
 
 void WheelMainMenuViewer::ShowItemReward(const WheelItemPrize& prize) {
   AbsWheelPanelViewer::ShowItemReward(prize);
-  Ref<Sprite> icon = GameController::instance->dataContants->GetSpriteItem(prize.additionItem);
+  Ref<Sprite> icon = Tables().GetSpriteItem(prize.additionItem);
   Start(ShowNotice(icon, prize.additionItem, prize.valueResult, false, RewardDaily::kNoCard));
 }
 

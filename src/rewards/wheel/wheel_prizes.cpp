@@ -31,9 +31,8 @@ void WheelPrizeMainMenuDatabase::Validate(Validator& validator) const {
 }
 
 void WheelPrizeMainMenuDatabase::RefreshList() {
-  bool hasUnlimited =
-      std::ranges::any_of(GameController::instance->userProfile->itemUnlimitedTime,
-                          [](const auto& item) { return PellwickDataManager::CheckItemUnlimited(item.first); });
+  bool hasUnlimited = std::ranges::any_of(
+      Wallet().itemUnlimitedTime, [](const auto& item) { return PellwickDataManager::CheckItemUnlimited(item.first); });
   ItemType excluded = hasUnlimited ? ItemType::Unlimited : ItemType::Diamod;
   wheelItem.clear();
   for (const WheelItemPrize& prize : itemSlotList) {

@@ -23,7 +23,7 @@ namespace {
 constexpr float kSlideTime = 0.5f;      // seconds
 constexpr float kSide = 200, kY = -10;  // where a cell waits out of view
 
-Ref<ShopData> Ships() { return GameController::instance->dataContants->dataShips; }
+Ref<ShopData> Ships() { return Tables().dataShips; }
 
 /// The ship that a rank-up would be offered for, or null.
 Ref<InfinityItemData> ShipToEvolve() {
@@ -89,7 +89,7 @@ void ItemScrollPack::OnClick(TypePack typePack) {
       PellwickDataManager::IsShipMaxRank(PellwickDataManager::IDPlaneChoiseSale)) {
     return;
   }
-  GameController::instance->packController->ShowPack(typePack);
+  OnRoot<PackController>::Instance()->ShowPack(typePack);
 }
 
 void AutoScrollPack::InitState() {
@@ -97,7 +97,7 @@ void AutoScrollPack::InitState() {
   for (const AutoScrollCondition& entry : data->autoScrollList) {
     if (entry.IsInvailConditionHandle()) lsItemPack.push_back(entry.item);
   }
-  Ref sales = GameController::instance->shopGameController->GetDataTabShop(TypeTabShop::SaleTab);
+  Ref sales = OnRoot<ShopGameController>::Instance()->GetDataTabShop(TypeTabShop::SaleTab);
   if (!sales) return;
   for (const ShopGameElementData& row : sales->datas) {
     if (!row.IsInvailCondition()) continue;

@@ -32,7 +32,7 @@ int BuyItemBox::PriceOf(int index) {
 
 void BuyItemBox::Show(ItemType typeItemReturn, int, ItemType, int, Action closeNotEnough, Action afterBuy,
                       Action notEnough) {
-  Ref data = GameController::instance->dataContants;
+  Ref data = OnRoot<DataContants>::Instance();
   iconItemShow->sprite = data->GetSpriteItem(typeItemReturn);
   nameItemTxt->text = Localization::Get(UserProfile::GetKeyNameItem(typeItemReturn));
   moreActionCloseNotEnuopResource = std::move(closeNotEnough);
@@ -69,12 +69,12 @@ void BuyItemBox::BuyHandle(ItemType typeItemReturn, int price, int valueReturn, 
   // A tap while it closes would buy again.
   if (IsClosing()) return;
   Ref root = GameController::instance;
-  Ref wallet = root->userProfile;
+  Ref wallet = OnRoot<UserProfile>::Instance();
   if (wallet->GetValueItem(ItemType::Diamod) < price) return root->OpenShop(TypeTabShop::Crystal);
   wallet->AddValueItem(ItemType::Diamod, -price, std::string(SpendingOf(typeItemReturn)));
   wallet->AddValueItem(typeItemReturn, valueReturn, "");
-  root->effectItemController->SpawnItemFlyWithTextNum(typeItemReturn, buys_Btn[index]->Position(),
-                                                      std::to_string(valueReturn));
+  OnRoot<EffectItemController>::Instance()->SpawnItemFlyWithTextNum(typeItemReturn, buys_Btn[index]->Position(),
+                                                                    std::to_string(valueReturn));
   moreActionBuy();
   if (backObj) backObj->DoOff();
 }

@@ -122,7 +122,7 @@ void OverCoinToBuyDiamodBox::Show(int cost, Action buy, Action close) {
 
 void OverCoinToBuyDiamodBox::Buy() {
   Ref root = GameController::instance;
-  if (root->userProfile->GetValueItem(ItemType::Diamod) < price) return root->OpenShop(TypeTabShop::Crystal);
+  if (Wallet().GetValueItem(ItemType::Diamod) < price) return root->OpenShop(TypeTabShop::Crystal);
   if (!actionBuy) return;
   std::exchange(actionBuy, nullptr)();
   buyButton->interactable = false;

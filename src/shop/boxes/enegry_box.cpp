@@ -33,8 +33,9 @@ int Videos() { return std::clamp(kVideosWatched.Get(), 0, kMostVideos); }
 
 void Grant(int energy, Ref<Node> icon) {
   Ref root = GameController::instance;
-  root->userProfile->AddValueItem(ItemType::Energy, energy, "");
-  root->effectItemController->SpawnItemFlyWithTextNum(ItemType::Energy, icon->Position(), std::to_string(energy));
+  Wallet().AddValueItem(ItemType::Energy, energy, "");
+  OnRoot<EffectItemController>::Instance()->SpawnItemFlyWithTextNum(ItemType::Energy, icon->Position(),
+                                                                    std::to_string(energy));
   KillTweens(icon);
   icon->SetLocalScale(1);
   icon->TweenScale(1.1f, 0.2f).Loops(2, Loop::Yoyo).RealTime();
@@ -68,11 +69,11 @@ void EnegryBox::UpdateUI() {
           : fmt::format("{} {} /{}", Localization::Get("s_Available"), BuyLimit() - Buys(), BuyLimit());
 }
 
-void EnegryBox::OnClickPremium() { GameController::instance->packController->ShowPack(TypePack::PreniumPack); }
+void EnegryBox::OnClickPremium() { OnRoot<PackController>::Instance()->ShowPack(TypePack::PreniumPack); }
 
 void EnegryBox::BuyEnegryHandle() {
   if (IsClosing()) return;
-  Ref wallet = GameController::instance->userProfile;
+  Ref wallet = OnRoot<UserProfile>::Instance();
   int price = Price();
   if (wallet->GetValueItem(ItemType::Diamod) < price) {
     if (HomeScreen::instance && backObj) backObj->DoOff();
@@ -100,8 +101,8 @@ void EnegryBox::OnClickWatchVideo() {
   if (!TarvelIO::IntenetAvaiable()) return ConfirmBox::Notice("s_Error", "s_CheckInternetConnection");
   InitStateFree();
   if (Videos() == kMostVideos) return ConfirmBox::Notice("s_Information", "s_ResetClaimOnTomorow");
-  GameController::instance->adsController->ShowVideoReward({this, &EnegryBox::HandleWatchVideoSuccess},
-                                                           {this, [] { Time::SetScale(1); }}, "get_enegry");
+  OnRoot<AdsController>::Instance()->ShowVideoReward({this, &EnegryBox::HandleWatchVideoSuccess},
+                                                     {this, [] { Time::SetScale(1); }}, "get_enegry");
 }
 
 void EnegryBox::HandleWatchVideoSuccess() {

@@ -14,10 +14,10 @@ COMPONENT(SaleShipBox, ShrinkingBox, iconShip, txtName, txtMessageSale, btnBuySh
 
 void SaleShipBox::Show(int IDShip, bool isSale, float valueSale) {
   Ref root = GameController::instance;
-  Ref ship = root->dataContants->dataShips->FindShip(IDShip);
+  Ref ship = Tables().dataShips->FindShip(IDShip);
   if (!ship) return;
   iconShip->sprite = ship->icon3D;
-  const std::vector<DataBaseShip>& bases = root->dataContants->dataShipsBase->lstBaseShipData;
+  const std::vector<DataBaseShip>& bases = Tables().dataShipsBase->lstBaseShipData;
   if (IDShip < std::ssize(bases)) {
     txtName->text = Localization::Get(bases[IDShip].Name);
     txtMessageSale->text = Localization::Get(bases[IDShip].describleShip);
@@ -26,7 +26,7 @@ void SaleShipBox::Show(int IDShip, bool isSale, float valueSale) {
   if (isSale) txtSale->text = Localization::Get("s_Sale") + " \n" + fmt::format("{}", valueSale * 100) + "%";
   AvtiveBonus(root->isCrystalBonusEndGame, root->crystalBonus);
   if (vipPointTxt) {
-    const InfoPackInapp* product = root->iapController->inAppdatabase->GetInfoIAP(ship->IDIAP);
+    const InfoPackInapp* product = Grants().inAppdatabase->GetInfoIAP(ship->IDIAP);
     if (!product) {
       vipPointTxt->text = "";
     } else if (product->isHasVipPoint) {
@@ -34,7 +34,7 @@ void SaleShipBox::Show(int IDShip, bool isSale, float valueSale) {
                           Localization::Get("s_VipPoints");
     }
   }
-  priceText->text = root->iapController->GetPrice(ship->IDIAP, "");
+  priceText->text = Grants().GetPrice(ship->IDIAP, "");
   btnBuyShip->onClick.Clear();
   btnBuyShip->onClick.Add({this, [this, id = ship->IDIAP] { BuyShipSale(id); }});
 }
@@ -50,7 +50,7 @@ void SaleShipBox::BuyShipSale(const std::string& productId) {
   // A tap while it closes would take the ship a second time.
   if (IsClosing()) return;
   inappID = productId;
-  GameController::instance->iapController->BuyShip(productId);
+  Grants().BuyShip(productId);
 }
 
 void SaleShipBox::OnBuySuccess(const std::string& idBuySuccess) {

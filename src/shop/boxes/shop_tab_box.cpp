@@ -10,7 +10,7 @@ COMPONENT(ShopTabBox, ShrinkingBox, parentElements, elementPrefab, nameTabText);
 Ref<ShopTabBox> Context::ShopTabBox() { return ShopTabBox::Setup(); }
 
 void ShopTabBox::Show(TypeTabShop typeTab) {
-  if (Ref data = GameController::instance->shopGameController->GetDataTabShop(typeTab)) ShowTab(*data);
+  if (Ref data = OnRoot<ShopGameController>::Instance()->GetDataTabShop(typeTab)) ShowTab(*data);
   using enum TypeTabShop;
   static const OrderedMap<TypeTabShop, std::string> kTitles = {{Popularity, "Popularity"},
                                                                {Consumable, "Consumable"},

@@ -24,3 +24,8 @@ class ShopTabBox : public ShrinkingBox, public KeptPopup<ShopTabBox, PopupPath::
  protected:
   void ActionDoOff() override;
 };
+
+namespace Context {
+/// The shop's single list, which no screen opens. It is made with the shop.
+Ref<::ShopTabBox> ShopTabBox();
+}  // namespace Context

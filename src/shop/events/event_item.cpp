@@ -1,6 +1,7 @@
 #include "shop/events/event_item.h"
 
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "core/timing/time_manager.h"
 #include "shop/events/recharge_events.h"
 
@@ -9,8 +10,8 @@ COMPONENT(EventItem, Component, txtTimeReset, txtLimited, txtNameBtn, imgNotifyE
 
 namespace {
 
-Ref<DailyIapDatabase> DailyDatabase() { return GameController::instance->dailytIapController->dailyIapDatabase; }
-Ref<QuestInappDatabase> QuestDatabase() { return GameController::instance->questIapController->questInappDatabase; }
+Ref<DailyIapDatabase> DailyDatabase() { return OnRoot<DailyIapController>::Instance()->dailyIapDatabase; }
+Ref<QuestInappDatabase> QuestDatabase() { return OnRoot<QuestInappController>::Instance()->questInappDatabase; }
 
 }  // namespace
 
@@ -61,9 +62,9 @@ void EventItem::ShowTimeLeft() {
 void EventItem::PushNotify() {
   Ref root = GameController::instance;
   if (eventID == EventID::NOTIFY_DAILYIAP_EVENT) {
-    imgNotifyEvent->SetEnabled(root->dailytIapController->IsCompleteDailyIap());
+    imgNotifyEvent->SetEnabled(OnRoot<DailyIapController>::Instance()->IsCompleteDailyIap());
   } else if (eventID == EventID::NOTIFY_QUESTIAP_EVENT) {
-    imgNotifyEvent->SetEnabled(root->questIapController->IsCompleteQuestInapp());
+    imgNotifyEvent->SetEnabled(OnRoot<QuestInappController>::Instance()->IsCompleteQuestInapp());
   }
   EventDispatcher::PostEvent(EventID::CHECK_NOTI_TAB_HOME);
 }

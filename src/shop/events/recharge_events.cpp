@@ -174,8 +174,8 @@ namespace RechargeEvents {
 void CountRecharge(const InfoPackInapp& pack) {
   if (pack.typeBuy != TypeBuy::Inapp) return;
   Ref root = GameController::instance;
-  root->dailytIapController->RaiseReceive();
-  root->questIapController->RaiseProgress(MoneyOf(pack.costBase));
+  OnRoot<DailyIapController>::Instance()->RaiseReceive();
+  OnRoot<QuestInappController>::Instance()->RaiseProgress(MoneyOf(pack.costBase));
 }
 
 double MoneyOf(std::string_view priceText) {
@@ -212,10 +212,10 @@ void Claim(const std::vector<RewardGlobal>& rewards, const std::string& action) 
       Gift card = Gift::Draw(reward.itemType, reward.idItem);
       got.itemType = card.kind;
       got.idItem = card.id;
-      card.kind == CardShip ? GameController::instance->userProfile->AddCardShip(card.id, reward.amount)
-                            : GameController::instance->userProfile->AddCardMiniShip(card.id, reward.amount);
+      card.kind == CardShip ? Wallet().AddCardShip(card.id, reward.amount)
+                            : Wallet().AddCardMiniShip(card.id, reward.amount);
     } else {
-      GameController::instance->userProfile->AddValueItem(reward.itemType, reward.amount, action);
+      Wallet().AddValueItem(reward.itemType, reward.amount, action);
     }
     shown.push_back(got);
   }

@@ -45,7 +45,7 @@ void RechargeItem::ShowRewards(const std::vector<RewardGlobal>& rewards) {
     if (i >= rewards.size()) continue;
     const RewardGlobal& reward = rewards[i];
     slot.txtTitle->text = Localization::Get(UserProfile::GetKeyNameItem(reward.itemType));
-    slot.icon->sprite = GameController::instance->dataContants->GetSpriteItem(reward.itemType);
+    slot.icon->sprite = Tables().GetSpriteItem(reward.itemType);
     slot.cardPlane->SetActive(HasCardFrame(reward.itemType));
     slot.txtAmount->text = StringHelper::StringPretty(reward.amount);
     if (reward.amount > kLongAmount) {

@@ -137,8 +137,8 @@ void ItemVideoPack::WatchVideoPack() {
   if (config.size() < 2) return;  // an offer that the configuration leaves out cannot be watched
   if (Count() >= config[1]) return Message("s_Information", "s_ResetClaimOnTomorow");
   if (!TarvelIO::IntenetAvaiable()) return Message("s_Error", "s_CheckInternetConnection");
-  bool shown = GameController::instance->adsController->ShowVideoReward(
-      {this, &ItemVideoPack::HandleWatchVideoSuccess}, {this, [] { Time::SetScale(1); }}, GetPlaceVideo());
+  bool shown = OnRoot<AdsController>::Instance()->ShowVideoReward({this, &ItemVideoPack::HandleWatchVideoSuccess},
+                                                                  {this, [] { Time::SetScale(1); }}, GetPlaceVideo());
   if (!shown) Time::SetScale(1);
 }
 

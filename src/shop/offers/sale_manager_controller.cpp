@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kStarterShip = 5;  // the starter pack's
 
-Ref<PackController> Packs() { return Root().packController; }
+Ref<PackController> Packs() { return OnRoot<PackController>::Instance(); }
 bool BelowTopRank(Rank rank) { return rank < Data::GetMaxRank(); }
 
 void SetSaleTarget(int id, TypePlane type) {
@@ -43,7 +43,7 @@ bool SaleManagerController::ShowPopupEndGame(int level) {
   if (level < 0 || level >= static_cast<int>(show.size())) return false;
   int id = show[level];
 
-  Ref segments = Root().segmentUserController;
+  Ref segments = OnRoot<SegmentUserController>::Instance();
   const SegmentArrays& rates = *Root().configEndGameShowRate;
   const std::vector<int>* sequence = segments->ArrayOfSegment(rates, &rates.newUser);
   int& index = segments->segmentUser.indexShowPackEndGame;
@@ -58,7 +58,7 @@ bool SaleManagerController::ShowPopupEndGame(int level) {
 }
 
 bool SaleManagerController::ShowPackEndGame(int id) {
-  const std::vector<PackEndGameElement>& table = Root().segmentUserController->dataPackEndGame->datas;
+  const std::vector<PackEndGameElement>& table = OnRoot<SegmentUserController>::Instance()->dataPackEndGame->datas;
   if (id < 1 || id > static_cast<int>(table.size())) return false;
   const PackEndGameElement& entry = table[id - 1];
   if (!entry.items.empty()) Root().crystalBonus = entry.items.front().amount;
@@ -75,7 +75,7 @@ bool SaleManagerController::ShowPackEndGame(int id) {
     } else if (id == 17) {
       std::vector<int> ships = Wallet().GetShipUnLocked();
       if (ships.empty()) return false;
-      int target = Root().dataContants->dataShips->GetIDShipUnlockLater();
+      int target = Tables().dataShips->GetIDShipUnlockLater();
       if (target == -1) target = Random::Range(0, static_cast<int>(ships.size()));
       SetSaleTarget(target, TypePlane::Ship);
       ok = BelowTopRank(Data::GetRankShip(target));
@@ -128,7 +128,7 @@ void SaleManagerController::ShowSellHandle(int idShip) {
 
 bool SaleManagerController::ShowSellShip() {
   if (Data::IdShipRent.Get() != -1) return ShowSellShipRent();
-  if (Root().dataContants->dataShips->isShopUnlockedAll()) return false;
+  if (Tables().dataShips->isShopUnlockedAll()) return false;
   bool shown = ShowSellShipRandom();
   SetNumTurnPlaySellShip(0);
   return shown;
@@ -141,7 +141,7 @@ bool SaleManagerController::ShowSellShipRent() {
     SetNumTurnPlaySellShip(0);
     return true;
   }
-  if (Root().dataContants->dataShips->isShopUnlockedAll()) return false;
+  if (Tables().dataShips->isShopUnlockedAll()) return false;
   bool shown = ShowSellShipRandom();
   SetNumTurnPlaySellShip(0);
   return shown;
@@ -149,7 +149,7 @@ bool SaleManagerController::ShowSellShipRent() {
 
 bool SaleManagerController::ShowSellShipRandom() {
   std::vector<int> locked;
-  for (const Ref<InfinityItemData>& ship : Root().dataContants->dataShips->itemDatas) {
+  for (const Ref<InfinityItemData>& ship : Tables().dataShips->itemDatas) {
     if (!ship->IsUnLocked()) locked.push_back(ship->ID);
   }
   if (locked.empty()) return false;
@@ -158,8 +158,10 @@ bool SaleManagerController::ShowSellShipRandom() {
 }
 
 void SaleManagerController::ShowPopupSaleMainHome() {
-  if (!Root().segmentUserController->CheckSegment(TypeSegment::SpendUser) || Data::indexShipUnlock.Get() <= 0) return;
-  Ref ships = Root().dataContants->dataShips;
+  if (!OnRoot<SegmentUserController>::Instance()->CheckSegment(TypeSegment::SpendUser) ||
+      Data::indexShipUnlock.Get() <= 0)
+    return;
+  Ref ships = Tables().dataShips;
   int id = ships->GetIDShipUnlockLater_MainHome();
   Ref ship = ships->FindShip(id);
   if (!ship || ship->IsOpenSaleEvolution() || !Wallet().IsShipUnlock(id) || !BelowTopRank(Data::GetRankShip(id)))
@@ -178,7 +180,7 @@ bool SaleManagerController::ShowPlayerEvoleMS_NotEnoughCard(Action actionClose, 
 }
 
 bool SaleManagerController::ShowNotEnoughCard(bool isShip, Action actionClose, int missing) {
-  const ShopGameElementData* row = Root().shopGameController->GetDataPackInTabShop(
+  const ShopGameElementData* row = OnRoot<ShopGameController>::Instance()->GetDataPackInTabShop(
       TypeTabShop::Popularity, isShip ? TypePack::SSEvolutionPack : TypePack::WSEvolutionPack);
   const StoredDate& lastShown =
       isShip ? lastTimeShowed_ShowPlayerEvoleShip_NotEnoughCard : lastTimeShowed_ShowPlayerEvoleMS_NotEnoughCard;

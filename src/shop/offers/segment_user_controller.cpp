@@ -148,7 +148,7 @@ void SegmentUserController::OnApplicationPause(bool paused) {
 
 void SegmentUserController::GiftChurnUser() {
   if (!isNewGift || !CheckSegment(TypeSegment::ChurnUser)) return;
-  Ref profile = Root().userProfile;
+  Ref profile = OnRoot<UserProfile>::Instance();
   profile->AddValueItem(ItemType::Diamod, 100, "");
   profile->AddValueItem(ItemType::Energy, 100, "");
   RewardGiftBox::Setup()->ShowComboReward(

@@ -30,9 +30,7 @@ constexpr StoredDate kTimeStartStarterPack{"time_start_starter_pack", StoredDate
 void DataSaleInSlotModel::Init(const std::string& slotID) {
   IDSlotParent = slotID;
   IDSlot = slotID + "." + NameOf(typePack);
-  m_infoIAP = PellwickDataManager::IsTypeIAPPackALL(typePack)
-                  ? nullptr
-                  : GameController::instance->iapController->inAppdatabase->GetInfoPack(typePack);
+  m_infoIAP = PellwickDataManager::IsTypeIAPPackALL(typePack) ? nullptr : Grants().inAppdatabase->GetInfoPack(typePack);
 }
 
 int DataSaleInSlotModel::CurrentNumShow() const { return Store::GetInt(IDSlot + "_num_show_life_sell", 0); }
@@ -278,7 +276,7 @@ void SlotSaleView::Show(DataSaleInSlotModel& record) {
   showBtn->onClick.Clear();
   showBtn->onClick.Add({this, [this] {
                           if (dataPackSlot)
-                            GameController::instance->packController->ShowPack(dataPackSlot->typePack, dataPackSlot);
+                            OnRoot<PackController>::Instance()->ShowPack(dataPackSlot->typePack, dataPackSlot);
                         }});
   remmingTime = static_cast<float>(TimeManager::CaculateTime(Clock::Now(), record.EndLife()));
   timer = remmingTime;
@@ -310,7 +308,7 @@ void SlotSaleEvolution::Show(DataSaleInSlotModel& record) {
                           if (!dataPackSlot) return;
                           PellwickDataManager::IDPlaneChoiseSale = IDPlaneChoise;
                           PellwickDataManager::TypePlaneChoiseSale = typePlane;
-                          GameController::instance->packController->ShowPack(dataPackSlot->typePack, dataPackSlot);
+                          OnRoot<PackController>::Instance()->ShowPack(dataPackSlot->typePack, dataPackSlot);
                         }});
   // The hangar reads from the shown record which plane is on offer.
   record.IDPlaneInPack = IDPlaneChoise;
@@ -343,7 +341,7 @@ void SlotSaleEvolution::ChoosePlaneOfTheDay() {
   }
 
   // A ship below the top rank if there is one, else a wingman; with none, the last choice stays.
-  Ref wallet = GameController::instance->userProfile;
+  Ref wallet = OnRoot<UserProfile>::Instance();
   for (auto [kind, owned] : {std::pair{TypePlane::Ship, wallet->GetShipUnLocked()},
                              std::pair{TypePlane::MiniShip, wallet->GetMiniShipUnLocked()}}) {
     Zelk::Shuffle(owned);

@@ -17,8 +17,7 @@ const Data::LimitedOfferState& Offer(int n) { return Data::kLimitedOffers[n - 1]
 
 /// A product that the catalogue lacks is never sold out.
 bool IsSoldOut(int n) {
-  InfoPackInapp* product =
-      GameController::instance->iapController->inAppdatabase->GetInfoProduct("limitedoffer" + std::to_string(n));
+  InfoPackInapp* product = Grants().inAppdatabase->GetInfoProduct("limitedoffer" + std::to_string(n));
   return product && product->IsBuyOver();
 }
 
@@ -112,7 +111,7 @@ void SlotSaleSceneController::InitLimitedOffer() {
 }
 
 void SlotSaleSceneController::CheckCanHasLimitedOfferNewVersionInstall() {
-  int progress = GameController::instance->userProfile->GetLevelUnlocked(0);
+  int progress = Wallet().GetLevelUnlocked(0);
   for (int n = 1; n <= 3; ++n) {
     if (Offer(n).showed.Get() || Offer(n).canShow.Get()) continue;
     if (std::ranges::any_of(Levels(n), [progress](int level) { return level >= progress; })) {

@@ -75,7 +75,7 @@ std::string GiftGoals::Text(int k) const {
     return Localization::Format("s_DestroyBossPack", Localization::Get(StringHelper::NameBoss[k]),
                                 Localization::Get(kModes[AdventureNumber(typePack) - 1]));
   }
-  Ref data = GameController::instance->dataContants;
+  Ref data = OnRoot<DataContants>::Instance();
   std::string name = std::to_string(k + 1);  // for a catalogue shorter than the goals
   if (typePack == SSColectionGiftPack) {
     const auto& ships = data->dataShipsBase->lstBaseShipData;
@@ -95,7 +95,7 @@ bool GiftGoals::HasClaimable() const {
 }
 
 bool GiftPackView::IsBought() const {
-  const InfoPackInapp* record = GameController::instance->iapController->inAppdatabase->GetInfoPack(Type());
+  const InfoPackInapp* record = Grants().inAppdatabase->GetInfoPack(Type());
   return record && record->IsBuyOver();
 }
 
@@ -106,7 +106,7 @@ Ref<Node> GiftPackView::ClaimedMarkOf(int k) const { return ClaimButtons().at(k)
 void GiftPackView::InitState() {
   if (!isInited) return;
   BasePackView::InitState();
-  if (!GameController::instance->iapController->inAppdatabase->GetInfoPack(Type())) return;
+  if (!Grants().inAppdatabase->GetInfoPack(Type())) return;
   const GiftGoals& goals = Goals();
   for (int k = 0; k < goals.count; ++k) {
     Ref slot = SlotOf(k);
@@ -160,8 +160,8 @@ void GiftPackView::ClaimRewardShip(int ID) {
   Store::SetInt(goals.ClaimKey(ID), 1);
   Wallet().AddValueItem(ItemType::Diamod, goals.crystals, "");
   // The effect writes the "+" before the amount.
-  GameController::instance->effectItemController->SpawnItemFlyWithTextNum(ItemType::Diamod, button->Position(),
-                                                                          std::to_string(goals.crystals));
+  OnRoot<EffectItemController>::Instance()->SpawnItemFlyWithTextNum(ItemType::Diamod, button->Position(),
+                                                                    std::to_string(goals.crystals));
   for (int k = 0; k < goals.count; ++k) KillTweens(SlotOf(k), true);
   Ref slot = SlotOf(ID);
   Action settle{slot, [slot] {

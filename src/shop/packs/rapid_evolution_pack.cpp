@@ -35,7 +35,7 @@ InfoRankBuy RapidEvolutionPackController::GetRankEvolutionPack() {
   IDPlane = PellwickDataManager::IDPlaneChoiseSale;
   typePlane = PellwickDataManager::TypePlaneChoiseSale;
   InfoRankBuy offer;
-  Ref wallet = GameController::instance->userProfile;
+  Ref wallet = OnRoot<UserProfile>::Instance();
   if (typePlane == TypePlane::Ship) {
     Ref ship = Tables().dataShips->FindShip(IDPlane);
     if (!ship) return infoRankBuy = offer;
@@ -70,11 +70,11 @@ void RapidEvolutionPackController::Buy() {
   std::string action = typePlane == TypePlane::MiniShip ? "spent_evolution_ws_pack"
                        : typePlane == TypePlane::Ship   ? "spent_evolution_ship_pack"
                                                         : "";
-  GameController::instance->iapController->BuyProductNotInapp(inappID, infoRankBuy.price, view, action);
+  Grants().BuyProductNotInapp(inappID, infoRankBuy.price, view, action);
 }
 
 void RapidEvolutionPackController::OnBuySuccessHandle(const std::string& idBuySuccess) {
-  Ref wallet = GameController::instance->userProfile;
+  Ref wallet = OnRoot<UserProfile>::Instance();
   if (typePlane == TypePlane::MiniShip) {
     if (wallet->IsMiniShipUnlock(IDPlane)) {
       PellwickDataManager::SetRankMiniShip(IDPlane, infoRankBuy.rankNext);

@@ -1,6 +1,7 @@
 #include "shop/tabs/pack_row.h"
 
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "shop/pack_controller.h"
 
@@ -39,6 +40,5 @@ void PackRow::ShowCollect(Button& collect) {
   if (!canCollect) return;
   collect.interactable = true;
   collect.onClick.Clear();
-  collect.onClick.Add(
-      {this, [type = dataElement->typePack] { GameController::instance->packController->ShowPack(type); }});
+  collect.onClick.Add({this, [type = dataElement->typePack] { OnRoot<PackController>::Instance()->ShowPack(type); }});
 }

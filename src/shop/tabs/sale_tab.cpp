@@ -109,18 +109,18 @@ void SaleTabTabElement::OnUpdate() {
   }
   // Cleared before the rebuild, which may take this row again and start it afresh.
   isShowCoolDown = false;
-  if (IsLimitedOffer()) GameController::instance->slotSaleSceneController->InitLimitedOffer();
+  if (IsLimitedOffer()) OnRoot<SlotSaleSceneController>::Instance()->InitLimitedOffer();
   if (controller) controller->Init();
 }
 
 void SaleTab::Init() {
-  Ref data = GameController::instance->shopGameController->GetDataTabShop(TypeTabShop::SaleTab);
+  Ref data = OnRoot<ShopGameController>::Instance()->GetDataTabShop(TypeTabShop::SaleTab);
   if (!data) return;
   bool isHeader = true;
   for (Ref child : parentElements->Children()) {
     if (!std::exchange(isHeader, false)) child->SetActive(false);
   }
-  GameController::instance->slotSaleSceneController->InitLimitedOffer();
+  OnRoot<SlotSaleSceneController>::Instance()->InitLimitedOffer();
   for (const ShopGameElementData& row : data->datas) {
     Ref element = GetElement();
     element->SetActive(true);

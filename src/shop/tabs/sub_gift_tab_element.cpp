@@ -74,13 +74,13 @@ void SubGiftTabElement::CheckNoiti() {
 void SubGiftTabElement::OnBuySuccess(const std::string& inappID) {
   if (!IsOwnPurchase(inappID)) return;
   InitState(dataElement);
-  GameController::instance->slotSaleSceneController->InitLimitedOffer();
+  OnRoot<SlotSaleSceneController>::Instance()->InitLimitedOffer();
   EventDispatcher::PostEvent(EventID::RELOAD_SHOP_GAME);
   EventDispatcher::PostEvent(EventID::CHECK_NOTI_TAB_HOME);
 }
 
 void SubGiftTab::Init() {
-  Ref data = GameController::instance->shopGameController->GetDataTabShop(TypeTabShop::SubscriptionGiftPack);
+  Ref data = OnRoot<ShopGameController>::Instance()->GetDataTabShop(TypeTabShop::SubscriptionGiftPack);
   if (!data) return;
   for (size_t i = 0; i < element.size(); ++i) {
     // A row beyond the data, as from a shorter list, has nothing to sell.

@@ -43,11 +43,11 @@ void VideoTab::Init() {
 
 void VideoTab::ShowOfferWall() {
   if (!TarvelIO::IntenetAvaiable()) return Message("s_Error", "s_CheckInternetConnection");
-  GameController::instance->adsController->ShowOfferwall(StringHelper::NAME_EVENT_OFFERWALL);
+  OnRoot<AdsController>::Instance()->ShowOfferwall(StringHelper::NAME_EVENT_OFFERWALL);
 }
 
 void VideoTab::InitStateFree() {
-  Ref segments = GameController::instance->segmentUserController;
+  Ref segments = OnRoot<SegmentUserController>::Instance();
   bool isOneADay = segments->isOnSegmentVideo && !segments->CheckSegment(TypeSegment::FreeUser);
   GameController::instance->MAX_TURN_WATCH_VIDEO_CLIAM_DIAMOD = isOneADay ? 1 : kCap;
   // A day that is missing or unreadable counts as the earliest, and so as long over.
@@ -63,15 +63,15 @@ void VideoTab::InitStateFree() {
 void VideoTab::OnClickWatchVideo() {
   if (kWatched.Get() >= Cap()) return Message("s_Information", "s_ResetClaimOnTomorow");
   if (!TarvelIO::IntenetAvaiable()) return Message("s_Error", "s_CheckInternetConnection");
-  bool shown = GameController::instance->adsController->ShowVideoReward({this, &VideoTab::HandleWatchVideoSuccess},
-                                                                        {this, [] { Time::SetScale(1); }},
-                                                                        StringHelper::GET_DIAMOD_SHOP_WATCH_VIDEO);
+  bool shown = OnRoot<AdsController>::Instance()->ShowVideoReward({this, &VideoTab::HandleWatchVideoSuccess},
+                                                                  {this, [] { Time::SetScale(1); }},
+                                                                  StringHelper::GET_DIAMOD_SHOP_WATCH_VIDEO);
   if (!shown) HandleWatchVideoFail();
 }
 
 void VideoTab::OnUpdate() {
   // Shown only while the advertising service has an offer wall to open: the button would otherwise lead nowhere.
-  if (buttonOfferWall) buttonOfferWall->SetActive(GameController::instance->adsController->IsCanShowOfferWall());
+  if (buttonOfferWall) buttonOfferWall->SetActive(OnRoot<AdsController>::Instance()->IsCanShowOfferWall());
   if (isWatchVideoSuccess) Grant();
 }
 
@@ -81,10 +81,10 @@ void VideoTab::Grant() {
   kWatched.Set(std::min(kWatched.Get() + 1, Cap()));
   InitStateFree();
   int crystals = Random::Range(8, 13);
-  Ref wallet = GameController::instance->userProfile;
+  Ref wallet = OnRoot<UserProfile>::Instance();
   wallet->AddDiamod(crystals, "watch_video_shop");
   EventDispatcher::PostEvent(EventID::DIAMOD_CHANGE);
-  RewardDaily::Setup()->ShowItemReward(GameController::instance->dataContants->GetSpriteItem(ItemType::Diamod),
+  RewardDaily::Setup()->ShowItemReward(Tables().GetSpriteItem(ItemType::Diamod),
                                        Localization::Get(UserProfile::GetKeyNameItem(ItemType::Diamod)), crystals);
   isWatchVideoSuccess = false;
 }

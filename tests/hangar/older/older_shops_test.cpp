@@ -1,5 +1,6 @@
 #include "core/events/home_messages.h"
 #include "data/data_manager.h"
+#include "data/user_profile.h"
 #include "hangar/older/info_item.h"
 #include "hangar/older/sale_panels.h"
 #include "hangar/older/shop_scene_manager.h"

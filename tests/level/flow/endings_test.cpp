@@ -77,7 +77,7 @@ TEST_F(Endings, TheNewsOfANewShipAndWingmanComeOneAtATimeBeforeTheVictory) {
   ship->buyType = InfinityItemData::BuyType::LEVEL;
   ship->levelUnlock = 3;
   ship->modePlayUnLock = ModePlay::Easy;
-  Ref wingman = GameController::instance->dataContants->dataMiniShips->miniShipData.at(1);
+  Ref wingman = Tables().dataMiniShips->miniShipData.at(1);
   wingman->buyType = InfinityItemData::BuyType::CRAFT_AND_UNLOCK_LEVEL;
   wingman->levelUnlock = 3;
   wingman->modePlayUnLock = ModePlay::Easy;
@@ -108,7 +108,7 @@ TEST_F(Endings, ATestFlightWinSellsTheShipOnlyWhenAskedAndShowsOneTitleAtATime) 
   Ref tried = *forMoney;
   TryShipPanel::ID_ShipInTry = tried->ID;
   // One point short of the first VIP level, which the purchase then reaches.
-  VipController::VipPoint.Set(GameController::instance->vipController->vipData->data.at(0).VipPointRequire - 1);
+  VipController::VipPoint.Set(OnRoot<VipController>::Instance()->vipData->data.at(0).VipPointRequire - 1);
   PlayEmptySky();
   int points = VipController::VipPoint.Get();
   level->WinGameHandle();

@@ -19,7 +19,8 @@ class InLevel : public EngineTest {
   InLevel() {
     UserProfile::IsLogFirst.Set(1);
     Store::SetInt("LEVEL_UNLOCKED", 2);
-    profile = GameController::Create()->userProfile;
+    GameController::Create();
+    profile = OnRoot<UserProfile>::Instance();
     Step();
     GameController::instance->configInterEndGame->config_time = {0, 0};  // no advertisement over the end views
   }

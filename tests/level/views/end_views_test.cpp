@@ -12,7 +12,7 @@ using testing::ElementsAre;
 
 class EndViews : public InLevel {
  protected:
-  static DataContants& Tables() { return *GameController::instance->dataContants; }
+  static DataContants& Tables() { return *OnRoot<DataContants>::Instance(); }
   Ref<UIVictoryView> Victory() const { return level->gameScene->victoryView; }
   int Crystals() const { return profile->GetValueItem(ItemType::Diamod); }
 

@@ -1,6 +1,7 @@
 #include "core/root/context.h"
 #include "data/data_manager.h"
 #include "data/older/land_data.h"
+#include "data/user_profile.h"
 #include "level/views/older/end_game_menu.h"
 #include "menus/older/land_map_scene.h"
 #include "support/older_screens_test.h"

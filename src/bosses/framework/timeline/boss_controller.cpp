@@ -101,7 +101,7 @@ void BossController::Init(Ref<WaveEvent> waveEvent, std::vector<BossShotEdit> bo
     isCallStartDone = isCallAttackDone = isCallEndDone = isCallRunDone = false;
     isDoneStart = isDoneAttack = isDoneEnd = isDoneRun = false;
     _currentShot = nullptr;
-    HP = currentHP = MaxHP = (BossHP > 0 ? BossHP : 100) * GameController::instance->userProfile->ModeChoose();
+    HP = currentHP = MaxHP = (BossHP > 0 ? BossHP : 100) * Wallet().ModeChoose();
     ShotPhase(-1);
     SetShotEdit(std::move(bossShotEdits));
   }

@@ -122,9 +122,9 @@ void LevelBox::ShowMission() {
 // while the player has no item of their own to take.
 void LevelBox::ShowTutorialPointer() {
   Ref root = GameController::instance;
-  if (!root->tutController->isActiveTut) return targetPlay->SetActive(false);
+  if (!OnRoot<TutController>::Instance()->isActiveTut) return targetPlay->SetActive(false);
   Ref video = randomItem->watchVideoRandomItem->GetNode();
-  int levelsLeft = root->tutController->LevelTut - Wallet().GetLevelUnlocked(0);
+  int levelsLeft = OnRoot<TutController>::Instance()->LevelTut - Wallet().GetLevelUnlocked(0);
   if (levelsLeft > 0) {
     targetPlay->SetActive(root->isOnNotify);
     return targetPlay->SetParent(levelsLeft == 1 ? video : buttonPlay, Keep::Local);
@@ -148,7 +148,7 @@ void LevelBox::ChooseMode(ModePlay mode) {
 
 void LevelBox::ShowBossMode() {
   // A level past the table asks for no ship.
-  const std::vector<InfoModeBoss>& levels = GameController::instance->dataContants->dataLevelModeBoss->listLevelBoss;
+  const std::vector<InfoModeBoss>& levels = Tables().dataLevelModeBoss->listLevelBoss;
   int index = Wallet().LevelChoose;
   bool asksForShip = index >= 0 && index < std::ssize(levels);
   TypeShip ship = asksForShip ? GameController::GetTypeShip(levels[index].ssReq) : TypeShip();
@@ -168,7 +168,7 @@ void LevelBox::ShowBossMode() {
 }
 
 int LevelBox::EnergyCost() const {
-  return HasEndlessEnergy() ? 0 : GameController::instance->dataContants->dataLevels->GetEnergy(Wallet().LevelChoose);
+  return HasEndlessEnergy() ? 0 : Tables().dataLevels->GetEnergy(Wallet().LevelChoose);
 }
 
 bool LevelBox::CheckEntryCost() {
@@ -176,14 +176,14 @@ bool LevelBox::CheckEntryCost() {
     if (Data::CountPlayBossFight.Get() > 0) return true;
     ConfirmBox::Notice("s_Error", "s_NotEnoughPlayTicket");
   } else {
-    if (HasEndlessEnergy() || GameController::instance->energyController->CanPlay(EnergyCost())) return true;
+    if (HasEndlessEnergy() || OnRoot<EnergyController>::Instance()->CanPlay(EnergyCost())) return true;
     EnegryBox::Open(/*isCloseNow=*/true);
   }
   return false;
 }
 
 void LevelBox::PayEntryCost() {
-  IsBossMode() ? Data::CountPlayBossFight.Add(-1) : GameController::instance->energyController->StartGame(EnergyCost());
+  IsBossMode() ? Data::CountPlayBossFight.Add(-1) : OnRoot<EnergyController>::Instance()->StartGame(EnergyCost());
 }
 
 void LevelBox::OnClickPlayWithFriendButton() {

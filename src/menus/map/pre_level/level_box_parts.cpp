@@ -21,13 +21,13 @@ void ChooseModeButton::ChosseHandle() { controller->ChooseMode(modePlay); }
 
 void ReqShip_ModeBoss::SetReqShip(TypeShip typeShip) {
   idShip = static_cast<int>(typeShip);
-  Ref ship = GameController::instance->dataContants->dataShips->FindShip(static_cast<int>(typeShip));
+  Ref ship = Tables().dataShips->FindShip(static_cast<int>(typeShip));
   imgIconShip->sprite = ship->itemSprite;
   txtNotify->text = Localization::Format("s_RequestShip", Localization::Get(ship->itemDesc));
 }
 
 void ReqShip_ModeBoss::BtnBuyShip() {
   if (idShip == static_cast<int>(TypeShip::SS_Dragon))
-    return GameController::instance->packController->ShowPack(TypePack::StarterPack);
+    return OnRoot<PackController>::Instance()->ShowPack(TypePack::StarterPack);
   SaleShipBox::Setup()->Init(idShip, false, 0);
 }

@@ -108,7 +108,7 @@ void PanelEndlessMode::ShowRewardItemLose(int wave) {
     int id = 0;
     if (kind == ItemType::RandomShipCard) {
       kind = ItemType::CardShip;
-      id = Random::Pick(GameController::instance->dataContants->dataShips->itemDatas)->ID;
+      id = Random::Pick(Tables().dataShips->itemDatas)->ID;
     } else if (kind == ItemType::RandomMSCard) {
       kind = ItemType::CardMiniShip;
       id = PellwickDataManager::RandomMiniShip();

@@ -68,15 +68,15 @@ Routine RandomItemVideo::ShowRandomItemVideo() {
 
 void RandomItemVideo::Watch(Callback<ItemType> onPrize) {
   onPrize_ = onPrize;
-  GameController::instance->adsController->ShowVideoReward({this, &RandomItemVideo::HandleShowResultSuccess},
-                                                           {this, [] { Time::SetScale(1); }}, GetPlaceVideo());
+  OnRoot<AdsController>::Instance()->ShowVideoReward({this, &RandomItemVideo::HandleShowResultSuccess},
+                                                     {this, [] { Time::SetScale(1); }}, GetPlaceVideo());
 }
 
 void RandomItemVideo::HandleShowResultSuccess() {
   GameUtils::RaiseProgress(Progress::QuestEnum::WatchVideo, 1);
   database->RefreshList();
   WheelItemPrize prize = database->wheelItem[database->GetPrizeIndex()];
-  GameController::instance->userProfile->AddValueItem(prize.additionItem, prize.valueResult, "");
+  Wallet().AddValueItem(prize.additionItem, prize.valueResult, "");
   amountWatchVideo.Add(1);
   timeWatchVideoBefore.Set(Clock::Now());
   onPrize_(prize.additionItem);

@@ -56,7 +56,7 @@ void ItemRentShipView::GetView(const ItemRentShip& item) {
   int tickets = Wallet().GetMumShipRent(item.id);
   txtMumShipRent->text = std::to_string(tickets);
   txtPrice->text = StringHelper::StringPretty(item.price);
-  imgIconPrice->sprite = GameController::instance->dataContants->GetSpriteItem(item.typeMoney);
+  imgIconPrice->sprite = Tables().GetSpriteItem(item.typeMoney);
   imgIconShip->sprite = item.icon;
   imgIconShip->color.a = isOnOffer ? 1 : 0.5f;
   btnClickIconShip->interactable = isOnOffer;
@@ -120,9 +120,9 @@ void WatchVideoRentShipBox::Init() {
 void WatchVideoRentShipBox::RentShipBuyWatchVideo() {
   if (IsClosing()) return;
   if (!TarvelIO::IntenetAvaiable()) return ConfirmBox::Notice("s_Error", "s_CheckInternetConnection");
-  GameController::instance->adsController->ShowVideoReward({this, &WatchVideoRentShipBox::HandleWatchVideoSuccess},
-                                                           {this, [] { Time::SetScale(1); }},
-                                                           StringHelper::RENT_SHIP_WATCH_VIDEO);
+  OnRoot<AdsController>::Instance()->ShowVideoReward({this, &WatchVideoRentShipBox::HandleWatchVideoSuccess},
+                                                     {this, [] { Time::SetScale(1); }},
+                                                     StringHelper::RENT_SHIP_WATCH_VIDEO);
 }
 
 void WatchVideoRentShipBox::HandleWatchVideoSuccess() {

@@ -35,7 +35,7 @@ Ref<SelectItemBox> SelectItemBox::Setup() { return ShowPopup<SelectItemBox>(Popu
 void SelectItemBox::Setup(const std::string& levelName, int level) {
   // Two nodes may have been tapped at once; the first keeps the box.
   if (Ref open = Scene::Find<LevelBox>(); Scene::IsLoading() || (open && !open->IsClosing())) return;
-  GameController::instance->userProfile->LevelChoose = GameUtils::currentLevel = level;
+  Wallet().LevelChoose = GameUtils::currentLevel = level;
   GameUtils::currentLevelName = levelName;
   Setup();
 }
@@ -124,8 +124,7 @@ void SelectItemBox::ConfirmBuy() {
     ItemType kind = item->itemType;
     Context::CurrentSelectItem = SelectItemType::SetFlag(Context::CurrentSelectItem, kind);
     // Boss mode starts at full power anyway.
-    if (GameUtils::gameMode != GameMode::BOSS_MODE || kind != ItemType::Upgrade)
-      GameController::instance->userProfile->AddValueItem(kind, -1, "");
+    if (GameUtils::gameMode != GameMode::BOSS_MODE || kind != ItemType::Upgrade) Wallet().AddValueItem(kind, -1, "");
     if (const Progress::QuestEnum* mission = kMissionOfItem.Find(kind)) GameUtils::RaiseProgress(*mission, 1);
   }
 }

@@ -8,7 +8,7 @@
 #include "player/wingmen/mini_ship_container.h"
 
 void DamageRaise::RaiseShips(float percent) {
-  const auto& table = GameController::instance->dataContants->dataShipsBase->lstBaseShipData;
+  const auto& table = Tables().dataShipsBase->lstBaseShipData;
   for (Ref ship : PlayerContainer::Instance->GetShipInUsed()) {
     const DataBaseShip& base = table.at(ship->ID_DataBase);
     ships.push_back({ship, ship->bonusEpoch, static_cast<float>(percent * base.Base_DMG / 100),
