@@ -55,6 +55,7 @@ Routine TellOfStoreTrouble() {
   const Store::Repair& repair = Store::OpenRepair();
   if (trouble.kind == None && repair.kind == Store::Repair::Kind::None) co_return;
   co_await Until([] { return !Scene::IsLoading(); });
+  co_await NextFrame();  // over whatever the scene opens as it starts, such as the daily gift
   if (trouble.kind == None) {
     bool fresh = repair.kind == Store::Repair::Kind::Fresh;
     ConfirmBox::Setup()->AddMessageYes(Localization::Get(fresh ? "s_ProgressNotRead" : "s_ProgressRolledBack"),

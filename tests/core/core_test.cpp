@@ -59,7 +59,8 @@ TEST_F(Core, ProgressThatCannotBeKeptIsToldInPlainWordsWithItsFolder) {
   Store::Open(folder);
 }
 
-// Damaged progress is moved aside at the start: the player is told what took its place, and where the damage is kept.
+// Damaged progress is moved aside at the start: the player is told what took its place, and where the damage is kept,
+// over the home screen of a returning player and over the first level of a new one.
 TEST_F(Core, DamagedProgressIsToldInPlainWordsWithWhatTookItsPlace) {
   std::string folder = Store::Folder();
   struct Case {
@@ -88,7 +89,7 @@ TEST_F(Core, DamagedProgressIsToldInPlainWordsWithWhatTookItsPlace) {
     if (each.spareDamaged) std::ofstream(folder + "/store.db.good") << "another wreck";
     Store::Open(folder);
     Store::SetText("Language", "English");
-    Scene::Load("Workshop");
+    Scene::Load("MainHome");  // a returning player's opens the daily gift, which the message stays over
     ASSERT_TRUE(RunUntil([] { return !Scene::IsLoading() && Scene::Find<ConfirmBox>(); }));
     Run(1s);
     EXPECT_THAT(Inspect::VisibleTexts(), testing::IsSupersetOf({each.title, each.message}));
