@@ -30,7 +30,7 @@ struct Source {
 };
 
 TTF_Font* Open(const std::string& file, int index) {
-  static std::map<std::pair<std::string, int>, TTF_Font*> opened;
+  static auto& opened = *new std::map<std::pair<std::string, int>, TTF_Font*>;  // open for the whole run
   TTF_Font*& font = opened[{file, index}];
   if (font) return font;
   if (!TTF_WasInit()) TTF_Init();
@@ -108,7 +108,7 @@ struct FaceData {
   }
 };
 
-std::deque<FaceData> faces;
+std::deque<FaceData>& faces = *new std::deque<FaceData>;  // for the whole run, as are the fonts they hold
 
 TTF_Font* Prepared(Source source, int size, int outline) {
   TTF_SetFontSize(source.font, size);
