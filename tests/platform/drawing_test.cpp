@@ -262,6 +262,12 @@ TEST(TextLayoutTest, WrapsWhereTheUnicodeRulesAllowInEveryLanguage) {
   EXPECT_EQ(lines("あいうえ。おかき"), 3) << "no line begins with a full stop";
   EXPECT_EQ(lines("あいうえーおかき"), 3) << "nor with a long vowel mark";
   EXPECT_EQ(lines("0000000000"), 2) << "a word too long is broken";
+  auto width = [](const std::string& text) {
+    TextLayout layout;
+    layout.Set(text, {.size = 20, .wrap = true}, {85, 0});
+    return layout.Size().x;
+  };
+  EXPECT_EQ(width("크리 크리스탈"), width("크리스탈")) << "a Korean line ends between words";
   EXPECT_EQ(lines("\xff\xe6"), 1);
 
   // Best fit shrinks a text rather than break a word, so its height tells whether a line could end where it did.

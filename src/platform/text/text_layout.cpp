@@ -71,7 +71,10 @@ void TextLayout::FindBreaks() {
   icu::UnicodeString text = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(codes.data()),
                                                           static_cast<int32_t>(codes.size()));
   UErrorCode status = U_ZERO_ERROR;
-  static std::unique_ptr<icu::BreakIterator> breaker(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+  // The phrase rules end a Japanese line between phrases and a Korean one between words, as those languages are set,
+  // and hold the rest to the Unicode rules.
+  static std::unique_ptr<icu::BreakIterator> breaker(
+      icu::BreakIterator::createLineInstance(icu::Locale::createFromName("ja@lw=phrase"), status));
   if (U_FAILURE(status) || !breaker) throw std::runtime_error("the rules of line breaking cannot be loaded");
   breaker->setText(text);
   int32_t at = 0, counted = 0;  // the letter that starts at that code unit
