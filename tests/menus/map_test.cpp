@@ -62,6 +62,24 @@ TEST_F(Map, ShowsTheFirstElevenNodesAndJumpsToALaterOne) {
   EXPECT_TRUE(CanTap("Level120"));
 }
 
+TEST_F(Map, TheMarkersShipStandsClearOfABosssPicture) {
+  // Half the width of a picture in the world, along x.
+  auto halfWidth = [](Ref<Node> node) { return node->Get<Image>()->Size().x * node->WorldScale().x / 2; };
+  for (int unlocked : {118, 119}) {  // an ordinary node, then the last boss's
+    Enter(unlocked);
+    Ref map = ChooseLevelController::instance->levelPanel->scrollViewMission;
+    Ref<Node> ship = map->shipImage->GetNode(), portrait = Scene::FindNamed("Portrait20");
+    float apart = std::abs(ship->Position().x - portrait->Position().x);
+    float nodeX = map->warpList[unlocked]->Position().x;
+    if (unlocked == 118) {
+      EXPECT_NEAR(ship->Position().x, nodeX, 0.01f) << "above its own node";
+    } else {
+      EXPECT_GT(apart, halfWidth(ship) + halfWidth(portrait)) << "the ship would hide the boss";
+      EXPECT_LT(std::abs(ship->Position().x), 2.8f) << "on the screen";
+    }
+  }
+}
+
 TEST_F(Map, TheHeaderNamesTheSectorInViewAndTheEndlessPageHidesTheSaleSlots) {
   Enter(119);
   Ref panel = ChooseLevelController::instance->levelPanel;

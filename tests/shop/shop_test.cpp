@@ -12,7 +12,11 @@
 namespace {
 
 using enum ItemType;
+using testing::Each;
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
 
 class ShopTest : public RootTest {
  protected:
@@ -261,6 +265,31 @@ TEST_F(ShopTest, TheShopBoxListsATabWithBoughtOutRowsLastAndPricesCrystalRowsFro
   EXPECT_EQ(bombs->purchasedDetailTxt->text, "Back tomorrow");
   box->ShowTab(TypeTabShop::Consumable);
   EXPECT_THAT(shown(), ElementsAre("shield3", "pow3", "upgrade3", "usefulitems51", "energy50", "bomb3"));
+}
+
+// A row sold for money says what it holds under its name; one sold for crystals or coins shows its price alone.
+TEST_F(ShopTest, EveryRowSoldForMoneyListsWhatItHolds) {
+  Ref box = ChoiseTabShopBox::Setup();
+  for (TypeTabShop tab :
+       {TypeTabShop::Popularity, TypeTabShop::Consumable, TypeTabShop::SSShop, TypeTabShop::DailyDeal}) {
+    box->ShowTab(tab);
+    Run(0.6s);
+    for (Ref node : box->parentElements->Children()) {
+      Ref row = node->Get<ShopTabElement>();
+      if (!node->IsActiveSelf() || !row->infoIAP) continue;
+      const std::string& id = row->dataElement->inappID;
+      std::vector<std::string> lines;
+      for (Ref line : row->nameTextItems) {
+        if (line->IsActive()) lines.push_back(line->text);
+      }
+      if (row->infoIAP->isIAP()) {
+        EXPECT_THAT(lines, Not(IsEmpty())) << id;
+        EXPECT_THAT(lines, Each(Not(StartsWith("s_")))) << id;
+      } else {
+        EXPECT_THAT(lines, IsEmpty()) << id;
+      }
+    }
+  }
 }
 
 }  // namespace
