@@ -296,7 +296,8 @@ TEST_F(DrawingTest, AStyleTakesAFamilyInBoldOrNotAndEveryFamilyHasEveryLanguage)
   EXPECT_TRUE(Log::TakeErrors().empty());
 
   EXPECT_EQ(width({.font = "No Such Family"}, "Wave"), width({}, "Wave"));
-  EXPECT_THAT(Log::TakeErrors(), ElementsAre(testing::HasSubstr("no font of the family \"No Such Family\" is installed")));
+  EXPECT_THAT(Log::TakeErrors(),
+              ElementsAre(testing::HasSubstr("no font of the family \"No Such Family\" is installed")));
 }
 
 TEST(TextLayoutTest, BestFitShrinksAsFarAsNeededButNotBelowTheLeastSize) {

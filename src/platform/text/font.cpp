@@ -94,8 +94,8 @@ Source Required(Family family, bool bold) {
 struct FaceData {
   std::string family;
   bool bold;
-  std::vector<Source> chain;                        // asked of each letter in turn
-  std::unordered_map<char32_t, Source> strays;      // letters that none of the chain has
+  std::vector<Source> chain;                    // asked of each letter in turn
+  std::unordered_map<char32_t, Source> strays;  // letters that none of the chain has
   std::unordered_map<char32_t, float> advances;
 
   Source SourceOf(char32_t letter) {

@@ -68,8 +68,8 @@ void TextLayout::Set(const std::string& text, const TextStyle& style, Vec2 box) 
 void TextLayout::FindBreaks() {
   std::u32string codes;
   for (const Letter& letter : letters_) codes += letter.code;
-  icu::UnicodeString text = icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(codes.data()),
-                                                          static_cast<int32_t>(codes.size()));
+  icu::UnicodeString text =
+      icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(codes.data()), static_cast<int32_t>(codes.size()));
   UErrorCode status = U_ZERO_ERROR;
   // The phrase rules end a Japanese line between phrases and a Korean one between words, as those languages are set,
   // and hold the rest to the Unicode rules.
@@ -86,7 +86,9 @@ void TextLayout::FindBreaks() {
 
 bool TextLayout::Flow(float fontSize) {
   fontSize_ = fontSize;
-  auto advance = [&](char32_t code) { return code < ' ' ? 0 : (Font::Advance(face_, code) + style_.spacing) * fontSize; };
+  auto advance = [&](char32_t code) {
+    return code < ' ' ? 0 : (Font::Advance(face_, code) + style_.spacing) * fontSize;
+  };
   float limit = style_.wrap && box_.x > 0 ? box_.x : INFINITY;
   bool wordsWhole = true;
   size_ = Vec2(0);
