@@ -27,8 +27,9 @@ Ref<FontManager> FontManager::Find() {
 
 // Once, at the label's start: outside English it takes the holder's font, in bold, and a smaller size.
 void UILocalize::OnCreate() {
-  if (Localization::language() == "English") return;
-  TextStyle& style = Get<Text>()->style;
+  Ref label = Get<Text>();
+  if (!label || Localization::language() == "English") return;
+  TextStyle& style = label->style;
   if (Ref holder = FontManager::Find()) style.font = holder->arialFont;
   style.bold = true;
   style.size = std::trunc(style.size * scaleSize);
