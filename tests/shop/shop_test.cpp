@@ -1,8 +1,10 @@
 #include "core/events/event_dispatcher.h"
+#include "core/root/context.h"
 #include "data/pellwick_data_manager.h"
 #include "rewards/chests/view_show_reward_chest.h"
 #include "rewards/popups/reward_list_boxes.h"
 #include "rewards/vip/vip_controller.h"
+#include "shop/boxes/shop_tab_box.h"
 #include "shop/choise_tab_shop_box.h"
 #include "shop/inapp_controller.h"
 #include "shop/pack_controller.h"
@@ -265,6 +267,37 @@ TEST_F(ShopTest, TheShopBoxListsATabWithBoughtOutRowsLastAndPricesCrystalRowsFro
   EXPECT_EQ(bombs->purchasedDetailTxt->text, "Back tomorrow");
   box->ShowTab(TypeTabShop::Consumable);
   EXPECT_THAT(shown(), ElementsAre("shield3", "pow3", "upgrade3", "usefulitems51", "energy50", "bomb3"));
+}
+
+TEST_F(ShopTest, TheSingleListBoxTitlesFourTabsAndListsRowsInTheirOrderBoughtOutOnesIncluded) {
+  Ref box = Context::ShopTabBox();
+  box->moreActionOff = {&Root(), [&] { box->nameTabText->text += " closed"; }};
+  auto shown = [&] {
+    std::vector<std::string> rows;
+    for (Ref row : box->parentElements->Children()) {
+      if (row->IsActiveSelf()) rows.push_back(row->Get<ShopTabElement>()->dataElement->inappID);
+    }
+    return rows;
+  };
+  Wallet().AddValueItem(Diamod, 200, "");
+  box->Show(TypeTabShop::Consumable);
+  for (int i = 0; i < 5; ++i) box->poolList.front()->Buy();
+  box->Show(TypeTabShop::Consumable);
+  EXPECT_THAT(shown(), ElementsAre("bomb3", "shield3", "pow3", "upgrade3", "usefulitems51", "energy50"));
+  EXPECT_TRUE(box->poolList.front()->purchasedObj->IsActiveSelf()) << "bought out, and still first";
+  for (auto [tab, title] : {std::pair{TypeTabShop::Popularity, "Popularity"},
+                            {TypeTabShop::Consumable, "Consumable"},
+                            {TypeTabShop::SubscriptionGiftPack, "Subscription Gift Pack"},
+                            {TypeTabShop::SSShop, "SS Shop"},
+                            {TypeTabShop::Crystal, "SS Shop"}}) {
+    box->Show(tab);
+    EXPECT_EQ(box->nameTabText->text, title);
+  }
+  EXPECT_EQ(Context::ShopTabBox(), box);
+  box->Close();
+  Run(0.6s);
+  EXPECT_FALSE(box->IsActive());
+  EXPECT_EQ(box->nameTabText->text, "SS Shop closed");
 }
 
 // A row sold for money says what it holds under its name; one sold for crystals or coins shows its price alone.
