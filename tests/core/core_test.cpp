@@ -60,6 +60,47 @@ TEST_F(Core, ProgressThatCannotBeKeptIsToldInPlainWordsWithItsFolder) {
   Store::Open(folder);
 }
 
+// Damaged progress is moved aside at the start: the player is told what took its place, and where the damage is kept,
+// over the home screen of a returning player and over the first level of a new one.
+TEST_F(Core, DamagedProgressIsToldInPlainWordsWithWhatTookItsPlace) {
+  std::string folder = Store::Folder();
+  struct Case {
+    const char* name;
+    bool spareDamaged;
+    std::string title, message;
+  };
+  const Case kCases[] = {
+      {"the spare", false, "PROGRESS ROLLED BACK",
+       fmt::format("Your progress is damaged, so it has been rolled back to the copy kept when the game last started. "
+                   "The damaged file is kept in the folder {}.",
+                   folder)},
+      {"both", true, "PROGRESS COULD NOT BE READ",
+       fmt::format("Your progress is damaged, and so is the copy kept at an earlier start, so the game starts anew. "
+                   "The damaged copies are kept in the folder {}.",
+                   folder)},
+  };
+  for (const Case& each : kCases) {
+    SCOPED_TRACE(each.name);
+    Store::SetText("Language", "English");
+    UserProfile::IsLogFirst.Set(1);
+    Step();
+    Restart();  // which keeps the spare copy
+    Store::Close();
+    std::ofstream(folder + "/store.db") << "a wreck";
+    if (each.spareDamaged) std::ofstream(folder + "/store.db.good") << "another wreck";
+    Store::Open(folder);
+    Store::SetText("Language", "English");
+    Scene::Load("MainHome");  // a returning player's opens the daily gift, which the message stays over
+    ASSERT_TRUE(RunUntil([] { return !Scene::IsLoading() && Scene::Find<ConfirmBox>(); }));
+    Run(1s);
+    EXPECT_THAT(Inspect::VisibleTexts(), testing::IsSupersetOf({each.title, each.message}));
+    Tap("Yes");
+    Run(1s);
+    EXPECT_FALSE(Scene::Find<ConfirmBox>());
+    Restart();
+  }
+}
+
 TEST_F(Core, EventsSkipDestroyedListenersAndEndWithTheScene) {
   Boot();
   std::string heard;

@@ -249,6 +249,22 @@ TEST_F(HomeTest, EveryMissionStillToDoHasAGoButtonAndTheSpinsOneOpensTheWheel) {
   EXPECT_EQ(CountActive<WheelMainMenuController>(), 1);
 }
 
+TEST_F(HomeTest, APageOfTheHomeGivesItsTitleWayToAPopupAndGetsItBack) {
+  UserProfile::IsFirstTimeOpenShop.Set(true);  // no gift for a first visit
+  OpenHome();
+  for (std::string_view tab : {"ShopTab", "MissionsTab"}) {
+    TapAndWait(tab);
+    std::vector<std::string> page = Titles();
+    ASSERT_EQ(page.size(), 1u) << tab;
+    Context::SettingBox();
+    Run(0.6s);
+    EXPECT_THAT(Titles(), testing::ElementsAre("SETTINGS")) << tab;
+    PressBack();
+    Run(0.8s);
+    EXPECT_EQ(Titles(), page);
+  }
+}
+
 TEST_F(HomeTest, AFormulaThatDoesNotParseIsAContentError) {
   Content::Define("data/quests/broken", R"({"class": "Progress", "icon": "art/icons/coin", "rewardEqation": "2 * (tier",
                                             "requirementEqation": "1"})");

@@ -1,3 +1,7 @@
+#include <sys/wait.h>
+
+#include <filesystem>
+
 #include "platform/render/screen.h"
 #include "platform/text/font.h"
 #include "support/hook_probe.h"
@@ -316,3 +320,23 @@ TEST(TextLayoutTest, AHeadingIsSetInCapitalsAndItsBoxIsMeasuredSo) {
 }
 
 }  // namespace
+
+// The developer's tool, built as these tests are, takes a picture and ends as cleanly as it began: whatever the
+// graphics driver keeps to the end is its own.
+TEST_F(DrawingTest, TheToolTakesAPictureAndEndsWithNothingToReport) {
+  namespace fs = std::filesystem;
+  fs::path tool = fs::read_symlink("/proc/self/exe").parent_path() / "drevalon-dev";
+  std::string picture = Store::Folder() + "/cell.png";
+  FILE* run = popen(
+      fmt::format(
+          "env -u SDL_VIDEODRIVER -u SDL_FRAMEBUFFER_ACCELERATION '{}' show templates/rewards/pack_cell '{}' 2>&1",
+          tool.string(), picture)
+          .c_str(),
+      "r");
+  ASSERT_TRUE(run);
+  std::string said;
+  for (int got; (got = fgetc(run)) != EOF;) said += static_cast<char>(got);
+  int status = pclose(run);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
+  EXPECT_GT(fs::file_size(picture), 1000u);
+}
