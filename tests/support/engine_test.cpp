@@ -110,7 +110,3 @@ void EngineTest::PressBack() {
   Input::PressKey(Input::kBackKey);
   Step(2);
 }
-
-// The font configuration keeps what it has read of its settings behind pointers stored as offsets, which the leak
-// check cannot follow.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
