@@ -18,7 +18,7 @@ int ShownSeconds(const std::string& text) {
 TEST_F(Energy, TheClockKeepsToTheWallWhileFramesComeLateOrTheGameIsSlowed) {
   Boot("MainHome");
   Run(1s);
-  Root().energyController->StartGame(5);
+  OnRoot<EnergyController>::Instance()->StartGame(5);
   DateTime spent = Clock::Now();
   Ref regen = Scene::FindAll<RegenButtonGUI>().at(0);
   auto since = [&] { return (Clock::Now() - spent).TotalSeconds(); };
