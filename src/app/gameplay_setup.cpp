@@ -120,8 +120,7 @@ void GameplayController::InitItem() {
 }
 
 void GameplayController::InitLevel() {
-  levelIndex =
-      GameController::instance->isTestLevel ? LevelTestController::Instance->LevelIndex() : Wallet().LevelChoose;
+  levelIndex = Root().isTestLevel ? LevelTestController::Instance->LevelIndex() : Wallet().LevelChoose;
   if (rules_->PlaysChosenLevel()) GameUtils::currentLevel = levelIndex;
   rules_->PlayMusic();
   view->ShowWeaponLevel(rules_->ShownWeaponLevel(weaponLevel));
@@ -140,7 +139,7 @@ void GameplayController::OnFirstFrame() {
 
 void GameplayController::DebugDamage(float damageBase, float damageLevelShip, int numLane, float currentDamage,
                                      float currentDamagePerBullet) {
-  if (!GameController::instance->isTestLevel) return;
+  if (!Root().isTestLevel) return;
   view->debugDamage->text = fmt::format(
       "Damage Base: {:.3f}\nDamage Level Ship: {:.3f}\nNum Lane: {}\ncurrentDamage: {:.3f}\n"
       "currentDamagePerBullet: {:.3f}\n",

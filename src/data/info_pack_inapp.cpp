@@ -67,9 +67,7 @@ void InfoPackInapp::SetBoughtPack() const {
 
 bool InfoPackInapp::IsBuyOver() const { return isLimitedBuy && Store::GetInt(BoughtKey(*this, "{0}_{1}")) == 1; }
 
-bool InfoPackInapp::IsSale() const {
-  return isPackCrystalOnly && GameController::instance->isOnSaleCrystal && percentBonusSale > 0;
-}
+bool InfoPackInapp::IsSale() const { return isPackCrystalOnly && Root().isOnSaleCrystal && percentBonusSale > 0; }
 
 Ref<Sprite> AssetPack::GetIcon(TypePack type) const {
   const Ref<Sprite>* icon = iconPacks.Find(type);

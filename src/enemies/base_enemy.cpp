@@ -25,7 +25,7 @@ COMPONENT(BaseEnemy, BaseCharacter, ViewObject, readyShootEffect, hitFlash, dest
 
 namespace {
 
-const ConfigHPLevel& LevelTable() { return *GameController::instance->configHP; }
+const ConfigHPLevel& LevelTable() { return *Root().configHP; }
 
 }  // namespace
 

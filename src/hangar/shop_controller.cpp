@@ -28,7 +28,7 @@ const char* SceneBehind() {
 
 bool HasNews(TypePlane type) {
   for (int id = 0; id < Plane::Count(type); ++id) {
-    if (Plane{type, id}.HasNotification()) return GameController::instance->isOnNotify;
+    if (Plane{type, id}.HasNotification()) return Root().isOnNotify;
   }
   return false;
 }

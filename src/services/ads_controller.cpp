@@ -52,13 +52,13 @@ bool AdsController::ShowVideoReward(Action onReward, Action onClose, const std::
 }
 
 void AdsController::ShowInterstitialEndGame(const std::string& placement) {
-  if (!GameController::instance->isOnInterEndGame) return;
+  if (!Root().isOnInterEndGame) return;
   DateTime now = Clock::Now();
   if (TimeManager::IsPassTheDay(toDayInterEndgame.Get(), now)) {
     amountWatchInter.Set(0);
     toDayInterEndgame.Set(now);
   }
-  if (!GameController::instance->configInterEndGame->Allows(amountWatchInter.Get(), timeWatchInterBefore.Get())) return;
+  if (!Root().configInterEndGame->Allows(amountWatchInter.Get(), timeWatchInterBefore.Get())) return;
   if (!ShowInterstitial(placement)) return;
   actionRewardVideo_ = actionClose_ = nullptr;
   amountWatchInter.Add(1);
@@ -125,7 +125,7 @@ void AdsController::OnCredited(int credits) {
   if (credits <= 0) return;
   numRewardCrystals_ = SaturatedInt(static_cast<double>(numRewardCrystals_) + credits);
   Wallet().AddValueItem(ItemType::Diamod, credits, "");
-  GameController::instance->ShowItemReward(ItemType::Diamod, numRewardCrystals_);
+  Root().ShowItemReward(ItemType::Diamod, numRewardCrystals_);
 }
 
 void OfferWallController::OnUpdate() {

@@ -25,7 +25,7 @@ void SendCurrency(const char* name, const std::string& action, int value) {
 
 void InitializeAnalytics() {
   analyticsInitialized = true;
-  if (GameController::instance) GameController::instance->InitPushMessaging();
+  if (GameController::instance) Root().InitPushMessaging();
   TarvelRemoteConfig::RemoteConfigInit();
   Analytics::SetUserProperty("fist_install_version", std::to_string(Config::VersionFirstInstall()));
   Analytics::SetUserProperty("version_game", Config::settingVersionName);

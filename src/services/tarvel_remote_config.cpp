@@ -2,6 +2,7 @@
 
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
+#include "core/root/root_parts.h"
 #include "platform/online/remote_config.h"
 
 namespace {
@@ -14,7 +15,7 @@ void FetchComplete(FetchStatus status) {
   RemoteConfig::Activate();
   TarvelRemoteConfig::ReloadRemoteKeys();
   After(NextFrame(), {WholeRun(), [] { GameUtils::RaiseMessage(ReloadConfig()); }});
-  if (GameController::instance) GameController::instance->InitRemoteConfigValues();
+  if (GameController::instance) Root().InitRemoteConfigValues();
   Log::Info("Remote data loaded and ready (last fetch time {0}).", RemoteConfig::LastFetchTime().ToString());
 }
 

@@ -53,7 +53,7 @@ void Refresh() {
 void InappController::Init() {
   shipDB = Tables().dataShips;
   shipDB->LoadShopData();
-  for (InfoPackInapp& pack : inAppdatabase->InappList) pack.percentBonusSale = GameController::instance->percentSaleGem;
+  for (InfoPackInapp& pack : inAppdatabase->InappList) pack.percentBonusSale = Root().percentSaleGem;
   IDIAP_ClickBuy = "";
   isInited = true;
   if (!kChestsOwed.Get().empty()) RunFor(this, OpenChestsOwedAtStart());
@@ -122,7 +122,7 @@ void InappController::BuyProductNotInapp(const std::string& id, int priceHandle,
     if (pack.typeBuy != Free && Wallet().GetValueItem(currency) < price) {
       Ref shop = OnRoot<ShopGameController>::Instance();
       shop->isShowShopCoin = isCoin;
-      if (isCoin) return GameController::instance->OpenShop(TypeTabShop::Crystal);
+      if (isCoin) return Root().OpenShop(TypeTabShop::Crystal);
       return OnCrystalsShort(packView);
     }
     EventDispatcher::PostEvent(EventID::BUY_PRODUCT_SUCCESS, id);
@@ -146,7 +146,7 @@ void InappController::OnCrystalsShort(Ref<BaseBox> packView) {
   } else if (Ref box = ChoiseTabShopBox::instance; box && box->IsActive()) {
     isOnCrystals = box->currentTab == TypeTabShop::Crystal;
   }
-  if (isOnCrystals) return GameController::instance->OpenShop(TypeTabShop::Crystal);
+  if (isOnCrystals) return Root().OpenShop(TypeTabShop::Crystal);
   OnRoot<ShopGameController>::Instance()->ShowCrystalPanel(packView);
 }
 

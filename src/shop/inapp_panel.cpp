@@ -40,7 +40,7 @@ constexpr StoredDate kFreeVideoDay{StringHelper::LAST_TIME_WATCH_VIDEO_CLIAM_DIA
 constexpr float kCoinsInView = 288.8f;  // how far the content scrolls to show the coin products
 constexpr float kHiddenY = -1347, kShownY = -3;
 
-int MostFreeVideos() { return GameController::instance->MAX_TURN_WATCH_VIDEO_CLIAM_DIAMOD; }
+int MostFreeVideos() { return Root().MAX_TURN_WATCH_VIDEO_CLIAM_DIAMOD; }
 int FreeVideos() { return std::clamp(kFreeVideos.Get(), 0, MostFreeVideos()); }
 
 std::string VipText(int points) {

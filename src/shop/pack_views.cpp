@@ -95,7 +95,7 @@ void BasePackView::Show() {
   Ref root = GameController::instance;
   if (!root->isCrystalBonusEndGame) return AvtiveBonus(false, 0);
   AvtiveBonus(true, root->crystalBonus);
-  if (backObj) backObj->lateActionDoOff = {this, [] { GameController::instance->isCrystalBonusEndGame = false; }};
+  if (backObj) backObj->lateActionDoOff = {this, [] { Root().isCrystalBonusEndGame = false; }};
 }
 
 void BasePackView::OnBuySuccessHandle(const std::string&) {

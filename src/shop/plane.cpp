@@ -151,6 +151,6 @@ std::string WithGain(double value, double next) {
 
 std::string RankText(Rank rank) {
   rank = std::min(rank, Data::GetMaxRank());
-  Color color = GameController::instance->colorRank.at(static_cast<size_t>(rank));
+  Color color = Root().colorRank.at(static_cast<size_t>(rank));
   return StringHelper::StringColorHexan(NameOf(rank), StringHelper::ToRGBHex(color));
 }

@@ -153,7 +153,7 @@ void ShopGameController::ShowCrystalPanel(Ref<BaseBox> reopen) {
 
 void ShopGameController::OpenCoins() {
   OnRoot<ShopGameController>::Instance()->isShowShopCoin = true;
-  GameController::instance->OpenShop(TypeTabShop::Crystal);
+  Root().OpenShop(TypeTabShop::Crystal);
 }
 
 void ShopGameController::ShowNotEnough(ItemType currency) {
@@ -163,7 +163,7 @@ void ShopGameController::ShowNotEnough(ItemType currency) {
                                               {GameController::instance,
                                                [isCoin] {
                                                  OnRoot<ShopGameController>::Instance()->isShowShopCoin = isCoin;
-                                                 GameController::instance->OpenShop(TypeTabShop::Crystal);
+                                                 Root().OpenShop(TypeTabShop::Crystal);
                                                }},
                                               Localization::Get(isCoin ? "s_BuyCoin" : "s_BuyCrystals_Uper"));
 }

@@ -44,7 +44,7 @@ void BaseBossController::Init(Ref<WaveEvent> callEvent, bool overrideInfor, floa
   _myCallEvent = callEvent;
 
   Ref profile = OnRoot<UserProfile>::Instance();
-  float factor = GameController::instance->configHP->HealthFactor(profile->LevelChoose);
+  float factor = Root().configHP->HealthFactor(profile->LevelChoose);
   HP = factor * ((overrideInfor ? BossHP : HP) * profile->ModeChoose()) *
        GameplayController::Instance->GetPercentRestLevel();
   currentHP = MaxHP = HP;

@@ -1,6 +1,7 @@
 #include "core/audio/music_manager.h"
 
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 
 COMPONENT(MusicManager, Component, masterGroup, musicGroup, soundGroup, musicSource, effectSource, shotSource,
           coinSource, shotLazeSource, clickSound, lowPitchRange, highPitchRange, delayTime);
@@ -23,9 +24,7 @@ void Restart(Ref<AudioSource> source, Ref<AudioClip> clip, float delay = 0) {
 
 }  // namespace
 
-Ref<MusicManager> MusicManager::Instance() {
-  return GameController::instance ? GameController::instance->musicController : nullptr;
-}
+Ref<MusicManager> MusicManager::Instance() { return GameController::instance ? Root().musicController : nullptr; }
 
 void MusicManager::Init() {
   // A damaged store must not make it louder than full.
@@ -88,9 +87,7 @@ void MusicManager::StopAllMusic() {
   for (Ref source : {musicSource, effectSource, shotSource, coinSource, shotLazeSource}) source->Stop();
 }
 
-Ref<MusicDatabase> MusicDatabase::Instance() {
-  return GameController::instance ? GameController::instance->musicDataBase : nullptr;
-}
+Ref<MusicDatabase> MusicDatabase::Instance() { return GameController::instance ? Root().musicDataBase : nullptr; }
 
 Ref<AudioClip> MusicDatabase::LevelMusic(int zone, int zones, bool boss) const {
   const Clips& tracks = boss ? ZoneBossMusics : ZoneMusics;

@@ -3,6 +3,7 @@
 #include "core/helpers/helper.h"
 #include "core/patterns/simple_pool.h"
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 
 COMPONENT(ParticleSeek, Component, target, force);
 COMPONENT(ParticleTimeOut, Component, particle, getTimeLifeFromParticle, lifeTime);
@@ -41,7 +42,7 @@ void ParticaleAnimator::OnUpdate() {
   for (Ref emitter : GetAllInChildren<Particles>()) emitter->Advance(Time::RealDelta());
 }
 
-void LayerParticle::OnCreate() { SetActive(GameController::instance && GameController::instance->isOnNotify); }
+void LayerParticle::OnCreate() { SetActive(GameController::instance && Root().isOnNotify); }
 
 void LayerParticle::SetUpLayer(SortingLayer layer, int order) {
   Ref particles = Get<Particles>();

@@ -1,6 +1,7 @@
 #include "core/popups/confirm_box.h"
 
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "core/store/core_keys.h"
 #include "core/text/localization.h"
 
@@ -92,7 +93,7 @@ void ConfirmBox::AddMessageIconInfo(const std::string& title, const std::string&
                                     Action onCloseButton) {
   AddMessageYesHasCloseButton(title, message, onYes, yes, onCloseButton);
   bool isMoney = itemType == ItemType::Coin || itemType == ItemType::Diamod;
-  iconInfo->sprite = isMoney ? GameController::instance->GetSpriteItem(itemType) : icon;
+  iconInfo->sprite = isMoney ? Root().GetSpriteItem(itemType) : icon;
   objIcon->SetActive(isIcon && iconInfo->sprite);
 }
 

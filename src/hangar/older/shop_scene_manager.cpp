@@ -78,7 +78,7 @@ void ShopUpgradePanel::UpgradeItem(bool isUpgradeByCoin) {
   int price = isUpgradeByCoin ? step->coin : step->diamod;
   if (Wallet().GetValueItem(isUpgradeByCoin ? ItemType::Coin : ItemType::Diamod) < price) {
     OnRoot<ShopGameController>::Instance()->isShowShopCoin = isUpgradeByCoin;
-    return GameController::instance->OpenShop(TypeTabShop::Crystal);
+    return Root().OpenShop(TypeTabShop::Crystal);
   }
   isUpgradeByCoin ? shopScene->SpentCoin(price) : Wallet().AddValueItem(ItemType::Diamod, -price, "");
 

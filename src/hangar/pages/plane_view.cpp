@@ -93,8 +93,8 @@ void PlaneView::ShowUpgrade() {
   if (!isOffered) return;
   priceUpgradeCoin_Txt->text = StringPretty(plane_.NextStep()->coin);
   priceUpgradeDiamod_Txt->text = StringPretty(plane_.CrystalPrice());
-  notiUpgradeCoin_Obj->SetActive(plane_.CanUseCoin() && GameController::instance->isOnNotify);
-  notiUpgradeDiamod_Obj->SetActive(plane_.CanUseDiamod() && GameController::instance->isOnNotify);
+  notiUpgradeCoin_Obj->SetActive(plane_.CanUseCoin() && Root().isOnNotify);
+  notiUpgradeDiamod_Obj->SetActive(plane_.CanUseDiamod() && Root().isOnNotify);
 }
 
 namespace {

@@ -41,7 +41,7 @@ void ShipSceneView::ShowDetails(Plane plane, int nextLevel) {
   detailTypeAS_Txt->text = Localization::Get("s_" + NameOf(ship.Base().typeSpeedAttack));
   btnSwitchShip->SetActive(isOwned && !isSelected);
   btnselectShip->SetActive(isOwned && isSelected);
-  bool guides = TutorialWantsUpgrade() && GameController::instance->isOnNotify;
+  bool guides = TutorialWantsUpgrade() && Root().isOnNotify;
   effectTargetUpgradeCoin_Tut->SetActive(guides && plane.CanUseCoin());
   effectTargetUpgradeDiamod_Tut->SetActive(guides && !plane.CanUseCoin() && plane.CanUseDiamod());
 }
@@ -75,5 +75,5 @@ void ShipSceneController::OnUpgraded() {
   GameUtils::RaiseQuestProgress(Quest::QuestEnum::Mechanic, 1);
   if (!TutorialWantsUpgrade()) return;
   TutController::IsUpgradeShip.Set(true);
-  effectBackShop_Tut->SetActive(GameController::instance->isOnNotify);
+  effectBackShop_Tut->SetActive(Root().isOnNotify);
 }

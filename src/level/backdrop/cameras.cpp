@@ -1,6 +1,7 @@
 #include "level/backdrop/cameras.h"
 
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 
 COMPONENT(CameraAspect, Component, defaultAspect);
 COMPONENT(TrackingCamera, Component, targetTag, offset, speed, moveStartDist, adjustForVelocity, bounds);
@@ -9,8 +10,8 @@ void CameraAspect::OnCreate() {
   Ref camera = Get<Camera>();
   camera->size *= std::max(defaultAspect / (kCanvasSize.x / kCanvasSize.y), 1.f);
   if (!GameController::instance) return;
-  GameController::instance->InitPosScreen();
-  GameController::instance->disZoom = camera->size - 5;
+  Root().InitPosScreen();
+  Root().disZoom = camera->size - 5;
 }
 
 void TrackingCamera::OnLateUpdate() {

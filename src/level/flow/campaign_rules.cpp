@@ -89,7 +89,7 @@ void CampaignRules::RecordPlay(bool isWin) const {
 void CampaignRules::GrantWin() {
   RecordPlay(/*isWin=*/true);
   if (UserProfile::IsLogFirst.Get() == 0) UserProfile::IsLogFirst.Set(-1);
-  if (!GameController::instance->isTestLevel) level_.dropChestInGameController->WinLevelResetChestVideo();
+  if (!Root().isTestLevel) level_.dropChestInGameController->WinLevelResetChestVideo();
 
   ModePlay mode = Wallet().Difficulty();
   int chosen = Wallet().LevelChoose;

@@ -18,7 +18,7 @@ void DBController::Init() {
 const Level* DBController::GetLevelData(int index) const {
   int last = static_cast<int>(LevelDB->listLevel.size()) - 1;
   int clamped = std::clamp(index, 0, last);
-  return clamped != index && GameController::instance->isTestLevel ? nullptr : &LevelDB->listLevel[clamped];
+  return clamped != index && Root().isTestLevel ? nullptr : &LevelDB->listLevel[clamped];
 }
 
 int DBController::RowIndex(int index) const {

@@ -9,7 +9,7 @@ OPERATIONS(LevelTestController, LoadScene);
 
 void LevelTestController::OnCreate() {
   Instance = this;
-  if (GameController::instance) GameController::instance->Destroy();  // the scene brings a root of its own
+  if (GameController::instance) Root().Destroy();  // the scene brings a root of its own
   // A placed level only says which one to play: it is switched off before it starts, and then loaded afresh.
   for (Node* root : std::vector(Scene::Roots())) {
     if (!root->Get<WaveSpawnManager>()) continue;

@@ -80,7 +80,7 @@ void ModeRules::GiveControl() {
 void ModeRules::SpawnWaves() {
   Template waves = LevelWaves(level_.levelIndex);
   if (!waves) return;
-  Instantiate(waves, {.position = Vec3(0, GameController::instance->disZoom, 0)});
+  Instantiate(waves, {.position = Vec3(0, Root().disZoom, 0)});
 
   if (Wallet().Difficulty() == ModePlay::Easy) {
     Analytics::LogGamePlay(std::to_string(level_.levelIndex));

@@ -116,7 +116,7 @@ void GameScene::ShowRaceDamage(float total, float barLeft) { Panel_Race->ShowDam
 void GameScene::EndRace(int total) { Panel_Race->End(total); }
 
 void GameScene::ShowMainText(const std::string& text, float timeHide) {
-  if (GameController::instance->isTestLevel) return;
+  if (Root().isTestLevel) return;
   Text_NumberWave->text = text;
   Text_Wave->text = Localization::Get("s_Wave_Uper");
   mainTextController->SetActive(true);

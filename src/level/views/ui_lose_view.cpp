@@ -61,7 +61,7 @@ void UILoseView::ShowProgressLevel() {
 void UILoseView::ShowReward() {
   Ref level = GameplayController::Instance;
   Ref profile = OnRoot<UserProfile>::Instance();
-  bool isTestLevel = GameController::instance->isTestLevel;
+  bool isTestLevel = Root().isTestLevel;
   objCoin->SetActive(!isTestLevel && level->Rules().DefeatShowsCoins());
   if (isTestLevel) return;
 
@@ -80,7 +80,7 @@ void UILoseView::ShowHint() {
   Ref tutorial = OnRoot<TutController>::Instance();
   bool toHangar = (!tutorial->isActiveTut || tutorial->IsPastFirstLevels()) &&
                   (level->CheckHasUpgradeShip() || level->IsNewShipUnlockBuyLevel() || level->WingmanEarned());
-  bool isOn = GameController::instance->isOnNotify;
+  bool isOn = Root().isOnNotify;
   notiUpgradeShip->SetActive(isOn && toHangar);
   notiRestart->SetActive(isOn && !toHangar);
 }

@@ -54,7 +54,7 @@ void UIVictoryView::Show() {
   ShowBonusCoin();
   ShowReward();
   RewardChestDrop();
-  notiSelectLevel->SetActive(GameController::instance->isOnNotify);
+  notiSelectLevel->SetActive(Root().isOnNotify);
 }
 
 void UIVictoryView::ShowScore() {
@@ -90,7 +90,7 @@ void UIVictoryView::SetRewardFirstTime(int gift, bool bossTreasure) {
 }
 
 void UIVictoryView::RewardChestDrop() {
-  if (GameController::instance->isTestLevel) return;
+  if (Root().isTestLevel) return;
   int chests = GameplayController::Instance->dropChestInGameController->numEated_ChestVideo;
   for (int chest = 0; chest < chests; ++chest) rewardLevel->ShowRewardCusttoms(ItemType::ChestVideo, 1, 0, true);
 }

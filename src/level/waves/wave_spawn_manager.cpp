@@ -74,7 +74,7 @@ void WaveSpawnManager::OnCreate() {
   level->numMiniShipDrop = WS_Num;
   if (!level->isLevelBoss) {
     level->waveSpawnChestVideo = Random::Range(1, static_cast<int>(waves.size()) + 1);
-  } else if (level->Rules().BossLevelDropsChest() && !GameController::instance->isTestLevel) {
+  } else if (level->Rules().BossLevelDropsChest() && !Root().isTestLevel) {
     After(Seconds(kBossChestDelay), {level->dropChestInGameController, &DropChestInGameController::DropChestVideo});
   }
   level->itemGameManager->LoadData(CountFlyers(GetNode()), itemUpgradeNumber(), RandomRange);

@@ -190,7 +190,7 @@ void HomeScene::ShowPushed(Pushed kind) {
 }
 
 void HomeScene::ShowSaleCrystal() {
-  if (!GameController::instance->isOnSaleCrystal || !tabViewController->IsOn(HomePage::Home)) return;
+  if (!Root().isOnSaleCrystal || !tabViewController->IsOn(HomePage::Home)) return;
   DataByNotificationMessage data = GameController::GetDataNotify(Pushed::ShopGem);
   DateTime now = Clock::Now();
   if (now > data.timeEnd || now < data.timeShow + TimeSpan::FromMinutes(data.timeDelayShow)) return;
@@ -199,7 +199,7 @@ void HomeScene::ShowSaleCrystal() {
 }
 
 void HomeScene::ShowInfoNotify() {
-  if (!GameController::instance->isOnNotifyEventNoelBox || !tabViewController->IsOn(HomePage::Home)) return;
+  if (!Root().isOnNotifyEventNoelBox || !tabViewController->IsOn(HomePage::Home)) return;
   if ((Clock::Now() - Data::timeOpenInfoNotifyBox.Get()).TotalMinutes() >= kMinutesBetweenNews) {
     Context::InfoNotifyBox();
   }

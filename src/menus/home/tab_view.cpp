@@ -40,7 +40,7 @@ void TabViewHome::OnChoiceTab(HomePage chosen) {
 }
 
 void TabViewHome::CheckNotiTab(bool hasNews) {
-  notiTab->SetActive(hasNews && (GameController::instance->isOnNotify || indexTab == HomePage::Quests));
+  notiTab->SetActive(hasNews && (Root().isOnNotify || indexTab == HomePage::Quests));
   if (EffectTab) EffectTab->SetActive(hasNews);
   if (eventInTab) eventInTab->SetActive(GameController::IsHasNotiNewEventGame.Get());
 }

@@ -31,7 +31,7 @@ void LevelPanel::Init() {
   }
   ShowPage(GameUtils::gameMode == GameMode::ONLINE ? GameMode::MISSION : GameUtils::gameMode);
   OpenNextOrSame();
-  GameController::instance->ShowRateBox();
+  Root().ShowRateBox();
 }
 
 Ref<LevelMap> LevelPanel::ShownMap() const {

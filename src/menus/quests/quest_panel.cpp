@@ -101,7 +101,7 @@ void QuestItem::OnClickGotoButton() {
     case Kind::FreeEssence:
       return ConfirmBox::Notice("s_Information", "s_LogInDuringThisPeriod");
     case Kind::TreasureHunter:
-      return GameController::instance->OpenShop(TypeTabShop::Chest);
+      return Root().OpenShop(TypeTabShop::Chest);
     case Kind::CrystalCollector:
       return OnRoot<PackController>::Instance()->ShowPack(TypePack::PreniumPack);
     default:

@@ -6,6 +6,7 @@
 #include "core/audio/music_manager.h"
 #include "core/patterns/simple_pool.h"
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "data/pellwick_data_manager.h"
 #include "level/flow/gameplay_controller.h"
 #include "player/bullets/bullet_controller.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr float kArrivedWithin = 0.2f;  // units
 
-float BottomEdge() { return GameController::instance->botLeftScreen.y; }
+float BottomEdge() { return Root().botLeftScreen.y; }
 MiniShipContainer& Squad() { return *GameplayController::Instance->miniShipContainer; }
 
 }  // namespace
@@ -127,7 +128,7 @@ void BaseMiniShip::MoveFollow() {
 }
 
 void BaseMiniShip::MoveLeave() {
-  if (!FlyTowards({Position().x, GameController::instance->topLeftScreen.y + 3}, speedMoveLeave)) return;
+  if (!FlyTowards({Position().x, Root().topLeftScreen.y + 3}, speedMoveLeave)) return;
   isClone ? SetActive(false) : SimplePool::Despawn(this);
 }
 

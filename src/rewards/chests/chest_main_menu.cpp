@@ -53,7 +53,7 @@ void ChestMainMenu::Show(bool) {
 void ChestMainMenu::PayAndOpen(TypeChest typeChest) {
   int price = ChestController::PriceOf(typeChest);
   if (Wallet().GetValueItem(ItemType::Diamod) < price) {
-    GameController::instance->OpenShop(TypeTabShop::Crystal);
+    Root().OpenShop(TypeTabShop::Crystal);
     return;
   }
   Wallet().AddValueItem(ItemType::Diamod, -price, SpendingOf(typeChest));

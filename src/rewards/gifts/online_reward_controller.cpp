@@ -3,6 +3,7 @@
 #include "core/constants/string_helper.h"
 #include "core/events/event_dispatcher.h"
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "core/timing/time_manager.h"
 #include "rewards/gifts/gift.h"
 #include "rewards/gifts/online_reward_box.h"
@@ -50,7 +51,7 @@ void OnlineRewardController::Init() {
 int OnlineRewardController::CurrentReward() { return std::max(0, kCurrentReward.Get()); }
 
 float OnlineRewardController::SecondsLeft() const {
-  return onlineRewardData->GetDataReward(CurrentReward()).timeOnlineReward - GameController::instance->timeOnlineReward;
+  return onlineRewardData->GetDataReward(CurrentReward()).timeOnlineReward - Root().timeOnlineReward;
 }
 
 std::string OnlineRewardController::TimeLeft() const { return TimeManager::ShowTime(SaturatedInt(SecondsLeft())); }
@@ -76,14 +77,14 @@ void OnlineRewardController::OnUpdate() {
 void OnlineRewardController::ResetReward() {
   kCurrentReward.Set(0);
   kChainDay.Set(timeStartReward_ = Clock::Now().Date());
-  GameController::instance->SetTimeOnlineReward(0);
+  Root().SetTimeOnlineReward(0);
   ShowState();
 }
 
 void OnlineRewardController::ClaimReward() {
   if (PresentState() != CanClaim) return;
   const OnlineRewardModleData& step = onlineRewardData->GetDataReward(CurrentReward());
-  GameController::instance->SetTimeOnlineReward(0);
+  Root().SetTimeOnlineReward(0);
   kCurrentReward.Set(CurrentReward() + 1);
   Gift::Draw(step.typeItemReward, step.IDPlane).Grant(step.valueReward, "");
   IsEndTheDay() ? ResetReward() : ShowState();

@@ -1,6 +1,7 @@
 #include "rewards/vip/vip_info_box.h"
 
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "core/text/ui_localize.h"
 #include "rewards/vip/vip_controller.h"
 
@@ -18,8 +19,7 @@ constexpr float kStops[] = {0, 292, 708, 1476, 2367, 3252, 4140, 5025, 5905, 679
 float VipInfoBox::ScrollStop(int level) { return kStops[std::clamp(level, 0, VipData::MaxLevelVip)]; }
 
 void VipInfoBox::OnCreate() {
-  becomeVIP_Btn->onClick.Add(
-      {this, [this] { Answer({this, [] { GameController::instance->OpenShop(TypeTabShop::Crystal); }}); }});
+  becomeVIP_Btn->onClick.Add({this, [this] { Answer({this, [] { Root().OpenShop(TypeTabShop::Crystal); }}); }});
 }
 
 void VipInfoBox::Show() {

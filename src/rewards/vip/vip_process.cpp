@@ -43,7 +43,7 @@ void VipProcess::ActionDoOff() {
 
 void VipProcess::Show(int oldVipPoint, int currentVipPoint, int LevelVip, int TotalEarnVipPoint,
                       Action actionCloseVip) {
-  GameController::instance->SetActiveLockSpace(true);
+  Root().SetActiveLockSpace(true);
   ShowProgess(oldVipPoint, currentVipPoint, LevelVip, TotalEarnVipPoint, std::move(actionCloseVip));
 }
 
@@ -88,7 +88,7 @@ Routine VipProcess::Fill(int currentVipPoint, int LevelVip, int TotalEarnVipPoin
 }
 
 void VipProcess::Stopped() {
-  GameController::instance->SetActiveLockSpace(false);
+  Root().SetActiveLockSpace(false);
   closeButton->SetActive(true);
 }
 

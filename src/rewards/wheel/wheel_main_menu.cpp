@@ -45,8 +45,7 @@ WheelMainMenuViewer& WheelMainMenuController::View() const {
 }
 
 bool WheelMainMenuController::IsFreeSpinReady() const {
-  return lastUpgrade + TimeSpan::FromHours(static_cast<double>(GameController::instance->timeRewardLucky)) <=
-         Clock::Now();
+  return lastUpgrade + TimeSpan::FromHours(static_cast<double>(Root().timeRewardLucky)) <= Clock::Now();
 }
 
 void WheelMainMenuController::Init() {
@@ -89,7 +88,7 @@ void WheelMainMenuController::UpdateTimeCountDown() {
   WheelMainMenuViewer& view = View();
   if (!isComplete && Data::SpinCount.Get() >= 2) {
     view.SetStateCountDown(true);
-    TimeSpan due = TimeSpan::FromHours(static_cast<double>(GameController::instance->timeRewardLucky));
+    TimeSpan due = TimeSpan::FromHours(static_cast<double>(Root().timeRewardLucky));
     view.SetTimeCountDown(lastUpgrade + due - Clock::Now());
     return;
   }

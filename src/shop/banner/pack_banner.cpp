@@ -67,12 +67,12 @@ void ItemScrollPack::Init(const ItemPack& itemPack) {
   }
   btnOnClick->onClick.Clear();
   if (!itemPack.isPack) {
-    btnOnClick->onClick.Add({this, [] { GameController::instance->OpenShop(TypeTabShop::Chest); }});
+    btnOnClick->onClick.Add({this, [] { Root().OpenShop(TypeTabShop::Chest); }});
     return;
   }
   // A deal of the sale tab that no pack shows is bought there; a tap on it must not go unanswered.
   if (itemPack.typePack == TypePack::None) {
-    btnOnClick->onClick.Add({this, [] { GameController::instance->OpenShop(TypeTabShop::SaleTab); }});
+    btnOnClick->onClick.Add({this, [] { Root().OpenShop(TypeTabShop::SaleTab); }});
     return;
   }
   btnOnClick->onClick.Add({this, [this, type = itemPack.typePack, id = ship ? ship->ID : -1] {

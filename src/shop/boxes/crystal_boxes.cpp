@@ -67,7 +67,7 @@ Ref<SuggestBuyDiamodBox> SuggestBuyDiamodBox::Show(int diamodRequire, Action act
     amount = HasOneTime(*chosen) ? OneTimeAmount(*chosen) : Amount(*chosen);
   }
   valuePackText->text = std::to_string(amount);
-  if (GameController::instance->isOnSaleCrystal) ActiveSaleWeekedOffer(*chosen, true);
+  if (Root().isOnSaleCrystal) ActiveSaleWeekedOffer(*chosen, true);
   priceText->text = Grants().GetPrice(chosen->inappID);
   buyButton->onClick.Clear();
   buyButton->onClick.Add({this, [this, id = chosen->inappID] {

@@ -77,7 +77,7 @@ void EnegryBox::BuyEnegryHandle() {
   int price = Price();
   if (wallet->GetValueItem(ItemType::Diamod) < price) {
     if (HomeScreen::instance && backObj) backObj->DoOff();
-    return GameController::instance->OpenShop(TypeTabShop::Crystal);
+    return Root().OpenShop(TypeTabShop::Crystal);
   }
   Data::NumBuyEnegryInDay.Set(Buys() + 1);
   Data::TimeBuyEnegry.Set(Clock::Now());

@@ -104,7 +104,7 @@ void HearthButtonGUI::Init() {
 
 int HearthButtonGUI::Balance() const { return hearthItem->Amount(); }
 
-void HearthButtonGUI::OnClick() { GameController::instance->OpenShop(TypeTabShop::Crystal); }
+void HearthButtonGUI::OnClick() { Root().OpenShop(TypeTabShop::Crystal); }
 
 void RegenButtonGUI::Init() {
   CounterGUI::Init();

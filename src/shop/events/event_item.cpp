@@ -93,5 +93,5 @@ void EventItem::SetLimited(const std::string& value) {
 
 void EventItem::SetNotify(bool isOn) {
   if (imgNotifyEvent->IsActiveSelf() != isOn) EventDispatcher::PostEvent(EventID::CHECK_NOTI_TAB_HOME);
-  imgNotifyEvent->SetActive(isOn && GameController::instance->isOnNotify);
+  imgNotifyEvent->SetActive(isOn && Root().isOnNotify);
 }

@@ -55,7 +55,7 @@ void RechargeItem::ShowRewards(const std::vector<RewardGlobal>& rewards) {
   }
 }
 
-void RechargeItem::OnclickReach() { GameController::instance->OpenShop(TypeTabShop::Crystal); }
+void RechargeItem::OnclickReach() { Root().OpenShop(TypeTabShop::Crystal); }
 
 void RechargeItem::ShowButton(Ref<Button> shown) {
   for (Ref button : {btnReach, btnReceive, btnReceived}) button->SetActive(button == shown);

@@ -57,7 +57,7 @@ DateTime ItemVideoPack::LastWatch() const {
 }
 
 const std::vector<int>& ItemVideoPack::Config() const {
-  Ref packs = GameController::instance->configAdsRewardPack;
+  Ref packs = Root().configAdsRewardPack;
   // So the card offer reads the gold array and the coin offer the gem array, as the configuration has always been read.
   return packs ? packs->GetPack(static_cast<int>(typeVideoPack)) : kNone;
 }

@@ -64,7 +64,7 @@ Routine PreniumPackController::WaitForEnd(DateTime end) {
   PellwickDataManager::ResetPremium();
   EventDispatcher::PostEvent(EventID::ENERGY_CHANGE);
   Ref home = HomeScreen::instance;
-  if (GameController::instance->currentScene == ScenesGame::MainHome && home) home->RefreshPacks();
+  if (Root().currentScene == ScenesGame::MainHome && home) home->RefreshPacks();
 }
 
 void StarterPackView::InitState() {

@@ -27,7 +27,7 @@ void Message(std::string_view title, std::string_view text) {
                                     Localization::Get("s_Ok_Uper"));
 }
 
-int Cap() { return GameController::instance->MAX_TURN_WATCH_VIDEO_CLIAM_DIAMOD; }
+int Cap() { return Root().MAX_TURN_WATCH_VIDEO_CLIAM_DIAMOD; }
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void VideoTab::ShowOfferWall() {
 void VideoTab::InitStateFree() {
   Ref segments = OnRoot<SegmentUserController>::Instance();
   bool isOneADay = segments->isOnSegmentVideo && !segments->CheckSegment(TypeSegment::FreeUser);
-  GameController::instance->MAX_TURN_WATCH_VIDEO_CLIAM_DIAMOD = isOneADay ? 1 : kCap;
+  Root().MAX_TURN_WATCH_VIDEO_CLIAM_DIAMOD = isOneADay ? 1 : kCap;
   // A day that is missing or unreadable counts as the earliest, and so as long over.
   DateTime day = kDay.Find().value_or(DateTime());
   if ((Clock::Now() - day.Date()).TotalSeconds() >= 86400) {

@@ -30,7 +30,7 @@ bool EndlessPage::CheckEntryCost() {
     int missing = panelEndlessMode->numberEnegryMinus - Wallet().GetValueItem(ItemType::Diamod);
     SuggestBuyDiamodBox::Setup()->Show(missing, nullptr);
   } else {
-    GameController::instance->OpenShop(TypeTabShop::Crystal);
+    Root().OpenShop(TypeTabShop::Crystal);
   }
   return false;
 }

@@ -1,6 +1,7 @@
 #include "player/wingmen/skills/volley_skills.h"
 
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "data/pellwick_data_manager.h"
 #include "level/flow/gameplay_controller.h"
 #include "player/ship/base_ship_container.h"
@@ -30,7 +31,7 @@ void VolleySkillMS::RequireRanks(Validator& validator, size_t entries) {
 
 void BeamSkillMS::OnUpdate() {
   if (!isActive && !timer.IsRunning()) return;
-  bool isShipGone = wingman->followed->Position().y <= GameController::instance->botLeftScreen.y ||
+  bool isShipGone = wingman->followed->Position().y <= Root().botLeftScreen.y ||
                     (!wingman->isClone && GameplayController::Instance->isPlayerDead);
   isShipGone ? Beam()->StopShoot() : VolleySkillMS::OnUpdate();
 }

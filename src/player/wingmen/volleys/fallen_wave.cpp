@@ -2,6 +2,7 @@
 
 #include "core/helpers/helper.h"
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 
 COMPONENT(FallenWave, BaseWave, numFallen);
 
@@ -15,7 +16,7 @@ void FallenWave::Shoot(float damage, float speedFallen, float timeSpawnFallen, f
 }
 
 Routine FallenWave::Charge(float damage, float speedFallen, float timeSpawnFallen, float timeFollowTarget) {
-  Vec3 left = GameController::instance->botLeftScreen, right = GameController::instance->botRightScreen;
+  Vec3 left = Root().botLeftScreen, right = Root().botRightScreen;
   std::vector<Vec3> posSpawnFallen;
   for (int i = 1; i <= kLaunchPoints; ++i)
     posSpawnFallen.emplace_back(Lerp(left.x, right.x, static_cast<float>(i) / kLaunchPoints), left.y - 1, 0);

@@ -1,6 +1,7 @@
 #include "player/wingmen/volleys/muzzle_waves.h"
 
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 
 COMPONENT(LavaWave, BaseWave, tickRate, timeLava);
 COMPONENT(GoldenWave, BaseWave);
@@ -41,7 +42,7 @@ void MindBlowWave::Shoot(float DamageMindBlow, float percentMindBlow, Vec3 vecto
 }
 
 void PlasmaWave::Shoot(float DamageBoss, float bulletSpeed, float percentDame) {
-  Vec3 low = GameController::instance->botLeftScreen, high = GameController::instance->topRightScreen;
+  Vec3 low = Root().botLeftScreen, high = Root().topRightScreen;
   Vec2 posShootPlasma{Lerp(low.x, high.x, 0.5f), Lerp(low.y, high.y, 0.25f)};
   for (Ref bullet : FireMuzzles(DamageBoss, bulletSpeed)) {
     bullet->SetPosition(posShootPlasma);

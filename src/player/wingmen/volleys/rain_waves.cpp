@@ -2,6 +2,7 @@
 
 #include "core/helpers/helper.h"
 #include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "player/wingmen/bullets/wingman_bullets.h"
 
 COMPONENT(RainWave, BaseWave, numPosSpawn, amountBullet, timerShootEnd);
@@ -20,7 +21,7 @@ void RainWave::Shoot(float damage) {
 }
 
 Routine RainWave::Rain(float damage) {
-  Vec3 left = GameController::instance->botLeftScreen, right = GameController::instance->botRightScreen;
+  Vec3 left = Root().botLeftScreen, right = Root().botRightScreen;
   std::vector<Vec3> posShootVector;
   for (int i = 0; i < numPosSpawn; ++i) {
     float across = (1 - Spread()) / 2 + Spread() * i / numPosSpawn;
