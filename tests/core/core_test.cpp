@@ -10,6 +10,7 @@
 #include "core/patterns/simple_pool.h"
 #include "core/popups/confirm_box.h"
 #include "core/text/localization.h"
+#include "core/text/ui_localize.h"
 #include "core/timing/counter_regen.h"
 #include "core/timing/time_manager.h"
 #include "platform/audio/audio_device.h"
@@ -364,6 +365,29 @@ TEST_F(Core, AnUnknownStoredLanguageFallsBackOnTheFirst) {
   EXPECT_EQ(Localization::language(), "English");
   EXPECT_EQ(Localization::Get("s_Yes"), "YES");
   EXPECT_EQ(Store::GetText("Language"), "Klingon");
+}
+
+TEST_F(Core, OutsideEnglishALabelTakesTheHoldersFontInBoldAtAScaledSizeOnceAtItsStart) {
+  auto label = [this](const char* language) {
+    Localization::SetLanguage(language);
+    Ref node =
+        Make(R"({"Text": {"style": {"size": 25, "bold": false}}, "UILocalize": {"key": "s_Yes", "scaleSize": 0.7}})");
+    return node->Get<Text>();
+  };
+  Ref english = label("English");
+  EXPECT_EQ(english->style, (TextStyle{.bold = false, .size = 25}));
+  EXPECT_EQ(english->text, "YES");
+
+  for (const char* language : {"Japanese", "Korean"}) {
+    Ref text = label(language);
+    EXPECT_EQ(text->style, (TextStyle{.font = "Noto Sans CJK JP", .size = 17})) << language << ": 17.5 cut to 17";
+    text->SetActive(false);
+    Localization::SetLanguage("English");
+    text->SetActive(true);
+    EXPECT_EQ(text->style.size, 17) << "the set-up runs once, and only the text follows the language";
+    EXPECT_EQ(text->text, "YES");
+  }
+  EXPECT_EQ(Scene::FindAllTagged("FontManager").size(), 1u) << "one holder, kept across scenes";
 }
 
 TEST_F(Core, TextTablesAreReadWithQuotesBreaksAndGaps) {

@@ -454,7 +454,7 @@ TEST_F(Map, BossModeCannotBeStartedWithoutItsShip) {
   Enter(6);
   Root().dataContants->dataLevelModeBoss->listLevelBoss[0].ssReq = "SS Lightning";
   TapAndWait("Boss1");
-  EXPECT_THAT(Inspect::VisibleTexts(), Contains("This fight needs the SS Lightning."));
+  EXPECT_THAT(Inspect::VisibleTexts(), Contains("This fight needs the SS\u00a0Lightning."));
   EXPECT_THAT(Inspect::OverflowingTexts(), testing::IsEmpty());
   EXPECT_FALSE(CanTap("Solo") || CanTap("Start"));
 
