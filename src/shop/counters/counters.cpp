@@ -131,7 +131,7 @@ void RegenButtonGUI::UpdateRegen() {
   regenText->text = StringPretty(Data::RegenCurrent.Get()) + "/" + StringPretty(Data::RegenMax());
   countdowns->SetActive(!unlimited && MissingEnergy() > 0);
   // At once, rather than when the next whole second is posted.
-  Ref clock = GameController::instance->enegryTimeController;
+  Ref clock = OnRoot<EnergyTimeController>::Instance();
   if (!countdowns->IsActiveSelf() || !clock || !clock->counter) return;
   if (TimeSpan left = clock->counter->DeltaTimeSpan(); left.ticks >= 0) {
     ShowTimeNext(left);
