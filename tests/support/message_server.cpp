@@ -211,9 +211,10 @@ void RawPeer::MakeRoom(const nlohmann::json& properties, std::chrono::millisecon
   MakeStore();  // where no game has made it yet
   kvStore* bucket = nullptr;
   js_KeyValue(&bucket, jetStream_, "drevalon_rooms");
-  std::string text = nlohmann::json{{"props", properties}, {"players", {userId_}}, {"max", maxPlayers},
-                                    {"ttl", 3000},         {"open", true},         {"seen", WallSeconds()}}
-                         .dump();
+  nlohmann::json record = {{"props", properties}, {"players", {userId_}}, {"seated", {userId_}},  {"max", maxPlayers},
+                           {"ttl", 3000},         {"open", true},         {"seen", WallSeconds()}};
+  Attest(record);
+  std::string text = record.dump();
   natsStatus made =
       kvStore_Create(nullptr, bucket, ("room_" + room_).c_str(), text.data(), static_cast<int>(text.size()));
   kvStore_Destroy(bucket);
@@ -231,6 +232,7 @@ void RawPeer::Beat() {
   if (kvStore_Get(&entry, bucket, ("room_" + room_).c_str()) == NATS_OK) {
     auto record = nlohmann::json::parse(kvEntry_ValueString(entry));
     record["seen"] = WallSeconds();
+    Attest(record);
     std::string text = record.dump();
     kvStore_Update(nullptr, bucket, ("room_" + room_).c_str(), text.data(), static_cast<int>(text.size()),
                    kvEntry_Revision(entry));
@@ -269,6 +271,21 @@ void RawPeer::Send(const std::string& kind, nlohmann::json fields, bool keep, st
   fields.update(nlohmann::json{{"room", room.empty() ? room_ : room}, {"from", userId_}, {"kind", kind}});
   fields.update(nlohmann::json{{"n", ++sent_[keep]}, {"kept", keep}});
   SendRaw(Signed(fields.dump()), keep);
+}
+
+void RawPeer::Attest(nlohmann::json& record) const {
+  nlohmann::json attested = record;
+  attested.erase("players");
+  attested.erase("proof");
+  attested["room"] = room_;
+  std::string text = attested.dump();
+  unsigned char signature[crypto_sign_BYTES];
+  crypto_sign_detached(signature, nullptr, reinterpret_cast<const unsigned char*>(text.data()), text.size(),
+                       secretKey_);
+  std::string hex(2 * crypto_sign_BYTES + 1, '\0');
+  sodium_bin2hex(hex.data(), hex.size(), signature, sizeof signature);
+  hex.pop_back();
+  record["proof"] = hex;
 }
 
 std::string RawPeer::Signed(const std::string& text) const {

@@ -71,6 +71,8 @@ class RawPeer {
   std::vector<nlohmann::json> Take(const std::string& kind);
 
  private:
+  /// Signs a room's record as its master, as a game does.
+  void Attest(nlohmann::json& record) const;
   /// Its signature, and then the text, as the game sends a message.
   std::string Signed(const std::string& text) const;
   static void OnMessage(natsConnection*, natsSubscription*, natsMsg* message, void* self);
