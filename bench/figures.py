@@ -12,7 +12,7 @@ import subprocess
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-NAMES = r"^(pattern_storm|storm|box2d_world)/(5000|20000)$|^draw/5000$"
+NAMES = r"^(pattern_storm|flat_storm|storm|box2d_world)/(5000|20000)$|^draw/5000$"
 
 
 def run(bench, cpu, repetitions):
@@ -36,8 +36,11 @@ def figures(report):
     box = time("box2d_world/5000")
     yield "storm/5000 at most a tenth of box2d_world/5000", time("storm/5000") / box, 0.1
     yield "pattern_storm/5000 at most a fifth of box2d_world/5000", time("pattern_storm/5000") / box, 0.2
+    for size in (5000, 20000):
+        yield f"storm/{size} at most 3 times flat_storm/{size}", time(f"storm/{size}") / time(f"flat_storm/{size}"), 3
+        yield f"pattern_storm/{size} at most 1.6 times storm/{size}", time(f"pattern_storm/{size}") / time(f"storm/{size}"), 1.6
     for name in ("storm", "pattern_storm"):
-        yield f"{name}/20000 at most 5 times its 5000", time(f"{name}/20000") / time(f"{name}/5000"), 5
+        yield f"{name}/20000 at most 4.5 times its 5000", time(f"{name}/20000") / time(f"{name}/5000"), 4.5
         for size in (5000, 20000):
             yield f"{name}/{size}: allocations a steady frame", allocations(f"{name}/{size}"), 0
     yield "draw/5000: draw calls", of["draw/5000"]["median"]["draw_calls"], 20

@@ -149,6 +149,43 @@ TEST(Helpers, RandomPicksKeepTheirRangesAndPasswordsTheirLetters) {
   EXPECT_EQ(MathUtils::PasswordGenerator(2, true).size(), 2);
 }
 
+TEST(Helpers, ShufflesAndUpgradeSpreadsDrawFromTheirOwnSourceAlone) {
+  auto nextDraws = [](bool shuffleFirst) {
+    Random::Seed(5);
+    if (shuffleFirst) {
+      std::vector list{1, 2, 3, 4, 5, 6};
+      Zelk::Shuffle(list);
+      Zelk::MakeRandomListWithSum2(4, 10, -1);
+    }
+    return std::vector{Random::Range(0, 1000), Random::Range(0, 1000)};
+  };
+  EXPECT_EQ(nextDraws(true), nextDraws(false));
+
+  auto shuffled = [] {
+    Zelk::rng.Seed(9);
+    std::vector list{1, 2, 3, 4, 5, 6, 7, 8};
+    Zelk::Shuffle(list);
+    return std::pair(list, Zelk::MakeRandomListWithSum2(4, 10, -1));
+  };
+  auto [list, spread] = shuffled();
+  EXPECT_EQ(shuffled(), std::pair(list, spread));  // the same seed, the same order
+  EXPECT_THAT(list, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+  EXPECT_THAT(spread, testing::Each(testing::AnyOf(1, 2)));  // 2 and no more than 1 below, not above
+}
+
+TEST(Helpers, AnglesSumsAndTheLargestValue) {
+  for (auto [from, to, offset, turn] : {std::tuple{Vec3(1, 1, 0), Vec3(1, 3, 0), 10.f, 100.f},
+                                        {Vec3(0), Vec3(-1, 0, 0), -90, 90},
+                                        {Vec3(0), Vec3(1, -1, 0), 0, -45}}) {
+    Vec3 angles = MathUtils::Angle(from, to, offset);
+    EXPECT_EQ(Vec2(angles), Vec2(0));
+    EXPECT_NEAR(angles.z, turn, 1e-4);
+  }
+  EXPECT_EQ(FunctionExtension::Add({1, 2, 3}, {10, 20}), Vec3(11, 22, 3));
+  for (auto [values, most] : {std::pair{std::vector<float>{}, 0.f}, {{-3, -1}, 0}, {{-3, 2.5f, 1}, 2.5f}})
+    EXPECT_EQ(MathUtils::Max(values), most);
+}
+
 TEST(Helpers, ACurrencyIsWrittenAsItsRegionWritesIt) {
   std::string symbol = "unchanged";
   EXPECT_TRUE(Zelk::TryGetCurrencySymbol("EUR", symbol));
