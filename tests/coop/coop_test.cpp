@@ -321,6 +321,27 @@ TEST_F(CoopTest, APartnerWhoLeavesMidFightLeavesTheBossToTheOther) {
   EXPECT_FALSE(Data::isDualPlayer || Data::isRoomMember);
 }
 
+// A partner's bomb blasts this screen as its own does, and no more of them than a player can bring into a level.
+TEST_F(CoopTest, APartnerSetsOffNoMoreBombsThanItHolds) {
+  StartFight();
+  Ref<Node> blast = GameplayController::Instance->bombObject;
+  std::vector<bool> went;
+  for (int i = 0; i < 24; ++i) {
+    blast->SetActive(false);
+    Call("RPC_OnPlayerActiveBoom");
+    went.push_back(Until([&] { return blast->IsActive(); }, 500ms));
+  }
+  const auto first = std::ranges::find(went, false);
+  EXPECT_GE(first - went.begin(), 3) << "the bombs that everyone, premium and an item bring";
+  EXPECT_TRUE(std::all_of(first, went.end(), [](bool each) { return !each; })) << "none once they are spent";
+  ASSERT_NE(first, went.end());
+
+  // A respawn may bring one more.
+  Call("RPC_OnPlayerRespawn");
+  Call("RPC_OnPlayerActiveBoom");
+  EXPECT_TRUE(Until([&] { return blast->IsActive(); }, 1s));
+}
+
 // The ship's place goes out twenty times a second of real time, so a fight that the link has frozen still shows it.
 TEST_F(CoopTest, TheShipsPlaceGoesOutTwentyTimesASecondOfRealTime) {
   StartFight();

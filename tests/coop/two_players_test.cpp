@@ -61,6 +61,7 @@ class TwoPlayers : public testing::Test {
     pid_t games[] = {Start("first", first, 1, lines[0].Url()), 0};
     // The second looks for a room once the first has made one, or both might make one at the same moment.
     ASSERT_TRUE(WaitForARoom()) << Logs();
+    if (beforeSecond) beforeSecond();
     games[1] = Start("second", second, 2, lines[1].Url());
 
     // The line goes bad once both are in the level: the fight begins some seconds later.
@@ -195,6 +196,7 @@ wait-for scene Level 60
 
   std::optional<Steady::duration> partnerLeft;
   std::string room;
+  std::function<void()> beforeSecond;  // once the first game has made its room
   /// Run once, so long into the fight, with the time since then of each game's end in `ended`.
   std::function<void()> meddle;
   Steady::duration meddleAt = 12s;
@@ -202,7 +204,8 @@ wait-for scene Level 60
   Steady::duration ended[2]{};
   std::string logsAfterMeddling;  // 15 s after it, long before the win, when one game is gone and the other hears it
 
-  MessageServers servers;
+  // As the docs set up a public one: the games come in as players, with a player's rights.
+  MessageServers servers = MessageServers::Public("a long random text");
   FaultProxy lines[2] = {FaultProxy(servers.Port(0)), FaultProxy(servers.Port(0))};  // of the first game, the second
   bool badLine = true;  // both lines stall for 2 s, are cut, and stall again
   /// So long into the fight, in order.
@@ -222,6 +225,11 @@ wait-for scene Level 60
     fs::path file = fs::path(folder_) / (name + ".txt");
     std::ofstream(file) << script;
     fs::path tool = fs::read_symlink("/proc/self/exe").parent_path() / "drevalon-dev";
+    fs::path credentials = fs::path(folder_) / "credentials";
+    if (!fs::exists(credentials)) {
+      std::ofstream(credentials) << "player:a long random text\n";
+      fs::permissions(credentials, fs::perms::owner_read | fs::perms::owner_write);
+    }
     std::vector<std::string> words = {tool.string(),
                                       "--scene",
                                       "Choose",
@@ -232,6 +240,8 @@ wait-for scene Level 60
                                       "--verbose",
                                       "--coop-server",
                                       server,
+                                      "--coop-credentials",
+                                      credentials.string(),
                                       "script",
                                       file.string()};
     std::vector<char*> arguments;
@@ -350,7 +360,7 @@ wait-for scene Choose 20
 TEST_F(TwoPlayers, AThirdClientChangesNothingInEitherGame) {
   std::optional<RawPeer> stranger;
   meddle = [&] {
-    stranger.emplace(servers.Url(0));
+    stranger.emplace(servers.UserUrl(0));
     stranger->Follow(room);
     std::this_thread::sleep_for(1s);  // it reads the room's kept messages
     for (const std::string& player : stranger->Listed()) {
@@ -374,6 +384,71 @@ TEST_F(TwoPlayers, AThirdClientChangesNothingInEitherGame) {
     EXPECT_NE(log.find("ignored a message that its sender's key does not sign"), std::string::npos) << log;
     fmt::print("game {} won {:.0f} s after the meddling\n", i, std::chrono::duration<double>(ended[i]).count());
     EXPECT_GT(ended[i], 10s) << "no forged death blow";
+  }
+}
+
+// A stranger with a player's rights on a public server writes five thousand rooms of its own, some dated years ahead,
+// lists ids that never speak in the room that the first game waits in, and tries to delete the room store mid-fight:
+// the two games still meet and win together.
+TEST_F(TwoPlayers, AStrangerWithAPlayersRightsCannotKeepTwoGamesApart) {
+  RawPeer stranger(servers.UserUrl(0));
+  std::thread ghosts;
+  std::atomic<bool> stop = false;
+  beforeSecond = [&] {
+    natsConnection* connection = nullptr;
+    jsCtx* jetStream = nullptr;
+    kvStore* bucket = nullptr;
+    natsConnection_ConnectTo(&connection, servers.UserUrl(0).c_str());
+    natsConnection_JetStream(&jetStream, connection, nullptr);
+    js_KeyValue(&bucket, jetStream, "drevalon_rooms");
+    auto started = Steady::now();
+    for (int i = 0; i < 5000; ++i) {
+      std::string key = fmt::format("room_{:032x}", i);
+      json record = {{"props", {{"Room", {"s", "0"}}, {"Type", {"s", "COOP"}}}},
+                     {"players", {std::string(64, 'a' + i % 6)}},
+                     {"seated", {std::string(64, 'a' + i % 6)}},
+                     {"max", 2},
+                     {"ttl", 3000},
+                     {"open", true},
+                     {"seen", WallSeconds() + (i % 2 ? 1e6 : 0)},
+                     {"proof", std::string(128, '0')}};
+      std::string text = record.dump();
+      EXPECT_EQ(kvStore_Put(nullptr, bucket, key.c_str(), text.data(), static_cast<int>(text.size())), NATS_OK);
+    }
+    fmt::print("5000 rooms written in {:.1f} s\n", std::chrono::duration<double>(Steady::now() - started).count());
+    kvStore_Destroy(bucket);
+    jsCtx_Destroy(jetStream);
+    natsConnection_Destroy(connection);
+    stranger.Follow(room);
+    ghosts = std::thread([&] {
+      for (int i = 0; i < 15 && !stop; ++i, std::this_thread::sleep_for(1s)) {
+        stranger.List({std::string(64, '1' + i % 9), std::string(64, 'c')});
+      }
+    });
+  };
+  std::vector<natsStatus> deletions;
+  meddle = [&] {
+    jsCtx* jetStream = nullptr;
+    natsConnection* connection = nullptr;
+    natsConnection_ConnectTo(&connection, servers.UserUrl(0).c_str());
+    natsConnection_JetStream(&jetStream, connection, nullptr);
+    jsOptions purge;
+    jsOptions_Init(&purge);
+    deletions = {js_DeleteStream(jetStream, "DREVALON_ROOMS", nullptr, nullptr),
+                 js_DeleteKeyValue(jetStream, "drevalon_rooms"),
+                 js_PurgeStream(jetStream, "DREVALON_ROOMS", &purge, nullptr)};
+    jsCtx_Destroy(jetStream);
+    natsConnection_Destroy(connection);
+  };
+  std::string script = std::string(kIntoTheFight) + kToTheWin;
+  Play(script, script);
+  stop = true;
+  if (ghosts.joinable()) ghosts.join();
+  ASSERT_EQ(deletions.size(), 3u);
+  for (natsStatus status : deletions) EXPECT_NE(status, NATS_OK) << "a player deletes nothing of the store";
+  for (int game = 0; game < 2; ++game) {
+    std::string log = Log(game);
+    EXPECT_EQ(log.find("rooms looked at"), log.rfind("rooms looked at")) << "one search each\n" << log;
   }
 }
 

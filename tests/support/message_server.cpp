@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -43,14 +44,31 @@ bool Answers(const std::string& url, bool needsStore) {
   return ready;
 }
 
+// What a player of a public server may do, as docs/engine.md gives it.
+constexpr const char* kPlayerPermissions = R"(permissions: {
+      publish: ["drevalon.room.>", "$KV.drevalon_rooms.>",
+                "$JS.API.STREAM.INFO.DREVALON_ROOMS", "$JS.API.STREAM.INFO.KV_drevalon_rooms",
+                "$JS.API.STREAM.CREATE.DREVALON_ROOMS", "$JS.API.STREAM.CREATE.KV_drevalon_rooms",
+                "$JS.API.DIRECT.GET.KV_drevalon_rooms.>", "$JS.API.STREAM.MSG.GET.KV_drevalon_rooms",
+                "$JS.API.CONSUMER.CREATE.DREVALON_ROOMS", "$JS.API.CONSUMER.CREATE.DREVALON_ROOMS.>",
+                "$JS.API.CONSUMER.CREATE.KV_drevalon_rooms", "$JS.API.CONSUMER.CREATE.KV_drevalon_rooms.>",
+                "$JS.API.CONSUMER.DELETE.DREVALON_ROOMS.>", "$JS.API.CONSUMER.DELETE.KV_drevalon_rooms.>",
+                "$JS.FC.DREVALON_ROOMS.>", "$JS.FC.KV_drevalon_rooms.>"]
+      subscribe: ["drevalon.room.>", "_INBOX.>"]
+    })";
+
 double WallSeconds() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
 
-MessageServers::MessageServers(int count, std::string user, std::string password)
-    : user_(std::move(user)), password_(std::move(password)) {
+MessageServers MessageServers::Public(std::string password) {
+  return MessageServers(1, "player", std::move(password), /*asInPublic=*/true);
+}
+
+MessageServers::MessageServers(int count, std::string user, std::string password, bool asInPublic)
+    : user_(std::move(user)), password_(std::move(password)), public_(asInPublic) {
   folder_ = std::filesystem::temp_directory_path() / "drevalon-servers-XXXXXX";
   if (!mkdtemp(folder_.data())) throw std::runtime_error("cannot make a temporary folder");
   servers_.resize(count);
@@ -74,7 +92,21 @@ void MessageServers::Start(int index) {
                                     fmt::format("{}/{}.log", folder_, index),
                                     "--server_name",
                                     fmt::format("s{}", index)};
-  if (!password_.empty()) words.insert(words.end(), {"--user", user_, "--pass", password_});
+  if (public_) {
+    std::string config = fmt::format("{}/{}.conf", folder_, index);
+    std::ofstream(config) << fmt::format(R"(authorization {{
+  users: [
+    {{user: "{}", password: "{}", {}}}
+    {{user: operator, password: "{}"}}
+  ]
+}}
+no_auth_user: operator
+)",
+                                         user_, password_, kPlayerPermissions, password_ + "-operator");
+    words.insert(words.end(), {"-c", config});
+  } else if (!password_.empty()) {
+    words.insert(words.end(), {"--user", user_, "--pass", password_});
+  }
   if (servers_.size() > 1) {
     std::string routes;
     for (const Server& other : servers_) {
@@ -99,6 +131,10 @@ MessageServers::~MessageServers() {
 
 std::string MessageServers::Url(int index) const { return fmt::format("nats://127.0.0.1:{}", servers_.at(index).port); }
 
+std::string MessageServers::UserUrl(int index) const {
+  return fmt::format("nats://{}:{}@127.0.0.1:{}", user_, password_, servers_.at(index).port);
+}
+
 std::string MessageServers::Urls() const {
   std::string urls;
   for (int i = 0; i < static_cast<int>(servers_.size()); ++i) urls += (i ? "," : "") + Url(i);
@@ -117,8 +153,9 @@ void MessageServers::WaitUntilReady() const {
   auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   for (int i = 0; i < static_cast<int>(servers_.size()); ++i) {
     if (servers_[i].pid <= 0) continue;
-    std::string url =
-        password_.empty() ? Url(i) : fmt::format("nats://{}:{}@127.0.0.1:{}", user_, password_, servers_[i].port);
+    std::string url = password_.empty() || public_
+                          ? Url(i)
+                          : fmt::format("nats://{}:{}@127.0.0.1:{}", user_, password_, servers_[i].port);
     while (!Answers(url, /*needsStore=*/true)) {
       if (std::chrono::steady_clock::now() > limit) throw std::runtime_error("the message servers never came up");
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -258,7 +295,10 @@ void RawPeer::Follow(const std::string& room) {
   natsConnection_Subscribe(&live_, connection_, (prefix + ".live").c_str(), &OnMessage, this);
   // Just after a server of a cluster stops, the stream may still be choosing its leader.
   for (int tries = 0; tries < 50; ++tries) {
-    if (js_Subscribe(&kept_, jetStream_, (prefix + ".kept").c_str(), &OnMessage, this, nullptr, nullptr, nullptr) ==
+    jsSubOptions options;
+    jsSubOptions_Init(&options);
+    options.Stream = "DREVALON_ROOMS";
+    if (js_Subscribe(&kept_, jetStream_, (prefix + ".kept").c_str(), &OnMessage, this, nullptr, &options, nullptr) ==
         NATS_OK) {
       return;
     }

@@ -58,9 +58,16 @@ constexpr size_t kMostKept = 4 * 1024;
 constexpr int64_t kMostStreamBytes = int64_t(64) << 20;
 constexpr double kAbandonedSeconds = 120;  // of a room that nobody refreshes: the next search ends it
 constexpr size_t kMostSearched = 16;       // records that a search reads, the newest
+constexpr uint64_t kMostChangesRead = 64;  // of the room store, the last, to find the newest records
+// Compare-and-sets of a join lost to others' changes of the record.
 constexpr int kMostJoinTries = 12;
-constexpr auto kLookAgain = std::chrono::milliseconds(
-    1500);  // by a master alone in its room         // compare-and-sets lost to others' changes of the record
+// By a master alone in its room, for another like it.
+constexpr auto kLookAgain = std::chrono::milliseconds(1500);
+// For so long after making its room: two players who searched at about the same moment each made one, and a later
+// search finds the waiting room by itself.
+constexpr auto kLookingAlone = std::chrono::seconds(10);
+constexpr int kMostLookedAt = 4;                      // rooms like it, the newest
+constexpr auto kStoreLook = std::chrono::seconds(5);  // at the room store, by a player in a room
 
 std::string Subject(const std::string& room, const char* part) {
   return fmt::format("drevalon.room.{}.{}", room, part);
@@ -230,15 +237,15 @@ struct Record {
     Record record;
     if (!object.is_object() || !object["players"].is_array() || !object["seated"].is_array() ||
         !object["max"].is_number_integer() || !object["ttl"].is_number_integer() || !object["open"].is_boolean() ||
-        !object["seen"].is_number() || !object["proof"].is_string() || object["players"].size() > kMostList ||
-        object["seated"].size() > kMostList) {
+        !object["seen"].is_number() || !object["proof"].is_string()) {
       return {};
     }
+    // Others may have listed any number of ids: the first few are read, which the master's next refresh leaves.
     for (const json& player : object["players"]) {
-      if (player.is_string()) record.players.push_back(player);
+      if (player.is_string() && record.players.size() < kMostList) record.players.push_back(player);
     }
     for (const json& player : object["seated"]) {
-      if (player.is_string()) record.seated.push_back(player);
+      if (player.is_string() && record.seated.size() < kMostList) record.seated.push_back(player);
     }
     DecodeTable(object["props"], record.properties);
     record.maxPlayers = object["max"];
@@ -286,8 +293,10 @@ struct Link {
   bool silentLoss = false;  // the link went down after the line had gone silent
   bool timedOut = false;    // the link stopped answering for good, rather than closing
   Clock::time_point linkDownSince;
-  double lastSeen = 0;  // of the newest record of the room that its master signed
-  int busy = 0;         // jobs not yet done
+  double lastSeen = 0;     // of the newest record of the room that its master signed
+  int64_t streamMade = 0;  // when the room stream that this player follows was made
+  Clock::time_point nextStoreLook;
+  int busy = 0;  // jobs not yet done
 
   std::string room;             // empty outside a room
   std::vector<Member> members;  // in the order of the room's record; the local player is among them
@@ -302,6 +311,7 @@ struct Link {
   std::map<std::string, Clock::time_point> listedSince;  // ids that the record lists and that have not spoken yet
   int64_t sentNumber[2] = {0, 0};                        // of this player's last message on each subject
   Clock::time_point nextRefresh, nextLook;               // of the record; for a room like this one, while alone in it
+  Clock::time_point lookUntil;                           // a room made here, for a while after it was made
   std::atomic<double> timeOffset = 0;
   int lastViewId = 0;
 
@@ -653,6 +663,32 @@ void LimitStream(jsStreamConfig& config) {
   config.Discard = js_DiscardOld;
 }
 
+bool MakeBucket(jsCtx* jetStream, kvStore** bucket) {
+  return MakeReplicated([&](int replicas) {
+    kvConfig config;
+    kvConfig_Init(&config);
+    config.Bucket = kBucket;
+    config.History = 1;
+    config.TTL = int64_t(600) * 1'000'000'000;  // a room nobody refreshes goes in ten minutes
+    config.MaxValueSize = static_cast<int32_t>(kMostMessage);
+    config.MaxBytes = kMostStreamBytes / 16;
+    config.Replicas = replicas;
+    return js_CreateKeyValue(bucket, jetStream, &config);
+  });
+}
+
+/// When the stream was made, in nanoseconds; 0 if it is not there, and nothing if the server does not answer.
+std::optional<int64_t> StreamMade(jsCtx* jetStream, const char* name) {
+  jsStreamInfo* info = nullptr;
+  jsErrCode error = static_cast<jsErrCode>(0);
+  natsStatus status = js_GetStreamInfo(&info, jetStream, name, nullptr, &error);
+  std::optional<int64_t> made;
+  if (status == NATS_OK) made = info->Created;
+  if (status == NATS_NOT_FOUND || error == JSStreamNotFoundErr) made = 0;
+  if (info) jsStreamInfo_Destroy(info);
+  return made;
+}
+
 bool OpenStream(jsCtx* jetStream) {
   jsStreamInfo* info = nullptr;
   bool ready = false;
@@ -694,17 +730,7 @@ void DoConnect() {
   kvStore* bucket = nullptr;
   if (status == NATS_OK) {
     natsConnection_JetStream(&jetStream, connection, nullptr);
-    bool ready = js_KeyValue(&bucket, jetStream, kBucket) == NATS_OK || MakeReplicated([&](int replicas) {
-                   kvConfig config;
-                   kvConfig_Init(&config);
-                   config.Bucket = kBucket;
-                   config.History = 1;
-                   config.TTL = int64_t(600) * 1'000'000'000;  // a room nobody refreshes goes in ten minutes
-                   config.MaxValueSize = static_cast<int32_t>(kMostMessage);
-                   config.MaxBytes = kMostStreamBytes / 16;
-                   config.Replicas = replicas;
-                   return js_CreateKeyValue(&bucket, jetStream, &config);
-                 });
+    bool ready = js_KeyValue(&bucket, jetStream, kBucket) == NATS_OK || MakeBucket(jetStream, &bucket);
     if (!ready || !OpenStream(jetStream)) {
       Log::Warning("co-op: the server has no room store (is JetStream on?)");
       status = NATS_ERR;
@@ -733,22 +759,30 @@ void DoConnect() {
 
 std::string RoomKey(const std::string& room) { return "room_" + room; }
 
-bool Subscribe(const std::string& room) {
+/// The room's kept messages, from the start of the stream, in order, and carried on across a reconnection.
+natsStatus FollowKept(const std::string& room, natsSubscription** kept) {
   jsSubOptions options;
   jsSubOptions_Init(&options);
-  options.Ordered = true;  // from the start, in order, and carried on across a reconnection
+  options.Stream = kStream;  // named, not looked up: a player may not list the server's streams
+  options.Ordered = true;
   options.Config.DeliverPolicy = js_DeliverAll;
+  return js_Subscribe(kept, state.jetStream, Subject(room, "kept").c_str(), &OnRoomMessage, &state, nullptr, &options,
+                      nullptr);
+}
+
+bool Subscribe(const std::string& room) {
   natsSubscription *live = nullptr, *kept = nullptr, *time = nullptr;
   bool done = natsConnection_Subscribe(&live, state.connection, Subject(room, "live").c_str(), &OnRoomMessage,
                                        nullptr) == NATS_OK &&
               natsConnection_Subscribe(&time, state.connection, Subject(room, "time").c_str(), &OnTimeAsked, nullptr) ==
                   NATS_OK &&
-              js_Subscribe(&kept, state.jetStream, Subject(room, "kept").c_str(), &OnRoomMessage, &state, nullptr,
-                           &options, nullptr) == NATS_OK;
+              FollowKept(room, &kept) == NATS_OK;
+  std::optional<int64_t> made = StreamMade(state.jetStream, kStream);
   std::lock_guard lock(state.mutex);
   state.live = live;
   state.kept = kept;
   state.time = time;
+  state.streamMade = made.value_or(0);
   return done;
 }
 
@@ -816,14 +850,16 @@ void DropRoomStream(const std::string& room) {
 }
 
 /// Changes the room's record by compare-and-set; false if it is gone.
+/// A record that someone else made unreadable is, for its master, one to write anew (`orAnew`).
 template <class Change>
-bool EditRecord(const std::string& room, Change change) {
+bool EditRecord(const std::string& room, Change change, bool orAnew = false) {
   for (int attempt = 0; attempt < 5; ++attempt) {
     kvEntry* entry = nullptr;
     if (kvStore_Get(&entry, state.bucket, RoomKey(room).c_str()) != NATS_OK) return false;
     std::optional<Record> record = Record::From(kvEntry_Value(entry), kvEntry_ValueLen(entry));
     uint64_t revision = kvEntry_Revision(entry);
     kvEntry_Destroy(entry);
+    if (!record && orAnew) record.emplace();
     if (!record) return false;
     change(*record);
     natsStatus status;
@@ -839,36 +875,55 @@ bool EditRecord(const std::string& room, Change change) {
   return false;
 }
 
-/// The rooms of the store, newest first, so many at most. A master refreshes its room's record each second, so a
-/// waiting room is among the newest whatever else the store holds, and a search takes as long with five thousand
-/// records as with five.
+/// The rooms of the store, newest first, so many at most: the keys of the last few changes of the records, read
+/// without their values. A master refreshes its room's record each second, so a waiting room is among the newest
+/// whatever else the store holds, and a search takes as long with five thousand records as with five.
 std::vector<std::string> NewestRoomKeys() {
-  kvWatchOptions options;
-  kvWatchOptions_Init(&options);
-  options.IgnoreDeletes = true;
-  options.MetaOnly = true;
-  kvWatcher* watcher = nullptr;
-  std::vector<std::pair<uint64_t, std::string>> found;
-  if (natsStatus status = kvStore_WatchAll(&watcher, state.bucket, &options); status != NATS_OK) {
+  const std::string stream = std::string("KV_") + kBucket, prefix = std::string("$KV.") + kBucket + ".";
+  jsStreamInfo* info = nullptr;
+  if (natsStatus status = js_GetStreamInfo(&info, state.jetStream, stream.c_str(), nullptr, nullptr);
+      status != NATS_OK) {
     Log::Info("co-op: cannot list the rooms ({})", natsStatus_GetText(status));
     return {};
   }
-  auto keepNewest = [&] {
-    std::ranges::sort(found, std::greater{});
-    if (found.size() > kMostSearched) found.resize(kMostSearched);
-  };
-  for (auto limit = Clock::now() + std::chrono::seconds(3); Clock::now() < limit;) {
-    kvEntry* entry = nullptr;
-    if (kvWatcher_Next(&entry, watcher, 1000) != NATS_OK || !entry) break;  // none left of those already there
-    std::string key = kvEntry_Key(entry);
-    if (key.starts_with(RoomKey(""))) found.emplace_back(kvEntry_Revision(entry), std::move(key));
-    kvEntry_Destroy(entry);
-    if (found.size() >= 8 * kMostSearched) keepNewest();
+  uint64_t last = info->State.LastSeq;
+  jsStreamInfo_Destroy(info);
+  if (last == 0) return {};
+  jsSubOptions options;
+  jsSubOptions_Init(&options);
+  options.Stream = stream.c_str();
+  options.Ordered = true;
+  options.Config.DeliverPolicy = js_DeliverByStartSequence;
+  options.Config.OptStartSeq = last > kMostChangesRead ? last - kMostChangesRead + 1 : 1;
+  options.Config.HeadersOnly = true;
+  natsSubscription* changes = nullptr;
+  if (js_SubscribeSync(&changes, state.jetStream, (prefix + ">").c_str(), nullptr, &options, nullptr) != NATS_OK) {
+    Log::Info("co-op: cannot list the rooms");
+    return {};
   }
-  kvWatcher_Destroy(watcher);
-  keepNewest();
+  std::map<std::string, uint64_t> newest;
+  for (auto limit = Clock::now() + std::chrono::seconds(2); Clock::now() < limit;) {
+    natsMsg* change = nullptr;
+    if (natsSubscription_NextMsg(&change, changes, 500) != NATS_OK) break;
+    jsMsgMetaData* meta = nullptr;
+    const char* operation = nullptr;
+    uint64_t sequence = 0;
+    if (natsMsg_GetMetaData(&meta, change) == NATS_OK) sequence = meta->Sequence.Stream;
+    if (meta) jsMsgMetaData_Destroy(meta);
+    std::string key = std::string(natsMsg_GetSubject(change)).substr(prefix.size());
+    bool deleted = natsMsgHeader_Get(change, "KV-Operation", &operation) == NATS_OK;
+    natsMsg_Destroy(change);
+    if (key.starts_with(RoomKey(""))) deleted ? void(newest.erase(key)) : void(newest[key] = sequence);
+    if (sequence >= last) break;
+  }
+  natsSubscription_Unsubscribe(changes);
+  natsSubscription_Destroy(changes);
+  std::vector<std::pair<uint64_t, std::string>> found;
+  for (auto& [key, sequence] : newest) found.emplace_back(sequence, key);
+  std::ranges::sort(found, std::greater{});
+  if (found.size() > kMostSearched) found.resize(kMostSearched);
   std::vector<std::string> keys;
-  for (auto& [revision, key] : found) keys.push_back(std::move(key));
+  for (auto& [sequence, key] : found) keys.push_back(std::move(key));
   return keys;
 }
 
@@ -964,9 +1019,13 @@ void DoJoinRandom(Rooms::Table wanted) {
 /// looks again, and of two such rooms both keep the one whose id is smaller: the master of the other closes its own,
 /// moves into that one, and is told that it joined, as after a search.
 void JoinASmallerRoom(const std::string& room, const Rooms::Table& properties) {
+  // Briefly: the master's refresh of its own record waits meanwhile.
+  int read = 0;
+  auto limit = Clock::now() + std::chrono::seconds(1);
   for (const std::string& key : NewestRoomKeys()) {
     std::string other = key.substr(RoomKey("").size());
     if (other >= room) continue;
+    if (++read > kMostLookedAt || Clock::now() > limit) return;
     kvEntry* entry = nullptr;
     if (kvStore_Get(&entry, state.bucket, key.c_str()) != NATS_OK) continue;
     std::optional<Record> record = Record::From(kvEntry_Value(entry), kvEntry_ValueLen(entry));
@@ -1011,6 +1070,7 @@ void DoCreate(Rooms::RoomOptions options) {
     return Post([] { Tell(&Rooms::Listener::onJoinRandomFailed); });
   }
   state.timeOffset = 0;
+  state.lookUntil = Clock::now() + kLookingAlone;
   EnterRoom(room, record);
   std::lock_guard lock(state.mutex);
   Post([] {
@@ -1115,6 +1175,62 @@ void Admit(const std::vector<std::string>& roster) {
   state.held = std::move(waiting);
 }
 
+/// The room store may vanish under a fight, as its operator may delete it: a game makes it again and carries on. A
+/// room stream made anew is followed from its start, and a master whose record is gone writes it again.
+void TendStore(const std::string& room, bool master) {
+  std::optional<int64_t> made = StreamMade(state.jetStream, kStream);
+  if (made == 0) {
+    Log::Info("co-op: the room stream is gone; making it again");
+    if (!OpenStream(state.jetStream)) return;
+    made = StreamMade(state.jetStream, kStream);
+  }
+  if (made && *made != 0 && *made != state.streamMade) {
+    natsSubscription* old = nullptr;
+    {
+      std::lock_guard lock(state.mutex);
+      if (state.room != room) return;
+      old = std::exchange(state.kept, nullptr);
+      state.streamMade = *made;
+    }
+    if (old) {
+      natsSubscription_Unsubscribe(old);
+      natsSubscription_Destroy(old);
+    }
+    natsSubscription* kept = nullptr;
+    if (FollowKept(room, &kept) != NATS_OK) Log::Warning("co-op: cannot follow the room's messages");
+    std::lock_guard lock(state.mutex);
+    state.kept = kept;
+  }
+  if (!master) return;
+  kvEntry* entry = nullptr;
+  natsStatus got = kvStore_Get(&entry, state.bucket, RoomKey(room).c_str());
+  if (entry) kvEntry_Destroy(entry);
+  if (got == NATS_OK) return;
+  bool bucketGone = StreamMade(state.jetStream, (std::string("KV_") + kBucket).c_str()) == 0;
+  if (got != NATS_NOT_FOUND && !bucketGone) return;  // no answer now
+  if (bucketGone) {
+    Log::Info("co-op: the room records are gone; making them again");
+    kvStore* remade = nullptr;
+    if (!MakeBucket(state.jetStream, &remade)) return;
+    kvStore_Destroy(remade);
+  }
+  Record record;
+  {
+    std::lock_guard lock(state.mutex);
+    if (state.room != room) return;
+    for (const Member& member : state.members) record.seated.push_back(member.userId);
+    record.players = record.seated;
+    record.properties = state.roomProperties;
+    record.maxPlayers = state.maxPlayers;
+    record.ttlMs = state.ttlMs;
+    record.open = state.wantOpen;
+    record.seen = WallSeconds();
+    record.Sign(room, state.secretKey);
+  }
+  std::string text = record.ToJson().dump();
+  kvStore_Create(nullptr, state.bucket, RoomKey(room).c_str(), text.data(), static_cast<int>(text.size()));
+}
+
 /// The master gave this player's seat up while its line was silent: the others are gone for it, and it plays on
 /// alone in the room. The lock is held.
 void LetGo() {
@@ -1195,20 +1311,23 @@ void Tend() {
   if (!refresh) return;
   Roster roster;
   if (master) {
-    bool kept = EditRecord(room, [&](Record& record) {
-      std::lock_guard lock(state.mutex);
-      roster = RosterOf(record.players);
-      record.seated = roster.seated;
-      record.players = roster.seated;
-      record.players.insert(record.players.end(), roster.waiting.begin(), roster.waiting.end());
-      record.properties = state.roomProperties;
-      record.maxPlayers = state.maxPlayers;
-      record.ttlMs = state.ttlMs;
-      record.open = open;
-      record.seen = WallSeconds();
-      record.Sign(room, state.secretKey);
-    });
-    if (!kept) return;
+    bool kept = EditRecord(
+        room,
+        [&](Record& record) {
+          std::lock_guard lock(state.mutex);
+          roster = RosterOf(record.players);
+          record.seated = roster.seated;
+          record.players = roster.seated;
+          record.players.insert(record.players.end(), roster.waiting.begin(), roster.waiting.end());
+          record.properties = state.roomProperties;
+          record.maxPlayers = state.maxPlayers;
+          record.ttlMs = state.ttlMs;
+          record.open = open;
+          record.seen = WallSeconds();
+          record.Sign(room, state.secretKey);
+        },
+        /*orAnew=*/true);
+    if (!kept) return TendStore(room, master);
   } else {
     kvEntry* entry = nullptr;
     if (kvStore_Get(&entry, state.bucket, RoomKey(room).c_str()) != NATS_OK) return;
@@ -1232,7 +1351,11 @@ void Tend() {
     Admit(roster.seated);
     alone = master && open && state.members.size() == 1 && state.heard.empty() && roster.waiting.empty();
   }
-  if (alone && Clock::now() >= state.nextLook) {
+  if (Clock::now() >= state.nextStoreLook) {
+    state.nextStoreLook = Clock::now() + kStoreLook;
+    TendStore(room, master);
+  }
+  if (alone && Clock::now() >= state.nextLook && Clock::now() < state.lookUntil) {
     state.nextLook = Clock::now() + kLookAgain;
     JoinASmallerRoom(room, state.roomProperties);
   }
