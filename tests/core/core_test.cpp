@@ -6,9 +6,11 @@
 #include "core/events/event_dispatcher.h"
 #include "core/helpers/helper.h"
 #include "core/helpers/zelk.h"
+#include "core/patterns/fsm_manager.h"
 #include "core/patterns/simple_pool.h"
 #include "core/popups/confirm_box.h"
 #include "core/text/localization.h"
+#include "core/text/ui_localize.h"
 #include "core/timing/counter_regen.h"
 #include "core/timing/time_manager.h"
 #include "platform/audio/audio_device.h"
@@ -58,6 +60,47 @@ TEST_F(Core, ProgressThatCannotBeKeptIsToldInPlainWordsWithItsFolder) {
   Store::Open(folder);
 }
 
+// Damaged progress is moved aside at the start: the player is told what took its place, and where the damage is kept,
+// over the home screen of a returning player and over the first level of a new one.
+TEST_F(Core, DamagedProgressIsToldInPlainWordsWithWhatTookItsPlace) {
+  std::string folder = Store::Folder();
+  struct Case {
+    const char* name;
+    bool spareDamaged;
+    std::string title, message;
+  };
+  const Case kCases[] = {
+      {"the spare", false, "PROGRESS ROLLED BACK",
+       fmt::format("Your progress is damaged, so it has been rolled back to the copy kept when the game last started. "
+                   "The damaged file is kept in the folder {}.",
+                   folder)},
+      {"both", true, "PROGRESS COULD NOT BE READ",
+       fmt::format("Your progress is damaged, and so is the copy kept at an earlier start, so the game starts anew. "
+                   "The damaged copies are kept in the folder {}.",
+                   folder)},
+  };
+  for (const Case& each : kCases) {
+    SCOPED_TRACE(each.name);
+    Store::SetText("Language", "English");
+    UserProfile::IsLogFirst.Set(1);
+    Step();
+    Restart();  // which keeps the spare copy
+    Store::Close();
+    std::ofstream(folder + "/store.db") << "a wreck";
+    if (each.spareDamaged) std::ofstream(folder + "/store.db.good") << "another wreck";
+    Store::Open(folder);
+    Store::SetText("Language", "English");
+    Scene::Load("MainHome");  // a returning player's opens the daily gift, which the message stays over
+    ASSERT_TRUE(RunUntil([] { return !Scene::IsLoading() && Scene::Find<ConfirmBox>(); }));
+    Run(1s);
+    EXPECT_THAT(Inspect::VisibleTexts(), testing::IsSupersetOf({each.title, each.message}));
+    Tap("Yes");
+    Run(1s);
+    EXPECT_FALSE(Scene::Find<ConfirmBox>());
+    Restart();
+  }
+}
+
 TEST_F(Core, EventsSkipDestroyedListenersAndEndWithTheScene) {
   Boot();
   std::string heard;
@@ -71,6 +114,36 @@ TEST_F(Core, EventsSkipDestroyedListenersAndEndWithTheScene) {
   EventDispatcher::PostEvent(EventID::CHECK_NOTI_TAB_HOME);
   EXPECT_EQ(heard, "alive ");
   EXPECT_EQ(static_cast<int>(EventID::ONE_SALE_CRYSTAL), 41);
+}
+
+// A state that notes what happens to it, and holds two things while it lasts.
+struct NotingState : BaseState {
+  std::vector<std::string>* notes = nullptr;
+  std::string name;
+
+  void OnEnter() override {
+    Hold([this] { notes->push_back(name + " lets go of its gun"); });
+    Hold([this] { notes->push_back(name + " lets go of its tween"); });
+  }
+  void OnExit() override { notes->push_back(name + " exits"); }
+};
+
+TEST_F(Core, AStateLetsGoOfWhatItHoldsOnceAsItIsLeftLatestFirst) {
+  std::vector<std::string> notes;
+  auto make = [&notes](std::string name) {
+    auto state = std::make_shared<NotingState>();
+    state->notes = &notes;
+    state->name = std::move(name);
+    return Owned<BaseState>(state);
+  };
+  Owned<BaseState> first = make("first"), second = make("second");
+  Ref host = Node::Create("Host")->Add<Text>();
+  FSMManager fsm(host.Pointer());
+  fsm.ChangeState(first.Pointer());
+  fsm.ChangeState(second.Pointer());
+  fsm.ChangeState(first.Pointer());
+  EXPECT_THAT(notes, ElementsAre("first exits", "first lets go of its tween", "first lets go of its gun",
+                                 "second exits", "second lets go of its tween", "second lets go of its gun"));
 }
 
 TEST_F(Core, PoolsReuseTopUpAndNeverHoldAnInstanceTwice) {
@@ -292,6 +365,29 @@ TEST_F(Core, AnUnknownStoredLanguageFallsBackOnTheFirst) {
   EXPECT_EQ(Localization::language(), "English");
   EXPECT_EQ(Localization::Get("s_Yes"), "YES");
   EXPECT_EQ(Store::GetText("Language"), "Klingon");
+}
+
+TEST_F(Core, OutsideEnglishALabelTakesTheHoldersFontInBoldAtAScaledSizeOnceAtItsStart) {
+  auto label = [this](const char* language) {
+    Localization::SetLanguage(language);
+    Ref node =
+        Make(R"({"Text": {"style": {"size": 25, "bold": false}}, "UILocalize": {"key": "s_Yes", "scaleSize": 0.7}})");
+    return node->Get<Text>();
+  };
+  Ref english = label("English");
+  EXPECT_EQ(english->style, (TextStyle{.bold = false, .size = 25}));
+  EXPECT_EQ(english->text, "YES");
+
+  for (const char* language : {"Japanese", "Korean"}) {
+    Ref text = label(language);
+    EXPECT_EQ(text->style, (TextStyle{.font = "Noto Sans CJK JP", .size = 17})) << language << ": 17.5 cut to 17";
+    text->SetActive(false);
+    Localization::SetLanguage("English");
+    text->SetActive(true);
+    EXPECT_EQ(text->style.size, 17) << "the set-up runs once, and only the text follows the language";
+    EXPECT_EQ(text->text, "YES");
+  }
+  EXPECT_EQ(Scene::FindAllTagged("FontManager").size(), 1u) << "one holder, kept across scenes";
 }
 
 TEST_F(Core, TextTablesAreReadWithQuotesBreaksAndGaps) {
