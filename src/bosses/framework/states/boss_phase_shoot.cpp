@@ -17,6 +17,13 @@ void BossPhaseShoot::CheckNames(const SkeletonCheck& check) const {
 }
 
 void BossPhaseShoot::OnEnter() {
+  Hold([this] {
+    for (Ref gun : lstCustom) {
+      gun->StopShoot();
+      gun->StopShootImmediately();
+    }
+    for (Ref pattern : lstTrel) pattern->CancelShot();
+  });
   if (isIdleShoot) HoldStill(true);
   if (!isAttackByAnimEvent) {
     corShot = Run(FireByClock());
@@ -50,12 +57,3 @@ Routine BossPhaseShoot::EndWithAnimation() {
   GoIdle(overideIdleTime);
 }
 
-void BossPhaseShoot::OnExit() {
-  BaseBossAttackState::OnExit();
-  corShot.Stop();
-  for (Ref gun : lstCustom) {
-    gun->StopShoot();
-    gun->StopShootImmediately();
-  }
-  for (Ref pattern : lstTrel) pattern->CancelShot();
-}

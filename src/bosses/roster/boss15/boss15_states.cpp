@@ -115,6 +115,11 @@ void Boss15AttackStateA::Validate(Validator& validator) const {
 void Boss15AttackStateA::OnEnter() {
   currentAttackTime = attackTime;
   isAttacking = true;
+  Hold([this] {
+    isAttacking = false;
+    for (BeamGun& beam : listBeamGun) beam.Stop();
+    for (const CustomAttackConfigB& config : listCustomAttackConfigB) config.Stop();
+  });
   disposable = Run(Attack());
   // Each frame the attack's clock goes first: a gun whose wait ends with the attack does not join in.
   for (size_t i = 0; i < listCustomAttackConfigB.size(); ++i) disposable.Start(JoinIn(i));
@@ -140,11 +145,6 @@ Routine Boss15AttackStateA::JoinIn(size_t gun) {
   config.Start(bossController);
 }
 
-void Boss15AttackStateA::OnExit() {
-  isAttacking = false;
-  for (BeamGun& beam : listBeamGun) beam.Stop();
-  for (const CustomAttackConfigB& config : listCustomAttackConfigB) config.Stop();
-}
 
 // The glancing lasers
 
@@ -195,6 +195,9 @@ void Boss15AttackStateC::OnInit(Ref<BaseBossFSM> controller) {
 
 void Boss15AttackStateC::OnEnter() {
   currentAttackTime = attackTime;
+  Hold([this] {
+    for (const ReflectBeamGun& laser : listReflectBeamGun) laser.Stop();
+  });
   disposable = Run(Attack());
 }
 
@@ -215,6 +218,3 @@ Routine Boss15AttackStateC::Attack() {
   GoIdle(overideIdleTime);
 }
 
-void Boss15AttackStateC::OnExit() {
-  for (const ReflectBeamGun& laser : listReflectBeamGun) laser.Stop();
-}

@@ -29,6 +29,10 @@ void BaseBoss27AttackStateA::Validate(Validator& validator) const {
 
 void BaseBoss27AttackStateA::OnEnter() {
   isAttacking = true;
+  Hold([this] {
+    isAttacking = false;
+    skillObjectController->MoveToHidePosX(1);
+  });
   isMoveComplete = false;
   _currentAttackTime = randomAttackTime ? Random::Range(attackTime, maxAttackTime) : attackTime;
   clock_ = Run(CountDown());
@@ -58,15 +62,11 @@ Routine BaseBoss27AttackStateA::WhenInPlace() {
   co_await Until([this] { return isMoveComplete; });
 }
 
-void BaseBoss27AttackStateA::OnExit() {
-  BaseBossAttackState::OnExit();
-  isAttacking = false;
-  skillObjectController->MoveToHidePosX(1);
-}
 
 // Attacks that bring the skill objects out
 
 void BaseBoss27AttackState::OnEnter() {
+  Hold([this] { StopAttack(); });  // after the skill objects have been sent into hiding
   BaseBoss27AttackStateA::OnEnter();
   attack_ = Run(Prepare());
 }
@@ -80,10 +80,6 @@ Routine BaseBoss27AttackState::Prepare() {
   StartAttack();
 }
 
-void BaseBoss27AttackState::OnExit() {
-  BaseBoss27AttackStateA::OnExit();
-  StopAttack();
-}
 
 // 1: guns and strikes
 
@@ -138,6 +134,11 @@ void Boss27AttackState4::Validate(Validator& validator) const {
 }
 
 void Boss27AttackState4::OnEnter() {
+  // The wheel goes dark again with its riders gone.
+  Hold([this] {
+    isReadyAttack = false;
+    skeletonAttack->SetEmptyAnimation(0, 0.5f);
+  });
   BaseBoss27AttackStateA::OnEnter();
   isReadyAttack = false;
   ride_ = Run(Ride());
@@ -167,12 +168,6 @@ void Boss27AttackState4::OnUpdate() {
   }
 }
 
-// The wheel goes dark again with its riders gone.
-void Boss27AttackState4::OnExit() {
-  BaseBoss27AttackStateA::OnExit();
-  isReadyAttack = false;
-  skeletonAttack->SetEmptyAnimation(0, 0.5f);
-}
 
 // 6: escorts
 
@@ -203,7 +198,6 @@ void Boss27AttackState6::OnInit(Ref<BaseBossFSM> controller) {
 
 void Boss27AttackState6::OnEnter() {
   BaseBoss27AttackState::OnEnter();
-  isStateRunning = true;
   Play(attackAnimLayer, attackAnim, /*loop=*/true);
 }
 
@@ -249,7 +243,3 @@ Routine Boss27AttackState6::Fire() {
   }
 }
 
-void Boss27AttackState6::OnExit() {
-  BaseBoss27AttackState::OnExit();
-  isStateRunning = false;
-}
