@@ -15,6 +15,7 @@
 #include "menus/quests/progress_panel.h"
 #include "menus/quests/quest_panel.h"
 #include "platform/audio/audio_device.h"
+#include "platform/run/window.h"
 #include "rewards/gifts/daily_gift_controller.h"
 #include "rewards/gifts/daily_gift_panel.h"
 #include "rewards/gifts/online_reward_controller.h"
@@ -248,6 +249,22 @@ TEST_F(HomeTest, EveryMissionStillToDoHasAGoButtonAndTheSpinsOneOpensTheWheel) {
   EXPECT_EQ(CountActive<WheelMainMenuController>(), 1);
 }
 
+TEST_F(HomeTest, APageOfTheHomeGivesItsTitleWayToAPopupAndGetsItBack) {
+  UserProfile::IsFirstTimeOpenShop.Set(true);  // no gift for a first visit
+  OpenHome();
+  for (std::string_view tab : {"ShopTab", "MissionsTab"}) {
+    TapAndWait(tab);
+    std::vector<std::string> page = Titles();
+    ASSERT_EQ(page.size(), 1u) << tab;
+    Context::SettingBox();
+    Run(0.6s);
+    EXPECT_THAT(Titles(), testing::ElementsAre("SETTINGS")) << tab;
+    PressBack();
+    Run(0.8s);
+    EXPECT_EQ(Titles(), page);
+  }
+}
+
 TEST_F(HomeTest, AFormulaThatDoesNotParseIsAContentError) {
   Content::Define("data/quests/broken", R"({"class": "Progress", "icon": "art/icons/coin", "rewardEqation": "2 * (tier",
                                             "requirementEqation": "1"})");
@@ -417,6 +434,27 @@ TEST_F(HomeTest, NoTextRunsOffTheScreenInAnyLanguage) {
     EXPECT_THAT(Inspect::OverflowingTexts(), testing::IsEmpty()) << language;
   }
   EXPECT_THAT(Inspect::VisibleTexts(), testing::Contains("보스 20")) << "a boss level is named in the language";
+}
+
+TEST_F(HomeTest, AFourthLanguageOfTheTableHasItsButtonAndIsChosenForAMachineThatSpeaksIt) {
+  OpenHome();
+  ASSERT_TRUE(Localization::LoadCSV("KEY,French\ns_LanguageName,Fran\u00e7ais\ns_Language_Uper,LANGUE\n", true));
+  TapAndWait("Settings");
+  TapAndWait("Language");
+  EXPECT_THAT(Inspect::VisibleTexts(), testing::IsSupersetOf({"English", "日本語", "한국어", "Fran\u00e7ais"}));
+  TapAndWait("French");
+  Run(1s);
+  EXPECT_EQ(Store::GetText(Localization::kStoredLanguage.key), "French");
+  EXPECT_EQ(Localization::Get("s_Language_Uper"), "LANGUE");
+  EXPECT_EQ(Localization::Get("s_Yes"), Localization::Get("s_Yes", "English")) << "a text it lacks is the English one";
+
+  for (auto [locale, language] : {std::pair("ko_KR", "Korean"), {"fr_FR", "French"}, {"de_DE", "English"}}) {
+    Store::Delete(Localization::kStoredLanguage.key);
+    Device::SetLocale(locale);
+    Scene::Load("MainHome");
+    Run(1s);
+    EXPECT_EQ(Localization::language(), language) << locale;
+  }
 }
 
 TEST_F(HomeTest, TheHiddenButtonsAreThereOnlyUnderTheDeveloperTool) {
