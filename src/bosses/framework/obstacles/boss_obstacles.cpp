@@ -160,4 +160,3 @@ Routine BossObstacleProtectState::SpawnObstacles() {
     obstacle->Spawn();
   }
 }
-

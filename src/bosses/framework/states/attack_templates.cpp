@@ -20,8 +20,8 @@ void BaseBossAttackStateTemplateA::BeginWith(AttackState first) {
   KillTweens(bossController->GetNode());
   float seconds = kSecondsFromEdge * std::abs(bossController->Position().x) / (Camera::View().Size().x / 2);
   Own(bossController->TweenAxis(Pose::Position, Axis::X, 0, seconds)).OnComplete({this, [this, first] {
-                                                                                  SetState(first);
-                                                                                }});
+                                                                                    SetState(first);
+                                                                                  }});
 }
 
 void BaseBossAttackStateTemplateA::StartAttack() {
@@ -31,7 +31,6 @@ void BaseBossAttackStateTemplateA::StartAttack() {
 void BaseBossAttackStateTemplateA::StopAttack() {
   if (moveType == MoveType::StandOnAttack) HoldStill(false);
 }
-
 
 void BaseBossAttackStateTemplateB::CheckNames(const SkeletonCheck& check) const {
   check.Animation(startAttackAnim);
@@ -109,4 +108,3 @@ void BaseBossAttackStateTemplateE::SetState(AttackState state) {
   if (state == AttackState::Attack && ptcsAlert) ptcsAlert->Stop();
   BaseBossAttackStateTemplateC::SetState(state);
 }
-

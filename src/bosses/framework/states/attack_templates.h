@@ -86,7 +86,6 @@ class BaseBossAttackStateTemplateE : public BaseBossAttackStateTemplateC {
   float alertTime = 1.5f;  // seconds before the start animation
   Optional<Particles> ptcsAlert;
 
-
  protected:
   void SetState(AttackState state) override;
   AttackState FirstPhase() const override { return AttackState::Alert; }

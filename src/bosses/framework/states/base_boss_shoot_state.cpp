@@ -32,8 +32,6 @@ void BaseBossShootStateA::BeginClock() {
   Hold([this] { StopAttack(); });  // however it is left, right after the exit's fade
 }
 
-
-
 Routine BaseBossShootStateA::Lasts() {
   // A start event starts it again on each loop of its animation.
   OnSkeletonEvent([this](const std::string& event) {

@@ -35,7 +35,6 @@ class BaseBossShootStateA : public BaseBossAttackState {
   Routine Attack();
   /// Plays `attackAnim`, takes its time, and has the attack stopped as the state is left.
 
-
   void BeginClock();
   /// Starts it on each start event and stops it on the end event, and then waits out its time or one playing of
   /// its animation, to `EndState`.

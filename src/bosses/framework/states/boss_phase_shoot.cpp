@@ -56,4 +56,3 @@ Routine BossPhaseShoot::EndWithAnimation() {
   co_await AnimationEnds(attackAnim);
   GoIdle(overideIdleTime);
 }
-

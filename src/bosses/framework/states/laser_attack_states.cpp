@@ -38,7 +38,6 @@ void BossLightningBeamAttack::StopAttack() {
 
 void BossLightningBeamAttack::EndState() { GoIdle(overideIdleTime); }
 
-
 void BossLazerAttack::Validate(Validator& validator) const {
   validator.Require(totalAttackTime > delayLazer, "totalAttackTime must outlast delayLazer, or no laser fires");
   validator.Require(!lazerConfigs.empty(), "it needs a laser");
@@ -88,7 +87,6 @@ void BossLazerAttack::FireLazers() const {
   for (const auto& config : lazerConfigs) config.customShoot->Shoot();
 }
 
-
 void BossLazerAttackExtend::OnEnter() {
   BossLazerAttack::OnEnter();
   for (const auto& config : listTrelAttackConfig) config.Start(bossController);
@@ -132,4 +130,3 @@ void BossMutilLaserAttack::HideAll() const {
   for (Ref node : lazer) node->SetActive(false);
   for (Ref node : lazerEffect) node->SetActive(false);
 }
-

@@ -45,7 +45,6 @@ Routine BaseBossAppearState::Appear() {
   bossController->BossMoveIdle({this, &BaseBossAppearState::FirstAttack}, 0);
 }
 
-
 void BossAppearState::OnEnter() {
   if (bossController->isClone) PauseTweens(bossController);
   BaseBossAppearState::OnEnter();

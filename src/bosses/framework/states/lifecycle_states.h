@@ -23,7 +23,6 @@ class BaseBossAppearState : public BaseBossState {
   Routine Appear();
 };
 
-
 /// Opens with the boss's `startAttackStateIndex`.
 class BossAppearState : public BaseBossAppearState {
  public:

@@ -56,7 +56,6 @@ Routine BossMoveAttackNormal::Attack() {
 
 void BossMoveAttackNormal::Blink() { alert->SetActive(isBlink = !isBlink); }
 
-
 void BossMoveAttackA::CheckNames(const SkeletonCheck& check) const {
   BaseBossAttackState::CheckNames(check);
   check.Event(eventStartAttack);
@@ -111,7 +110,6 @@ Routine BossStateMoveAttackCirclePower::Ram() {
   }
   GoIdle(overideIdleTime);
 }
-
 
 void BossChasePlayer::OnEnter() {
   disposable.Stop();

@@ -155,7 +155,6 @@ void BossController::OnUpdate() {
   ShotTimeLineChangeUpdate();
 }
 
-
 void BossController::PlayAnimState(int num) {
   if (BossAnim) BossAnim->SetInt("state", num);
 }

@@ -145,7 +145,6 @@ Routine Boss15AttackStateA::JoinIn(size_t gun) {
   config.Start(bossController);
 }
 
-
 // The glancing lasers
 
 void Boss15AttackStateC::ReflectBeamGun::Start(bool leftFirst) {
@@ -217,4 +216,3 @@ Routine Boss15AttackStateC::Attack() {
   currentAttackTime = 0;
   GoIdle(overideIdleTime);
 }
-

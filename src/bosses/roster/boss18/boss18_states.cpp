@@ -131,7 +131,6 @@ void Boss18BaseLazeState::OnStateEnd() {
 
 void Boss18BaseLazeState::StopAttack() { isAttacking = false; }
 
-
 // One row
 
 void Boss18LazeStateA::OnEnter() {
@@ -236,7 +235,6 @@ void Boss18CustomShootState::StopAttack() {
   isShooting = false;
   hands_.Stop();
 }
-
 
 // The hands and a row
 

@@ -104,7 +104,6 @@ class Boss18LazeStateB : public WithGappedRow<Boss18BaseLazeState> {
   Routine FireAfterAnimation();
 };
 
-
 /// Its hands fire in turn, hand 1 to hand 8 and round again, for `attackTime`.
 class Boss18CustomShootState : public BaseBossAttackState {
  public:

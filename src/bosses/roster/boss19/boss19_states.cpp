@@ -146,7 +146,6 @@ Routine Boss19RockAttackPhase1::ObstacleAttack() {
   GoIdle(overideIdleTime);
 }
 
-
 void Boss19RockAttackPhase1::ClearMarks() {
   for (Ref mark : marks) {
     if (mark) SimplePool::Despawn(mark);

@@ -58,7 +58,6 @@ void Boss22Attack::Begin(Routine attack) {
   disposable = Run(std::move(attack));
 }
 
-
 // The stings.
 
 void Boss22AttackPhase1::OnEnter() {

@@ -25,7 +25,6 @@ class Boss22BeeMan : public BaseBossFSM {
 /// An attack for which the boss halts and plays its attack animation once, while a routine does the rest.
 class Boss22Attack : public BaseBossAttackState {
  protected:
-
   void Begin(Routine attack);
 };
 

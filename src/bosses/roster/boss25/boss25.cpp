@@ -64,7 +64,6 @@ void Boss25AppearState::Arrive() {
   Play(BaseBossFSM::idleAnimLayer, appearAnimation, /*loop=*/false);
 }
 
-
 void Boss25Skill2::Validate(Validator& validator) const {
   BossCustomShoot::Validate(validator);
   validator.Require(!customShootBullets.empty(), "it needs its guns");

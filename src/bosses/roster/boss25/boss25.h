@@ -15,7 +15,7 @@ class Boss25AppearState : public BaseBossState {
   std::string appearAnimation;
   MovePath movePath;
   Ref<Node> fireEngineLeft, fireEngineRight;
-  float engineYPos = 0;  // the flames' local height at rest
+  float engineYPos = 0;       // the flames' local height at rest
   bool moveComplete = false;  // it has glided in
   Tween hurtTweener;
 

@@ -62,7 +62,6 @@ Routine BaseBoss27AttackStateA::WhenInPlace() {
   co_await Until([this] { return isMoveComplete; });
 }
 
-
 // Attacks that bring the skill objects out
 
 void BaseBoss27AttackState::OnEnter() {
@@ -79,7 +78,6 @@ Routine BaseBoss27AttackState::Prepare() {
   }
   StartAttack();
 }
-
 
 // 1: guns and strikes
 
@@ -168,7 +166,6 @@ void Boss27AttackState4::OnUpdate() {
   }
 }
 
-
 // 6: escorts
 
 void Boss27AttackState6::Validate(Validator& validator) const {
@@ -242,4 +239,3 @@ Routine Boss27AttackState6::Fire() {
     }
   }
 }
-

@@ -95,7 +95,6 @@ void Boss28RunningState::Begin(Routine attack) {
 
 Routine Boss28RunningState::FrameWait(float seconds) const {
   while (seconds > 0 && IsCurrent()) {
-
     co_await NextFrame();
     seconds -= Time::Delta();
   }

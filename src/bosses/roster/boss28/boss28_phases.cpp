@@ -274,7 +274,6 @@ void Boss28AttackPhase5::OnEnter() {
   Vec3 start(posStart_Rectangle.x, bossController->Position().y - posYFromBoss, 0);
   Begin(Attack(squad, start));
   Hold([this] { listEnemy.clear(); });
-
 }
 
 // The members take their places whether or not the state is left meanwhile, but not after the boss's fall.
@@ -324,7 +323,6 @@ void Boss28AttackPhase5::Place(Vec3 cell) {
   member->MoveToPos(cell, 0.75f, Ease::InQuad, {});
   listEnemy.push_back(member);
 }
-
 
 // 6: the laser bars
 

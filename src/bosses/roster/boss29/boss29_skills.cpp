@@ -83,7 +83,6 @@ Routine Boss29_Skill0_new::Spray() {
   if (!bossController->isDead) trelShoot->Shot();
 }
 
-
 // 1: streams along curved lanes
 
 void Boss29_Skill1::Validate(Validator& validator) const {
@@ -136,7 +135,6 @@ Routine Boss29_Skill1::Streams() {
     co_await Seconds(timeBetweenShot);
   }
 }
-
 
 // 2: the clones
 
@@ -305,7 +303,6 @@ Routine Boss29_Skill4::Volley() {
   }
   co_await Seconds(0.2f);
 }
-
 
 // 5: patterns, then two guns
 

@@ -24,7 +24,6 @@ void BossSoccerShootState::OnEnter() {
   border->SetActive(true);
 }
 
-
 // The green frame
 
 void BossStateGreenLine::StartAttack() {
