@@ -120,8 +120,20 @@ void GameController::Init() {
   TimeLastOpenGame.Set(Clock::Now());
   timeOnlineReward = std::max(0.f, kTimeOnline.Get());
   isInited = true;
-  Every(Seconds(1), {this, [this] { ++timeOnlineReward; }});
+  Start(CountTimeOnlineGame());
   InitRemoteConfigValues();
+}
+
+// Seconds of the calendar, scaled as game time is, so that it stops while the game is paused and slows in slow motion,
+// but loses nothing to frames that come late. A frame counts for a third of a second at most, so the time spent in the
+// background, or a clock set forward, is not play.
+Routine GameController::CountTimeOnlineGame() {
+  constexpr double kLongestFrame = 1.0 / 3;
+  for (double played = 0;;) {
+    co_await NextFrame();
+    played += std::min(Clock::FrameSeconds(), kLongestFrame) * Time::Scale();
+    for (; played >= 1; --played) ++timeOnlineReward;
+  }
 }
 
 /// Both starts may get here in one run.

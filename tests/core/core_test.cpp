@@ -342,7 +342,7 @@ TEST_F(Core, ACountdownTextFallsEveryFrameAndIsRewrittenOnceASecondOrOnceAnHour)
   }
 }
 
-TEST_F(Core, ARegeneratingCounterWaitsInGameTimeAndCountsTheRestOnReturn) {
+TEST_F(Core, ARegeneratingCounterKeepsToTheCalendarAndCountsWhatItMissed) {
   Boot();
   std::vector<std::pair<int, bool>> done;
   Ref counter = Node::Create("Counter")->Add<CounterRegen>();
@@ -351,13 +351,25 @@ TEST_F(Core, ARegeneratingCounterWaitsInGameTimeAndCountsTheRestOnReturn) {
   Run(10.5s);
   EXPECT_THAT(done, ElementsAre(std::pair(1, true)));
   Time::SetScale(0);
-  Run(25s);
-  EXPECT_EQ(done.size(), 1) << "a stopped game stops its wait";
+  Run(10s);
+  EXPECT_EQ(done.size(), 2) << "a stopped game stops no calendar";
   Time::SetScale(1);
+
+  Clock::Advance(TimeSpan::FromSeconds(25));  // frames that stalled for longer than a period
+  Step();
+  EXPECT_EQ(done.back(), std::pair(2, false)) << "counted as a catch-up: 15 s overdue";
+  EXPECT_NEAR(counter->DeltaTimeSpan().TotalSeconds(), 5, 0.1);
   Engine::SetPaused(true);
   Engine::SetPaused(false);
   Run(0.1s);
-  EXPECT_THAT(done, ElementsAre(std::pair(1, true), std::pair(2, false))) << "the return counts what passed";
+  EXPECT_EQ(done.size(), 3) << "a return with nothing overdue counts nothing";
+
+  Clock::Simulate(Clock::Now() - TimeSpan::FromHours(2));
+  Step();
+  EXPECT_NEAR(counter->DeltaTimeSpan().TotalSeconds(), 10, 0.1) << "a clock set back starts a period afresh";
+  Run(10.1s);
+  EXPECT_EQ(done.size(), 4);
+  EXPECT_EQ(done.back(), std::pair(1, true));
 }
 
 TEST_F(Core, AnUnknownStoredLanguageFallsBackOnTheFirst) {

@@ -113,14 +113,20 @@ TEST_F(HomeTest, SwipesGoPageByPageAndTheBackKeyLeadsHomeThenAsks) {
   EXPECT_TRUE(Engine::QuitRequested());
 }
 
-TEST_F(HomeTest, TheEndlessButtonOffersToContinueAnInterruptedRun) {
+TEST_F(HomeTest, TheEndlessButtonOffersToContinueAnInterruptedRunAndChargesNothing) {
   Data::endless_lastPlay_wave.Set(4);
   OpenHome();
+  Wallet().AddValueItem(ItemType::EndlessTicket, 2, "");
+  int crystals = Wallet().GetValueItem(ItemType::Diamod), freePlays = GameUtils::PLAY_ENDLESS.Get();
   TapAndWait("EndlessButton");
   TapAndWait("Yes");
   EXPECT_EQ(Scene::Name(), "Level");
   EXPECT_EQ(GameUtils::gameMode, GameMode::ENDLESS);
   EXPECT_FALSE(Data::Endless_reset);
+  // Only the box of the map's endless page takes a ticket, a free play or crystals.
+  EXPECT_EQ(Wallet().GetValueItem(ItemType::EndlessTicket), 2);
+  EXPECT_EQ(Wallet().GetValueItem(ItemType::Diamod), crystals);
+  EXPECT_EQ(GameUtils::PLAY_ENDLESS.Get(), freePlays);
 }
 
 TEST_F(HomeTest, TheTutorialPassesABeginnerOnToTheMap) {

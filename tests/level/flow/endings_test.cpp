@@ -145,15 +145,22 @@ TEST_F(Respawns, EveryModeShowsWhatItChargesAndTheFourthDeathLoses) {
   }
 }
 
-TEST_F(Respawns, TheHeartCountsTheRespawnsLeftHoweverTheyArePaid) {
+TEST_F(Respawns, TheHeartsAndTheOfferCountTheRespawnsLeftHoweverTheyArePaid) {
   profile->AddDiamod(1000, "");
   profile->AddCoin(10000, "");
+  auto heartsLit = [&] {
+    Step();  // the HUD reads the counters late in the frame
+    return std::ranges::count_if(view->hearts, [](Ref<Image> heart) { return heart->color.a == 1; });
+  };
+  auto offered = [&] { return level->gameScene->Panel_Choise_Respawn->textTurnRetryWithHeight->text; };
   for (std::string_view button : {"RespawnCrystals", "RespawnCoins"}) {
     SCOPED_TRACE(button);
     PlayEmptySky();
-    for (std::string_view left : {"3/3", "2/3", "1/3"}) {
+    EXPECT_EQ(heartsLit(), 3);
+    for (int left : {2, 1, 0}) {
       DieAndWaitForChoice();
-      EXPECT_EQ(level->gameScene->Panel_Choise_Respawn->textTurnRetryWithHeight->text, left);
+      EXPECT_EQ(offered(), fmt::format("{}/3", left));
+      EXPECT_EQ(heartsLit(), left) << "the hearts behind the offer say the same";
       Tap(button);
     }
     Leave();
@@ -163,8 +170,10 @@ TEST_F(Respawns, TheHeartCountsTheRespawnsLeftHoweverTheyArePaid) {
   Tap("RespawnVideo");
   Run(20s);
   Tap("CloseAd");
+  Run(1s);
+  EXPECT_EQ(heartsLit(), 3) << "the video took the death back";
   DieAndWaitForChoice();
-  EXPECT_EQ(level->gameScene->Panel_Choise_Respawn->textTurnRetryWithHeight->text, "3/3");  // the video took it back
+  EXPECT_EQ(offered(), "2/3");
 }
 
 TEST_F(Respawns, TheFirstLevelAsksNothingAndTheSecondIsFree) {
@@ -173,6 +182,9 @@ TEST_F(Respawns, TheFirstLevelAsksNothingAndTheSecondIsFree) {
   for (int death = 0; death < 5; ++death) KillShip();
   EXPECT_EQ(level->GameplayPhase, Phase::PLAY);
   EXPECT_TRUE(view->bomb_UI_Button->interactable);
+  Step();
+  EXPECT_TRUE(std::ranges::none_of(view->hearts, [](Ref<Image> heart) { return heart->IsActive(); }))
+      << "no hearts where deaths do not count";
 
   Store::SetInt("LEVEL_UNLOCKED", 1);
   PlayEmptySky(GameMode::MISSION, 1);
