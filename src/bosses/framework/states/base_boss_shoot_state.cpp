@@ -29,7 +29,12 @@ Routine BaseBossShootStateA::Attack() {
 void BaseBossShootStateA::BeginClock() {
   _currentAttackTime = GetAttackTime();
   Play(attackAnimLayer, attackAnim, /*loop=*/IsTimed(), animSpeed);
-  Hold([this] { StopAttack(); });  // however it is left, right after the exit's fade
+}
+
+// Also for a subclass that enters in its own way.
+void BaseBossShootStateA::OnExit() {
+  BaseBossAttackState::OnExit();
+  StopAttack();
 }
 
 Routine BaseBossShootStateA::Lasts() {

@@ -20,12 +20,13 @@ class BaseBossShootStateA : public BaseBossAttackState {
   MovePath movePath;
 
   void OnEnter() override;
+  void OnExit() override;
   void Validate(Validator& validator) const override;
   void CheckNames(const SkeletonCheck& check) const override;
 
  protected:
   virtual void StartAttack();
-  /// Also runs as it is left, however that comes, so maybe twice.
+  /// Also runs as it is left, so maybe twice.
   virtual void StopAttack();
   virtual void EndState() { GoIdle(overideIdleTime); }
 
@@ -33,7 +34,7 @@ class BaseBossShootStateA : public BaseBossAttackState {
   float GetAttackTime() const { return randomAttackTime ? Random::Range(attackTime, maxAttackTime) : attackTime; }
   /// The whole attack: its animation, its move, its start, and `Lasts`.
   Routine Attack();
-  /// Plays `attackAnim`, takes its time, and has the attack stopped as the state is left.
+  /// Plays `attackAnim` and takes its time.
 
   void BeginClock();
   /// Starts it on each start event and stops it on the end event, and then waits out its time or one playing of

@@ -112,8 +112,10 @@ Routine BossStateMoveAttackCirclePower::Ram() {
 }
 
 void BossChasePlayer::OnEnter() {
-  disposable.Stop();
-  if (bossController->isClone) {
+  Run(Lasts());  // one that lasts for its animation ends as the animation first comes round
+  if
+
+      (bossController->isClone) {
     disposable = After(Seconds(5.6f), {this, [this] { bossController->BossMoveIdle(nullptr, 0); }});
     return;
   }
