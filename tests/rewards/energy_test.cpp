@@ -48,6 +48,12 @@ TEST_F(Energy, TheClockKeepsToTheWallWhileFramesComeLateOrTheGameIsSlowed) {
   }
   EXPECT_EQ(expected, 147);
   EXPECT_LT(longestStill, 1.7) << "the countdown steps each second of the wall";
+
+  // A counter that comes with a new scene shows the time left at once, not at the next whole second.
+  regen->timeNextEnergyText->text = regen->timeFullEnergyText->text = "";
+  regen->UpdateRegen();
+  EXPECT_NEAR(ShownSeconds(regen->timeNextEnergyText->text), static_cast<int>(due - since()), 1);
+  EXPECT_NE(regen->timeFullEnergyText->text, "");
 }
 
 }  // namespace
