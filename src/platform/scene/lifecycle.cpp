@@ -61,6 +61,12 @@ Component* Lifecycle::Attach(Node& node, std::unique_ptr<Component> component, u
   component->node_ = &node;
   component->hooks_ = hooks;
   component->enabled_ = enabled;
+  component->classId_ = ComponentClassId(typeid(*component));
+  if (uint8_t triggers = hooks >> 4; triggers & ~node.triggerHooks_) {
+    node.triggerHooks_ |= triggers;
+    ++Node::triggerHooksGrown_;
+    if (node.followers_ != Node::kNoFollower) node.TellFollowers();
+  }
   return node.components_.emplace_back(std::move(component)).get();
 }
 

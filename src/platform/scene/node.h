@@ -173,9 +173,10 @@ class SceneObject : public Object {
   bool activeSelf_ : 1 = true;
   bool hasChildren_ : 1 = false;  // spares a move the look at `children_`
   bool dying_ : 1 = false;
-  bool flatTurn_ : 1 = false;    // its y axis, seen from the front, is its x axis turned a quarter
-  bool isTemplate_ : 1 = false;  // on a root
-  bool kept_ : 1 = false;        // on a root
+  bool flatTurn_ : 1 = false;     // its y axis, seen from the front, is its x axis turned a quarter
+  bool isTemplate_ : 1 = false;   // on a root
+  bool kept_ : 1 = false;         // on a root
+  uint8_t triggerHooks_ : 3 = 0;  // of a node: the trigger hooks that its components may override, as Hook >> 4
   Layer layer_;
 
   Node* node_;
@@ -218,6 +219,21 @@ class Node final : public SceneObject {
   }
   /// At most turned: no axis stretched, shrunk or mirrored in the world.
   bool IsUnscaled() { return Fresh().unscaled_; }
+  /// The trigger hooks (`Component::Hook`) that some of its components override, or once did: the contact pass
+  /// spares the pairs that no side listens to.
+  uint8_t TriggerHooks() const { return static_cast<uint8_t>(triggerHooks_ << 4); }
+  /// Grows each time a node's `TriggerHooks` do.
+  static uint32_t TriggerHooksGrown() { return triggerHooksGrown_; }
+
+  /// The contact and visibility passes keep compact copies of what they need of a node, in lists of their own, and
+  /// follow the node: each time its world pose or layer changes, `changed(place)` runs at once for each place that
+  /// follows it, with the node fresh and in the cache, so that the passes never read the node. Returns the follower's
+  /// number, for `Unfollow` and `SetFollowerPlace`.
+  using Changed = void (*)(uint32_t place, Node& node);
+  uint32_t Follow(Changed changed, uint32_t place);
+  void Unfollow(uint32_t follower);
+  /// When the list that holds the place closes its gaps.
+  static void SetFollowerPlace(uint32_t follower, uint32_t place);
 
  private:
   friend class SceneObject;
@@ -228,9 +244,11 @@ class Node final : public SceneObject {
   enum Stale : uint8_t { kPosition = 1, kBasis = 2, kPose = kPosition | kBasis };
 
   explicit Node(std::string name);
+  // A node that is followed, and its ancestors, are never left stale: so a stale node has no followed descendant.
   void MarkStale(uint8_t what) {
     if ((stale_ & what) == what) return;
     stale_ |= what;
+    if (followers_ != kNoFollower) TellFollowers();
     if (hasChildren_) {
       for (Node* child : children_) Prefetch::Lines(child, 64);  // so that they come at once
       for (Node* child : children_) child->MarkStale(what);
@@ -241,14 +259,17 @@ class Node final : public SceneObject {
     return *this;
   }
   void Refresh();
+  void TellFollowers();
+  static constexpr uint32_t kNoFollower = UINT32_MAX;
+  inline static uint32_t triggerHooksGrown_ = 0;
 
   // The first cache line holds, with the switches above, all that moving a node without turning it reads and writes,
-  // and what the passes over every collider and drawable ask of an upright or a turned one; the second holds its axes.
-  // The rest is seldom read in a frame.
+  // and who follows it; the second holds its axes. The rest is seldom read in a frame.
   Node* parent_ = nullptr;
   Vec3 localPosition_{0};
   Vec3 position_{0};
-  Vec2 turn_{1, 0};  // the x axis of `basis_`, seen from the front
+  uint32_t followers_ = kNoFollower;  // the first
+  Vec2 turn_{1, 0};                   // the x axis of `basis_`, seen from the front
   Mat3 basis_{1};
   Quat rotation_ = kNoRotation;
   Vec3 localScale_{1};
