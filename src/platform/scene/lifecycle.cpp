@@ -178,7 +178,7 @@ void Lifecycle::RunUpdates(Component::Hook hook) {
     auto withChildren = [&](size_t ahead) -> const Node* {
       if (i + ahead >= count || !entries[i + ahead].component) return nullptr;  // a gap's node may be gone
       const Node* node = entries[i + ahead].node;
-      return node->hasChildren_ ? node : nullptr;
+      return node->MarksChildren() ? node : nullptr;
     };
     if (const Node* node = withChildren(Prefetch::kAhead / 2)) {
       Prefetch::Lines(&node->children_, sizeof(node->children_));

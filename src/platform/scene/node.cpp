@@ -64,7 +64,10 @@ void Node::Refresh() {
     flatTurn_ = std::memcmp(&quarter, &y, sizeof(y)) == 0;  // to the bit, so that both ways give the same axes
   }
   position_ = localPosition_;
-  if (parent_) position_ = parent_->position_ + (parent_->upright_ ? position_ : parent_->basis_ * position_);
+  if (parent_) {
+    position_ = parent_->position_ + (parent_->upright_ ? position_ : parent_->basis_ * position_);
+    if (parent_->staleBelow_) parent_->staleBelow_ = 0;
+  }
   stale_ = 0;
 }
 

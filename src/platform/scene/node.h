@@ -177,6 +177,7 @@ class SceneObject : public Object {
   bool isTemplate_ : 1 = false;   // on a root
   bool kept_ : 1 = false;         // on a root
   uint8_t triggerHooks_ : 3 = 0;  // of a node: the trigger hooks that its components may override, as Hook >> 4
+  uint8_t staleBelow_ : 2 = 0;    // of a node: the Stale bits that all its children have
   Layer layer_;
 
   Node* node_;
@@ -245,15 +246,21 @@ class Node final : public SceneObject {
 
   explicit Node(std::string name);
   // A node that is followed, and its ancestors, are never left stale: so a stale node has no followed descendant.
+  // Children that nobody has read since they were last marked need not be visited again: a child that refreshes
+  // clears its parent's `staleBelow_`, which the marking sets before it goes down, since a followed child refreshes
+  // on the way.
   void MarkStale(uint8_t what) {
     if ((stale_ & what) == what) return;
     stale_ |= what;
     if (followers_ != kNoFollower) TellFollowers();
-    if (hasChildren_) {
+    if (hasChildren_ && (staleBelow_ & what) != what) {
+      staleBelow_ |= what;
       for (Node* child : children_) Prefetch::Lines(child, 64);  // so that they come at once
       for (Node* child : children_) child->MarkStale(what);
     }
   }
+  /// Whether a move of it would go down to its children.
+  bool MarksChildren() const { return hasChildren_ && !(staleBelow_ & kPosition); }
   const Node& Fresh() {
     if (stale_) Refresh();
     return *this;
