@@ -21,7 +21,7 @@ MISSIONS = [
     ("KillMiniBoss", "bomb", "2 + 3 * tier", "500 + 250 * tier", True),
     ("UpgradeShipMax", "hangar", "1", "10000 + 5000 * tier", True),
     ("BuyUpgradeItem", "upgrade", "3 + 2 * tier", "400 + 200 * tier", True),
-    ("SpinTime", "wheel", "5 + 5 * tier", "500 + 250 * tier", False),
+    ("SpinTime", "wheel", "5 + 5 * tier", "500 + 250 * tier", True),
     ("WatchVideo", "video", "3 + 3 * tier", "500 + 250 * tier", True),  # to the crystal panel, whose videos pay coins
 ]
 

@@ -94,6 +94,23 @@ MONEY = [
     money("wscolectiongiftpack", "2.99", 30, {"items": items(Diamod=100, CardMiniShip_All=30)}, isLimitedBuy=True),
 ]
 
+# What a money row lists under its name, a text key a line, as the products above hold it; two lines at most, clear
+# of the VIP points.
+ROW_LINES = {
+    "starterpack1": ["s_LineStarter1", "s_LineStarter2"],
+    "ssevolutionpack": ["s_LineShipCards60"],
+    "wsevolutionpack": ["s_LineWingmanCards60"],
+    "fantastic3": ["s_LineFantastic1", "s_LineCrystals500"],
+    "doublecommanders": ["s_LineCommanders1", "s_LineCoins50000"],
+    "ssimperialpack": ["s_LineImperial1", "s_LineCrystals800"],
+    "usefulitems51": ["s_LineUseful1", "s_LineUseful2"],
+    "normalticket51": ["s_LineTickets1", "s_LineTickets2"],
+    "premiumticket51": ["s_LineTickets3", "s_LineTickets4"],
+    "supplypack1": ["s_LineSupply1a", "s_LineSupply1b"],
+    "supplypack2": ["s_LineSupply2a", "s_LineSupply2b"],
+    "supplypack3": ["s_LineSupply3a", "s_LineSupply3b"],
+}
+
 # Bought with crystals or coins.
 OTHER = [
     # Once each: taking one sells it out, which ends it and hides its row.
@@ -190,8 +207,9 @@ CONTROLLERS = {
 
 def row(id, name, tab, life="Infinity", most=0, pack="None", popup=True, icon="offer", **more):
     banner = {"iconScroll": f"art/icons/{icon}"} if tab == "SaleTab" else {}
+    lines = {"nameItemsReturn": ROW_LINES[id]} if id in ROW_LINES else {}
     return {"inappID": id, "namePack": name, "typeTab": tab, "typeLife": life, "numMaxBuy": most, "typePack": pack,
-            "isShowPackPopup": popup, "icon": f"art/icons/{icon}", **banner, **more}
+            "isShowPackPopup": popup, "icon": f"art/icons/{icon}", **banner, **lines, **more}
 
 
 def bought(*ids, isbought=False):

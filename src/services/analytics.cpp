@@ -28,6 +28,7 @@ void InitializeAnalytics() {
   if (GameController::instance) GameController::instance->InitPushMessaging();
   TarvelRemoteConfig::RemoteConfigInit();
   Analytics::SetUserProperty("fist_install_version", std::to_string(Config::VersionFirstInstall()));
+  Analytics::SetUserProperty("version_game", Config::settingVersionName);
   TarvelRemoteConfig::FetchData();
 }
 

@@ -132,6 +132,26 @@ void ShopTabElement::OnBuySuccess(const std::string& inappID) {
   EventDispatcher::PostEvent(EventID::CHECK_NOTI_TAB_HOME);
 }
 
+void ClearShopRows(Ref<Node> parentElements, std::vector<Ref<ShopTabElement>>& pool) {
+  // A row that this list does not take must not come back with its old data on a reload.
+  for (Ref row : pool) row->dataElement = nullptr;
+  for (Ref row : parentElements->Children()) row->SetActive(false);
+  if (Ref scroll = parentElements->Parent()->Get<ScrollView>()) scroll->SetScrolled(0);
+}
+
+Ref<ShopTabElement> TakeShopRow(Ref<Node> parentElements, TemplateOf<ShopTabElement> prefab,
+                                std::vector<Ref<ShopTabElement>>& pool) {
+  for (Ref row : pool) {
+    if (row->IsActiveSelf()) continue;
+    row->SetSiblingIndex(parentElements->ChildCount());
+    row->SetActive(true);
+    return row;
+  }
+  Ref row = Instantiate(prefab, {.parent = parentElements});
+  pool.push_back(row);
+  return row;
+}
+
 Ref<ChoiseTabShopBox> ChoiseTabShopBox::Setup() {
   bool isNew = !instance;
   KeptPopup::Setup();
@@ -172,10 +192,7 @@ void ChoiseTabShopBox::ShowTab(TypeTabShop typeTab) {
   if (chestTab) chestTab->SetActive(false);
   if (videoTab) videoTab->SetActive(false);
   currentTab = typeTab;
-  // A row that this tab does not take must not come back with its old tab's data on a reload.
-  for (Ref row : poolList) row->dataElement = nullptr;
-  for (Ref row : parentElements->Children()) row->SetActive(false);
-  if (Ref scroll = parentElements->Parent()->Get<ScrollView>()) scroll->SetScrolled(0);
+  ClearShopRows(parentElements, poolList);
 
   using enum TypeTabShop;
   if (typeTab == Crystal && inappPanel) inappPanel->Show();
@@ -213,18 +230,6 @@ void ChoiseTabShopBox::ShowTab(TypeTabShop typeTab) {
 void ChoiseTabShopBox::Show(TypeTabShop typeTab) {
   tabStartOpen = typeTab;
   ShrinkingBox::Show();
-}
-
-Ref<ShopTabElement> ChoiseTabShopBox::GetElement() {
-  for (Ref row : poolList) {
-    if (row->IsActiveSelf()) continue;
-    row->SetSiblingIndex(parentElements->ChildCount());
-    row->SetActive(true);
-    return row;
-  }
-  Ref row = Instantiate(elementPrefab, {.parent = parentElements});
-  poolList.push_back(row);
-  return row;
 }
 
 void ChoiseTabShopBox::ForgetDailyDeal() {

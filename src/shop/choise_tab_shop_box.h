@@ -60,6 +60,12 @@ class ShopTabElement : public PackRow {
   void OnCreate() override;
 };
 
+/// Hides every row of a shop list and scrolls it back to the top.
+void ClearShopRows(Ref<Node> parentElements, std::vector<Ref<ShopTabElement>>& pool);
+/// The first hidden row of the pool, shown again at the end of the list, or a new one.
+Ref<ShopTabElement> TakeShopRow(Ref<Node> parentElements, TemplateOf<ShopTabElement> prefab,
+                                std::vector<Ref<ShopTabElement>>& pool);
+
 class ChoiseTabShopBox : public ShrinkingBox, public KeptPopup<ChoiseTabShopBox, PopupPath::CHOISE_TAB_SHOP_BOX> {
  public:
   std::vector<Ref<TabViewShop>> tabShops;
@@ -83,7 +89,7 @@ class ChoiseTabShopBox : public ShrinkingBox, public KeptPopup<ChoiseTabShopBox,
   void ShowTab(TypeTabShop typeTab);
   using BaseBox::Show;
   void Show(TypeTabShop typeTab);
-  Ref<ShopTabElement> GetElement();
+  Ref<ShopTabElement> GetElement() { return TakeShopRow(parentElements, elementPrefab, poolList); }
   void SetUpNotiShopGame() {}
   /// The daily deal's pack lets go of its popup, so that the next showing binds it afresh.
   void ForgetDailyDeal();

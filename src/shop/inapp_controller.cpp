@@ -67,14 +67,19 @@ void InappController::BuyProductID(const std::string& productId, Action actionCl
 
 InfoPackInapp* InappController::PackOfClick() const { return inAppdatabase->GetInfoIAP(LastPart(IDIAP_ClickBuy)); }
 
-bool InappController::TakeShip(const InfinityItemData& ship) {
+bool InappController::SellsShip(const InfinityItemData& ship) {
   using enum InfinityItemData::BuyType;
-  if (ship.buyType == ONPACK && ship.IDIAP == StringHelper::BABY_DRAGON_SHIP_IAPID) {
+  return (ship.buyType == ONPACK && ship.IDIAP == StringHelper::BABY_DRAGON_SHIP_IAPID) ||
+         ship.buyType == LEVEL_AND_MONEY || ship.buyType == DIAMOD_BY_LEVEL_AND_MONEY;
+}
+
+bool InappController::TakeShip(const InfinityItemData& ship) {
+  if (!SellsShip(ship)) return false;
+  if (ship.buyType == InfinityItemData::BuyType::ONPACK) {
     GameController::instance->packController->ShowPack(TypePack::StarterPack);
-    return true;
+  } else {
+    BuyShip(ship.IDIAP);
   }
-  if (ship.buyType != LEVEL_AND_MONEY && ship.buyType != DIAMOD_BY_LEVEL_AND_MONEY) return false;
-  BuyShip(ship.IDIAP);
   return true;
 }
 

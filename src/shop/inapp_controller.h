@@ -25,7 +25,9 @@ class InappController : public Component {
   /// The same by its short id.
   void BuyCoin(std::string_view inappID) { BuyProductID(InfoPackInapp::FullID(inappID)); }
   void BuyShip(std::string_view inappID) { BuyProductID(InfoPackInapp::FullID(inappID)); }
-  /// Takes a ship that a pack brings (the starter pack's) or that has a money price; false for any other ship.
+  /// Whether `TakeShip` can take this ship: one that a pack brings (the starter pack's) or that has a money price.
+  static bool SellsShip(const InfinityItemData& ship);
+  /// Takes such a ship; false for any other.
   bool TakeShip(const InfinityItemData& ship);
   void ProcessEventSuccess(const std::string& productId);
   void OnPurchaseSuccessHandle(const std::string& productId);

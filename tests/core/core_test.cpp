@@ -6,6 +6,7 @@
 #include "core/events/event_dispatcher.h"
 #include "core/helpers/helper.h"
 #include "core/helpers/zelk.h"
+#include "core/patterns/fsm_manager.h"
 #include "core/patterns/simple_pool.h"
 #include "core/popups/confirm_box.h"
 #include "core/text/localization.h"
@@ -71,6 +72,36 @@ TEST_F(Core, EventsSkipDestroyedListenersAndEndWithTheScene) {
   EventDispatcher::PostEvent(EventID::CHECK_NOTI_TAB_HOME);
   EXPECT_EQ(heard, "alive ");
   EXPECT_EQ(static_cast<int>(EventID::ONE_SALE_CRYSTAL), 41);
+}
+
+// A state that notes what happens to it, and holds two things while it lasts.
+struct NotingState : BaseState {
+  std::vector<std::string>* notes = nullptr;
+  std::string name;
+
+  void OnEnter() override {
+    Hold([this] { notes->push_back(name + " lets go of its gun"); });
+    Hold([this] { notes->push_back(name + " lets go of its tween"); });
+  }
+  void OnExit() override { notes->push_back(name + " exits"); }
+};
+
+TEST_F(Core, AStateLetsGoOfWhatItHoldsOnceAsItIsLeftLatestFirst) {
+  std::vector<std::string> notes;
+  auto make = [&notes](std::string name) {
+    auto state = std::make_shared<NotingState>();
+    state->notes = &notes;
+    state->name = std::move(name);
+    return Owned<BaseState>(state);
+  };
+  Owned<BaseState> first = make("first"), second = make("second");
+  Ref host = Node::Create("Host")->Add<Text>();
+  FSMManager fsm(host.Pointer());
+  fsm.ChangeState(first.Pointer());
+  fsm.ChangeState(second.Pointer());
+  fsm.ChangeState(first.Pointer());
+  EXPECT_THAT(notes, ElementsAre("first exits", "first lets go of its tween", "first lets go of its gun",
+                                 "second exits", "second lets go of its tween", "second lets go of its gun"));
 }
 
 TEST_F(Core, PoolsReuseTopUpAndNeverHoldAnInstanceTwice) {
@@ -147,6 +178,43 @@ TEST(Helpers, RandomPicksKeepTheirRangesAndPasswordsTheirLetters) {
   EXPECT_NE(plain, MathUtils::PasswordGenerator(40, false));
   EXPECT_NE(std::string_view("!#$%&'()*+,-./:;<=>?@[\\]_").find(strong[0]), std::string_view::npos) << strong;
   EXPECT_EQ(MathUtils::PasswordGenerator(2, true).size(), 2);
+}
+
+TEST(Helpers, ShufflesAndUpgradeSpreadsDrawFromTheirOwnSourceAlone) {
+  auto nextDraws = [](bool shuffleFirst) {
+    Random::Seed(5);
+    if (shuffleFirst) {
+      std::vector list{1, 2, 3, 4, 5, 6};
+      Zelk::Shuffle(list);
+      Zelk::MakeRandomListWithSum2(4, 10, -1);
+    }
+    return std::vector{Random::Range(0, 1000), Random::Range(0, 1000)};
+  };
+  EXPECT_EQ(nextDraws(true), nextDraws(false));
+
+  auto shuffled = [] {
+    Zelk::rng.Seed(9);
+    std::vector list{1, 2, 3, 4, 5, 6, 7, 8};
+    Zelk::Shuffle(list);
+    return std::pair(list, Zelk::MakeRandomListWithSum2(4, 10, -1));
+  };
+  auto [list, spread] = shuffled();
+  EXPECT_EQ(shuffled(), std::pair(list, spread));  // the same seed, the same order
+  EXPECT_THAT(list, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+  EXPECT_THAT(spread, testing::Each(testing::AnyOf(1, 2)));  // 2 and no more than 1 below, not above
+}
+
+TEST(Helpers, AnglesSumsAndTheLargestValue) {
+  for (auto [from, to, offset, turn] : {std::tuple{Vec3(1, 1, 0), Vec3(1, 3, 0), 10.f, 100.f},
+                                        {Vec3(0), Vec3(-1, 0, 0), -90, 90},
+                                        {Vec3(0), Vec3(1, -1, 0), 0, -45}}) {
+    Vec3 angles = MathUtils::Angle(from, to, offset);
+    EXPECT_EQ(Vec2(angles), Vec2(0));
+    EXPECT_NEAR(angles.z, turn, 1e-4);
+  }
+  EXPECT_EQ(FunctionExtension::Add({1, 2, 3}, {10, 20}), Vec3(11, 22, 3));
+  for (auto [values, most] : {std::pair{std::vector<float>{}, 0.f}, {{-3, -1}, 0}, {{-3, 2.5f, 1}, 2.5f}})
+    EXPECT_EQ(MathUtils::Max(values), most);
 }
 
 TEST(Helpers, ACurrencyIsWrittenAsItsRegionWritesIt) {

@@ -6,6 +6,7 @@
 #include "core/text/localization.h"
 #include "data/pellwick_data_manager.h"
 #include "platform/online/desktop.h"
+#include "rewards/popups/reward_daily.h"
 #include "services/rate_box.h"
 #include "support/root_test.h"
 
@@ -133,6 +134,26 @@ TEST_F(Popups, APopupOverAnotherLeavesOneTitleAndOneCloseButtonOnTheScreen) {
   Run(0.8s);
   EXPECT_EQ(std::ranges::count(Inspect::ReachableButtons(), "Close"), 1);
   EXPECT_THAT(Inspect::VisibleTexts(), Contains("SETTINGS")) << "the settings have their title back";
+}
+
+// A notice that is a popup of its own inside another, switched off by a tap rather than closed, as the wheel's prize
+// and the pre-level box's random item are.
+TEST_F(Popups, ThePopupUnderANoticeGetsItsTitleAndCloseButtonBackWhenTheNoticeIsTappedAway) {
+  Context::SettingBox();
+  Run(0.6s);
+  Ref notice = Spawn("templates/map/prize_notice");
+  notice->SetActive(true);
+  notice->Get<RewardNotify>()->InitState(nullptr, "Coins", 100, false, RewardDaily::kNoCard);
+  Run(0.6s);
+  EXPECT_THAT(Inspect::VisibleTexts(), Not(Contains("SETTINGS")));
+  EXPECT_EQ(std::ranges::count(Inspect::ReachableButtons(), "Close"), 0);
+  Tap("CloseNotice");
+  Step();
+  EXPECT_THAT(Inspect::VisibleTexts(), Contains("SETTINGS"));
+  EXPECT_EQ(std::ranges::count(Inspect::ReachableButtons(), "Close"), 1);
+  PressBack();
+  Run(0.6s);
+  EXPECT_FALSE(BaseScenes::IsShowingPopup()) << "the back key closed the settings, not the notice that was gone";
 }
 
 TEST_F(Popups, EmptyLinksHideTheirButtons) {

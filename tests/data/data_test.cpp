@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include "core/events/home_messages.h"
 #include "core/root/game_utils.h"
@@ -39,16 +40,37 @@ TEST_F(Data, ArraysAndLongsHaveTheirStoredForms) {
   EXPECT_THAT(PrefsX::GetStringArray("texts"), ElementsAre("日本", ""));
   EXPECT_THAT(PrefsX::GetIntArray("ints"), ElementsAre(1, -1));
   EXPECT_EQ(PrefsX::GetBoolArray("bits"), std::vector<bool>(9, true));
+  Store::SetText("bits", ToBase64("\2\x0b\0\0\0\x05"s));  // more items than bits: those past them are false
+  EXPECT_EQ(PrefsX::GetBoolArray("bits"), std::vector<bool>({1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(PrefsX::GetValue("point", Vec2(0)), Vec2(1.5f, -2));
   EXPECT_EQ(PrefsX::GetValue("ints", Vec3(7)), Vec3(7));  // not a float array
   EXPECT_EQ(PrefsX::GetLong("long"), -2);
   EXPECT_THAT(PrefsX::GetIntArray("missing", 4, 2), ElementsAre(4, 4));
 }
 
+TEST_F(Data, WritesThatTheStoreRefusesAnswerFalse) {
+  EXPECT_TRUE(PrefsX::SetBool("flag", true) && PrefsX::SetIntArray("ints", {1}) && PrefsX::SetBoolArray("bits", {1}));
+  std::string folder = Store::Folder();
+  Store::Close();
+  std::filesystem::rename(folder, folder + ".away");
+  std::ofstream(folder) << "not a folder";
+  Store::Open(folder);
+  EXPECT_FALSE(PrefsX::SetBool("flag", true));
+  EXPECT_FALSE(PrefsX::SetIntArray("ints", {2}));
+  EXPECT_FALSE(PrefsX::SetBoolArray("bits", {true}));
+  EXPECT_FALSE(PrefsX::SetStringArray("texts", {"a"s}));
+  EXPECT_FALSE(PrefsX::SetValue("point", Vec2(1)));
+  EXPECT_THAT(PrefsX::GetIntArray("ints"), ElementsAre(2)) << "held for the rest of the run";
+  Store::Close();
+  std::filesystem::remove(folder);
+  std::filesystem::rename(folder + ".away", folder);
+  Store::Open(folder);
+}
+
 TEST_F(Data, DamagedOrMistypedArraysReadAsEmptyAndSaySo) {
   for (auto [text, report] : {std::pair{""s, "Corrupt preference file for key"},
                               {"!!!"s, "Corrupt preference file for key"},
-                              {ToBase64("\2\xff\xff\xff\x7f\1"s), "Corrupt preference file for key"},
+                              {ToBase64("\2\xff\xff\xff\xff\1"s), "Corrupt preference file for key"},  // below 0
                               {ToBase64("\1\1\2"s), "Corrupt preference file for key"},
                               {ToBase64("\1\1\2\3\4"s), "key is not a boolean array"}}) {
     Store::SetText("key", text);

@@ -21,6 +21,7 @@
 #include "rewards/popups/reward_daily.h"
 #include "rewards/popups/reward_list_boxes.h"
 #include "rewards/vip/vip_controller.h"
+#include "rewards/wheel/wheel_main_menu.h"
 #include "services/rate_box.h"
 #include "shop/counters/counters.h"
 #include "shop/offers/segment_user_controller.h"
@@ -231,6 +232,20 @@ TEST_F(HomeTest, AMissionCarriesItsExcessIntoTheNextTier) {
   EXPECT_EQ(Wallet().GetCoin(), 12);
   EXPECT_EQ(row->progressText->text, "30/200");
   EXPECT_EQ(mission->CalculateRewardEquation(), 12);
+}
+
+TEST_F(HomeTest, EveryMissionStillToDoHasAGoButtonAndTheSpinsOneOpensTheWheel) {
+  OpenHome();
+  TapAndWait("MissionsTab");
+  Ref<ProgressItem> wheel;
+  for (Ref row : Home().ProgressPanel->GetAllInChildren<ProgressItem>()) {
+    EXPECT_TRUE(row->goToButton->IsActiveSelf()) << row->decriptionText->text;
+    if (row->decriptionText->text.find("wheel") != std::string::npos) wheel = row;
+  }
+  ASSERT_TRUE(wheel);
+  wheel->OnClickGotoButton();
+  Run(1s);
+  EXPECT_EQ(CountActive<WheelMainMenuController>(), 1);
 }
 
 TEST_F(HomeTest, AFormulaThatDoesNotParseIsAContentError) {

@@ -16,6 +16,8 @@
 #include "menus/map/level_panel.h"
 #include "menus/map/pre_level/endless_page.h"
 #include "menus/map/pre_level/level_box.h"
+#include "menus/map/pre_level/level_box_parts.h"
+#include "menus/map/pre_level/random_item_video.h"
 #include "menus/map/pre_level/select_item_box.h"
 #include "menus/map/try_ship.h"
 #include "menus/map/warp.h"
@@ -23,6 +25,7 @@
 #include "player/ship/player_container.h"
 #include "rewards/wheel/wheel_prizes.h"
 #include "shop/boxes/sale_ship_box.h"
+#include "shop/inapp_panel.h"
 #include "shop/pack_controller.h"
 #include "shop/pack_views.h"
 #include "support/root_test.h"
@@ -60,6 +63,24 @@ TEST_F(Map, ShowsTheFirstElevenNodesAndJumpsToALaterOne) {
   for (int level = 1; level <= 11; ++level) EXPECT_TRUE(CanTap(fmt::format("Level{}", level))) << level;
   Enter(500);
   EXPECT_TRUE(CanTap("Level120"));
+}
+
+TEST_F(Map, TheMarkersShipStandsClearOfABosssPicture) {
+  // Half the width of a picture in the world, along x.
+  auto halfWidth = [](Ref<Node> node) { return node->Get<Image>()->Size().x * node->WorldScale().x / 2; };
+  for (int unlocked : {118, 119}) {  // an ordinary node, then the last boss's
+    Enter(unlocked);
+    Ref map = ChooseLevelController::instance->levelPanel->scrollViewMission;
+    Ref<Node> ship = map->shipImage->GetNode(), portrait = Scene::FindNamed("Portrait20");
+    float apart = std::abs(ship->Position().x - portrait->Position().x);
+    float nodeX = map->warpList[unlocked]->Position().x;
+    if (unlocked == 118) {
+      EXPECT_NEAR(ship->Position().x, nodeX, 0.01f) << "above its own node";
+    } else {
+      EXPECT_GT(apart, halfWidth(ship) + halfWidth(portrait)) << "the ship would hide the boss";
+      EXPECT_LT(std::abs(ship->Position().x), 2.8f) << "on the screen";
+    }
+  }
 }
 
 TEST_F(Map, TheHeaderNamesTheSectorInViewAndTheEndlessPageHidesTheSaleSlots) {
@@ -177,6 +198,65 @@ TEST_F(Map, AStartPaysOnceAndKeepsTheLastOpenDifficulty) {
   EXPECT_EQ(Scene::Name(), "Level");
   EXPECT_EQ(Wallet().LevelChoose, 1);
   EXPECT_EQ(Wallet().Difficulty(), ModePlay::Easy);
+}
+
+TEST_F(Map, TheItemRowEndsWithTheShopWhichOpensOverTheBox) {
+  Enter(2);
+  TapAndWait("Level2");
+  Ref box = Scene::Find<LevelBox>();
+  EXPECT_EQ(box->buttonContainer->Children().back(), box->inappButton);
+  TapAndWait("Shop");
+  ASSERT_TRUE(InappPanel::instance && InappPanel::instance->IsActive());
+  PressBack();
+  Run(0.7s);
+  EXPECT_FALSE(InappPanel::instance->IsActive());
+  EXPECT_TRUE(box->IsActive() && CanTap("Start")) << "the box is still open under it";
+}
+
+TEST_F(Map, TheTutorialPointsAtTheVideoForItsLastLevelAndAfterItWhileThePlayerHasNoItems) {
+  Enter(6);
+  Root().tutController->isActiveTut = true;
+  Root().tutController->LevelTut = 3;
+  for (ItemType kind : {ItemType::Bomb, ItemType::Shield, ItemType::Upgrade, ItemType::Pow}) SetCount(kind, 0);
+  struct Case {
+    int unlocked;
+    bool notify;
+    ItemType held;  // one of it; Coin for none of the items
+    bool shown, onVideo;
+  };
+  for (auto [unlocked, notify, held, shown, onVideo] : {Case{1, true, ItemType::Coin, true, false},
+                                                        {2, true, ItemType::Coin, true, true},
+                                                        {2, false, ItemType::Bomb, false, true},
+                                                        {3, false, ItemType::Coin, true, true},
+                                                        {6, false, ItemType::Pow, false, false},
+                                                        {6, false, ItemType::Shield, false, false}}) {
+    SCOPED_TRACE(testing::Message() << unlocked << " levels, holding " << NameOf(held));
+    Store::SetInt("LEVEL_UNLOCKED", unlocked);
+    Root().isOnNotify = notify;
+    if (held != ItemType::Coin) SetCount(held, 1);
+    SelectItemBox::Setup("1", 0);
+    Run(0.7s);
+    Ref box = Scene::Find<LevelBox>();
+    EXPECT_EQ(box->targetPlay->IsActive(), shown);
+    if (onVideo) EXPECT_TRUE(box->targetPlay->IsUnder(box->randomItem->watchVideoRandomItem));
+    if (held != ItemType::Coin) SetCount(held, 0);
+    PressBack();
+    Run(0.7s);
+  }
+}
+
+TEST_F(Map, ABossLevelPastTheTableReadsBossAndAsksForNoShip) {
+  GameUtils::gameMode = GameMode::BOSS_MODE;
+  Enter(6);
+  constexpr int kPastNamesAndLevels = 30;
+  ASSERT_LT(std::ssize(Root().dataContants->dataLevelModeBoss->listLevelBoss), kPastNamesAndLevels);
+  SelectItemBox::Setup("", kPastNamesAndLevels);
+  Run(0.7s);
+  Ref box = Scene::Find<LevelBox>();
+  ASSERT_TRUE(box && box->IsActive());
+  EXPECT_EQ(box->levelText->text, "BOSS");
+  EXPECT_FALSE(box->req_Ship->IsActive());
+  EXPECT_TRUE(CanTap("Solo") && CanTap("Team"));
 }
 
 TEST_F(Map, APremiumPlayerPaysNoEnergy) {

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include "platform/online/rooms.h"
@@ -45,13 +46,20 @@ std::string ReadAll(const fs::path& path) {
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
-/// The game's server on a port and in a folder of the test's own.
+/// The game's server on a port of the test's own, with the user's data, runtime and state folders in a folder of the
+/// test's own.
 class RoomServerTest : public EngineTest {
  protected:
   RoomServerTest() {
     folder_ = fs::temp_directory_path() / "drevalon-own-server-XXXXXX";
     if (!mkdtemp(folder_.data())) throw std::runtime_error("cannot make a temporary folder");
-    RoomServer::SetPlace(port, Place());
+    for (const char* variable : kFolders) {
+      if (const char* value = std::getenv(variable)) saved_[variable] = value;
+    }
+    setenv("XDG_DATA_HOME", folder_.c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (folder_ + "/run").c_str(), 1);
+    setenv("XDG_STATE_HOME", (folder_ + "/state").c_str(), 1);
+    RoomServer::SetPort(port);
     Rooms::SetServers("");
     Rooms::Listen({.onDisconnected = {WholeRun(), [this](Rooms::Cause) { dropped = true; }}});
   }
@@ -61,6 +69,12 @@ class RoomServerTest : public EngineTest {
     EXPECT_TRUE(Until([&] { return !ServerRuns(); }, 15s)) << "the server outlived its last game";
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
+    for (const char* variable : kFolders) {
+      if (saved_.contains(variable))
+        setenv(variable, saved_[variable].c_str(), 1);
+      else
+        unsetenv(variable);
+    }
   }
 
   bool Until(const std::function<bool()>& condition, Duration limit = 10s) {
@@ -71,14 +85,19 @@ class RoomServerTest : public EngineTest {
     }
     return true;
   }
-  /// As a game finds it with the test's folder for the user's data.
+  /// Where a game keeps the secret and the store, whatever its own data folder.
   fs::path Place() const { return fs::path(folder_) / "drevalon" / "coop-server"; }
+  /// Where the pid and the locks are: beside the secret when there is no runtime folder.
+  fs::path Runtime() const { return std::getenv("XDG_RUNTIME_DIR") ? fs::path(folder_) / "run" / "drevalon" : Place(); }
+  fs::path LogFile() const { return fs::path(folder_) / "state" / "drevalon" / "coop-server.log"; }
   pid_t ServerPid() const {
-    std::optional<int> pid = ParseInt(Trim(ReadAll(Place() / "server.pid")));
+    std::optional<int> pid = ParseInt(Trim(ReadAll(Runtime() / "server.pid")));
     return pid.value_or(0);
   }
   bool ServerRuns() const { return ServerPid() > 0 && kill(ServerPid(), 0) == 0; }
 
+  static constexpr const char* kFolders[] = {"XDG_DATA_HOME", "XDG_RUNTIME_DIR", "XDG_STATE_HOME"};
+  std::map<std::string, std::string> saved_;
   int port = FreePort();
   std::string folder_;
   bool dropped = false;
@@ -89,12 +108,15 @@ TEST_F(RoomServerTest, TheGamesOwnServerLetsInOnlyThoseWhoHaveItsSecret) {
   ASSERT_TRUE(Until([] { return Rooms::IsConnected(); }));
   const std::string secret(Trim(ReadAll(Place() / "secret")));
   ASSERT_GE(secret.size(), 32u);
-  for (const char* file : {"secret", "server.conf"}) {
-    EXPECT_EQ(fs::status(Place() / file).permissions() & (fs::perms::group_all | fs::perms::others_all),
-              fs::perms::none)
-        << file;
+  // The secret stays with the user's data, what lasts only while the server runs is in the runtime folder, and the
+  // log with the user's state.
+  for (const fs::path& path :
+       {Place() / "secret", Runtime() / "server.conf", Place(), Runtime(), LogFile().parent_path()}) {
+    EXPECT_EQ(fs::status(path).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none) << path;
   }
-  EXPECT_EQ(fs::status(Place()).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+  for (const char* file : {"server.pid", "users.lock", "start.lock"}) EXPECT_TRUE(fs::exists(Runtime() / file)) << file;
+  EXPECT_TRUE(Until([&] { return fs::exists(LogFile()); }));
+  EXPECT_FALSE(fs::exists(Place() / "server.pid"));
 
   const std::string address = fmt::format("127.0.0.1:{}", port);
   EXPECT_FALSE(Connects("nats://" + address)) << "no credentials";
@@ -104,7 +126,7 @@ TEST_F(RoomServerTest, TheGamesOwnServerLetsInOnlyThoseWhoHaveItsSecret) {
   std::string commandLine = ReadAll(fmt::format("/proc/{}/cmdline", ServerPid()));
   EXPECT_FALSE(commandLine.empty());
   EXPECT_EQ(commandLine.find(secret), std::string::npos);
-  EXPECT_EQ(ReadAll(Place() / "server.log").find(secret), std::string::npos);
+  EXPECT_EQ(ReadAll(LogFile()).find(secret), std::string::npos);
   EXPECT_EQ(Rooms::ConnectedUrl().find(secret), std::string::npos);
 
   // A second data folder, and a second game, meet on the same one.
@@ -112,6 +134,21 @@ TEST_F(RoomServerTest, TheGamesOwnServerLetsInOnlyThoseWhoHaveItsSecret) {
   ASSERT_TRUE(Until([] { return !Rooms::IsConnected(); }));
   Rooms::Connect();
   ASSERT_TRUE(Until([] { return Rooms::IsConnected(); }));
+  EXPECT_EQ(Trim(ReadAll(Place() / "secret")), secret);
+}
+
+// Without a runtime folder its files are beside the secret, as they were before there was one; a secret made then
+// is still the one it asks for.
+TEST_F(RoomServerTest, WithNoRuntimeFolderItKeepsItsFilesBesideTheSecretItAlreadyHas) {
+  unsetenv("XDG_RUNTIME_DIR");
+  const std::string secret(40, '7');
+  fs::create_directories(Place());
+  std::ofstream(Place() / "secret") << secret << "\n";
+  Rooms::Connect();
+  ASSERT_TRUE(Until([] { return Rooms::IsConnected(); }));
+  EXPECT_TRUE(ServerRuns());
+  EXPECT_TRUE(fs::exists(Place() / "users.lock"));
+  EXPECT_TRUE(Connects(fmt::format("nats://drevalon:{}@127.0.0.1:{}", secret, port)));
   EXPECT_EQ(Trim(ReadAll(Place() / "secret")), secret);
 }
 
@@ -206,11 +243,9 @@ TEST_F(RoomServerTest, TheServerEndsSoonAfterItsLastGameIsKilled) {
   std::vector<char*> arguments;
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
-  // Its own data folder is a fresh one; its user's folder is the test's.
-  std::vector<std::string> environment = {"XDG_DATA_HOME=" + folder_, "SDL_VIDEODRIVER=dummy"};
-  for (char** each = environ; *each; ++each) {
-    if (!std::string_view(*each).starts_with("XDG_DATA_HOME=")) environment.push_back(*each);
-  }
+  // Its own data folder is a fresh one; its user's folders are the test's.
+  std::vector<std::string> environment = {"SDL_VIDEODRIVER=dummy"};
+  for (char** each = environ; *each; ++each) environment.push_back(*each);
   std::vector<char*> variables;
   for (std::string& each : environment) variables.push_back(each.data());
   variables.push_back(nullptr);

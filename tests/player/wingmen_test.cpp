@@ -123,8 +123,11 @@ TEST_F(WingmenTest, AKnightChasesItsEnemyForItsTimeAndThenKeepsItsHeading) {
   auto heading = [&] {
     Vec3 from = knight->Position();
     Step();
-    return Normalized(knight->Position() - from);
+    Vec3 way = Normalized(knight->Position() - from);
+    EXPECT_LT(glm::distance(-knight->body->Up(), way), 0.05f);  // it is drawn facing down
+    return way;
   };
+  EXPECT_LT(glm::distance(knight->body->Up(), Vec3(0, -1, 0)), 0.01f);  // rising, head first
   Run(0.5s);
   EXPECT_LT(heading().x, -0.2f);
   enemy->SetPosition(Vec2(2, 3));

@@ -146,6 +146,29 @@ TEST_F(WheelTest, TheFreeSpinComesEveryTwelveHoursAndAVideoSpinRestartsTheClock)
   EXPECT_EQ(Data::SpinCount.Get(), 1);
 }
 
+TEST_F(WheelTest, AfterEachSpinThePrizeIsTappedAwayAndTheWheelHasItsTitleAndCloseButtonBack) {
+  Open();
+  Rig(Coin);
+  auto headed = [] {
+    return std::ranges::count(Inspect::VisibleTexts(), "LUCKY WHEEL") == 1 &&
+           std::ranges::count(Inspect::ReachableButtons(), "Close") == 1;
+  };
+  EXPECT_TRUE(headed());
+  Spin();
+  EXPECT_FALSE(headed()) << "the prize is over the wheel";
+  CloseNotice();
+  EXPECT_TRUE(headed()) << "after the free spin";
+
+  Wheel().HandleShowResultSuccess();
+  Run(2.5s);
+  Spin("StopVideo");
+  CloseNotice();
+  EXPECT_TRUE(headed()) << "after the video spin";
+  Tap("Close");
+  Run(0.6s);
+  EXPECT_FALSE(Wheel().IsActive());
+}
+
 TEST_F(WheelTest, WithTheClockSetBackTheFreeSpinWaitsNoLongerThanTwelveHours) {
   Open();
   Rig(Coin);

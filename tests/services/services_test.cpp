@@ -1,3 +1,4 @@
+#include "core/constants/config.h"
 #include "core/notifications/local_notification.h"
 #include "core/root/context.h"
 #include "menus/map/boss_fight_box.h"
@@ -84,6 +85,14 @@ TEST_F(Services, ALevelsWinRateIsReportedOnce) {
   EXPECT_THAT(lines, HasSubstr(R"("winrate_3","parameters":{"winrate":0.5})"));
   EXPECT_EQ(lines.find("winrate_3"), lines.rfind("winrate_3"));
   EXPECT_EQ(Store::GetInt("level_3_lose"), 1);
+}
+
+TEST_F(Services, TheStartTellsTheBuildsVersionBesideTheFirstInstalledOne) {
+  Boot("MainHome");
+  Step(2);
+  std::string lines = DataFiles::Read("analytics.jsonl").value_or("");
+  EXPECT_THAT(lines, HasSubstr(R"("property":"version_game","value":"2.0.6")"));
+  EXPECT_THAT(lines, HasSubstr(fmt::format(R"("property":"fist_install_version","value":"{}")", Config::versionCode)));
 }
 
 TEST_F(Services, TheStartUpFetchesItsTuningFromTheServer) {

@@ -60,6 +60,30 @@ TEST_F(BannerTest, EntriesSlideInTurnAndARebuiltListDropsThoseWhoseConditionsFai
   EXPECT_TRUE(Root().packController->GetPack(TypePack::CoinPack)->view->IsActive());  // in view after the fourth slide
 }
 
+TEST_F(BannerTest, AFingerHeldOnTheBannerOpensWhatWasShownAsThePressBegan) {
+  for (int i = 0; i < 4 && BaseScenes::IsShowingPopup(); ++i) {  // the day's gift
+    PressBack();
+    Run(1.2s);
+  }
+  Root().shopGameController->GetDataTabShop(TypeTabShop::SaleTab)->datas.clear();
+  banner_->data->autoScrollList = {{.item = {.namePack = "s_PackCoins", .typePack = TypePack::CoinPack}},
+                                   {.item = {.namePack = "s_PackCrystals", .typePack = TypePack::CrystalPack}}};
+  banner_->Init();
+  Run(4.5s);  // the slide is due while the finger is down
+  Ref shown = banner_->arrItemScroll[banner_->currentItem];
+  ASSERT_EQ(shown->txtNamePack->text, "COIN VAULT");
+  std::optional<Vec2> point = Inspect::PointToTap(shown->Name());
+  ASSERT_TRUE(point);
+  Input::Press(*point);
+  Run(2s);
+  EXPECT_EQ(banner_->arrItemScroll[banner_->currentItem]->txtNamePack->text, "COIN VAULT");
+  Input::Release();
+  Run(0.6s);
+  EXPECT_TRUE(Root().packController->GetPack(TypePack::CoinPack)->view->IsActive());
+  Ref crystals = Root().packController->GetPack(TypePack::CrystalPack)->view;
+  EXPECT_FALSE(crystals && crystals->IsActive());
+}
+
 TEST_F(BannerTest, APackThatASaleSlotShowsIsNotOfferedTwice) {
   auto views = Scene::FindAll<SlotSaleView>();
   ASSERT_TRUE(

@@ -1,8 +1,10 @@
 #include "core/events/event_dispatcher.h"
+#include "core/root/context.h"
 #include "data/pellwick_data_manager.h"
 #include "rewards/chests/view_show_reward_chest.h"
 #include "rewards/popups/reward_list_boxes.h"
 #include "rewards/vip/vip_controller.h"
+#include "shop/boxes/shop_tab_box.h"
 #include "shop/choise_tab_shop_box.h"
 #include "shop/inapp_controller.h"
 #include "shop/pack_controller.h"
@@ -12,7 +14,11 @@
 namespace {
 
 using enum ItemType;
+using testing::Each;
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
 
 class ShopTest : public RootTest {
  protected:
@@ -261,6 +267,62 @@ TEST_F(ShopTest, TheShopBoxListsATabWithBoughtOutRowsLastAndPricesCrystalRowsFro
   EXPECT_EQ(bombs->purchasedDetailTxt->text, "Back tomorrow");
   box->ShowTab(TypeTabShop::Consumable);
   EXPECT_THAT(shown(), ElementsAre("shield3", "pow3", "upgrade3", "usefulitems51", "energy50", "bomb3"));
+}
+
+TEST_F(ShopTest, TheSingleListBoxTitlesFourTabsAndListsRowsInTheirOrderBoughtOutOnesIncluded) {
+  Ref box = Context::ShopTabBox();
+  box->moreActionOff = {&Root(), [&] { box->nameTabText->text += " closed"; }};
+  auto shown = [&] {
+    std::vector<std::string> rows;
+    for (Ref row : box->parentElements->Children()) {
+      if (row->IsActiveSelf()) rows.push_back(row->Get<ShopTabElement>()->dataElement->inappID);
+    }
+    return rows;
+  };
+  Wallet().AddValueItem(Diamod, 200, "");
+  box->Show(TypeTabShop::Consumable);
+  for (int i = 0; i < 5; ++i) box->poolList.front()->Buy();
+  box->Show(TypeTabShop::Consumable);
+  EXPECT_THAT(shown(), ElementsAre("bomb3", "shield3", "pow3", "upgrade3", "usefulitems51", "energy50"));
+  EXPECT_TRUE(box->poolList.front()->purchasedObj->IsActiveSelf()) << "bought out, and still first";
+  for (auto [tab, title] : {std::pair{TypeTabShop::Popularity, "Popularity"},
+                            {TypeTabShop::Consumable, "Consumable"},
+                            {TypeTabShop::SubscriptionGiftPack, "Subscription Gift Pack"},
+                            {TypeTabShop::SSShop, "SS Shop"},
+                            {TypeTabShop::Crystal, "SS Shop"}}) {
+    box->Show(tab);
+    EXPECT_EQ(box->nameTabText->text, title);
+  }
+  EXPECT_EQ(Context::ShopTabBox(), box);
+  box->Close();
+  Run(0.6s);
+  EXPECT_FALSE(box->IsActive());
+  EXPECT_EQ(box->nameTabText->text, "SS Shop closed");
+}
+
+// A row sold for money says what it holds under its name; one sold for crystals or coins shows its price alone.
+TEST_F(ShopTest, EveryRowSoldForMoneyListsWhatItHolds) {
+  Ref box = ChoiseTabShopBox::Setup();
+  for (TypeTabShop tab :
+       {TypeTabShop::Popularity, TypeTabShop::Consumable, TypeTabShop::SSShop, TypeTabShop::DailyDeal}) {
+    box->ShowTab(tab);
+    Run(0.6s);
+    for (Ref node : box->parentElements->Children()) {
+      Ref row = node->Get<ShopTabElement>();
+      if (!node->IsActiveSelf() || !row->infoIAP) continue;
+      const std::string& id = row->dataElement->inappID;
+      std::vector<std::string> lines;
+      for (Ref line : row->nameTextItems) {
+        if (line->IsActive()) lines.push_back(line->text);
+      }
+      if (row->infoIAP->isIAP()) {
+        EXPECT_THAT(lines, Not(IsEmpty())) << id;
+        EXPECT_THAT(lines, Each(Not(StartsWith("s_")))) << id;
+      } else {
+        EXPECT_THAT(lines, IsEmpty()) << id;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/helpers/zelk.h"
+
 EngineTest::EngineTest() {
   static bool used = false;
   if (std::exchange(used, true)) throw std::logic_error("each engine test needs a process of its own: use ctest");
@@ -14,6 +16,7 @@ EngineTest::EngineTest() {
   Log::SetThreshold(Log::Level::Warning);
   Clock::Simulate(*DateTime::Parse("2031-03-07T12:00:00"));
   Engine::Open({.dataFolder = mkdtemp(folder.data()), .seed = 1});
+  Zelk::rng.Seed(1);
 }
 
 EngineTest::~EngineTest() {

@@ -63,13 +63,13 @@ void Tap(Session& session, const Words& words) {
 
 void SetStored(Session&, const Words& words) {
   const std::string &key = words[0], &type = words[1], &value = words[2];
-  if (type == "text") return Store::SetText(key, value);
+  if (type == "text") return void(Store::SetText(key, value));
   if (type == "float") {
     std::optional<double> number = ParseNumber(value);
     if (!number) Fail("\"{}\" is not a number", value);
     // As the store reads a saved number: one beyond a float's range is no float at all.
     if (!(std::abs(*number) <= FLT_MAX)) return Store::Delete(key);
-    return Store::SetFloat(key, static_cast<float>(*number));
+    return void(Store::SetFloat(key, static_cast<float>(*number)));
   }
   if (type != "int") Fail("the type is int, float or text");
   std::optional<int> number = ParseInt(value);

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "core/developer/developer_mode.h"
+#include "core/helpers/zelk.h"
 #include "platform/audio/audio_device.h"
 #include "platform/online/rooms.h"
 #include "platform/online/web.h"
@@ -21,6 +22,7 @@ Session::Session(Options options) : options_(std::move(options)) {
   }
   isDeveloperTool = true;
   Engine::Open(options_.engine);
+  Zelk::rng.Seed(options_.engine.seed);  // so that a seeded run shuffles the same way every time
   if (options_.window) {
     Screen::OpenWindow();
     AudioDevice::Open();

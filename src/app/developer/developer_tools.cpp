@@ -16,6 +16,7 @@
 #include "rewards/gifts/gift_panels.h"
 #include "services/ads_controller.h"
 #include "services/rate_box.h"
+#include "shop/boxes/shop_tab_box.h"
 
 COMPONENT(Workshop, BaseScenes);
 OPERATIONS(Workshop, Open);
@@ -45,6 +46,7 @@ void Workshop::Open(const std::string& what) {
   if (what == "Notice") ConfirmBox::Notice("s_Error", "s_CheckInternetConnection");
   if (what == "News") Context::InfoNotifyBox();
   if (what == "Update") Context::NewUpdateBox();
+  if (what == "ShopList") Context::ShopTabBox()->Show(TypeTabShop::Popularity);
   if (what == "Rate") RateBox::Setup()->AddMessage(text("s_RateUs"), "", nullptr, nullptr);
   if (what == "Waiting") Context::Waiting()->ShowWaiting(2);
   if (what == "Question") {

@@ -114,6 +114,8 @@ namespace FunctionExtension {
 inline float Mapping(float value, float min1, float max1, float min2, float max2) {
   return (value - min1) * (max2 - min2) / (max1 - min1) + min2;
 }
+/// Moved in its plane.
+inline Vec3 Add(Vec3 point, Vec2 v) { return {point.x + v.x, point.y + v.y, point.z}; }
 /// Of the active objects with the tag that are above `go`, the farthest from it; none when there are none.
 Ref<Node> FindClosestGameObjectWithTag(Ref<SceneObject> go, std::string_view tag);
 /// Any one item; none for an empty list.
@@ -125,6 +127,17 @@ std::optional<T> GetRandomElement(const std::vector<T>& list) {
 }  // namespace FunctionExtension
 
 namespace MathUtils {
+
+/// Three angles: the turn about the view axis that points along from `from` to `to`, and `offset` degrees on.
+inline Vec3 Angle(Vec3 from, Vec3 to, float offset) {
+  return {0, 0, std::atan2(to.y - from.y, to.x - from.x) * kRadToDeg + offset};
+}
+/// The largest, counting from 0: never below it, and 0 for none.
+inline float Max(std::span<const float> values) {
+  float most = 0;
+  for (float value : values) most = std::max(most, value);
+  return most;
+}
 
 /// Cuts towards zero.
 inline float DecimalRounding(float number, int decimals) {

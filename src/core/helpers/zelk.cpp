@@ -1,6 +1,10 @@
 #include "core/helpers/zelk.h"
 
+#include <chrono>
+
 #include "platform/online/utilities.h"
+
+Random::Source Zelk::rng{static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())};
 
 FIELDS(RandomPosOnArea, randomType, rangeRandomPosX, rangeRandomPosY, devideX, devideY, randomIndexX, randomIndexY);
 
@@ -41,7 +45,7 @@ std::vector<int> Zelk::MakeRandomListWithSum2(int count, int sum, int randomRang
   int base = count > 0 ? sum / count : 0;
   int reach = randomRange < 0 ? base / 2 : randomRange;
   std::vector<int> list;
-  while (std::ssize(list) < count) list.push_back(base + Random::Range(-reach, reach));
+  while (std::ssize(list) < count) list.push_back(base + rng.Range(-reach, reach));
   return list;
 }
 

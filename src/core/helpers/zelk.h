@@ -55,11 +55,15 @@ inline int ManualCoutdown(float& value, float manualTime = 0) {
 /// The same, counting up to `time`. A negative time always fires.
 int ManualInvoke(float& value, float time);
 
+/// Shuffles and the spread of upgrades over a level draw from this alone, so that they shift no other draw. Seeded
+/// from the time when the game starts; a run that must repeat seeds it again.
+extern Random::Source rng;
+
 /// Uniform.
 template <class T>
 void Shuffle(std::vector<T>& list) {
   for (int count = static_cast<int>(list.size()); count > 1; --count)
-    std::swap(list[count - 1], list[Random::Range(0, count)]);
+    std::swap(list[count - 1], list[rng.Range(0, count)]);
 }
 
 inline bool isContain(const std::vector<int>& input, int target) { return std::ranges::count(input, target) > 0; }

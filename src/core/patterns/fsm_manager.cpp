@@ -2,11 +2,17 @@
 
 RECORD(BaseState, Record);
 
+void BaseState::Leave() {
+  scope.Stop();
+  auto held = std::exchange(held_, {});
+  for (auto release = held.rbegin(); release != held.rend(); ++release) (*release)();
+}
+
 void FSMManager::ChangeState(Ref<BaseState> state) {
   if (state == currentState) return;
   if (currentState) {
     currentState->OnExit();
-    currentState->scope.Stop();
+    currentState->Leave();
     previousState = currentState;
   }
   currentState = state;

@@ -13,6 +13,18 @@ class BaseState : public Record {
   virtual void OnExit() {}
   virtual void HandleSkeletonEvent(Ref<TrackEntry> entry, const std::string& event) {}
   virtual void OnAnimationComplete(Ref<TrackEntry> entry) {}
+
+  /// What the state has switched on in objects that outlive it (a gun's firing, a tween on a part, an enemy it
+  /// spawned) is switched off by `release` when the state is left, after `OnExit`, latest first. So it is held for
+  /// exactly as long as the state lasts, however the state ends.
+  void Hold(std::function<void()> release) { held_.push_back(std::move(release)); }
+
+ private:
+  friend class FSMManager;
+  /// Ends the state's scope and lets go of all that it holds.
+  void Leave();
+
+  std::vector<std::function<void()>> held_;
 };
 
 /// Runs one state at a time, with the states' routines on its host. It does not own them.

@@ -7,6 +7,7 @@
 #include "platform/online/ads.h"
 
 COMPONENT(BackObj, Component, closeBtn, heading, allowBack, isPopup, timeAnimClose);
+COMPONENT(HeadingUnderPopups, Component, heading);
 OPERATIONS(BackObj, DoOff, ShowStack);
 COMPONENT(BaseScenes, Component);
 COMPONENT(BaseScene, Component);
@@ -16,14 +17,24 @@ OPERATIONS(ChangeScene, DoChangeScene);
 
 namespace {
 
-/// Bottom first. Members that were destroyed or switched off behind its back are dropped.
-std::vector<Ref<BackObj>>& BackStack() {
+std::vector<Ref<BackObj>>& Members() {
   static std::vector<Ref<BackObj>> members;
-  std::erase_if(members, [](Ref<BackObj> member) { return !member || !member->IsActive(); });
   return members;
 }
 
+/// Bottom first. Members that were destroyed or switched off behind its back are dropped.
+std::vector<Ref<BackObj>>& BackStack() {
+  std::erase_if(Members(), [](Ref<BackObj> member) { return !member || !member->IsActive(); });
+  return Members();
+}
+
 bool IsOrdered(Ref<BackObj> member) { return member->isPopup && member->Get<Canvas>(); }
+
+std::vector<Ref<HeadingUnderPopups>>& ScreenHeadings() {
+  static std::vector<Ref<HeadingUnderPopups>> screens;
+  std::erase_if(screens, [](Ref<HeadingUnderPopups> screen) { return !screen; });
+  return screens;
+}
 
 }  // namespace
 
@@ -41,6 +52,8 @@ void BackObj::OnEnable() {
 void BackObj::OnDisable() {
   isDoOffed = false;
   if (closeBtn) closeBtn->onClick.Remove({this, &BackObj::DoOff});
+  // Switched off without closing, as a notice inside a popup is: the one below gets its title and close button back.
+  BaseScenes::Forget(this);
   std::exchange(delegateOnThisPopUpHide, nullptr)();
 }
 
@@ -76,25 +89,43 @@ void BaseScenes::AddNewBackObj(Ref<BackObj> member) {
 }
 
 void BaseScenes::Remove(Ref<BackObj> member) {
-  if (!std::erase(BackStack(), member)) return;
+  if (!std::erase(Members(), member)) return;
   if (BackStack().empty()) actionStackEmty();
   SettingOderLayerPopup();
 }
 
+void BaseScenes::Forget(Ref<BackObj> member) {
+  if (std::erase(Members(), member)) SettingOderLayerPopup();
+}
+
 void BaseScenes::SettingOderLayerPopup() {
   int order = BASE_INDEX_LAYER;
-  Ref<BackObj> top;
   for (Ref member : std::vector(BackStack())) {
     if (!IsOrdered(member)) continue;
     member->Get<Canvas>()->order = member->indexSortingLayerPopup = order++;
     member->actionChangeLayer();
-    top = member;
   }
-  // One title and one close button on the screen: those of the popup on top.
-  for (Ref member : BackStack()) {
-    if (IsOrdered(member) && member->heading) member->heading->SetActive(member == top);
-  }
+  ShowUncoveredHeadings();
 }
+
+void BaseScenes::ShowUncoveredHeadings() {
+  // One title and one close button on the screen: those of the popup on top. A panel's are hidden while a popup is
+  // over it, and a screen's while any popup is.
+  bool covered = false;
+  std::vector<Ref<BackObj>>& stack = BackStack();
+  for (auto member = stack.rbegin(); member != stack.rend(); ++member) {
+    if ((*member)->heading) (*member)->heading->SetActive(!covered);
+    covered = covered || IsOrdered(*member);
+  }
+  for (Ref screen : ScreenHeadings()) screen->heading->SetActive(!covered);
+}
+
+void HeadingUnderPopups::OnEnable() {
+  ScreenHeadings().push_back(this);
+  BaseScenes::ShowUncoveredHeadings();
+}
+
+void HeadingUnderPopups::OnDisable() { std::erase(ScreenHeadings(), Ref<HeadingUnderPopups>(this)); }
 
 bool BaseScenes::IsShowingPopup() { return std::ranges::any_of(BackStack(), IsOrdered); }
 

@@ -32,6 +32,17 @@ class BackObj : public Component {
   Routine Close();
 };
 
+/// The title of a screen that is not a popup, such as a page of the home or a view at the end of a level: it gives way
+/// while a popup is shown over the screen, so that one title is on the screen at a time.
+class HeadingUnderPopups : public Component {
+ public:
+  Ref<Node> heading;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
 /// The root of a scene. It gives the back key to the top popup, or answers it itself.
 class BaseScenes : public Component {
  public:
@@ -43,6 +54,10 @@ class BaseScenes : public Component {
   static void AddNewBackObj(Ref<BackObj> member);
   static void Remove(Ref<BackObj> member);
   static bool IsShowingPopup();
+  /// Waits until no popup is shown: what a routine awaits before it brings the next one.
+  static Routine PopupsClosed() {
+    return Until([] { return !IsShowingPopup(); });
+  }
 
   static std::string PrevScene() { return Store::GetText(keyScene + Scene::Name()); }
   static void LoadSceneSavePrev(const std::string& sceneName) { Store::SetText(keyScene + sceneName, Scene::Name()); }
@@ -66,8 +81,15 @@ class BaseScenes : public Component {
   void OnDestroy() override { actionStackEmty.Clear(); }
 
  private:
+  friend class BackObj;
+  friend class HeadingUnderPopups;
   static constexpr char keyScene[] = "PrevOf";
   static void SettingOderLayerPopup();
+  /// Shows each title that no popup covers, and hides the others.
+  static void ShowUncoveredHeadings();
+  /// Drops a member that was switched off without closing, and orders the rest again; the stack's emptying is not
+  /// announced, since it may be the scene that is ending.
+  static void Forget(Ref<BackObj> member);
 };
 
 /// A screen inside a scene.

@@ -8,6 +8,7 @@ class ConfirmNotEnoughtBox;
 class InfoNotifyBox;
 class NewUpdateBox;
 class SettingsPanel;
+class ShopTabBox;
 class WaitingBox;
 
 ENUM(PellwickEnum, Home, Setting, Upgrade, Shop, Mission, Level, Inapp);
@@ -49,5 +50,7 @@ Ref<ConfirmBigBox> ConfirmBig();
 Ref<SettingsPanel> SettingBox();
 Ref<::InfoNotifyBox> InfoNotifyBox();
 Ref<::NewUpdateBox> NewUpdateBox();
+/// The shop's single list, which no screen opens. It is made with the shop.
+Ref<::ShopTabBox> ShopTabBox();
 
 }  // namespace Context

@@ -46,17 +46,17 @@ std::optional<std::string> Decode(std::string_view key, std::string_view text) {
   return block->substr(1);
 }
 
-/// A count, then the items as bits.
+/// A count, then the items as bits. Items past the stored bits are false.
 std::vector<bool> ReadBits(std::string_view key, const std::string& body) {
-  uint32_t count = 0;
+  int32_t count = 0;
   std::memcpy(&count, body.data(), sizeof count);
-  // A count beyond the bits that follow is damage: it is not taken at its word.
-  if (count > (body.size() - sizeof count) * 8) {
+  if (count < 0) {
     ReportCorrupt(key);
     return {};
   }
+  size_t stored = std::min<size_t>(count, (body.size() - sizeof count) * 8);
   std::vector<bool> items(count);
-  for (size_t i = 0; i < count; ++i) items[i] = body[sizeof count + i / 8] >> i % 8 & 1;
+  for (size_t i = 0; i < stored; ++i) items[i] = body[sizeof count + i / 8] >> i % 8 & 1;
   return items;
 }
 
@@ -128,8 +128,7 @@ bool PrefsX::SetArray(std::string_view key, const std::vector<T>& items) {
   } else {
     for (const T& item : items) append(item);
   }
-  Store::SetText(key, ToBase64(block));
-  return true;
+  return Store::SetText(key, ToBase64(block));
 }
 
 bool PrefsX::SetStringArray(std::string_view key, const std::vector<std::optional<std::string>>& items) {
@@ -147,8 +146,7 @@ bool PrefsX::SetStringArray(std::string_view key, const std::vector<std::optiona
     lengths += static_cast<char>(length);
     joined += *item;
   }
-  Store::SetText(key, ToBase64(lengths) + "|" + joined);
-  return true;
+  return Store::SetText(key, ToBase64(lengths) + "|" + joined);
 }
 
 void PrefsX::ShowArrayType(std::string_view key) {

@@ -7,7 +7,8 @@
 namespace PrefsX {
 
 inline bool GetBool(std::string_view key, bool fallback = false) { return StoredFlag{key, fallback}.Get(); }
-inline void SetBool(std::string_view key, bool value) { StoredFlag{key}.Set(value); }
+/// This and every array setter return false when the store refuses the write.
+inline bool SetBool(std::string_view key, bool value) { return StoredFlag{key}.Set(value); }
 /// In two halves, under key + "_lowBits" and key + "_highBits".
 int64_t GetLong(const std::string& key, int64_t fallback = 0);
 void SetLong(const std::string& key, int64_t value);
@@ -57,10 +58,10 @@ T GetValue(std::string_view key, T fallback) {
   return fallback;
 }
 template <class T>
-void SetValue(std::string_view key, T value) {
+bool SetValue(std::string_view key, T value) {
   std::vector<float> parts(sizeof(T) / sizeof(float));
   std::memcpy(parts.data(), &value, sizeof(T));
-  SetFloatArray(key, parts);
+  return SetFloatArray(key, parts);
 }
 
 /// Logs the kind of array that the key holds.

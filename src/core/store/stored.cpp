@@ -57,12 +57,16 @@ DateTime StoredDate::GetUpToNow() const {
 void StoredDate::Set(DateTime value) const {
   switch (form) {
     case Packed:
-      return Store::SetText(key, Pack(value));
+      Store::SetText(key, Pack(value));
+      break;
     case General:
-      return Store::SetText(key, value.ToString());
+      Store::SetText(key, value.ToString());
+      break;
     case Day:
-      return Store::SetText(key, value.Format("dd/MM/yyyy"));
+      Store::SetText(key, value.Format("dd/MM/yyyy"));
+      break;
     case FileTime:
-      return Store::SetText(key, std::to_string((value - Clock::UtcOffset() - kFileTimeStart).ticks));
+      Store::SetText(key, std::to_string((value - Clock::UtcOffset() - kFileTimeStart).ticks));
+      break;
   }
 }

@@ -46,7 +46,8 @@ struct StoredFlag {
     int stored = Store::GetInt(key, fallback != (trueWhen == Zero));
     return trueWhen == One ? stored == 1 : (stored != 0) == (trueWhen == NotZero);
   }
-  void Set(bool value) const { Store::SetInt(key, value != (trueWhen == Zero)); }
+  /// False when the store refuses it.
+  bool Set(bool value) const { return Store::SetInt(key, value != (trueWhen == Zero)); }
 };
 
 /// A date as text. One that is missing or unreadable reads as `hoursFromNow` from now.

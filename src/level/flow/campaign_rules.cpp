@@ -111,9 +111,9 @@ void CampaignRules::GrantWin() {
 Routine CampaignRules::ShowNews() {
   // One popup at a time: the news of a new ship, then of a new wingman.
   CheckUnLockShip();
-  co_await Until([] { return !BaseScenes::IsShowingPopup(); });
+  co_await BaseScenes::PopupsClosed();
   CheckUnLockMiniShip();
-  co_await Until([] { return !BaseScenes::IsShowingPopup(); });
+  co_await BaseScenes::PopupsClosed();
 }
 
 void CampaignRules::CheckUnLockShip() const {

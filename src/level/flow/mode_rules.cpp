@@ -128,7 +128,12 @@ Routine ModeRules::Victory() {
   PlayEffect(MusicDatabase::Instance()->Au_finalWin);
   co_await ShowNews();
   level_.gameScene->ActiveWinPanel();
+  // What the win brings over the view comes one popup at a time, each once the one before has closed.
+  co_await BaseScenes::PopupsClosed();
+  level_.gameScene->OfferTriedShip();
+  co_await BaseScenes::PopupsClosed();
   AfterEndView();
+  co_await BaseScenes::PopupsClosed();
   GameController::instance->adsController->ShowInterstitialEndGame(StringHelper::INTERSTITIAL_END_GAME);
 }
 

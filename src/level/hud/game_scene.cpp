@@ -263,6 +263,9 @@ void GameScene::PrepareEndView() {
   view->SetActive(false);
   ResetUI();
   PlayBackMusic_Menu();
+}
+
+void GameScene::OfferTriedShip() {
   if (Ref tried = DBController::Instance->shipOnTrial) TryShipBuy::InitData(tried);
 }
 
@@ -274,6 +277,7 @@ void GameScene::ActiveWinPanel() {
 void GameScene::ActiveLoseGame() {
   PrepareEndView();
   loseView->Show();
+  OfferTriedShip();
   TryShipPanel::followsDefeat = GameplayController::Instance->Rules().DefeatOffersShipTrial();
 }
 

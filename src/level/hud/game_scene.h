@@ -81,6 +81,8 @@ class GameScene : public BaseScenes {
 
   void ActiveWinPanel();
   void ActiveLoseGame();
+  /// Offers the ship that the level lent, if it is for sale.
+  void OfferTriedShip();
   void ActiveLoseGameEndless(int time, int enemyKills, int wave);
 
   // The ways out.

@@ -158,7 +158,7 @@ void HomePanel::CountDailyReward() {
 
 void HomePanel::OnClickOpenBox() {
   GameUtils::RaiseMessage(HomeMessages::WheelMessage());  // which nothing answers
-  WheelMainMenuController::Setup()->Init();
+  WheelMainMenuController::Open();
 }
 
 void HomePanel::OnClickShowChestMainMenu() { GameUtils::RaiseMessage(HomeMessages::ChestMainMenuMessage()); }

@@ -5,8 +5,8 @@
 #include "data/pellwick_data_manager.h"
 #include "menus/map/warp.h"
 
-COMPONENT(LevelMap, ScrollView, isBossMode, warpList, shownAtStart, selectObject, shipImage, lineReached, lineAhead,
-          layers);
+COMPONENT(LevelMap, ScrollView, isBossMode, warpList, shownAtStart, selectObject, shipImage, shipSeat, portraits,
+          seatBesideBoss, lineReached, lineAhead, layers);
 
 namespace {
 
@@ -14,6 +14,7 @@ constexpr float kCurrentNodeHeight = 520;  // canvas pixels above the bottom of 
 constexpr float kScreenHeight = 1280;
 constexpr float kMargin = 400;  // beyond the screen, within which things stay switched on
 constexpr int kPointsPerNode = 8;
+constexpr float kPortraitReach = 200;  // canvas pixels above its node within which a boss's picture stands
 
 }  // namespace
 
@@ -35,10 +36,22 @@ int LevelMap::InView() const {
 
 void LevelMap::OnCreate() {
   for (int level = 0; level < std::ssize(warpList); ++level) warpList[level]->InitWarpLevel(level, isBossMode);
-  selectObject->SetLocalPosition(warpList[Current()]->LocalPosition());
+  Vec3 node = warpList[Current()]->LocalPosition();
+  selectObject->SetLocalPosition(node);
+  // At a boss's node the ship would hide the boss, so it waits beside the picture.
+  if (HasPortrait(Current()))
+    shipSeat->SetLocalPosition({node.x < 0 ? seatBesideBoss.x : -seatBesideBoss.x, seatBesideBoss.y, 0});
   if (Ref ship = GameController::instance->dataContants->dataShips->FindShip(PellwickDataManager::CurrentShip.Get()))
     shipImage->sprite = ship->itemSprite;
   LayPath();
+}
+
+bool LevelMap::HasPortrait(int level) const {
+  Vec3 node = warpList[level]->LocalPosition();
+  return std::ranges::any_of(portraits->Children(), [node](Ref<Node> portrait) {
+    Vec3 at = portrait->LocalPosition();
+    return std::abs(at.x - node.x) < 1 && at.y > node.y && at.y - node.y < kPortraitReach;
+  });
 }
 
 void LevelMap::LayPath() {

@@ -12,6 +12,9 @@ class LevelMap : public ScrollView {
   int shownAtStart = 1;             // so many nodes need no scrolling
   Ref<Node> selectObject;           // stands on the current node
   Ref<Image> shipImage;             // the player's ship, on that marker
+  Ref<Node> shipSeat;               // holds `shipImage`, and stands it aside at a boss's node
+  Ref<Node> portraits;              // the bosses' pictures, each above its node
+  Vec2 seatBesideBoss = {170, 20};  // canvas pixels from a boss's node, towards the middle, clear of its picture
   Ref<Polyline> lineReached, lineAhead;
   std::vector<Ref<Node>> layers;  // their children are switched off while far from the screen
 
@@ -29,6 +32,8 @@ class LevelMap : public ScrollView {
   void OnEnable() override;
   void OnUpdate() override;
   void LayPath();
+  /// Whether a boss's picture stands above the node of `level`.
+  bool HasPortrait(int level) const;
   void HideDistant();
 
   float hiddenAt_ = 0;  // the height at which `HideDistant` last ran

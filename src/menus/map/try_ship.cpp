@@ -15,7 +15,7 @@
 FIELDS(ShipCard, picture, name, description);
 COMPONENT(TryShipPanel, BaseBox, UI_shipViewer);
 OPERATIONS(TryShipPanel, OnClickTry);
-COMPONENT(TryShipBuy, ShrinkingBox, UI_shipViewer, price, UI_Text_UserCoins_TextTween);
+COMPONENT(TryShipBuy, ShrinkingBox, UI_shipViewer, price, priceIcon, UI_Text_UserCoins_TextTween);
 OPERATIONS(TryShipBuy, OnBuyItemClickEvent);
 
 using BuyType = InfinityItemData::BuyType;
@@ -49,12 +49,16 @@ void TryShipPanel::HandleVideoReward(ShowResult result) {
 void TryShipPanel::ActionDoOff() { ChooseLevelScene::Instance->StartLevel(); }
 
 void TryShipBuy::InitData(Ref<InfinityItemData> data) {
-  if (data->checkBuy()) return;
-  if (GameController::instance->iapController->TakeShip(*data) || data->buyType != BuyType::COIN) return;
+  bool forCoins = data->buyType == BuyType::COIN;
+  if (data->checkBuy() || (!forCoins && !InappController::SellsShip(*data))) return;
   Ref box = ShowPopup<TryShipBuy>(PopupPath::TRY_SHIP_BUY_BOX);
   box->data_ = data;
   box->UI_shipViewer.FillData(*data);
-  box->price->text = StringHelper::StringPretty(data->valueCoin);
+  box->price->text = forCoins ? StringHelper::StringPretty(data->valueCoin)
+                              : GameController::instance->iapController->GetPrice(data->IDIAP);
+  // The coins, and the player's purse of them, only beside a price in coins.
+  if (box->priceIcon) box->priceIcon->SetActive(forCoins);
+  box->UI_Text_UserCoins_TextTween->Parent()->SetActive(forCoins);
   int coins = GameController::instance->userProfile->GetCoin();
   box->UI_Text_UserCoins_TextTween->Init(coins, coins, 0);
   box->UI_Text_UserCoins_TextTween->PlayTween(0);
@@ -62,6 +66,10 @@ void TryShipBuy::InitData(Ref<InfinityItemData> data) {
 
 void TryShipBuy::OnBuyItemClickEvent() {
   if (IsClosing() || data_->checkBuy()) return;
+  // One with a money price, or that a pack brings, is taken through the purchase, whose popups follow this one.
+  if (data_->buyType != BuyType::COIN) {
+    return Answer({this, [ship = data_] { GameController::instance->iapController->TakeShip(*ship); }});
+  }
   Ref wallet = GameController::instance->userProfile;
   int coins = wallet->GetCoin();
   if (coins < data_->valueCoin) {

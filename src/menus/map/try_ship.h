@@ -40,9 +40,10 @@ class TryShipBuy : public ShrinkingBox {
  public:
   ShipCard UI_shipViewer;
   Ref<Text> price;
+  Optional<Node> priceIcon;  // the coin, shown with a price in coins
   Ref<TextTween> UI_Text_UserCoins_TextTween;
 
-  /// Shows the popup if that ship is for sale.
+  /// Shows the popup if that ship is for sale, for coins or for money; buying it is the player's choice.
   static void InitData(Ref<InfinityItemData> data);
   void OnBuyItemClickEvent();
 

@@ -7,6 +7,7 @@
 #include "core/root/game_utils.h"
 #include "core/text/localization.h"
 #include "data/user_profile.h"
+#include "rewards/wheel/wheel_main_menu.h"
 
 COMPONENT(ProgressItem, GoalItem, coinSFX);
 COMPONENT(ProgressPanel, GoalPanel, rowTemplate, progressDatabase);
@@ -43,7 +44,9 @@ void ProgressItem::OnClickGotoButton() {
     case Progress::QuestEnum::WatchVideo:
       return GameUtils::RaiseMessage(InappMessage{InappMessage::InappTab::COIN});
     case Progress::QuestEnum::SpinTime:
-      return GameUtils::RaiseMessage(HomeMessages::WheelMessage());
+      // The message has no answer anywhere; the row leads to the wheel itself, as the home's wheel button does.
+      GameUtils::RaiseMessage(HomeMessages::WheelMessage());
+      return WheelMainMenuController::Open();
     case Progress::QuestEnum::UpgradeShipMax:
       return Context::LoadLevelAsyn(GameUtils::SceneName::SHOP_SCENE);
     default:

@@ -1,17 +1,21 @@
 #include "platform/base/random.h"
 
-#include <random>
-
 namespace {
+
 std::mt19937_64 generator;
+
+int Draw(std::mt19937_64& from, int min, int top) {
+  if (top <= min) return min;
+  return static_cast<int>(min + static_cast<int64_t>(from() % (static_cast<int64_t>(top) - min)));
 }
+
+}  // namespace
 
 void Random::Seed(uint64_t seed) { generator.seed(seed); }
 
-int Random::Range(int min, int top) {
-  if (top <= min) return min;
-  return static_cast<int>(min + static_cast<int64_t>(generator() % (static_cast<int64_t>(top) - min)));
-}
+int Random::Range(int min, int top) { return Draw(generator, min, top); }
+
+int Random::Source::Range(int min, int top) { return Draw(generator_, min, top); }
 
 float Random::Range(float a, float b) {
   constexpr uint64_t kSteps = (1 << 24) - 1;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <random>
 
 #include "platform/base/math.h"
 
@@ -16,6 +17,18 @@ float Range(float a, float b);
 Vec2 InsideUnitCircle();
 /// An index below `count` other than `last`, where there are two or more: a draw of `last` takes the next one.
 int IndexBesides(int count, int last);
+
+/// A generator of its own, for draws that must leave the one source's sequence as it is.
+class Source {
+ public:
+  explicit Source(uint64_t seed) : generator_(seed) {}
+  void Seed(uint64_t seed) { generator_.seed(seed); }
+  /// As `Random::Range`.
+  int Range(int min, int top);
+
+ private:
+  std::mt19937_64 generator_;
+};
 
 /// Any one item of a list. Throws if it is empty.
 template <class List>

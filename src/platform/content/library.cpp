@@ -170,9 +170,9 @@ void Content::Open(const std::string& folder) {
 }
 
 std::string Content::DefaultFolder() {
-  fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-  fs::path installed = prefix / "share/drevalon/content";
-  return fs::exists(installed) ? installed : prefix / "content";
+  fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
+  fs::path installed = (programs / DREVALON_INSTALLED_CONTENT).lexically_normal();
+  return fs::exists(installed) ? installed : programs / "content";
 }
 
 std::string Content::FilePath(std::string_view file) { return contentFolder / file; }

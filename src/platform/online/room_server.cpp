@@ -49,16 +49,39 @@ wait
 
 std::mutex mutex;
 int port = 0;
-std::string folder, secret;
+std::string secret;
 int holdFile = -1;
 
-fs::path FolderPath() { return RoomServer::Folder(); }
+/// A base folder that a variable names; one that is not absolute is no folder at all.
+std::optional<fs::path> FolderOf(const char* variable) {
+  const char* value = std::getenv(variable);
+  if (!value || !fs::path(value).is_absolute()) return {};
+  return fs::path(value);
+}
 
-/// Only this user may look into the folder.
-void MakeFolder() {
-  std::error_code ignored;
-  fs::create_directories(FolderPath(), ignored);
-  chmod(FolderPath().c_str(), 0700);
+fs::path DataFolder() { return fs::path(Device::DefaultDataFolder()) / "coop-server"; }
+
+fs::path RuntimeFolder() {
+  std::optional<fs::path> runtime = FolderOf("XDG_RUNTIME_DIR");
+  return runtime ? *runtime / "drevalon" : DataFolder();
+}
+
+fs::path LogFolder() {
+  std::optional<fs::path> state = FolderOf("XDG_STATE_HOME");
+  if (state) return *state / "drevalon";
+  std::optional<fs::path> home = FolderOf("HOME");
+  return home ? *home / ".local/state/drevalon" : DataFolder();
+}
+
+fs::path LogFile() { return LogFolder() / "coop-server.log"; }
+
+/// Only this user may look into its folders.
+void MakeFolders() {
+  for (const fs::path& folder : {DataFolder(), RuntimeFolder(), LogFolder()}) {
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    chmod(folder.c_str(), 0700);
+  }
 }
 
 /// Written whole or not at all, readable by this user alone.
@@ -102,19 +125,13 @@ std::optional<uid_t> ListenerOf(const char* table, int wanted) {
 
 }  // namespace
 
-void RoomServer::SetPlace(int newPort, const std::string& newFolder) {
+void RoomServer::SetPort(int newPort) {
   std::lock_guard lock(mutex);
   port = newPort;
-  folder = newFolder;
   secret.clear();
 }
 
 int RoomServer::Port() { return port; }
-
-const std::string& RoomServer::Folder() {
-  if (folder.empty()) folder = (fs::path(Device::DefaultDataFolder()) / "coop-server").string();
-  return folder;
-}
 
 std::string RoomServer::Url() { return fmt::format("nats://127.0.0.1:{}", port); }
 
@@ -122,8 +139,8 @@ std::string RoomServer::Url() { return fmt::format("nats://127.0.0.1:{}", port);
 const std::string& RoomServer::Secret() {
   std::lock_guard lock(mutex);
   if (!secret.empty()) return secret;
-  MakeFolder();
-  fs::path path = FolderPath() / "secret";
+  MakeFolders();
+  fs::path path = DataFolder() / "secret";
   std::ifstream file(path);
   if (!std::getline(file, secret) || secret.size() < 32) {
     fs::path made = path;
@@ -165,15 +182,15 @@ namespace {
 
 /// The server and its keeper, with fresh settings.
 bool Spawn() {
-  fs::path config = FolderPath() / "server.conf", log = FolderPath() / "server.log";
+  fs::path config = RuntimeFolder() / "server.conf", log = LogFile();
   nlohmann::json settings = {
       {"listen", fmt::format("127.0.0.1:{}", port)},
       {"authorization", {{"user", RoomServer::kUser}, {"password", RoomServer::Secret()}}},
       {"jetstream",
-       {{"store_dir", (FolderPath() / "data").string()},
+       {{"store_dir", (DataFolder() / "data").string()},
         {"max_file_store", kMostStore},
         {"max_memory_store", kMostMemory}}},
-      {"pid_file", (FolderPath() / "server.pid").string()},
+      {"pid_file", (RuntimeFolder() / "server.pid").string()},
   };
   if (!WritePrivate(config, settings.dump(2))) {
     Log::Warning("co-op: cannot write the server's settings");
@@ -182,17 +199,17 @@ bool Spawn() {
   std::error_code ignored;
   if (fs::file_size(log, ignored) > kMostLog) fs::remove(log, ignored);
   // A server that is not running holds only the rooms of games that are gone: the new one starts empty.
-  fs::remove_all(FolderPath() / "data", ignored);
+  fs::remove_all(DataFolder() / "data", ignored);
 
   // Started by a shell that ends at once, so that the keeper is nobody's child and leaves nothing to wait for.
   std::vector<std::string> command = {"sh",
                                       "-c",
                                       R"(sh -c "$0" drevalon-coop-keeper "$@" &)",
                                       kKeeper,
-                                      (FolderPath() / "users.lock").string(),
+                                      (RuntimeFolder() / "users.lock").string(),
                                       config.string(),
                                       log.string(),
-                                      (FolderPath() / "data").string()};
+                                      (DataFolder() / "data").string()};
   std::vector<char*> words;
   for (std::string& word : command) words.push_back(word.data());
   words.push_back(nullptr);
@@ -215,8 +232,8 @@ bool Spawn() {
 
 // One game starts it at a time: another that found the port free meanwhile waits, and then finds it taken.
 bool RoomServer::Start() {
-  MakeFolder();
-  int starting = open((FolderPath() / "start.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  MakeFolders();
+  int starting = open((RuntimeFolder() / "start.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (starting < 0 || flock(starting, LOCK_EX) != 0) {
     if (starting >= 0) close(starting);
     return false;
@@ -233,8 +250,8 @@ bool RoomServer::Start() {
 // the game starts.
 void RoomServer::Hold() {
   if (holdFile >= 0) return;
-  MakeFolder();
-  holdFile = open((FolderPath() / "users.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  MakeFolders();
+  holdFile = open((RuntimeFolder() / "users.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (holdFile >= 0 && flock(holdFile, LOCK_SH) != 0) Release();
 }
 

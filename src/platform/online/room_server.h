@@ -10,11 +10,12 @@ namespace RoomServer {
 
 constexpr const char* kUser = "drevalon";
 
-/// Where it listens (the engine's options give the port) and keeps its files; an empty folder is coop-server/ of the
-/// user's own data folder, whatever data folder the game was given.
-void SetPlace(int port, const std::string& folder);
+/// Where it listens; the engine's options give the port. It keeps its secret and its store in coop-server/ of the
+/// user's own data folder, whatever data folder the game was given, so that games with different data folders meet;
+/// its settings, pid and locks in drevalon/ of $XDG_RUNTIME_DIR, or beside the secret where that is unset; and its log
+/// in drevalon/ of $XDG_STATE_HOME, ~/.local/state where that is unset.
+void SetPort(int port);
 int Port();
-const std::string& Folder();
 /// Without the credentials.
 std::string Url();
 /// Made at the first call on this machine, and the same for every game of this user after.

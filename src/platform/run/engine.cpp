@@ -36,7 +36,7 @@ void Engine::Open(const EngineOptions& chosen) {
   Random::Seed(options.seed);
   Notifications::Start();
   Rooms::SetServers(options.coopServers, options.coopCredentials);
-  RoomServer::SetPlace(options.coopPort, "");
+  RoomServer::SetPort(options.coopPort);
 }
 
 void Engine::Close() {

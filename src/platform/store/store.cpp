@@ -189,9 +189,10 @@ void Touch(std::string_view key) {
   changed = true;
 }
 
-void Set(std::string_view key, Value value) {
+bool Set(std::string_view key, Value value) {
   auto [entry, added] = values.try_emplace(std::string(key), value);
   if (added || std::exchange(entry->second, value) != value) Touch(key);
+  return trouble.kind == Store::Trouble::Kind::None;
 }
 
 }  // namespace
@@ -264,9 +265,9 @@ const std::string& Store::Folder() { return folder; }
 int Store::GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
 float Store::GetFloat(std::string_view key, float fallback) { return Get(key, fallback); }
 std::string Store::GetText(std::string_view key, std::string_view fallback) { return Get(key, std::string(fallback)); }
-void Store::SetInt(std::string_view key, int value) { Set(key, value); }
-void Store::SetFloat(std::string_view key, float value) { Set(key, value); }
-void Store::SetText(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+bool Store::SetInt(std::string_view key, int value) { return Set(key, value); }
+bool Store::SetFloat(std::string_view key, float value) { return Set(key, value); }
+bool Store::SetText(std::string_view key, std::string_view value) { return Set(key, std::string(value)); }
 
 bool Store::Has(std::string_view key) { return values.contains(key); }
 

@@ -31,9 +31,11 @@ const std::string& Folder();
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetText(std::string_view key, std::string_view fallback = "");
-void SetInt(std::string_view key, int value);
-void SetFloat(std::string_view key, float value);
-void SetText(std::string_view key, std::string_view value);
+/// False when the store refuses to keep the change: while the progress cannot be saved (`OpenTrouble`), a change
+/// holds for this run only.
+bool SetInt(std::string_view key, int value);
+bool SetFloat(std::string_view key, float value);
+bool SetText(std::string_view key, std::string_view value);
 
 bool Has(std::string_view key);
 void Delete(std::string_view key);

@@ -13,7 +13,10 @@ using State = RewardLevelElement::State;
 const RewardEndLevel& RewardLevel::RecordOf(int level, ModePlay modePlay, bool bossTreasure, int typeBossMode) {
   Ref tables = GameController::instance->dataContants;
   if (!bossTreasure) return tables->dataLevels->GetRewardLevelFirstTime(level, modePlay);
-  const auto& entries = tables->dataLevelModeBoss->listLevelBoss.at(level).lstTreasureKey;
+  static const RewardEndLevel kNone;  // for a boss level past the table, which pays nothing
+  const std::vector<InfoModeBoss>& levels = tables->dataLevelModeBoss->listLevelBoss;
+  if (level < 0 || level >= std::ssize(levels)) return kNone;
+  const auto& entries = levels[level].lstTreasureKey;
   return typeBossMode == kRichest ? entries.back() : entries.at(typeBossMode);
 }
 

@@ -20,6 +20,9 @@ class WheelMainMenuController : public AbsWheelPanelController,
   int idRentShip = 0;        // of the ticket on offer
   bool isResetSpin = false;  // the ticket on offer has been drawn since the last gift
 
+  /// Shows the wheel and sets it up, as the home's wheel button and the spins' mission do.
+  static void Open() { Setup()->Init(); }
+
   void Init() override;
   void InitState() override;
   bool CanAutoRotate() const override;

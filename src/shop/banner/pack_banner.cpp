@@ -47,6 +47,11 @@ bool AutoScrollCondition::IsInvailConditionHandle() const {
          std::ranges::any_of(conditionAutoScroll, &ConditionAutoScroll::IsInvalidCondition);
 }
 
+void ItemScrollPack::OnCreate() {
+  btnOnClick->onDown.Add({this, [this] { held_ = true; }});
+  btnOnClick->onUp.Add({this, [this] { held_ = false; }});
+}
+
 void ItemScrollPack::Init(const ItemPack& itemPack) {
   txtNamePack->text = Localization::Get(itemPack.namePack);
   if (itemPack.iconPack) iconPack->sprite = itemPack.iconPack;
@@ -115,6 +120,7 @@ void AutoScrollPack::Init() {
 
 void AutoScrollPack::NextItem() {
   if (Time::Now() <= timeNext || lsItemPack.empty()) return;
+  if (std::ranges::any_of(arrItemScroll, &ItemScrollPack::IsHeld)) return;  // slides once the finger is up
   InitState();
   // The rebuild may have emptied the list: then the cell in view stays as it is.
   if (lsItemPack.empty()) return;

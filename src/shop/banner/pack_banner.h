@@ -51,6 +51,14 @@ class ItemScrollPack : public Component {
 
   void Init(const ItemPack& itemPack);
   void OnClick(TypePack typePack);
+  /// A finger is on it: the banner holds still, so that the tap opens what was shown as it began.
+  bool IsHeld() const { return held_; }
+
+ private:
+  void OnCreate() override;
+  void OnDisable() override { held_ = false; }
+
+  bool held_ = false;
 };
 
 class AutoScrollPack : public Component {

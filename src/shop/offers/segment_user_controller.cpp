@@ -180,8 +180,11 @@ int SegmentUserController::GetAmountReduceLoseUser(int level, GameMode gameMode,
 
 void SegmentUserController::SetAmountReduceLoseUser(int level, GameMode gameMode, ModePlay modePlay, bool isWin) {
   std::string key = CounterKey("DifficultyCalibrationReduceSegment_", level, gameMode, modePlay);
-  if (isWin) return Store::SetInt(key, 0);
-  AddToStored(key, 1);
+  if (isWin) {
+    Store::SetInt(key, 0);
+  } else {
+    AddToStored(key, 1);
+  }
 }
 
 const std::vector<int>* SegmentUserController::ArrayOfSegment(const SegmentArrays& arrays,

@@ -7,6 +7,7 @@
 #include "level/flow/in_level.h"
 #include "level/hud/respawn_panel.h"
 #include "level/views/ui_victory_view.h"
+#include "menus/map/try_ship.h"
 #include "rewards/vip/vip_controller.h"
 #include "shop/boxes/crystal_boxes.h"
 
@@ -94,6 +95,59 @@ TEST_F(Endings, TheNewsOfANewShipAndWingmanComeOneAtATimeBeforeTheVictory) {
     Run(1s);
   }
   EXPECT_TRUE(victory());
+}
+
+// A level flown in a lent ship with a money price: the win offers it, and what buying it brings follows, one popup at
+// a time over the victory, each with the only title on the screen.
+TEST_F(Endings, ATestFlightWinSellsTheShipOnlyWhenAskedAndShowsOneTitleAtATime) {
+  using BuyType = InfinityItemData::BuyType;
+  std::vector<Ref<InfinityItemData>>& ships = profile->dataShip->itemDatas;
+  auto forMoney = std::ranges::find_if(
+      ships, [](Ref<InfinityItemData> ship) { return ship->buyType == BuyType::LEVEL_AND_MONEY && !ship->checkBuy(); });
+  ASSERT_NE(forMoney, ships.end());
+  Ref tried = *forMoney;
+  TryShipPanel::ID_ShipInTry = tried->ID;
+  // One point short of the first VIP level, which the purchase then reaches.
+  VipController::VipPoint.Set(GameController::instance->vipController->vipData->data.at(0).VipPointRequire - 1);
+  PlayEmptySky();
+  int points = VipController::VipPoint.Get();
+  level->WinGameHandle();
+
+  // The banners on the screen, each a title over a panel.
+  auto titles = [] {
+    std::vector<std::string> shown;
+    for (Ref text : Scene::FindAll<Text>()) {
+      if (text->Parent()->Name() == "Title" && !text->text.empty()) shown.push_back(text->text);
+    }
+    return shown;
+  };
+  ASSERT_TRUE(RunUntil([&] { return std::ranges::count(titles(), "KEEP IT?") == 1; }, 10s));
+  Run(0.6s);
+  EXPECT_THAT(titles(), testing::ElementsAre("KEEP IT?"));
+  EXPECT_FALSE(tried->checkBuy()) << "nothing is bought before the player asks";
+  EXPECT_EQ(VipController::VipPoint.Get(), points);
+
+  Tap("BuyShip");
+  // What the screen settles on, as a popup opens while the one before shrinks away; each is sent off by the back key,
+  // which the VIP bar holds while it fills and then moves on by itself.
+  std::vector<std::string> seen;
+  std::vector<std::string> last;
+  for (int frame = 0, still = 0; frame < 60 * 40 && BaseScenes::IsShowingPopup(); ++frame) {
+    Step();
+    std::vector<std::string> shown = titles();
+    still = shown == last ? still + 1 : 0;
+    last = shown;
+    if (still != 40) continue;
+    EXPECT_EQ(shown.size(), 1u) << testing::PrintToString(shown);
+    EXPECT_LE(std::ranges::count(Inspect::ReachableButtons(), "Close"), 1) << testing::PrintToString(shown);
+    if (!shown.empty()) seen.push_back(shown[0]);
+    PressBack();
+  }
+  Run(1s);
+  EXPECT_TRUE(tried->checkBuy());
+  EXPECT_GT(VipController::VipPoint.Get(), points);
+  EXPECT_THAT(seen, testing::ElementsAre("REWARDS", "VIP POINTS", "VIP LEVEL UP!"));
+  EXPECT_THAT(titles(), testing::ElementsAre("VICTORY"));
 }
 
 TEST_F(Respawns, EveryModeShowsWhatItChargesAndTheFourthDeathLoses) {

@@ -50,6 +50,15 @@ Routine BaseBossState::AnimationEnds(std::string animation) const {
                 [animation](Ref<TrackEntry> entry) { return animation.empty() || entry->name == animation; });
 }
 
+Routine BaseBossState::EventFires(std::string event) const {
+  co_await Next(BossSkeleton()->onEvent, [event](Ref<TrackEntry>, const std::string& fired) { return fired == event; });
+}
+
+void BaseBossState::OnSkeletonEvent(std::function<void(const std::string& event)> handler) const {
+  BossSkeleton()->onEvent.Add(
+      {scope.Token(), [handler](Ref<TrackEntry>, const std::string& event) { handler(event); }});
+}
+
 Routine BaseBossState::Travel(float seconds, std::function<Tween()> move) const {
   if (bossController->isClone) {
     co_await Seconds(seconds);

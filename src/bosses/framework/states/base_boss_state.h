@@ -40,6 +40,21 @@ class BaseBossState : public BaseState {
   /// Waits until the boss's skeleton next completes `animation` (an ending or a loop of it), or any animation when
   /// none is named. It goes on inside the skeleton's call, after `OnAnimationComplete`.
   Routine AnimationEnds(std::string animation = "") const;
+  /// Waits until the boss's skeleton next fires `event`. It goes on inside the skeleton's call.
+  Routine EventFires(std::string event) const;
+  /// Calls `handler` with each event of the boss's skeleton while the state lasts, after `HandleSkeletonEvent`.
+  void OnSkeletonEvent(std::function<void(const std::string& event)> handler) const;
+  /// Fires a gun from now until the state is left, unless it is stopped before.
+  template <class Gun>
+  void Fire(const Gun& gun) {
+    gun.Start(this);
+    Hold([&gun] { gun.Stop(); });
+  }
+  /// A tween on the boss or one of its parts, which ends with the state.
+  Tween Own(Tween tween) {
+    Hold([tween] { tween.Kill(); });
+    return tween;
+  }
   /// Waits out a move of the boss that takes `seconds`: a clone only waits, for its partner's boss places it; the
   /// others await the tween that `move` starts.
   Routine Travel(float seconds, std::function<Tween()> move) const;

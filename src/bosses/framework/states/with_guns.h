@@ -19,7 +19,7 @@ class WithGuns : public Attack {
     StopGuns();
   }
   void StartGuns() {
-    for (const auto& gun : listCustomAttackConfigA) gun.Start(this);
+    for (const auto& gun : listCustomAttackConfigA) this->Fire(gun);
   }
   void StopGuns() {
     for (const auto& gun : listCustomAttackConfigA) gun.Stop();
@@ -33,17 +33,14 @@ class WithDelayedGuns : public Attack {
   float stopAtackBeforeEndStateTime = 0;  // seconds
   std::vector<CustomAttackConfigB> listCustomAttackConfigB;
 
-  void OnExit() override {
-    Attack::OnExit();
-    for (auto& gun : listCustomAttackConfigB) gun.CancelDelay();
-  }
-
  protected:
   void StartAttack() override {
     Attack::StartAttack();
     Task untilSilent = this->Run(FallSilent());  // a gun still waiting then never joins in
     for (auto& gun : listCustomAttackConfigB) {
-      if (gun.Prepare(this)) untilSilent.Start(JoinIn(&gun));
+      if (!gun.Prepare(this)) continue;
+      this->Hold([&gun] { gun.CancelDelay(); });
+      untilSilent.Start(JoinIn(&gun));
     }
   }
   void StopAttack() override {
@@ -60,6 +57,6 @@ class WithDelayedGuns : public Attack {
   Routine JoinIn(CustomAttackConfigB* gun) {
     co_await CountDown(gun->delayLeft);
     gun->CancelDelay();
-    gun->Start(this);
+    this->Fire(*gun);
   }
 };

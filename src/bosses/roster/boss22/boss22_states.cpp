@@ -136,6 +136,13 @@ void Boss22SpawnEnemy::OnEnter() {
 
 Routine Boss22SpawnEnemy::Release() {
   co_await AnimationEnds(attackAnim);
+  // The chasers go back to their pool when the state is left, however it ends.
+  Hold([this] {
+    for (Ref drone : _listEnemy) {
+      if (!drone || !drone->IsActive()) continue;
+      EnemiesContain::Instance ? EnemiesContain::Instance->Retire(drone) : SimplePool::Despawn(drone);
+    }
+  });
   for (Ref drone : _listEnemy) {
     drone->SetPosition(randomPos.GetRandomPos());
     // One shot down last time would come back immune and without hit points.
@@ -147,14 +154,6 @@ Routine Boss22SpawnEnemy::Release() {
   }
   co_await Until([drone = _listEnemy.front()] { return !drone || !drone->IsActive(); });
   GoIdle(overideIdleTime);
-}
-
-void Boss22SpawnEnemy::OnExit() {
-  Boss22Attack::OnExit();
-  for (Ref drone : _listEnemy) {
-    if (!drone || !drone->IsActive()) continue;
-    EnemiesContain::Instance ? EnemiesContain::Instance->Retire(drone) : SimplePool::Despawn(drone);
-  }
 }
 
 // The twin laser.

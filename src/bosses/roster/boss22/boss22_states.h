@@ -76,7 +76,6 @@ class Boss22SpawnEnemy : public Boss22Attack {
 
   void OnInit(Ref<BaseBossFSM> controller) override;
   void OnEnter() override;
-  void OnExit() override;
   void Validate(Validator& validator) const override;
 
  private:

@@ -118,12 +118,21 @@ void LevelBox::ShowMission() {
   ShowTutorialPointer();
 }
 
-// On the start button, and for the tutorial's last level on the video.
+// On the start button, and for the tutorial's last level on the video. Past the tutorial it points at the video
+// while the player has no item of their own to take.
 void LevelBox::ShowTutorialPointer() {
   Ref root = GameController::instance;
+  if (!root->tutController->isActiveTut) return targetPlay->SetActive(false);
+  Ref video = randomItem->watchVideoRandomItem->GetNode();
   int levelsLeft = root->tutController->LevelTut - Wallet().GetLevelUnlocked(0);
-  targetPlay->SetActive(root->tutController->isActiveTut && levelsLeft > 0 && root->isOnNotify);
-  targetPlay->SetParent(levelsLeft == 1 ? randomItem->watchVideoRandomItem->GetNode() : buttonPlay, Keep::Local);
+  if (levelsLeft > 0) {
+    targetPlay->SetActive(root->isOnNotify);
+    return targetPlay->SetParent(levelsLeft == 1 ? video : buttonPlay, Keep::Local);
+  }
+  constexpr ItemType kOwnItems[] = {ItemType::Bomb, ItemType::Shield, ItemType::Upgrade, ItemType::Pow};
+  bool holdsItems = std::ranges::any_of(kOwnItems, [](ItemType kind) { return Wallet().GetValueItem(kind) > 0; });
+  targetPlay->SetActive(!holdsItems);
+  if (!holdsItems) targetPlay->SetParent(video, Keep::Local);
 }
 
 void LevelBox::ChooseMode(ModePlay mode) {
@@ -138,13 +147,15 @@ void LevelBox::ChooseMode(ModePlay mode) {
 }
 
 void LevelBox::ShowBossMode() {
-  const InfoModeBoss& level =
-      GameController::instance->dataContants->dataLevelModeBoss->listLevelBoss.at(Wallet().LevelChoose);
-  TypeShip ship = GameController::GetTypeShip(level.ssReq);
-  bool isOwned = Wallet().IsShipUnlock(static_cast<int>(ship));
-  if (isOwned) Data::idShipStart_ModeBoss = static_cast<int>(ship);
+  // A level past the table asks for no ship.
+  const std::vector<InfoModeBoss>& levels = GameController::instance->dataContants->dataLevelModeBoss->listLevelBoss;
+  int index = Wallet().LevelChoose;
+  bool asksForShip = index >= 0 && index < std::ssize(levels);
+  TypeShip ship = asksForShip ? GameController::GetTypeShip(levels[index].ssReq) : TypeShip();
+  bool isOwned = !asksForShip || Wallet().IsShipUnlock(static_cast<int>(ship));
+  if (asksForShip && isOwned) Data::idShipStart_ModeBoss = static_cast<int>(ship);
   req_Ship->SetActive(!isOwned);
-  req_Ship->SetReqShip(ship);
+  if (asksForShip) req_Ship->SetReqShip(ship);
   objPanelItemSupport->SetActive(isOwned);
   buttonPlaySingle->SetActive(isOwned);
   buttonPlayWithFriend->SetActive(isOwned);

@@ -17,8 +17,8 @@
 #include "services/framework.h"
 
 ASSET(BuyItemDatabase, Asset, itemList);
-COMPONENT(SelectItemBox, BaseBox, buyItemDatabase, buttonContainer, buttonPrefab, randomItem, rentShip);
-OPERATIONS(SelectItemBox, OnClickStartButton, OnClickWatchVideoRandomItem, PointerUpStartButtons);
+COMPONENT(SelectItemBox, BaseBox, buyItemDatabase, buttonContainer, buttonPrefab, randomItem, rentShip, inappButton);
+OPERATIONS(SelectItemBox, OnClickStartButton, OnClickWatchVideoRandomItem, OnClickInappButton, PointerUpStartButtons);
 
 namespace {
 
@@ -51,12 +51,17 @@ std::string SelectItemBox::GetNameBossLocallization(int level) {
   return level >= 0 && level < std::ssize(kBossNames) ? Localization::Get(kBossNames[level]) : "BOSS";
 }
 
+void SelectItemBox::OnClickInappButton() {
+  if (IsOpen()) GameUtils::RaiseMessage(HomeMessages::InappMessage{HomeMessages::InappMessage::InappTab::NONE});
+}
+
 void SelectItemBox::OnCreate() {
   for (Ref item : buyItemDatabase->itemList) {
     Ref button = Instantiate(buttonPrefab, {.parent = buttonContainer});
     button->Init(item, this);
     selectItemList_.push_back(button);
   }
+  if (inappButton) inappButton->SetSiblingIndex(-1);  // after the items
 }
 
 void SelectItemBox::OnStart() {

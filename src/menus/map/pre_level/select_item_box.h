@@ -30,6 +30,7 @@ class SelectItemBox : public BaseBox {
   TemplateOf<SelectItemButton> buttonPrefab;
   Ref<RandomItemVideo> randomItem;
   Ref<ButtonRentShip> rentShip;  // first in the row
+  Optional<Node> inappButton;    // the shop, last in the row
 
   /// The popup.
   static Ref<SelectItemBox> Setup();
@@ -39,6 +40,8 @@ class SelectItemBox : public BaseBox {
 
   void OnClickStartButton();
   void OnClickWatchVideoRandomItem();
+  /// The shop, over the box.
+  void OnClickInappButton();
   void PointerUpStartButtons() { isClickWatchVideo_ = isClickPlayNow_ = false; }
 
   void AddItemAction(Ref<SelectItemType> item);

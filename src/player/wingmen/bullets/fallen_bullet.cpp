@@ -1,6 +1,11 @@
 #include "player/wingmen/bullets/fallen_bullet.h"
 
+#include "core/helpers/helper.h"
 #include "player/wingmen/volleys/fallen_wave.h"
+
+namespace {
+constexpr float kTurnRate = 500;  // a knight is drawn facing down, and turns that side the way it flies
+}
 
 COMPONENT(FallenBullet, BaseBulletNotTrel);
 
@@ -9,6 +14,7 @@ void FallenBullet::InitCustom(Ref<FallenWave> wave, float speedBullet, float tim
   target = wave->GetEnemyLife();
   followLeft = timeFollowTarget;
   Launch(0, speedBullet);
+  if (body) body->SetRotation(RotationZ(180));  // rising
   following_.Stop();
   following_ = Start(CountDown(followLeft));
 }
@@ -25,7 +31,8 @@ void FallenBullet::MoveHandle() {
       followLeft = 0;
       return Touch(target);
     }
-    LaunchAlong(ToVec3(way), speedMove);
+    vectorMove = ToVec3(Normalized(way));
   }
+  if (body) Helper::LookAtToDirection(vectorMove, body, kTurnRate);
   BaseBulletNotTrel::MoveHandle();
 }
