@@ -34,22 +34,13 @@ Bounds Collider::WorldBounds() const {
   return bounds;
 }
 
-void Collider::SetOffset(Vec2 to) {
-  if (std::exchange(offset, to) != to) ShapeChanged();
-}
+void Collider::SetOffset(Vec2 to) { offset = to; }
 
-void CircleCollider::SetRadius(float to) {
-  if (std::exchange(radius, to) != to) ShapeChanged();
-}
+void CircleCollider::SetRadius(float to) { radius = to; }
 
-void BoxCollider::SetSize(Vec2 to) {
-  if (std::exchange(size, to) != to) ShapeChanged();
-}
+void BoxCollider::SetSize(Vec2 to) { size = to; }
 
-void PolygonCollider::SetPoints(std::vector<Vec2> to) {
-  points = std::move(to);
-  ShapeChanged();
-}
+void PolygonCollider::SetPoints(std::vector<Vec2> to) { points = std::move(to); }
 
 Bounds CircleCollider::WorldBounds() const { return BoundsOn(*GetNodePointer(), offset, radius); }
 

@@ -13,9 +13,8 @@ struct Shape {
   Vec2 points[kMostCorners];
 };
 
-/// A trigger. It follows its node, and its shape may change at any time, through the setters, which the contact pass
-/// sees at once. Which layers touch is up to content/data/layers.json; the trigger hooks run on the components of both
-/// nodes.
+/// A trigger. It follows its node, and its shape may change at any time, through the setters. Which layers touch is up
+/// to content/data/layers.json; the trigger hooks run on the components of both nodes.
 class Collider : public Component {
  public:
   Vec2 Offset() const { return offset; }
@@ -26,9 +25,6 @@ class Collider : public Component {
   virtual Shape WorldShape() const = 0;
 
  protected:
-  /// Brings the contact pass's copy of its shape up to date.
-  void ShapeChanged();
-
   Vec2 offset{0};
 
  private:
@@ -38,7 +34,6 @@ class Collider : public Component {
   void OnDisable() override;
 
   uint32_t place_ = kNoPlace;
-  uint32_t follower_ = kNoPlace;
 };
 
 class CircleCollider : public Collider {

@@ -1,7 +1,5 @@
 // Each frame the colliders' bounds are sorted into one list for each layer, and only the lists of layers that touch
 // are compared. In a shooter one side of every such pair is short, so comparing all with all beats keeping a tree.
-// The bounds and layers lie in compact lists of their own, kept current as the nodes move and the shapes change, so
-// that the pass over all reads no collider and no node.
 #include "platform/physics/physics.h"
 
 #include <box2d/b2_circle_shape.h>
@@ -52,11 +50,7 @@ struct Contacts {
   /// takes again when it comes back.
   struct Entry {
     Collider* collider;  // null in a gap
-  };
-  /// What the bounds of a circle or an upright box need, so that a move reads only its node.
-  struct Form {
-    enum Kind : uint8_t { kCircle, kBox, kOther } kind;
-    Vec2 offset, extent;  // the radius in x, or the box's size
+    const Node* node;    // its node, which the pass over all asks for ahead
   };
   struct Side {
     uint64_t serial;
@@ -69,107 +63,55 @@ struct Contacts {
     uint8_t listened;  // the trigger hooks that either side's node may have
     auto Key() const { return std::pair(older.serial, newer.serial); }
   };
-  /// The bounds of the colliders on one layer, a list for each edge, which lets the compiler compare several at a time.
-  /// One that leaves makes a gap, whose bounds meet nothing, and the next to come takes it.
+  /// A list for each edge, which lets the compiler compare several bounds at a time.
   struct LayerList {
     Layer layer;
     std::vector<float> left, bottom, right, top;
     std::vector<uint32_t> places;
-    std::vector<uint32_t> gaps;
-
-    size_t Count() const { return places.size() - gaps.size(); }
-    void Set(uint32_t slot, const Bounds& to) {
-      bool meets = !to.IsEmpty();
-      constexpr float kFar = std::numeric_limits<float>::infinity();
-      left[slot] = meets ? to.min.x : kFar;
-      bottom[slot] = meets ? to.min.y : kFar;
-      right[slot] = meets ? to.max.x : -kFar;
-      top[slot] = meets ? to.max.y : -kFar;
-    }
-    Bounds At(uint32_t slot) const { return {{left[slot], bottom[slot]}, {right[slot], top[slot]}}; }
   };
 
   inline static std::vector<Entry> entries;
-  // Beside the entries, each by place: what the pair tests read, what a move reads, and where its bounds are.
+  /// Beside the entries, as only the pairs read them, so that the pass over all reads less.
   inline static std::vector<uint64_t> serials;
-  inline static std::vector<Form> forms;
-  inline static std::vector<uint8_t> listened;  // its node's `TriggerHooks`
-  inline static std::vector<Layer> layers;
-  inline static std::vector<uint32_t> slots;         // in its layer's list, while on
   inline static std::vector<Ref<Collider>> holders;  // for closing the gaps, as one may have gone while off
   inline static size_t gaps = 0;
-  inline static LayerList lists[Layer::kMost];
   inline static std::vector<Pair> touching, touchedBefore;
 
-  static Form FormOf(const Collider& collider) {
-    if (auto* circle = dynamic_cast<const CircleCollider*>(&collider)) {
-      return {Form::kCircle, circle->Offset(), {circle->Radius(), 0}};
+  static void SortByLayer(std::span<LayerList> lists) {
+    for (LayerList& list : lists) {
+      for (auto* edges : {&list.left, &list.bottom, &list.right, &list.top}) edges->clear();
+      list.places.clear();
     }
-    if (auto* box = dynamic_cast<const BoxCollider*>(&collider)) return {Form::kBox, box->Offset(), box->Size()};
-    return {Form::kOther, collider.Offset(), {}};
-  }
-
-  static void Join(uint32_t place, Layer layer) {
-    LayerList& list = lists[layer.Index()];
-    list.layer = layer;
-    uint32_t slot = static_cast<uint32_t>(list.places.size());
-    if (list.gaps.empty()) {
-      for (auto* edges : {&list.left, &list.bottom, &list.right, &list.top}) edges->emplace_back();
-      list.places.push_back(place);
-    } else {
-      slot = list.gaps.back();
-      list.gaps.pop_back();
-      list.places[slot] = place;
+    if (gaps > entries.size() / 4) {
+      gaps = 0;
+      CloseGaps(
+          entries, holders, [](Collider& holder) -> uint32_t& { return holder.place_; },
+          [](uint32_t place) { return entries[place].collider; }, serials);
     }
-    layers[place] = layer;
-    slots[place] = slot;
-  }
-
-  static void Leave(uint32_t place) {
-    LayerList& list = lists[layers[place].Index()];
-    list.Set(slots[place], {});
-    list.gaps.push_back(std::exchange(slots[place], kNoPlace));
-  }
-
-  static Bounds BoundsAt(uint32_t place) { return lists[layers[place].Index()].At(slots[place]); }
-
-  /// Its node has moved, turned or changed layer, or its shape has changed.
-  static void Update(uint32_t place, Node& node) {
-    const Form& form = forms[place];
-    listened[place] = node.TriggerHooks();
-    if (node.GetLayer() != layers[place]) {
-      Leave(place);
-      Join(place, node.GetLayer());
-    }
-    Bounds to;
-    if (form.kind == Form::kCircle) {
-      to = CircleCollider::BoundsOn(node, form.offset, form.extent.x);
-    } else if (form.kind == Form::kBox && node.IsUpright() && form.extent.x != 0 && form.extent.y != 0) {
-      // The same sums as BoxCollider::WorldBounds
-      Vec2 at = node.Position(), half = glm::abs(form.extent) / 2.f;
-      to = {at + (form.offset - half), at + (form.offset + half)};
-    } else {
-      to = entries[place].collider->WorldBounds();
-    }
-    lists[layers[place].Index()].Set(slots[place], to);
-  }
-
-  static void CloseGapsIfMany() {
-    if (gaps <= entries.size() / 4) return;
-    gaps = 0;
-    CloseGaps(
-        entries, holders, [](Collider& holder) -> uint32_t& { return holder.place_; },
-        [](uint32_t place) { return entries[place].collider; }, serials, forms, listened, layers, slots);
-    for (uint32_t place = 0; place < entries.size(); ++place) {
-      Node::SetFollowerPlace(entries[place].collider->follower_, place);
-      lists[layers[place].Index()].places[slots[place]] = place;
+    for (uint32_t i = 0; i < entries.size(); ++i) {
+      if (i + Prefetch::kAhead < entries.size()) {
+        const Entry& ahead = entries[i + Prefetch::kAhead];
+        Prefetch::Lines(ahead.collider, sizeof(CircleCollider));
+        Prefetch::Lines(ahead.node, 64);  // its pose; the few that need its axes too wait for them
+      }
+      Collider* collider = entries[i].collider;
+      if (!collider) continue;
+      Bounds bounds = collider->WorldBounds();
+      if (!bounds.IsEmpty()) {
+        LayerList& list = lists[collider->GetLayer().Index()];
+        list.layer = collider->GetLayer();
+        list.left.push_back(bounds.min.x);
+        list.bottom.push_back(bounds.min.y);
+        list.right.push_back(bounds.max.x);
+        list.top.push_back(bounds.max.y);
+        list.places.push_back(i);
+      }
     }
   }
 
   static void Compare(const LayerList& few, const LayerList& many) {
     constexpr size_t kBlock = 32;
     for (size_t i = 0; i < few.places.size(); ++i) {
-      if (!(few.left[i] <= few.right[i])) continue;  // a gap
       auto near = [&, left = few.left[i], bottom = few.bottom[i], right = few.right[i], top = few.top[i]](size_t j) {
         return int{many.left[j] <= right} & int{many.right[j] >= left} & int{many.bottom[j] <= top} &
                int{many.top[j] >= bottom};
@@ -192,8 +134,8 @@ struct Contacts {
     Collider *first = entries[older].collider, *second = entries[newer].collider;
     if (first->GetNodePointer() == second->GetNodePointer()) return;
     if (!Overlap(first->WorldShape(), second->WorldShape())) return;
-    touching.push_back(
-        {{serials[older], first}, {serials[newer], second}, static_cast<uint8_t>(listened[older] | listened[newer])});
+    uint8_t listened = first->GetNodePointer()->TriggerHooks() | second->GetNodePointer()->TriggerHooks();
+    touching.push_back({{serials[older], first}, {serials[newer], second}, listened});
   }
 
   /// Only to the components that override the hook. `everyPair` when some node has gained a listener since the pairs
@@ -217,12 +159,13 @@ struct Contacts {
   }
 
   static void Find() {
-    CloseGapsIfMany();
+    static LayerList lists[Layer::kMost];
+    SortByLayer(lists);
     touching.swap(touchedBefore);
     touching.clear();
     for (int a = 0; a < Layer::kMost; ++a) {
-      for (int b = a; b < Layer::kMost && lists[a].Count(); ++b) {
-        if (!lists[b].Count() || !LayerMask::TouchedBy(lists[a].layer).Contains(lists[b].layer)) continue;
+      for (int b = a; b < Layer::kMost && !lists[a].places.empty(); ++b) {
+        if (lists[b].places.empty() || !LayerMask::TouchedBy(lists[a].layer).Contains(lists[b].layer)) continue;
         bool aIsShorter = lists[a].places.size() < lists[b].places.size();
         Compare(lists[aIsShorter ? a : b], lists[aIsShorter ? b : a]);
       }
@@ -276,7 +219,9 @@ struct Contacts {
     static auto& near = *new std::vector<uint32_t>;  // never freed, as the engine may close from an exit handler
     near.clear();
     for (uint32_t i = 0; i < entries.size(); ++i) {
-      if (entries[i].collider && layers.Contains(Contacts::layers[i]) && BoundsAt(i).Overlaps(area)) near.push_back(i);
+      Collider* collider = entries[i].collider;
+      if (!collider || !layers.Contains(collider->GetLayer())) continue;
+      if (Bounds bounds = collider->WorldBounds(); !bounds.IsEmpty() && bounds.Overlaps(area)) near.push_back(i);
     }
     std::ranges::sort(near, {}, [](uint32_t place) { return serials[place]; });
     for (uint32_t place : near) visit(*entries[place].collider);
@@ -286,37 +231,23 @@ struct Contacts {
 void Collider::OnEnable() {
   static uint64_t lastSerial = 0;
   auto& entries = Contacts::entries;
+  auto& serials = Contacts::serials;
+  Contacts::Entry entry{this, GetNodePointer()};
   if (place_ != kNoPlace) {
-    entries[place_] = {this};
-    Contacts::serials[place_] = ++lastSerial;
-    Contacts::forms[place_] = Contacts::FormOf(*this);
+    entries[place_] = entry;
+    serials[place_] = ++lastSerial;
     --Contacts::gaps;
   } else {
     place_ = static_cast<uint32_t>(entries.size());
-    entries.push_back({this});
-    Contacts::serials.push_back(++lastSerial);
-    Contacts::forms.push_back(Contacts::FormOf(*this));
-    Contacts::listened.emplace_back();
-    Contacts::layers.emplace_back();
-    Contacts::slots.emplace_back();
+    entries.push_back(entry);
+    serials.push_back(++lastSerial);
     Contacts::holders.push_back(this);
   }
-  Contacts::Join(place_, GetLayer());
-  follower_ = GetNodePointer()->Follow(&Contacts::Update, place_);
-  Contacts::Update(place_, *GetNodePointer());
 }
 
 void Collider::OnDisable() {
-  GetNodePointer()->Unfollow(std::exchange(follower_, kNoPlace));
   Contacts::entries[place_].collider = nullptr;
-  Contacts::Leave(place_);
   ++Contacts::gaps;
-}
-
-void Collider::ShapeChanged() {
-  if (follower_ == kNoPlace) return;
-  Contacts::forms[place_] = Contacts::FormOf(*this);
-  Contacts::Update(place_, *GetNodePointer());
 }
 
 void Physics::FindContacts() { Contacts::Find(); }

@@ -65,7 +65,6 @@ Component* Lifecycle::Attach(Node& node, std::unique_ptr<Component> component, u
   if (uint8_t triggers = hooks >> 4; triggers & ~node.triggerHooks_) {
     node.triggerHooks_ |= triggers;
     ++Node::triggerHooksGrown_;
-    if (node.followers_ != Node::kNoFollower) node.TellFollowers();
   }
   return node.components_.emplace_back(std::move(component)).get();
 }

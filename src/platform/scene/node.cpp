@@ -71,54 +71,10 @@ void Node::Refresh() {
   stale_ = 0;
 }
 
-namespace {
-
-struct Follower {
-  Node::Changed changed;
-  uint32_t place;
-  uint32_t next;  // of the same node
-};
-std::vector<Follower> followers;
-std::vector<uint32_t> freeFollowers;
-
-}  // namespace
-
-uint32_t Node::Follow(Changed changed, uint32_t place) {
-  uint32_t follower = static_cast<uint32_t>(followers.size());
-  if (freeFollowers.empty()) {
-    followers.push_back({changed, place, followers_});
-  } else {
-    follower = freeFollowers.back();
-    freeFollowers.pop_back();
-    followers[follower] = {changed, place, followers_};
-  }
-  followers_ = follower;
-  Fresh();
-  return follower;
-}
-
-void Node::Unfollow(uint32_t follower) {
-  uint32_t* link = &followers_;
-  while (*link != follower) link = &followers[*link].next;
-  *link = followers[follower].next;
-  freeFollowers.push_back(follower);
-}
-
-void Node::SetFollowerPlace(uint32_t follower, uint32_t place) { followers[follower].place = place; }
-
-void Node::TellFollowers() {
-  Fresh();
-  for (uint32_t follower = followers_; follower != kNoFollower; follower = followers[follower].next) {
-    followers[follower].changed(followers[follower].place, *this);
-  }
-}
-
 void SceneObject::SetName(std::string name) { node_->name_ = std::move(name); }
 std::string SceneObject::Path() const { return node_->parent_ ? node_->parent_->Path() + "/" + Name() : Name(); }
 void SceneObject::SetTag(std::string tag) { node_->tag_ = std::move(tag); }
-void SceneObject::SetLayer(Layer layer) {
-  if (std::exchange(node_->layer_, layer) != layer && node_->followers_ != Node::kNoFollower) node_->TellFollowers();
-}
+void SceneObject::SetLayer(Layer layer) { node_->layer_ = layer; }
 
 void SceneObject::SetActive(bool active) {
   if (node_->activeSelf_ == active) return;

@@ -226,16 +226,6 @@ class Node final : public SceneObject {
   /// Grows each time a node's `TriggerHooks` do.
   static uint32_t TriggerHooksGrown() { return triggerHooksGrown_; }
 
-  /// The contact and visibility passes keep compact copies of what they need of a node, in lists of their own, and
-  /// follow the node: each time its world pose or layer changes, `changed(place)` runs at once for each place that
-  /// follows it, with the node fresh and in the cache, so that the passes never read the node. Returns the follower's
-  /// number, for `Unfollow` and `SetFollowerPlace`.
-  using Changed = void (*)(uint32_t place, Node& node);
-  uint32_t Follow(Changed changed, uint32_t place);
-  void Unfollow(uint32_t follower);
-  /// When the list that holds the place closes its gaps.
-  static void SetFollowerPlace(uint32_t follower, uint32_t place);
-
  private:
   friend class SceneObject;
   friend class Component;
@@ -245,14 +235,11 @@ class Node final : public SceneObject {
   enum Stale : uint8_t { kPosition = 1, kBasis = 2, kPose = kPosition | kBasis };
 
   explicit Node(std::string name);
-  // A node that is followed, and its ancestors, are never left stale: so a stale node has no followed descendant.
   // Children that nobody has read since they were last marked need not be visited again: a child that refreshes
-  // clears its parent's `staleBelow_`, which the marking sets before it goes down, since a followed child refreshes
-  // on the way.
+  // clears its parent's `staleBelow_`.
   void MarkStale(uint8_t what) {
     if ((stale_ & what) == what) return;
     stale_ |= what;
-    if (followers_ != kNoFollower) TellFollowers();
     if (hasChildren_ && (staleBelow_ & what) != what) {
       staleBelow_ |= what;
       for (Node* child : children_) Prefetch::Lines(child, 64);  // so that they come at once
@@ -266,17 +253,15 @@ class Node final : public SceneObject {
     return *this;
   }
   void Refresh();
-  void TellFollowers();
-  static constexpr uint32_t kNoFollower = UINT32_MAX;
   inline static uint32_t triggerHooksGrown_ = 0;
 
   // The first cache line holds, with the switches above, all that moving a node without turning it reads and writes,
-  // and who follows it; the second holds its axes. The rest is seldom read in a frame.
+  // and what the passes over every collider and drawable ask of an upright or a turned one; the second holds its axes.
+  // The rest is seldom read in a frame.
   Node* parent_ = nullptr;
   Vec3 localPosition_{0};
   Vec3 position_{0};
-  uint32_t followers_ = kNoFollower;  // the first
-  Vec2 turn_{1, 0};                   // the x axis of `basis_`, seen from the front
+  Vec2 turn_{1, 0};  // the x axis of `basis_`, seen from the front
   Mat3 basis_{1};
   Quat rotation_ = kNoRotation;
   Vec3 localScale_{1};
