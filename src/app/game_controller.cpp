@@ -48,12 +48,21 @@ constexpr StoredFloat kTimeOnline{StringHelper::TIME_ONLINED_REWARD};
 constexpr StoredDate kTimeFirstOpen{StringHelper::TIME_FIRST_OPEN_GAME, StoredDate::General};
 
 /// Tells the player, over the first scene that settles (the first level, for a new player), that this run's progress
-/// will not be kept, and why.
+/// will not be kept, and why; or that the progress was found damaged, and what took its place.
 Routine TellOfStoreTrouble() {
   using enum Store::Trouble::Kind;
   const Store::Trouble& trouble = Store::OpenTrouble();
-  if (trouble.kind == None) co_return;
+  const Store::Repair& repair = Store::OpenRepair();
+  if (trouble.kind == None && repair.kind == Store::Repair::Kind::None) co_return;
   co_await Until([] { return !Scene::IsLoading(); });
+  co_await NextFrame();  // over whatever the scene opens as it starts, such as the daily gift
+  if (trouble.kind == None) {
+    bool fresh = repair.kind == Store::Repair::Kind::Fresh;
+    ConfirmBox::Setup()->AddMessageYes(Localization::Get(fresh ? "s_ProgressNotRead" : "s_ProgressRolledBack"),
+                                       Localization::Format(fresh ? "s_SaveDamaged" : "s_SaveRolledBack", repair.where),
+                                       nullptr, Localization::Get("s_Ok_Uper"));
+    co_return;
+  }
   std::string message = trouble.kind == NotAFolder    ? Localization::Format("s_SaveNotAFolder", trouble.where)
                         : trouble.kind == NotAFile    ? Localization::Format("s_SaveNotAFile", trouble.where)
                         : trouble.kind == CannotRead  ? Localization::Format("s_SaveCannotRead", trouble.where)
@@ -111,8 +120,20 @@ void GameController::Init() {
   TimeLastOpenGame.Set(Clock::Now());
   timeOnlineReward = std::max(0.f, kTimeOnline.Get());
   isInited = true;
-  Every(Seconds(1), {this, [this] { ++timeOnlineReward; }});
+  Start(CountTimeOnlineGame());
   InitRemoteConfigValues();
+}
+
+// Seconds of the calendar, scaled as game time is, so that it stops while the game is paused and slows in slow motion,
+// but loses nothing to frames that come late. A frame counts for a third of a second at most, so the time spent in the
+// background, or a clock set forward, is not play.
+Routine GameController::CountTimeOnlineGame() {
+  constexpr double kLongestFrame = 1.0 / 3;
+  for (double played = 0;;) {
+    co_await NextFrame();
+    played += std::min(Clock::FrameSeconds(), kLongestFrame) * Time::Scale();
+    for (; played >= 1; --played) ++timeOnlineReward;
+  }
 }
 
 /// Both starts may get here in one run.

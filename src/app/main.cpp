@@ -7,6 +7,7 @@
 #include "platform/audio/audio_device.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
+#include "platform/online/rooms.h"
 #include "platform/render/screen.h"
 #include "platform/run/engine.h"
 #include "platform/run/window.h"
@@ -42,11 +43,13 @@ int main(int argc, char** argv) {
   flags
       .add_option("--coop-server", options.coopServers,
                   "Play together through this server or cluster (default: one on this machine)")
-      ->type_name("nats://[USER:PASSWORD@]HOST:PORT[,...]");
+      ->type_name("nats://[USER:PASSWORD@]HOST:PORT[,...]")
+      ->check(CLI::Validator(Rooms::ServersProblem, ""));
   flags
       .add_option("--coop-credentials", options.coopCredentials,
                   "The credentials for --coop-server: its own file of a user's, or a line USER:PASSWORD")
-      ->type_name("FILE");
+      ->type_name("FILE")
+      ->check(CLI::Validator(Rooms::CredentialsProblem, ""));
   flags.add_option("--promo-host", options.promoHost, "The server of the panel of other games")->type_name("URL");
 
   try {

@@ -50,6 +50,7 @@ void COOPController::OnCreate() {
                  .onJoinedRoom = {this, &COOPController::OnJoinedRoom},
                  .onLeftRoom = {this, &COOPController::OnLeftRoom},
                  .onPlayerEntered = {this, &COOPController::OnPlayerEntered},
+                 .onDisconnected = {this, &COOPController::OnDisconnected},
                  .onPlayerProperties = {this, &COOPController::OnPlayerProperties}});
 }
 
@@ -88,6 +89,13 @@ Routine COOPController::ConnectWatch() {
   Log::Info("co-op: no link within 5 s");
   if (!isCancelConnecting) ConfirmBox::Notice("s_Error", "s_CheckInternetConnection");
   isCancelConnecting = false;
+}
+
+void COOPController::OnDisconnected(Rooms::Cause cause) {
+  if (cause != Rooms::Cause::Refused || !corConnect.IsRunning()) return;
+  corConnect.Stop();
+  Context::Waiting()->HideWaiting();
+  if (!std::exchange(isCancelConnecting, false)) ConfirmBox::Notice("s_Error", "s_CoopCredentialsRefused");
 }
 
 void COOPController::OnConnected() {

@@ -32,6 +32,7 @@ class COOPController : public Component, public CoopLobby {
   void StartPartnerWait();
 
   void OnConnected();
+  void OnDisconnected(Rooms::Cause cause);
   void OnJoinRandomFailed();
   void OnCreatedRoom();
   void OnJoinedRoom();

@@ -127,6 +127,21 @@ TEST_F(CoopTest, TheSearchGivesUpAfterThirtySeconds) {
   EXPECT_FALSE(Data::isDualPlayer);
 }
 
+// A server that turns the password down says so at once, and not that the line is bad.
+TEST_F(CoopTest, ARefusedPasswordIsToldAsSuch) {
+  MessageServers guarded(1, "pilot", "wing-7");
+  Rooms::SetServers(fmt::format("nats://pilot:wing-8@127.0.0.1:{}", guarded.Port(0)));
+  Store::SetInt("LEVEL_UNLOCKED", 6);
+  Boot("Choose");
+  GameUtils::gameMode = GameMode::BOSS_MODE;
+  Root().coopController->ButtonInvite();
+  const std::string kRefused = "The co-op server refused the credentials that the game was given for it.";
+  EXPECT_TRUE(Until([&] { return testing::Value(Inspect::VisibleTexts(), testing::Contains(kRefused)); }, 4s));
+  Wait(2s);
+  EXPECT_THAT(Inspect::VisibleTexts(), testing::Not(testing::Contains("Please check your internet connection.")));
+  EXPECT_FALSE(Rooms::IsConnected());
+}
+
 TEST_F(CoopTest, AHostilePartnerIsNeitherFollowedNorACrash) {
   StartFight();
   Ref boss = COOPIngameController::instance->bossController;

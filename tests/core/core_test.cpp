@@ -10,6 +10,7 @@
 #include "core/patterns/simple_pool.h"
 #include "core/popups/confirm_box.h"
 #include "core/text/localization.h"
+#include "core/text/ui_localize.h"
 #include "core/timing/counter_regen.h"
 #include "core/timing/time_manager.h"
 #include "platform/audio/audio_device.h"
@@ -57,6 +58,47 @@ TEST_F(Core, ProgressThatCannotBeKeptIsToldInPlainWordsWithItsFolder) {
   std::filesystem::remove(folder);
   std::filesystem::rename(folder + ".away", folder);
   Store::Open(folder);
+}
+
+// Damaged progress is moved aside at the start: the player is told what took its place, and where the damage is kept,
+// over the home screen of a returning player and over the first level of a new one.
+TEST_F(Core, DamagedProgressIsToldInPlainWordsWithWhatTookItsPlace) {
+  std::string folder = Store::Folder();
+  struct Case {
+    const char* name;
+    bool spareDamaged;
+    std::string title, message;
+  };
+  const Case kCases[] = {
+      {"the spare", false, "PROGRESS ROLLED BACK",
+       fmt::format("Your progress is damaged, so it has been rolled back to the copy kept when the game last started. "
+                   "The damaged file is kept in the folder {}.",
+                   folder)},
+      {"both", true, "PROGRESS COULD NOT BE READ",
+       fmt::format("Your progress is damaged, and so is the copy kept at an earlier start, so the game starts anew. "
+                   "The damaged copies are kept in the folder {}.",
+                   folder)},
+  };
+  for (const Case& each : kCases) {
+    SCOPED_TRACE(each.name);
+    Store::SetText("Language", "English");
+    UserProfile::IsLogFirst.Set(1);
+    Step();
+    Restart();  // which keeps the spare copy
+    Store::Close();
+    std::ofstream(folder + "/store.db") << "a wreck";
+    if (each.spareDamaged) std::ofstream(folder + "/store.db.good") << "another wreck";
+    Store::Open(folder);
+    Store::SetText("Language", "English");
+    Scene::Load("MainHome");  // a returning player's opens the daily gift, which the message stays over
+    ASSERT_TRUE(RunUntil([] { return !Scene::IsLoading() && Scene::Find<ConfirmBox>(); }));
+    Run(1s);
+    EXPECT_THAT(Inspect::VisibleTexts(), testing::IsSupersetOf({each.title, each.message}));
+    Tap("Yes");
+    Run(1s);
+    EXPECT_FALSE(Scene::Find<ConfirmBox>());
+    Restart();
+  }
 }
 
 TEST_F(Core, EventsSkipDestroyedListenersAndEndWithTheScene) {
@@ -300,7 +342,7 @@ TEST_F(Core, ACountdownTextFallsEveryFrameAndIsRewrittenOnceASecondOrOnceAnHour)
   }
 }
 
-TEST_F(Core, ARegeneratingCounterWaitsInGameTimeAndCountsTheRestOnReturn) {
+TEST_F(Core, ARegeneratingCounterKeepsToTheCalendarAndCountsWhatItMissed) {
   Boot();
   std::vector<std::pair<int, bool>> done;
   Ref counter = Node::Create("Counter")->Add<CounterRegen>();
@@ -309,13 +351,25 @@ TEST_F(Core, ARegeneratingCounterWaitsInGameTimeAndCountsTheRestOnReturn) {
   Run(10.5s);
   EXPECT_THAT(done, ElementsAre(std::pair(1, true)));
   Time::SetScale(0);
-  Run(25s);
-  EXPECT_EQ(done.size(), 1) << "a stopped game stops its wait";
+  Run(10s);
+  EXPECT_EQ(done.size(), 2) << "a stopped game stops no calendar";
   Time::SetScale(1);
+
+  Clock::Advance(TimeSpan::FromSeconds(25));  // frames that stalled for longer than a period
+  Step();
+  EXPECT_EQ(done.back(), std::pair(2, false)) << "counted as a catch-up: 15 s overdue";
+  EXPECT_NEAR(counter->DeltaTimeSpan().TotalSeconds(), 5, 0.1);
   Engine::SetPaused(true);
   Engine::SetPaused(false);
   Run(0.1s);
-  EXPECT_THAT(done, ElementsAre(std::pair(1, true), std::pair(2, false))) << "the return counts what passed";
+  EXPECT_EQ(done.size(), 3) << "a return with nothing overdue counts nothing";
+
+  Clock::Simulate(Clock::Now() - TimeSpan::FromHours(2));
+  Step();
+  EXPECT_NEAR(counter->DeltaTimeSpan().TotalSeconds(), 10, 0.1) << "a clock set back starts a period afresh";
+  Run(10.1s);
+  EXPECT_EQ(done.size(), 4);
+  EXPECT_EQ(done.back(), std::pair(1, true));
 }
 
 TEST_F(Core, AnUnknownStoredLanguageFallsBackOnTheFirst) {
@@ -323,6 +377,29 @@ TEST_F(Core, AnUnknownStoredLanguageFallsBackOnTheFirst) {
   EXPECT_EQ(Localization::language(), "English");
   EXPECT_EQ(Localization::Get("s_Yes"), "YES");
   EXPECT_EQ(Store::GetText("Language"), "Klingon");
+}
+
+TEST_F(Core, OutsideEnglishALabelTakesTheHoldersFontInBoldAtAScaledSizeOnceAtItsStart) {
+  auto label = [this](const char* language) {
+    Localization::SetLanguage(language);
+    Ref node =
+        Make(R"({"Text": {"style": {"size": 25, "bold": false}}, "UILocalize": {"key": "s_Yes", "scaleSize": 0.7}})");
+    return node->Get<Text>();
+  };
+  Ref english = label("English");
+  EXPECT_EQ(english->style, (TextStyle{.bold = false, .size = 25}));
+  EXPECT_EQ(english->text, "YES");
+
+  for (const char* language : {"Japanese", "Korean"}) {
+    Ref text = label(language);
+    EXPECT_EQ(text->style, (TextStyle{.font = "Noto Sans CJK JP", .size = 17})) << language << ": 17.5 cut to 17";
+    text->SetActive(false);
+    Localization::SetLanguage("English");
+    text->SetActive(true);
+    EXPECT_EQ(text->style.size, 17) << "the set-up runs once, and only the text follows the language";
+    EXPECT_EQ(text->text, "YES");
+  }
+  EXPECT_EQ(Scene::FindAllTagged("FontManager").size(), 1u) << "one holder, kept across scenes";
 }
 
 TEST_F(Core, TextTablesAreReadWithQuotesBreaksAndGaps) {

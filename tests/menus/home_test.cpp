@@ -15,6 +15,7 @@
 #include "menus/quests/progress_panel.h"
 #include "menus/quests/quest_panel.h"
 #include "platform/audio/audio_device.h"
+#include "platform/run/window.h"
 #include "rewards/gifts/daily_gift_controller.h"
 #include "rewards/gifts/daily_gift_panel.h"
 #include "rewards/gifts/online_reward_controller.h"
@@ -112,14 +113,20 @@ TEST_F(HomeTest, SwipesGoPageByPageAndTheBackKeyLeadsHomeThenAsks) {
   EXPECT_TRUE(Engine::QuitRequested());
 }
 
-TEST_F(HomeTest, TheEndlessButtonOffersToContinueAnInterruptedRun) {
+TEST_F(HomeTest, TheEndlessButtonOffersToContinueAnInterruptedRunAndChargesNothing) {
   Data::endless_lastPlay_wave.Set(4);
   OpenHome();
+  Wallet().AddValueItem(ItemType::EndlessTicket, 2, "");
+  int crystals = Wallet().GetValueItem(ItemType::Diamod), freePlays = GameUtils::PLAY_ENDLESS.Get();
   TapAndWait("EndlessButton");
   TapAndWait("Yes");
   EXPECT_EQ(Scene::Name(), "Level");
   EXPECT_EQ(GameUtils::gameMode, GameMode::ENDLESS);
   EXPECT_FALSE(Data::Endless_reset);
+  // Only the box of the map's endless page takes a ticket, a free play or crystals.
+  EXPECT_EQ(Wallet().GetValueItem(ItemType::EndlessTicket), 2);
+  EXPECT_EQ(Wallet().GetValueItem(ItemType::Diamod), crystals);
+  EXPECT_EQ(GameUtils::PLAY_ENDLESS.Get(), freePlays);
 }
 
 TEST_F(HomeTest, TheTutorialPassesABeginnerOnToTheMap) {
@@ -246,6 +253,22 @@ TEST_F(HomeTest, EveryMissionStillToDoHasAGoButtonAndTheSpinsOneOpensTheWheel) {
   wheel->OnClickGotoButton();
   Run(1s);
   EXPECT_EQ(CountActive<WheelMainMenuController>(), 1);
+}
+
+TEST_F(HomeTest, APageOfTheHomeGivesItsTitleWayToAPopupAndGetsItBack) {
+  UserProfile::IsFirstTimeOpenShop.Set(true);  // no gift for a first visit
+  OpenHome();
+  for (std::string_view tab : {"ShopTab", "MissionsTab"}) {
+    TapAndWait(tab);
+    std::vector<std::string> page = Titles();
+    ASSERT_EQ(page.size(), 1u) << tab;
+    Context::SettingBox();
+    Run(0.6s);
+    EXPECT_THAT(Titles(), testing::ElementsAre("SETTINGS")) << tab;
+    PressBack();
+    Run(0.8s);
+    EXPECT_EQ(Titles(), page);
+  }
 }
 
 TEST_F(HomeTest, AFormulaThatDoesNotParseIsAContentError) {
@@ -417,6 +440,27 @@ TEST_F(HomeTest, NoTextRunsOffTheScreenInAnyLanguage) {
     EXPECT_THAT(Inspect::OverflowingTexts(), testing::IsEmpty()) << language;
   }
   EXPECT_THAT(Inspect::VisibleTexts(), testing::Contains("보스 20")) << "a boss level is named in the language";
+}
+
+TEST_F(HomeTest, AFourthLanguageOfTheTableHasItsButtonAndIsChosenForAMachineThatSpeaksIt) {
+  OpenHome();
+  ASSERT_TRUE(Localization::LoadCSV("KEY,French\ns_LanguageName,Fran\u00e7ais\ns_Language_Uper,LANGUE\n", true));
+  TapAndWait("Settings");
+  TapAndWait("Language");
+  EXPECT_THAT(Inspect::VisibleTexts(), testing::IsSupersetOf({"English", "日本語", "한국어", "Fran\u00e7ais"}));
+  TapAndWait("French");
+  Run(1s);
+  EXPECT_EQ(Store::GetText(Localization::kStoredLanguage.key), "French");
+  EXPECT_EQ(Localization::Get("s_Language_Uper"), "LANGUE");
+  EXPECT_EQ(Localization::Get("s_Yes"), Localization::Get("s_Yes", "English")) << "a text it lacks is the English one";
+
+  for (auto [locale, language] : {std::pair("ko_KR", "Korean"), {"fr_FR", "French"}, {"de_DE", "English"}}) {
+    Store::Delete(Localization::kStoredLanguage.key);
+    Device::SetLocale(locale);
+    Scene::Load("MainHome");
+    Run(1s);
+    EXPECT_EQ(Localization::language(), language) << locale;
+  }
 }
 
 TEST_F(HomeTest, TheHiddenButtonsAreThereOnlyUnderTheDeveloperTool) {

@@ -53,6 +53,15 @@ class Map : public RootTest {
     Run(7s);
     TapAndWait("CloseAd");
   }
+  /// The video's prize comes as a notice over the screen, which gives it its title back once tapped away.
+  void WatchVideoForThePrizeOverTitle() {
+    std::vector<std::string> shown = Titles();
+    ASSERT_EQ(shown.size(), 1u);
+    WatchVideo("RandomItem");
+    EXPECT_THAT(Titles(), testing::IsEmpty()) << "the notice is over it";
+    TapAndWait("CloseNotice");
+    EXPECT_EQ(Titles(), shown);
+  }
   static bool CanTap(std::string_view name) { return Inspect::PointToTap(name).has_value(); }
   static int Count(ItemType kind) { return Wallet().GetValueItem(kind); }
   static void SetCount(ItemType kind, int count) { Wallet().RecordOf(kind)->SetAmount(count); }
@@ -342,6 +351,19 @@ TEST_F(Map, TheVideosPrizeGoesIntoTheLevelWithoutItsButtonShowingIt) {
   EXPECT_TRUE(SelectItemType::HasFlag(Context::CurrentSelectItem, ItemType::Bomb));
 }
 
+TEST_F(Map, TheLevelBoxHasItsTitleAndCloseButtonBackOnceTheVideosPrizeIsTappedAway) {
+  Enter(1);
+  TapAndWait("Level1");
+  WatchVideoForThePrizeOverTitle();
+  EXPECT_EQ(std::ranges::count(Inspect::ReachableButtons(), "Close"), 1);
+}
+
+TEST_F(Map, TheEndlessPageHasItsTitleBackOnceTheVideosPrizeIsTappedAway) {
+  GameUtils::gameMode = GameMode::ENDLESS;
+  Enter(3);
+  WatchVideoForThePrizeOverTitle();
+}
+
 TEST_F(Map, TheVideoIsPacedAndCappedAndLeavesTheBackKeyFree) {
   Enter(0);
   Root().configPlayWithItem->config_time = {600, 2};
@@ -432,7 +454,7 @@ TEST_F(Map, BossModeCannotBeStartedWithoutItsShip) {
   Enter(6);
   Root().dataContants->dataLevelModeBoss->listLevelBoss[0].ssReq = "SS Lightning";
   TapAndWait("Boss1");
-  EXPECT_THAT(Inspect::VisibleTexts(), Contains("This fight needs the SS Lightning."));
+  EXPECT_THAT(Inspect::VisibleTexts(), Contains("This fight needs the SS\u00a0Lightning."));
   EXPECT_THAT(Inspect::OverflowingTexts(), testing::IsEmpty());
   EXPECT_FALSE(CanTap("Solo") || CanTap("Start"));
 
@@ -444,6 +466,20 @@ TEST_F(Map, BossModeCannotBeStartedWithoutItsShip) {
   EXPECT_TRUE(Wallet().IsShipUnlock(10));
   EXPECT_TRUE(Scene::FindNamed("Solo")->IsActive());
   EXPECT_FALSE(CanTap("RequiredShip/Buy"));
+}
+
+TEST_F(Map, WhatBuyingTheBossShipBringsComesOneTitleAtATimeAndTheBoxHasItsOwnBack) {
+  GameUtils::gameMode = GameMode::BOSS_MODE;
+  Enter(6);
+  Root().dataContants->dataLevelModeBoss->listLevelBoss[0].ssReq = "SS Lightning";
+  TapAndWait("Boss1");
+  std::vector<std::string> box = Titles();
+  ASSERT_EQ(box.size(), 1u);
+  TapAndWait("RequiredShip/Buy");
+  TapAndWait("BuyShip");
+  std::vector<std::string> seen = CloseInTurn([&] { return Titles() != box; });
+  EXPECT_THAT(seen, testing::ElementsAre("REWARDS", "VIP POINTS", "VIP LEVEL UP!"));
+  EXPECT_EQ(Titles(), box);
 }
 
 TEST_F(Map, BossModeOffersTheStarterPackForTheDragon) {

@@ -1,4 +1,9 @@
+#include <sys/wait.h>
+
+#include <filesystem>
+
 #include "platform/render/screen.h"
+#include "platform/text/font.h"
 #include "support/hook_probe.h"
 
 namespace {
@@ -247,7 +252,7 @@ TEST_F(DrawingTest, LettersReachTheScreenInsideTheirOutline) {
   EXPECT_THAT(Screen::ColorAt(middle + Vec2(0, 18)), LooksLike(kRed));
 }
 
-TEST(TextLayoutTest, WrapsAtBlanksOrBetweenJapaneseLetters) {
+TEST(TextLayoutTest, WrapsWhereTheUnicodeRulesAllowInEveryLanguage) {
   auto lines = [](const std::string& text) {
     TextLayout layout;
     layout.Set(text, {.size = 20, .wrap = true}, {85, 0});
@@ -259,8 +264,44 @@ TEST(TextLayoutTest, WrapsAtBlanksOrBetweenJapaneseLetters) {
   EXPECT_EQ(lines("wave wave wave"), 3);
   EXPECT_EQ(lines("あいうえおかきく"), 2);
   EXPECT_EQ(lines("あいうえ。おかき"), 3) << "no line begins with a full stop";
+  EXPECT_EQ(lines("あいうえーおかき"), 3) << "nor with a long vowel mark";
   EXPECT_EQ(lines("0000000000"), 2) << "a word too long is broken";
+  auto width = [](const std::string& text) {
+    TextLayout layout;
+    layout.Set(text, {.size = 20, .wrap = true}, {85, 0});
+    return layout.Size().x;
+  };
+  EXPECT_EQ(width("크리 크리스탈"), width("크리스탈")) << "a Korean line ends between words";
   EXPECT_EQ(lines("\xff\xe6"), 1);
+
+  // Best fit shrinks a text rather than break a word, so its height tells whether a line could end where it did.
+  auto fitted = [](const std::string& text) {
+    TextLayout layout;
+    layout.Set(text, {.size = 20, .minSize = 8, .wrap = true}, {85, 0});
+    return layout.Size().y;
+  };
+  EXPECT_EQ(fitted("wave-wave"), 50) << "a line may end after a hyphen";
+  EXPECT_EQ(fitted("SS Star Fury"), 50);
+  EXPECT_LT(fitted("SS\u00a0Star\u00a0Fury"), 25) << "a no-break space holds a name on one line";
+}
+
+TEST_F(DrawingTest, AStyleTakesAFamilyInBoldOrNotAndEveryFamilyHasEveryLanguage) {
+  auto width = [](TextStyle style, const std::string& text) {
+    TextLayout layout;
+    style.size = 40;
+    layout.Set(text, style, {0, 0});
+    return layout.Size().x;
+  };
+  EXPECT_GT(width({}, "Wave"), width({.bold = false}, "Wave")) << "the typeface's own bold face";
+  EXPECT_NE(width({.font = "Noto Sans CJK JP"}, "Wave"), width({}, "Wave"));
+  EXPECT_EQ(width({.font = "Noto Sans CJK JP"}, "日本"), width({}, "日本"));
+  auto bar = [](bool bold) { return Font::GlyphOf(Font::FaceOf("", bold), U'一', 40, 0).area.Size().y; };
+  EXPECT_GT(bar(true), bar(false) * 1.2f) << "the fallback's letters follow the weight";
+  EXPECT_TRUE(Log::TakeErrors().empty());
+
+  EXPECT_EQ(width({.font = "No Such Family"}, "Wave"), width({}, "Wave"));
+  EXPECT_THAT(Log::TakeErrors(),
+              ElementsAre(testing::HasSubstr("no font of the family \"No Such Family\" is installed")));
 }
 
 TEST(TextLayoutTest, BestFitShrinksAsFarAsNeededButNotBelowTheLeastSize) {
@@ -279,3 +320,23 @@ TEST(TextLayoutTest, AHeadingIsSetInCapitalsAndItsBoxIsMeasuredSo) {
 }
 
 }  // namespace
+
+// The developer's tool, built as these tests are, takes a picture and ends as cleanly as it began: whatever the
+// graphics driver keeps to the end is its own.
+TEST_F(DrawingTest, TheToolTakesAPictureAndEndsWithNothingToReport) {
+  namespace fs = std::filesystem;
+  fs::path tool = fs::read_symlink("/proc/self/exe").parent_path() / "drevalon-dev";
+  std::string picture = Store::Folder() + "/cell.png";
+  FILE* run = popen(
+      fmt::format(
+          "env -u SDL_VIDEODRIVER -u SDL_FRAMEBUFFER_ACCELERATION '{}' show templates/rewards/pack_cell '{}' 2>&1",
+          tool.string(), picture)
+          .c_str(),
+      "r");
+  ASSERT_TRUE(run);
+  std::string said;
+  for (int got; (got = fgetc(run)) != EOF;) said += static_cast<char>(got);
+  int status = pclose(run);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
+  EXPECT_GT(fs::file_size(picture), 1000u);
+}

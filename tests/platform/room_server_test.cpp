@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <filesystem>
@@ -61,7 +62,10 @@ class RoomServerTest : public EngineTest {
     setenv("XDG_STATE_HOME", (folder_ + "/state").c_str(), 1);
     RoomServer::SetPort(port);
     Rooms::SetServers("");
-    Rooms::Listen({.onDisconnected = {WholeRun(), [this](Rooms::Cause) { dropped = true; }}});
+    Rooms::Listen({.onDisconnected = {WholeRun(), [this](Rooms::Cause cause) {
+                                        dropped = true;
+                                        lastCause = cause;
+                                      }}});
   }
   ~RoomServerTest() override {
     Rooms::Close();
@@ -101,6 +105,7 @@ class RoomServerTest : public EngineTest {
   int port = FreePort();
   std::string folder_;
   bool dropped = false;
+  Rooms::Cause lastCause = Rooms::Cause::Requested;
 };
 
 TEST_F(RoomServerTest, TheGamesOwnServerLetsInOnlyThoseWhoHaveItsSecret) {
@@ -207,7 +212,8 @@ TEST_F(RoomServerTest, AServerOnThePortThatIsNotTheGamesIsNotJoined) {
   close(ready[1]);
 }
 
-// A server of the operator's asks for credentials of its own: in the address, or in a file.
+// A server of the operator's asks for credentials of its own: in the address, or in a file. One that refuses them says
+// so, apart from a server that does not answer.
 TEST_F(RoomServerTest, AServerOfItsOwnTakesTheCredentialsItWasGiven) {
   MessageServers guarded(1, "pilot", "wing-7");
   const std::string address = fmt::format("127.0.0.1:{}", guarded.Port(0)), file = folder_ + "/credentials";
@@ -227,10 +233,44 @@ TEST_F(RoomServerTest, AServerOfItsOwnTakesTheCredentialsItWasGiven) {
     Rooms::Connect();
     EXPECT_TRUE(Until([&] { return Rooms::IsConnected() || dropped; })) << each.url;
     EXPECT_EQ(Rooms::IsConnected(), each.connects) << each.url << " " << each.credentials;
+    if (!each.connects) EXPECT_EQ(lastCause, Rooms::Cause::Refused) << each.url << " " << each.credentials;
     EXPECT_EQ(Rooms::ConnectedUrl().find("wing"), std::string::npos);
     Rooms::Disconnect();
     ASSERT_TRUE(Until([] { return Rooms::IsIdle(); }));
   }
+}
+
+// What cannot be used is told at once, and a pipe or a device is never read: it would hold the worker for good.
+TEST_F(RoomServerTest, ServersAndCredentialsThatCannotBeUsedAreToldApart) {
+  const std::string pipe = folder_ + "/pipe", large = folder_ + "/large", good = folder_ + "/good";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::ofstream(large) << std::string(1 << 20, 'a');
+  std::ofstream(good) << "pilot:wing-7\n";
+  const std::pair<std::string, std::string> kFiles[] = {
+      {pipe, "is not a plain file"},           {"/dev/zero", "is not a plain file"}, {large, "is larger than"},
+      {folder_ + "/none", "there is no file"}, {folder_, "is not a plain file"},
+  };
+  for (const auto& [file, problem] : kFiles) EXPECT_THAT(Rooms::CredentialsProblem(file), testing::HasSubstr(problem));
+  EXPECT_EQ(Rooms::CredentialsProblem(good), "");
+  for (const char* usable : {"", "nats://host", "nats://u:p@127.0.0.1:4222,tls://[::1]:4223", "tls://[::1]"})
+    EXPECT_EQ(Rooms::ServersProblem(usable), "") << usable;
+  for (const char* unusable : {"host:4222", "http://host:80", "nats://:4222", "nats://host:0", "nats://host:65536",
+                               "nats://host:port", "nats://host:4222,", "nats://u:secret@host:99999"}) {
+    EXPECT_THAT(Rooms::ServersProblem(unusable), testing::HasSubstr("is not a server's address")) << unusable;
+  }
+  EXPECT_THAT(Rooms::ServersProblem("nats://u:secret@host:99999"), testing::Not(testing::HasSubstr("secret")));
+
+  // Given all the same, the worker goes on to the next request.
+  MessageServers guarded(1, "pilot", "wing-7");
+  Rooms::SetServers(fmt::format("nats://127.0.0.1:{}", guarded.Port(0)), pipe);
+  dropped = false;
+  Rooms::Connect();
+  EXPECT_TRUE(Until([&] { return dropped; }));
+  Rooms::SetServers(fmt::format("nats://127.0.0.1:{}", guarded.Port(0)), good);
+  Rooms::Connect();
+  EXPECT_TRUE(Until([] { return Rooms::IsConnected(); }));
+  Rooms::Disconnect();
+  ASSERT_TRUE(Until([] { return Rooms::IsIdle(); }));
 }
 
 // A game killed outright leaves no server running for good.

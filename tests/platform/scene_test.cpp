@@ -207,6 +207,17 @@ TEST_F(SceneTreeTest, ALoadStartsWhatIsPendingThenDestroysThenBuilds) {
   EXPECT_TRUE(Scene::FindNamed("New"));
 }
 
+// Where no scene came before it, a missing one leaves nothing to run on: the frame fails, naming the file.
+TEST_F(SceneTreeTest, AFirstSceneThatIsMissingEndsTheRunNamingItsFile) {
+  Scene::Load("Nowhere");
+  try {
+    Step();
+    ADD_FAILURE() << "the frame went on";
+  } catch (const std::runtime_error& failure) {
+    EXPECT_THAT(failure.what(), testing::EndsWith("scenes/Nowhere.json"));
+  }
+}
+
 TEST_F(SceneTreeTest, ClosingPausesThenDestroysAndSavesWhatTheHooksWrite) {
   Ref probe = Make(R"({"name": "A", "HookProbe": {"notes": ["pause", "resume", "destroy"]}})")->Get<HookProbe>();
   probe->KeepAcrossScenes();

@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <fstream>
 
 #include "platform/base/files.h"
+#include "platform/online/reports.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -111,6 +113,7 @@ TEST_F(StoreFileTest, AKilledGameLeavesEveryFinishedFrameAndNoHalfOfOne) {
 TEST_F(StoreFileTest, ADamagedFileIsMovedAsideAndTheLastGoodStartIsUsed) {
   SaveCoins(10);
   Reopen();
+  EXPECT_EQ(Store::OpenRepair().kind, Store::Repair::Kind::None);
   std::string whole = DataFiles::Read("store.db").value();
   const std::string kDamages[] = {"not a database at all", "", whole.substr(0, 5000),
                                   whole.substr(0, 4096) + std::string(whole.size() - 4096, '\xff')};
@@ -123,18 +126,83 @@ TEST_F(StoreFileTest, ADamagedFileIsMovedAsideAndTheLastGoodStartIsUsed) {
     Store::Open(folder);
     EXPECT_EQ(Store::GetInt("Coins"), 10);
     EXPECT_TRUE(DataFiles::Read(fmt::format("store.db.damaged-{}", count)) == damaged);
+    EXPECT_EQ(Store::OpenRepair().kind, Store::Repair::Kind::FromSpare);
+    EXPECT_EQ(Store::OpenRepair().where, folder);
   }
 }
 
-TEST_F(StoreFileTest, WithTheCopyDamagedTooItStartsAfreshAndSavesAgain) {
+TEST_F(StoreFileTest, WithTheCopyDamagedTooItStartsAfreshSaysSoAndSavesAgain) {
   Store::Close();
   DataFiles::Write("store.db", "first wreck");
   DataFiles::Write("store.db.good", "second wreck");
   Store::Open(folder);
+  EXPECT_EQ(Store::OpenRepair().kind, Store::Repair::Kind::Fresh);
+  EXPECT_EQ(Store::OpenRepair().where, folder);
+  EXPECT_EQ(Store::OpenTrouble().kind, Store::Trouble::Kind::None) << "what is played now is kept";
   SaveCoins(5);
   Reopen();
   EXPECT_EQ(Store::GetInt("Coins"), 5);
+  EXPECT_EQ(Store::OpenRepair().kind, Store::Repair::Kind::None);
   EXPECT_EQ(DataFiles::Read("store.db.damaged-1"), "first wreck");
+  EXPECT_EQ(DataFiles::Read("store.db.damaged-2"), "second wreck");
+}
+
+// With no room to move the damaged file aside, nothing is left of the attempt, the log says what did not happen, and
+// the spare copy is what the player plays with.
+TEST_F(StoreFileTest, ADamagedFileOnAFullDiskStaysWhereItIsAndTheSpareIsRead) {
+  SaveCoins(10);
+  Reopen();
+  Store::Close();
+  std::string wreck(8000, 'x');
+  DataFiles::Write("store.db", wreck);
+  testing::internal::CaptureStderr();
+  {
+    FullDisk full;
+    Store::Open(folder);
+    EXPECT_EQ(Store::GetInt("Coins"), 10);
+    EXPECT_TRUE(Store::OpenTrouble().read);
+    Store::Close();
+  }
+  std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(log, testing::HasSubstr("cannot be moved to"));
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr("has been moved")));
+  EXPECT_FALSE(DataFiles::Exists("store.db.damaged-1"));
+  EXPECT_TRUE(DataFiles::Read("store.db", 1 << 20) == wreck);
+  Store::Open(folder);
+  EXPECT_EQ(Store::GetInt("Coins"), 10) << "once there is room";
+  EXPECT_EQ(Store::OpenRepair().kind, Store::Repair::Kind::FromSpare);
+}
+
+// A pipe or a device in place of one of the game's files is refused at once, where it would hold the game for good.
+TEST_F(StoreFileTest, APipeOrADeviceInPlaceOfAFileIsNeverWaitedFor) {
+  SaveCoins(10);
+  Reopen();
+  Store::Close();
+  std::string file = folder + "/store.db";
+  for (const std::string& name : {file, file + "-wal"}) {
+    SCOPED_TRACE(name);
+    fs::rename(file, file + ".away");
+    if (name != file) fs::copy_file(file + ".away", file);
+    ASSERT_EQ(mkfifo(name.c_str(), 0600), 0);
+    testing::internal::CaptureStderr();
+    Store::Open(folder);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("is not a plain file"));
+    EXPECT_EQ(Store::OpenTrouble().kind, Store::Trouble::Kind::Other);
+    EXPECT_EQ(Store::GetInt("Coins"), 10) << "from the spare";
+    Store::Close();
+    fs::remove(name);
+    if (name != file) fs::remove(file);
+    fs::rename(file + ".away", file);
+  }
+  Store::Open(folder);
+  const std::string kPipe = DataFiles::PathOf("analytics.jsonl"), kDraft = DataFiles::PathOf("install_id.new");
+  ASSERT_EQ(mkfifo(kPipe.c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo(kDraft.c_str(), 0600), 0);
+  Reports::Event("start", Json());
+  EXPECT_FALSE(DataFiles::Write("install_id", "abc"));
+  EXPECT_EQ(DataFiles::Read("analytics.jsonl"), std::nullopt);
+  EXPECT_EQ(ReadPlainFile("/dev/zero", 4096), std::nullopt);
+  EXPECT_EQ(ReadPlainFile(kPipe, 4096), std::nullopt);
 }
 
 TEST_F(StoreFileTest, AFullDiskIsLoggedOnceAndWhatWaitedIsSavedWhenThereIsRoom) {

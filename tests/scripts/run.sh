@@ -43,6 +43,12 @@ refuse "is a folder" script /
 refuse "play a level with \`level INDEX\`" --scene Level script /dev/null
 refuse "play a level with \`level INDEX\`" show scenes/Level level.png
 refuse "cannot write /dev/full" show templates/rewards/pack_cell /dev/full
+for minutes in inf 12345678901234567890 nan -1 ""; do refuse "not in range 0 to 1440" monkey --minutes "$minutes"; done
+refuse "there is no ship 99: the ships are 0 SS Serpent, 1 SS Relentless" level 0 --ship 99
+refuse "--coop-server: \"http://host\" is not a server's address" --coop-server http://host content
+refuse "--coop-credentials: /dev/zero is not a plain file" --coop-credentials /dev/zero content
+pipe="$data/pipe" && mkfifo "$pipe"
+refuse "--coop-credentials: $pipe is not a plain file" --coop-credentials "$pipe" content
 
 # Levels, played by the pilot. `expect RESULT LEAST SEEDS SECONDS ARGS...` wants that result on at least LEAST of the
 # seeds, each time within SECONDS ("60-150").

@@ -84,7 +84,7 @@ TEST_F(GiftPacksTest, AGoalPaysOnceWhateverTheTapsTheClosingAndTheClock) {
   Ref view = Show<AdventureGiftPack1>(AdventureGiftPack_1);
   EXPECT_EQ(view->claimReward_Btns.size(), 10u);
   EXPECT_EQ(view->claimReward_Btns[0]->Parent()->Parent()->Find("Title/Detail Text")->Get<Text>()->text,
-            "Destroy King Crab on EASY");
+            "Destroy King\u00a0Crab on EASY");
   // Before the pack is taken no goal pays, met or not.
   EXPECT_FALSE(IsClaimable(view->claimReward_Btns[0]));
   int before = Crystals();

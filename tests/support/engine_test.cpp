@@ -80,6 +80,32 @@ void EngineTest::Drag(Vec2 from, Vec2 to, Duration time) {
   Step();
 }
 
+std::vector<std::string> EngineTest::Titles() {
+  std::vector<std::string> visible = Inspect::VisibleTexts(), shown;
+  for (Ref text : Scene::FindAll<Text>()) {
+    if (text->Parent()->Name() == "Title" && std::ranges::count(visible, text->text)) shown.push_back(text->text);
+  }
+  return shown;
+}
+
+std::vector<std::string> EngineTest::CloseInTurn(const std::function<bool()>& popupShown) {
+  constexpr int kSettled = 40;  // frames with the same titles
+  std::vector<std::string> seen, last;
+  for (int frame = 0, still = 0; frame < 60 * 40 && popupShown(); ++frame) {
+    Step();
+    std::vector<std::string> shown = Titles();
+    still = shown == last ? still + 1 : 0;
+    last = shown;
+    if (still != kSettled) continue;
+    EXPECT_EQ(shown.size(), 1u) << testing::PrintToString(shown);
+    EXPECT_LE(std::ranges::count(Inspect::ReachableButtons(), "Close"), 1) << testing::PrintToString(shown);
+    if (!shown.empty()) seen.push_back(shown[0]);
+    PressBack();
+  }
+  Run(1s);
+  return seen;
+}
+
 void EngineTest::PressBack() {
   Input::PressKey(Input::kBackKey);
   Step(2);

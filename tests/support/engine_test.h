@@ -40,6 +40,13 @@ class EngineTest : public testing::Test {
   void Drag(Vec2 from, Vec2 to, Duration time = 0.2s);
   void PressBack();
 
+  /// The banners on the screen: each the text of a title over a panel, as it is drawn.
+  static std::vector<std::string> Titles();
+  /// While `popupShown` holds, waits for the screen to settle as one popup opens while another shrinks away, and
+  /// sends off the popup with the back key; gives the titles that it settled on, in turn. A screen that has settled
+  /// shows one title and at most one close button.
+  std::vector<std::string> CloseInTurn(const std::function<bool()>& popupShown);
+
   /// Expects that the errors logged since the last call are one, which holds `text`.
   void ExpectError(const std::string& text);
 };

@@ -4,6 +4,7 @@
 #include "data/level_database.h"
 #include "data/level_rewards.h"
 #include "data/pellwick_data_manager.h"
+#include "data/ships/shop_data.h"
 #include "data/user_profile.h"
 #include "level/flow/gameplay_controller.h"
 #include "level/hud/game_play_view.h"
@@ -22,7 +23,7 @@ constexpr double kStalledAfter = 600;  // seconds
 void EquipShip(int id, int level) {
   Ref tables = GameController::instance->dataContants;
   Ref ship = tables->dataShips->FindShip(id);
-  if (!ship) throw std::invalid_argument(fmt::format("there is no ship {}", id));
+  if (!ship) throw std::invalid_argument(fmt::format("there is no ship {}: the ships are {}", id, ShipList().first));
   if (level >= ship->GetMaxLevel())
     throw std::invalid_argument(fmt::format("the ship's top level is {}", ship->GetMaxLevel() - 1));
   ship->UnLockShip();
@@ -69,6 +70,13 @@ double Percentile(std::vector<double> values, size_t percent) {
 }
 
 }  // namespace
+
+std::pair<std::string, int> ShipList() {
+  std::string list;
+  const auto& ships = Content::Load<ShopData>("data/ships/catalogue")->itemDatas;
+  for (Ref ship : ships) list += fmt::format("{}{} {}", list.empty() ? "" : ", ", ship->ID, ship->itemName);
+  return {list, static_cast<int>(ships.size())};
+}
 
 void RunLevel(Session& session, const LevelRun& run) {
   Launch(run);

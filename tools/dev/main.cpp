@@ -5,6 +5,7 @@
 
 #include "core/root/game_controller.h"
 #include "level/flow/gameplay_controller.h"
+#include "platform/online/rooms.h"
 #include "platform/render/screen.h"
 #include "platform/run/window.h"
 #include "session.h"
@@ -13,6 +14,14 @@ namespace {
 
 // The whole range of a count, said in digits that a person reads.
 const CLI::Range kCount(0, std::numeric_limits<int>::max());
+// Up to a day of play; not a number is in no range.
+const CLI::Validator kMinutes(
+    [](std::string& text) {
+      double value = 0;
+      bool fits = CLI::detail::lexical_cast(text, value) && value >= 0 && value <= 24 * 60;
+      return fits ? std::string() : "Value " + text + " not in range 0 to 1440";
+    },
+    "FLOAT in [0 - 1440]");
 
 void Script(Session& session, const std::string& file) {
   if (file == "-") return RunScript(session, std::cin);
@@ -51,6 +60,7 @@ void Show(Session& session, const std::string& path, const std::string& file, do
 }  // namespace
 
 int main(int argc, char** argv) {
+  Content::Open(Content::DefaultFolder());  // for the lists that the help gives
   Session::Options options{.engine = {.seed = 1}};
   std::string path, file;
   double after = 0, minutes = 1;
@@ -64,8 +74,10 @@ int main(int argc, char** argv) {
   CLI::Option* scene = flags.add_option("--scene", options.scene, "The first scene")->capture_default_str();
   flags.add_option("--remote-config", options.engine.remoteConfigUrl);
   flags.add_option("--content-host", options.engine.contentHost);
-  flags.add_option("--coop-server", options.engine.coopServers, "Default: one on this machine");
-  flags.add_option("--coop-credentials", options.engine.coopCredentials, "For --coop-server");
+  flags.add_option("--coop-server", options.engine.coopServers, "Default: one on this machine")
+      ->check(CLI::Validator(Rooms::ServersProblem, ""));
+  flags.add_option("--coop-credentials", options.engine.coopCredentials, "For --coop-server")
+      ->check(CLI::Validator(Rooms::CredentialsProblem, ""));
   flags.add_option("--coop-port", options.engine.coopPort, "Of the one on this machine")->capture_default_str();
   flags.add_option("--promo-host", options.engine.promoHost);
   std::string locale;
@@ -81,13 +93,21 @@ int main(int argc, char** argv) {
   show->add_option("FILE", file)->required();
   show->add_option("--after", after, "Seconds to let it run first");
   CLI::App* monkey = flags.add_subcommand("monkey", "Play at random");
-  monkey->add_option("--minutes", minutes)->capture_default_str();
+  monkey->add_option("--minutes", minutes)->capture_default_str()->check(kMinutes);
   LevelRun run;
   CLI::App* level = flags.add_subcommand("level", "Let the pilot play one level, and print how it went");
   level->add_option("INDEX", run.index, "From 0")->required()->check(kCount);
   level->add_option("--mode", run.mode)->check(CLI::IsMember({"mission", "boss", "endless"}))->capture_default_str();
   level->add_option("--difficulty", run.difficulty)->check(CLI::Range(1, 3))->capture_default_str();
-  level->add_option("--ship", run.ship)->check(kCount)->capture_default_str();
+  auto [ships, shipCount] = ShipList();
+  CLI::Validator aShip(
+      [ships, shipCount](std::string& text) {
+        int id = -1;
+        bool fits = CLI::detail::lexical_cast(text, id) && id >= 0 && id < shipCount;
+        return fits ? std::string() : "there is no ship " + text + ": the ships are " + ships;
+      },
+      fmt::format("INT in [0 - {}]", shipCount - 1));
+  level->add_option("--ship", run.ship, "By its ID: " + ships)->check(aShip)->capture_default_str();
   level->add_option("--ship-level", run.shipLevel, "Upgrades bought in the hangar")->check(kCount);
   level->add_flag("--idle", run.idle, "Never touch the screen");
   level->add_flag("--invulnerable", run.invulnerable, "Nothing hurts the ship, and the pilot uses its supporter");

@@ -33,9 +33,11 @@ double Number(const std::string& word) {
 /// Scripts count from the top left, like a screenshot.
 Vec2 Point(const Words& words) { return Vec2(Number(words[0]), kCanvasSize.y - Number(words[1])); }
 
+/// A no-break space reads as a blank, as it looks.
 bool ShowsText(const std::string& wanted) {
-  return std::ranges::any_of(Inspect::VisibleTexts(),
-                             [&](const std::string& text) { return text.find(wanted) != text.npos; });
+  return std::ranges::any_of(Inspect::VisibleTexts(), [&](const std::string& text) {
+    return ReplaceAll(text, "\u00a0", " ").find(wanted) != std::string::npos;
+  });
 }
 
 void WaitUntil(Session& session, const Words& words, const std::function<bool()>& holds) {

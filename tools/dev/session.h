@@ -65,5 +65,7 @@ struct LevelRun {
   std::string screenshot;
   double screenshotAt = 0;  // seconds
 };
+/// Each ship's ID and name, for the content that is open, and how many there are.
+std::pair<std::string, int> ShipList();
 /// Plays one level as a returning player who refuses respawns, and prints how it went as a line of JSON.
 void RunLevel(Session& session, const LevelRun& run);

@@ -14,8 +14,9 @@ def documents():
     header = {"Image": {"sprite": "art/ui/banner_band", "size": [620, 120]}, "children": {
         "Emblem": {"extends": "templates/ui/picture", "position": [-240, 0],
                    "Image": {"sprite": "art/icons/gift", "size": [88, 88]}},
-        "Label": {"extends": "templates/ui/caption", "position": [40, 0], "UILocalize": {"key": "s_GiftHeader_Uper"},
-                  "Text": {"size": [440, 56], "style": {"size": 38, "minSize": 22}}}}}
+        # between the band's chevrons
+        "Label": {"extends": "templates/ui/caption", "position": [0, 0], "UILocalize": {"key": "s_GiftHeader_Uper"},
+                  "Text": {"size": [250, 56], "style": {"size": 38, "minSize": 22}}}}}
     return {"gift_page": {
         "abstract": True, "Rect": {"size": [640, 820]},
         "SubGiftTab": {"element": [f"@Gift{i}" for i in range(len(rows))]},

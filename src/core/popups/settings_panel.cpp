@@ -9,20 +9,32 @@
 #include "core/text/localization.h"
 #include "platform/online/web.h"
 
-COMPONENT(SwitchLanguage, Component, language, icon);
+COMPONENT(SwitchLanguage, Component, language, icon, label);
 OPERATIONS(SwitchLanguage, OnclickSwitch);
-COMPONENT(SwitchLanguagePanel, ShrinkingBox, listLanguage, lsSpriteLanguage);
+COMPONENT(SwitchLanguagePanel, ShrinkingBox, listLanguage, lsSpriteLanguage, languageButton);
 COMPONENT(SettingsPanel, ShrinkingBox, followToggle, pointToggle, musicToggle, soundToggle, LinkFanPageButton,
           rateButton, txtTypeSegment);
 OPERATIONS(SettingsPanel, OnLinkFanPage, OnClickRate, OnClickHome);
 
 void SwitchLanguage::Validate(Validator& validator) const {
-  validator.Require(std::ranges::count(Localization::knownLanguages(), language), "the text table has no " + language);
+  validator.Require(language.empty() || std::ranges::count(Localization::knownLanguages(), language),
+                    "the text table has no " + language);
 }
 
 void SwitchLanguage::OnclickSwitch() {
   Localization::SetLanguage(language);
   Context::LoadLevelAsyn(GameUtils::SceneName::HOME_SCENE);
+}
+
+void SwitchLanguagePanel::OnCreate() {
+  for (const std::string& language : Localization::knownLanguages()) {
+    Ref button = Instantiate(languageButton, {.parent = mainPanel->GetNode(), .inactive = true});
+    button->language = language;
+    button->label->text = Localization::Get("s_LanguageName", language);
+    button->SetName(language);
+    button->SetActive(true);
+    listLanguage.push_back(button);
+  }
 }
 
 void SwitchLanguagePanel::OnStart() {

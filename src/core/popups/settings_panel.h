@@ -7,6 +7,7 @@ class SwitchLanguage : public Component {
  public:
   std::string language;  // as the text table names it
   Ref<Image> icon;
+  Ref<Text> label;  // the language's own name
 
   /// Loads the home scene again, so that every text is built afresh.
   void OnclickSwitch();
@@ -15,12 +16,15 @@ class SwitchLanguage : public Component {
   void Validate(Validator& validator) const override;
 };
 
+/// A button for each language of the text table, in its order.
 class SwitchLanguagePanel : public ShrinkingBox {
  public:
-  std::vector<Ref<SwitchLanguage>> listLanguage;
-  std::vector<Ref<Sprite>> lsSpriteLanguage;  // for the chosen language, and for the others
+  std::vector<Ref<SwitchLanguage>> listLanguage;  // made when the panel is
+  std::vector<Ref<Sprite>> lsSpriteLanguage;      // for the chosen language, and for the others
+  TemplateOf<SwitchLanguage> languageButton;
 
  private:
+  void OnCreate() override;
   void OnStart() override;
 };
 

@@ -151,6 +151,8 @@ class GameController : public Component {
   void OnUpdate() override;
   void Init();
   void InitPacks(bool grantsFirst);
+  /// Adds a second to `timeOnlineReward` for each second of play.
+  Routine CountTimeOnlineGame();
 
   bool packsAreInited_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
 
 #include "platform/base/files.h"
@@ -94,11 +93,9 @@ Owned<SaveGame> SaveGameSystem::LoadGame(const std::string& name) {
   Owned<::SaveGame> record;
   std::optional<std::string> path = StaysInside(name) ? GetPersistentFile(FileOf(name)) : std::nullopt;
   if (!path) return record;
-  std::error_code error;
-  if (fs::file_size(*path, error) > kMostSaveBytes || error) return record;
-  std::ifstream file(*path, std::ios::binary);
-  std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  ReadJson(record, Json::Parse(content).value_or(Json()));
+  std::optional<std::string> content = ReadPlainFile(*path, kMostSaveBytes);
+  if (!content) return record;
+  ReadJson(record, Json::Parse(*content).value_or(Json()));
   return record;
 }
 

@@ -98,6 +98,7 @@ std::string Get(std::string_view key, const std::string& language) {
   return Lookup(key, Loaded().ColumnOrFirst(language));
 }
 bool Exists(std::string_view key) { return Loaded().rows.contains(std::string(key)); }
+std::string Name(std::string_view key) { return ReplaceAll(Get(key), " ", "\u00a0"); }  // with no-break spaces
 
 std::string GetWithFormat(const std::string& text) {
   std::string result;

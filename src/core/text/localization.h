@@ -13,6 +13,8 @@ inline Signal<> onLocalize;
 std::string Get(std::string_view key);
 std::string Get(std::string_view key, const std::string& language);
 bool Exists(std::string_view key);
+/// A name to put into a sentence: its words are held on one line.
+std::string Name(std::string_view key);
 /// Translates each [key] in square brackets, or else the whole text.
 std::string GetWithFormat(const std::string& text);
 

@@ -3,6 +3,7 @@
 #include "core/text/localization.h"
 
 COMPONENT(LocalizeBehaviour, Component, key);
+COMPONENT(FontManager, Component, arialFont);
 COMPONENT(UILocalize, LocalizeBehaviour, scaleSize);
 COMPONENT(UILocalizeWithNumber, LocalizeBehaviour, number);
 COMPONENT(UILocalizeWithValue, LocalizeBehaviour, value);
@@ -12,10 +13,26 @@ void LocalizeBehaviour::Validate(Validator& validator) const {
   if (!key.empty()) Localization::RequireKey(validator, key);
 }
 
+void FontManager::OnCreate() {
+  if (s_instance && s_instance != this) return Destroy();
+  s_instance = this;
+  KeepAcrossScenes();
+}
+
+Ref<FontManager> FontManager::Find() {
+  if (s_instance) return s_instance;
+  if (Ref holder = Scene::FindTagged("FontManager")) return holder->Get<FontManager>();
+  return Instantiate(TemplateOf<FontManager>(Template::Load("templates/root/font_manager")));
+}
+
+// Once, at the label's start: outside English it takes the holder's font, in bold, and a smaller size.
 void UILocalize::OnCreate() {
-  if (scaleSize == 1 || Localization::language() == "English") return;
-  float& size = Get<Text>()->style.size;
-  size = std::trunc(size * scaleSize);
+  Ref label = Get<Text>();
+  if (!label || Localization::language() == "English") return;
+  TextStyle& style = label->style;
+  if (Ref holder = FontManager::Find()) style.font = holder->arialFont;
+  style.bold = true;
+  style.size = std::trunc(style.size * scaleSize);
 }
 
 void UILocalize::OnLocalize() {

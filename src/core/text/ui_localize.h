@@ -14,6 +14,19 @@ class LocalizeBehaviour : public Component {
   void OnEnable() override { OnLocalize(); }
 };
 
+/// Holds the font of localised labels in the languages other than English. One is kept across scenes.
+class FontManager : public Component {
+ public:
+  static inline Ref<FontManager> s_instance;
+  std::string arialFont;  // a family of the installed fonts
+
+  /// The one on the node tagged "FontManager", made from its template when there is none yet.
+  static Ref<FontManager> Find();
+
+ private:
+  void OnCreate() override;
+};
+
 class UILocalize : public LocalizeBehaviour {
  public:
   float scaleSize = 0.6f;  // of the font, in languages other than English

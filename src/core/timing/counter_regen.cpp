@@ -4,6 +4,13 @@
 
 COMPONENT(CounterRegen, Component);
 
+namespace {
+
+// Further ahead than a period by this, the due time was set before the clock went back.
+const TimeSpan kSetBack = TimeSpan::FromHours(1);
+
+}  // namespace
+
 void CounterRegen::InitCounter(const std::string& key, TimeSpan period, DelegateOnDoneCount onDone) {
   stringNextKey_ = key;
   defaultSpan_ = period;
@@ -28,13 +35,22 @@ void CounterRegen::Restart() {
   counting_ = Start(Count());
 }
 
-// The wait is in game time and in whole seconds, so a slowed or stopped game lets a period run late; the catch-up at
-// the next start or return from the background counts it.
+// The wait is on the calendar, not in game time: frames that come late, a pause or slow motion would otherwise hold a
+// period back while the countdown on screen reads 0. A clock that passed a whole period or more at once, or was set
+// back, is counted as a catch-up.
 Routine CounterRegen::Count() {
   co_await NextFrame();
+  CatchUp();
   while (true) {
-    CatchUp();
-    co_await Seconds(std::floor(DeltaTimeSpan().TotalSeconds()));
+    co_await NextFrame();  // a clock stopped at the end of the calendar makes a period due at once, each frame
+    co_await Until([this] {
+      TimeSpan left = DeltaTimeSpan();
+      return left.ticks <= 0 || left > defaultSpan_ + kSetBack;
+    });
+    if (TimeSpan left = DeltaTimeSpan(); left.ticks > 0 || -left >= defaultSpan_) {
+      CatchUp();
+      continue;
+    }
     if (onDone_) onDone_(1, true);
     nextTime_ = Clock::Now() + defaultSpan_;
     PrefsX::SetDateTime(stringNextKey_, nextTime_);
@@ -44,7 +60,11 @@ Routine CounterRegen::Count() {
 void CounterRegen::CatchUp() {
   TimeSpan left = DeltaTimeSpan();
   // After the clock was set back, the period would otherwise last until it had caught up.
-  if (left > defaultSpan_ + TimeSpan::FromHours(1)) left = {}, nextTime_ = Clock::Now() + defaultSpan_;
+  if (left > defaultSpan_ + kSetBack) {
+    nextTime_ = Clock::Now() + defaultSpan_;
+    PrefsX::SetDateTime(stringNextKey_, nextTime_);
+    return;
+  }
   if (left.ticks >= 0) return;
   int64_t overdue = -left.ticks / TimeSpan::kTicksPerSecond;
   int64_t period = std::max<int64_t>(1, defaultSpan_.ticks / TimeSpan::kTicksPerSecond);

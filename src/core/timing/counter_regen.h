@@ -18,7 +18,7 @@ class CounterRegen : public Component {
 
  private:
   void OnApplicationPause(bool paused) override;
-  /// Counts what passed while it was not running, then waits out each period in game time.
+  /// Counts what passed while it was not running, then waits out each period on the calendar.
   Routine Count();
   void CatchUp();
   void Restart();

@@ -21,7 +21,7 @@ std::array<std::string, 3> TimeManager::CountdownFields(TimeSpan remaining) {
 void TimeManager::ShowTimeTextOptimal(float& remainingTime, float& timer, Ref<Text> textShow) {
   // Taken from where it stood at the last text, which a float holds at a week's seconds where a frame's step is lost.
   float atLastText = remainingTime + timer;
-  timer += Time::RealDelta();
+  timer += static_cast<float>(Clock::FrameSeconds());
   remainingTime = atLastText - timer;
   if (timer < (remainingTime > 86400 ? 3600 : 1)) return;
   timer = 0;
@@ -34,4 +34,9 @@ Routine TimeManager::CountDownText(float& remainingTime, float& timer, Ref<Text>
     if (remainingTime < 0) co_return;
     ShowTimeTextOptimal(remainingTime, timer, textShow);
   }
+}
+
+Routine TimeManager::NextSecondOnClock() {
+  int64_t second = Clock::Now().Ticks() / TimeSpan::kTicksPerSecond;
+  co_await Until([second] { return Clock::Now().Ticks() / TimeSpan::kTicksPerSecond != second; });
 }

@@ -28,10 +28,13 @@ inline std::string ShowTime(TimeSpan remaining) { return ShowTime(static_cast<in
 /// The hours, minutes and seconds of a wait, two digits each, for texts that place them ("Next: {0}:{1}:{2}");
 /// whole days are counted in the hours, since such a text has no place for them. Below 0 it reads as 0.
 std::array<std::string, 3> CountdownFields(TimeSpan remaining);
-/// Steps a countdown by a frame of real time, and shows it each second, or each hour while days remain.
+/// Steps a countdown by a frame's time on the calendar, and shows it each second, or each hour while days remain.
 void ShowTimeTextOptimal(float& remainingTime, float& timer, Ref<Text> textShow);
 /// Steps it once a frame, from the next, until what is left is below 0; the owner shows the first text itself. Both
 /// floats are fields of the routine's owner, which may read them, or cut the wait short.
 Routine CountDownText(float& remainingTime, float& timer, Ref<Text> textShow);
+/// Until the clock's whole second turns over: a countdown that reads the clock is written again once a second, however
+/// late the frames come.
+Routine NextSecondOnClock();
 
 }  // namespace TimeManager

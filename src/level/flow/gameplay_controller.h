@@ -111,6 +111,9 @@ class GameplayController : public Component {
   int TIME_SHOW_POPUP_RESPAWN() const { return rules_->Deaths().respawnOffers; }
   /// Deaths are free on the first few levels.
   bool DeathsCount() const { return rules_->Deaths().deathsCount; }
+  /// Counted deaths that may still come before the one that ends the run: the hearts on the HUD, and the count that
+  /// the respawn offer shows.
+  int RespawnsLeft() const { return std::max(0, TIME_SHOW_POPUP_RESPAWN() - DeadTime); }
   int NumBombUse() const { return numBombDefaut + numBombEquip; }
   float PercentIncreeASSquad() const { return powers_.SquadFireRate(); }
   void SetPercentIncreeASSquad(float percent) { powers_.SetSquadFireRate(percent); }

@@ -51,8 +51,12 @@ void GamePlayView::OnLateUpdate() {
   Ref level = GameplayController::Instance;
   if (!level) return;
 
-  int respawnsLeft = level->TIME_SHOW_POPUP_RESPAWN() - level->DeadTime;
-  for (Ref<Image> heart : hearts) heart->SetAlpha(respawnsLeft-- > 0 ? 1 : 0.2f);
+  // Where deaths do not count there is nothing to lose, and no hearts.
+  int respawnsLeft = level->RespawnsLeft();
+  for (Ref<Image> heart : hearts) {
+    heart->SetActive(level->DeathsCount());
+    heart->SetAlpha(respawnsLeft-- > 0 ? 1 : 0.2f);
+  }
 
   // What the level will pay: the coins picked up, and whatever else the mode pays.
   double coins = std::round(level->bonusCoin) + level->Rules().CoinsOwed();

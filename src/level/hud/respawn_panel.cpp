@@ -33,7 +33,7 @@ void RespawnPanel::Open() {
   int price = level->hearth2replay, limit = level->TIME_SHOW_POPUP_RESPAWN();
   UI_text_hearth2Replay->text = price > 0 ? std::to_string(price) : Localization::Get("s_FREE");
   textCoinPrice->text = StringHelper::StringPretty(coin2Relay);
-  textTurnRetryWithHeight->text = level->DeathsCount() ? fmt::format("{}/{}", limit - level->DeadTime + 1, limit) : "";
+  textTurnRetryWithHeight->text = level->DeathsCount() ? fmt::format("{}/{}", level->RespawnsLeft(), limit) : "";
   btnRespawnGem->interactable = true;  // short of crystals, it offers the crystals that are missing
   buttonReplay_video->SetActive(!isRetry_ && price > 0);
   buttonReplay_coin->SetActive(price > 0);

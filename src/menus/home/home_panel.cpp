@@ -132,7 +132,7 @@ void HomePanel::OnClickDailyLogin() { GameUtils::RaiseMessage(HomeMessages::Dail
 
 Routine HomePanel::WheelTimer() {
   for (;;) {
-    co_await Seconds(1);
+    co_await TimeManager::NextSecondOnClock();
     CountDailyReward();
   }
 }

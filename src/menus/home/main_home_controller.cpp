@@ -21,7 +21,7 @@ COMPONENT(MainHomeController, BaseScenes, homeScene, fakeLoaing, sliderFakeLoain
 void MainHomeController::SetLanguage() {
   if (Store::Has(Localization::kStoredLanguage.key)) return;
   std::string device = Device::Language();
-  Localization::SetLanguage(device == "Japanese" || device == "Korean" ? device : "English");
+  Localization::SetLanguage(std::ranges::count(Localization::knownLanguages(), device) ? device : "English");
 }
 
 void MainHomeController::OnFirstFrame() {

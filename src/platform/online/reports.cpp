@@ -1,7 +1,9 @@
 #include "platform/online/reports.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
-#include <fstream>
 #include <random>
 
 #include "platform/base/files.h"
@@ -30,7 +32,11 @@ void Reports::AppendLine(const std::string& log, const Json& entry) {
   if (std::filesystem::file_size(file, error) >= kMostBytes && !error) {
     std::filesystem::rename(file, DataFiles::PathOf(log + ".old.jsonl"), error);
   }
-  std::ofstream(file, std::ios::app) << line.ToString() << '\n';
+  int out = OpenPlainFile(file, O_WRONLY | O_APPEND | O_CREAT);
+  if (out < 0) return;
+  std::string text = line.ToString() + '\n';
+  if (write(out, text.data(), text.size()) < 0) Log::Info("cannot add to {}: {}", file, std::strerror(errno));
+  close(out);
 }
 
 void Reports::Event(const std::string& name, const Json& parameters) {

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "platform/base/files.h"
 #include "platform/core.h"
 #include "platform/run/window.h"
 
@@ -88,7 +89,7 @@ void MakeFolders() {
 bool WritePrivate(const fs::path& path, const std::string& text) {
   fs::path part = path;
   part += fmt::format(".{}", getpid());
-  int file = open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  int file = OpenPlainFile(part, O_WRONLY | O_CREAT | O_TRUNC);
   if (file < 0) return false;
   bool written = write(file, text.data(), text.size()) == static_cast<ssize_t>(text.size());
   written = close(file) == 0 && written;
@@ -141,8 +142,8 @@ const std::string& RoomServer::Secret() {
   if (!secret.empty()) return secret;
   MakeFolders();
   fs::path path = DataFolder() / "secret";
-  std::ifstream file(path);
-  if (!std::getline(file, secret) || secret.size() < 32) {
+  auto firstLine = [&] { return Split(ReadPlainFile(path, 4096).value_or(""), '\n').front(); };
+  if ((secret = firstLine()).size() < 32) {
     fs::path made = path;
     made += fmt::format(".{}", getpid());
     std::error_code ignored;
@@ -150,8 +151,7 @@ const std::string& RoomServer::Secret() {
       link(made.c_str(), path.c_str());
       fs::remove(made, ignored);
     }
-    std::ifstream again(path);
-    std::getline(again, secret);
+    secret = firstLine();
   }
   if (secret.size() < 32) throw std::runtime_error("cannot keep the co-op server's secret");
   return secret;

@@ -11,13 +11,13 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <set>
 #include <thread>
 
+#include "platform/base/files.h"
 #include "platform/core.h"
 #include "platform/online/room_server.h"
 
@@ -492,18 +492,42 @@ std::string WithoutCredentials(std::string url) {
   return url;
 }
 
-/// The server's own file of a user's credentials, or one line "USER:PASSWORD".
-void SetCredentials(natsOptions* options, const std::string& file) {
-  std::ifstream in(file);
-  std::string line;
-  if (!std::getline(in, line)) return Log::Warning("co-op: cannot read the credentials in {}", file);
-  if (line.starts_with("-----BEGIN")) {
-    natsOptions_SetUserCredentialsFromFiles(options, file.c_str(), nullptr);
-    return;
+/// What a file of credentials holds: the server's own credentials of a user, or a user and a password.
+struct Credentials {
+  bool serverFile = false;
+  std::string user, password;
+};
+
+/// Credentials are a few lines at most: reading more, or from a pipe or a device, would only hold the worker.
+constexpr size_t kMostCredentialBytes = 16 << 10;
+
+std::variant<Credentials, std::string> ReadCredentials(const std::string& file) {
+  std::optional<std::string> text = ReadPlainFile(file, kMostCredentialBytes);
+  if (!text) {
+    std::error_code error;
+    if (!fs::exists(file, error)) return fmt::format("there is no file {}", file);
+    if (!fs::is_regular_file(file, error)) return fmt::format("{} is not a plain file", file);
+    if (fs::file_size(file, error) > kMostCredentialBytes)
+      return fmt::format("{} is larger than {} KB, which no credentials are", file, kMostCredentialBytes >> 10);
+    return fmt::format("cannot read {}", file);
   }
+  std::string line = text->substr(0, text->find('\n'));
+  if (line.ends_with('\r')) line.pop_back();
+  if (line.starts_with("-----BEGIN")) return Credentials{.serverFile = true};
   size_t colon = line.find(':');
-  if (colon == std::string::npos) return Log::Warning("co-op: {} holds no USER:PASSWORD", file);
-  natsOptions_SetUserInfo(options, line.substr(0, colon).c_str(), line.substr(colon + 1).c_str());
+  if (colon == std::string::npos || colon == 0) return fmt::format("{} holds no USER:PASSWORD", file);
+  return Credentials{.user = line.substr(0, colon), .password = line.substr(colon + 1)};
+}
+
+void SetCredentials(natsOptions* options, const std::string& file) {
+  std::variant<Credentials, std::string> read = ReadCredentials(file);
+  if (auto* problem = std::get_if<std::string>(&read)) return Log::Warning("co-op: {}", *problem);
+  const Credentials& credentials = std::get<Credentials>(read);
+  if (credentials.serverFile) {
+    natsOptions_SetUserCredentialsFromFiles(options, file.c_str(), nullptr);
+  } else {
+    natsOptions_SetUserInfo(options, credentials.user.c_str(), credentials.password.c_str());
+  }
 }
 
 natsStatus Open(natsConnection** connection) {
@@ -639,6 +663,10 @@ void DoConnect() {
     if (jetStream) jsCtx_Destroy(jetStream);
     if (connection) natsConnection_Destroy(connection);
     if (local) RoomServer::Release();
+    if (status == NATS_CONNECTION_AUTH_FAILED) {
+      Log::Warning("co-op: the server refused the credentials");
+      return Post([] { Tell(&Rooms::Listener::onDisconnected, Rooms::Cause::Refused); });
+    }
     Log::Info("co-op: no server answers ({})", natsStatus_GetText(status));
     return Post([] { Tell(&Rooms::Listener::onDisconnected, Rooms::Cause::ClientTimeout); });
   }
@@ -1054,6 +1082,32 @@ void Rooms::SetServers(const std::string& servers, const std::string& credential
   std::lock_guard lock(state.mutex);
   state.servers = servers;
   state.credentials = credentials;
+}
+
+std::string Rooms::ServersProblem(const std::string& servers) {
+  if (servers.empty()) return "";
+  for (const std::string& url : Split(servers, ',')) {
+    std::string_view rest = url;
+    bool known = rest.starts_with("nats://") || rest.starts_with("tls://");
+    rest.remove_prefix(known ? rest.find("://") + 3 : 0);
+    if (size_t at = rest.rfind('@'); at != std::string_view::npos) rest.remove_prefix(at + 1);
+    // The port may be left out, for the usual one; an address of IPv6 is in brackets.
+    size_t colon = rest.rfind(':');
+    if (colon != std::string_view::npos && rest.find(']', colon) != std::string_view::npos)
+      colon = std::string_view::npos;
+    std::string_view host = rest.substr(0, colon);
+    std::optional<int> port = colon == std::string_view::npos ? 4222 : ParseInt(rest.substr(colon + 1));
+    bool hostFits = !host.empty() && host.find_first_of("/?# ") == std::string_view::npos;
+    if (!known || !hostFits || !port || *port < 1 || *port > 65535)
+      return fmt::format("\"{}\" is not a server's address such as nats://HOST:PORT", WithoutCredentials(url));
+  }
+  return "";
+}
+
+std::string Rooms::CredentialsProblem(const std::string& file) {
+  std::variant<Credentials, std::string> read = ReadCredentials(file);
+  auto* problem = std::get_if<std::string>(&read);
+  return problem ? *problem : "";
 }
 
 void Rooms::Connect() { Queue(&DoConnect); }

@@ -31,7 +31,8 @@ struct RoomOptions {
   Table properties;        // all of them are matched by `JoinRandom`
 };
 
-enum class Cause { Requested, ClientTimeout, ServerLost };
+/// `Refused`: the server turned down the credentials that it was given.
+enum class Cause { Requested, ClientTimeout, ServerLost, Refused };
 
 struct Listener {
   Action onConnected, onJoinRandomFailed, onCreatedRoom, onJoinedRoom, onLeftRoom;
@@ -56,6 +57,9 @@ void Listen(Listener listener);
 /// Empty: the game's own server. The credentials file, for a server of the list, holds either the server's own
 /// credentials of a user or one line "USER:PASSWORD".
 void SetServers(const std::string& servers, const std::string& credentials = "");
+/// What keeps a list of servers, or a file of credentials, from being used; empty where nothing does.
+std::string ServersProblem(const std::string& servers);
+std::string CredentialsProblem(const std::string& file);
 
 void Connect();
 /// Leaves the room first: `onLeftRoom`, then `onDisconnected(Requested)`.

@@ -19,6 +19,7 @@ extern "C" {
 #include <mutex>
 #include <thread>
 
+#include "platform/base/files.h"
 #include "platform/core.h"
 #include "platform/render/texture_internal.h"
 #include "platform/ui/graphics.h"
@@ -240,7 +241,9 @@ class Movie {
 
 void Decode(std::string file, std::shared_ptr<Decoding> decoding) {
   try {
-    if (std::optional<glm::ivec2> size = StillSize(file)) {
+    if (!IsPlainOrMissing(file)) {
+      decoding->Fail("not a plain file");  // a pipe would hold the decoder, and its stop, for good
+    } else if (std::optional<glm::ivec2> size = StillSize(file)) {
       DecodeStill(file, *size, *decoding);
     } else {
       Movie movie;

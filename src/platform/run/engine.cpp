@@ -14,6 +14,7 @@
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scene.h"
 #include "platform/store/store.h"
+#include "platform/text/font.h"
 #include "platform/time/clock.h"
 #include "platform/time/time.h"
 #include "platform/tween/tween.h"
@@ -32,6 +33,7 @@ bool quitRequested = false;
 void Engine::Open(const EngineOptions& chosen) {
   options = chosen;
   Content::Open(options.contentFolder.empty() ? Content::DefaultFolder() : options.contentFolder);
+  Font::FaceOf("", true);  // or the start names the package of the missing typeface
   Store::Open(options.dataFolder);
   Random::Seed(options.seed);
   Notifications::Start();

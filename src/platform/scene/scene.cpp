@@ -1,6 +1,7 @@
 #include "platform/scene/scene.h"
 
 #include "platform/base/log.h"
+#include "platform/content/asset.h"
 #include "platform/content/template.h"
 #include "platform/scene/lifecycle.h"
 
@@ -64,6 +65,10 @@ void Lifecycle::SwapSceneIfAsked() {
   if (!nextName) return;
   std::string name = *std::exchange(nextName, std::nullopt);
   Template source = Template::Load("scenes/" + name);
+  // With no scene before it, the game would run on in a blank window.
+  if (!source && currentName.empty())
+    throw std::runtime_error(
+        fmt::format("the first scene cannot be loaded: there is no {}", Content::FilePath("scenes/" + name + ".json")));
   if (!source) return Log::Error("no scene \"{}\"", name);
 
   DestroyScene(/*all=*/false);

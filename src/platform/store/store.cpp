@@ -10,6 +10,7 @@
 #include <set>
 #include <variant>
 
+#include "platform/base/files.h"
 #include "platform/core.h"
 
 namespace fs = std::filesystem;
@@ -27,6 +28,7 @@ std::set<std::string> unsaved;
 bool changed = false;  // since the last attempt to commit
 bool warned = false;
 Store::Trouble trouble;
+Store::Repair repair;
 
 // The log of commits is copied into the file this often, and cut back to this size after: so that it stays small, and
 // a full disk that has some room again finds it taken by the file, not by a log that only grows.
@@ -116,7 +118,7 @@ Found LoadCopy(const std::string& file) {
 bool ReadWithoutWriting(const std::string& file, const std::string& spare) {
   for (const std::string& each : {file, spare}) {
     std::error_code error;
-    if (!fs::is_regular_file(each, error)) continue;
+    if (!fs::is_regular_file(each, error) || !IsPlainOrMissing(each + "-wal")) continue;
     if (LoadCopy(each) == Found::Store) return true;
     Found found = Load(Immutable(each));
     Disconnect();
@@ -139,20 +141,33 @@ Store::Trouble Diagnose(const std::string& file, std::string why) {
   return {Other, folder, why};
 }
 
-/// Moves the file and its log aside and puts the spare copy, if any, in its place.
+/// Moves the file and its log aside and puts the spare copy, if any, in its place. False where it cannot, with
+/// nothing left of the attempt.
 bool Replace(const std::string& file, const std::string& spare) {
   std::error_code error;
   std::string aside;
   for (int n = 1; aside.empty() || fs::exists(aside, error); ++n) aside = fmt::format("{}.damaged-{}", file, n);
-  Log::Warning("the saved progress is damaged and has been moved to {}", aside);
   // The file is emptied, not removed: should the game die here, the next start still sees that something is wrong.
-  if (!fs::copy_file(file, aside, error)) return false;
+  if (!fs::copy_file(file, aside, error)) {
+    Log::Warning("the saved progress is damaged and cannot be moved to {}: {}", aside, error.message());
+    fs::remove(aside, error);
+    return false;
+  }
   fs::rename(file + "-wal", aside + "-wal", error);
   fs::resize_file(file, 0, error);
-  if (error) return false;
+  if (error) {
+    Log::Warning("the saved progress is damaged and cannot be emptied: {}", error.message());
+    return false;
+  }
+  Log::Warning("the saved progress is damaged and has been moved to {}", aside);
+  if (spare.empty() || !fs::is_regular_file(spare, error)) return true;
+  // Without room for the spare, the empty file would be a new player's: the spare is read instead, and kept.
   if (fs::copy_file(spare, file + ".new", fs::copy_options::overwrite_existing, error))
     fs::rename(file + ".new", file, error);
-  return true;
+  if (!error) return true;
+  Log::Warning("the copy of the progress kept at an earlier start cannot take its place: {}", error.message());
+  fs::remove(file + ".new", error);
+  return false;
 }
 
 void KeepSpareCopy(const std::string& spare) {
@@ -201,6 +216,7 @@ void Store::Open(const std::string& dataFolder) {
   folder = dataFolder;
   warned = false;
   trouble = {};
+  repair = {};
   std::error_code error;
   fs::create_directories(folder, error);
   lockFile = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -212,16 +228,25 @@ void Store::Open(const std::string& dataFolder) {
   std::string file = fs::absolute(folder) / "store.db", spare = file + ".good";
   logFile = file + "-wal";
   bool hadBoth = fs::exists(file, error) && fs::exists(spare, error);
-  Found found = Load(file);
+  // A pipe or a device in place of a file would hold the game for good.
+  const char* notPlain = !IsPlainOrMissing(file)      ? "store.db is not a plain file"
+                         : !IsPlainOrMissing(logFile) ? "store.db-wal is not a plain file"
+                                                      : nullptr;
+  Found found = notPlain ? Found::NoAccess : Load(file);
   if (found == Found::NoTable && hadBoth) found = Found::Damage;
   // Twice at most: the spare copy may be damaged too.
   for (const std::string& replacement : {spare, std::string()}) {
     if (found != Found::Damage) break;
     Disconnect();
     found = Replace(file, replacement) ? Load(file) : Found::NoAccess;
+    if (found == Found::Store || found == Found::NoTable) {
+      using enum Repair::Kind;
+      repair = {found == Found::Store && !replacement.empty() ? FromSpare : Fresh, folder};
+    }
   }
   if (found == Found::NoAccess || found == Found::Damage) {
-    std::string why = database ? sqlite3_errmsg(database) : "the damaged file cannot be moved";
+    repair = {};
+    std::string why = notPlain ? notPlain : database ? sqlite3_errmsg(database) : "the damaged file cannot be moved";
     WarnOnce(why);
     Disconnect();
     trouble = Diagnose(file, why);
@@ -259,6 +284,7 @@ void Store::Commit() {
 }
 
 const Store::Trouble& Store::OpenTrouble() { return trouble; }
+const Store::Repair& Store::OpenRepair() { return repair; }
 
 const std::string& Store::Folder() { return folder; }
 

@@ -19,10 +19,19 @@ struct Trouble {
   bool read = false;  // whether the progress, or its spare copy, could still be read
 };
 
+/// What became of progress that was found damaged at the start. The damaged files are kept in the folder, as
+/// `store.db.damaged-N`.
+struct Repair {
+  enum class Kind { None, FromSpare, Fresh };
+  Kind kind = Kind::None;  // `FromSpare`: the copy kept at an earlier start took its place; `Fresh`: none could
+  std::string where;       // the folder that keeps the damaged files
+};
+
 /// Throws when another game has the folder. Where the progress cannot be opened for saving, it reads what it can,
 /// changes nothing on disk and says so in `OpenTrouble`.
 void Open(const std::string& folder);
 const Trouble& OpenTrouble();
+const Repair& OpenRepair();
 void Close();
 /// The frame loop calls it.
 void Commit();

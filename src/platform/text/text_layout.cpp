@@ -1,9 +1,11 @@
 #include "platform/text/text_layout.h"
 
+#include <unicode/brkiter.h>
+
 #include "platform/core.h"
 #include "platform/text/font.h"
 
-FIELDS(TextStyle, size, minSize, align, wrap, spacing, outline, outlineColor, footColor, capitals);
+FIELDS(TextStyle, font, bold, size, minSize, align, wrap, spacing, outline, outlineColor, footColor, capitals);
 
 namespace {
 
@@ -17,13 +19,6 @@ std::optional<Color> TagColor(std::string_view value) {
       {"blue", "#5cb8ff"},  {"yellow", "#ffe066"}, {"cyan", "#3fe6ff"}, {"orange", "#ffb020"}};
   std::string name = ReplaceAll(ToLower(value), "\"", "");
   return ParseColor(kNamed.Find(name) ? kNamed.At(name) : name);
-}
-
-/// Japanese has no blanks: a line may end after any letter, but not before a mark that belongs to the one before.
-bool MayBreakBetween(char32_t before, char32_t after) {
-  auto isJapanese = [](char32_t c) { return (c >= 0x3000 && c <= 0x9fff) || (c >= 0xff00 && c <= 0xffef); };
-  constexpr std::u32string_view kNeverFirst = U" 、。！？）」ーっゃゅょッャュョァィゥェォ!?.,";
-  return kNeverFirst.find(after) == kNeverFirst.npos && (before == ' ' || isJapanese(before) || isJapanese(after));
 }
 
 }  // namespace
@@ -62,15 +57,38 @@ void TextLayout::Set(const std::string& text, const TextStyle& style, Vec2 box) 
     for (Letter& letter : letters_)
       letter.code = letter.code >= 'a' && letter.code <= 'z' ? letter.code - 'a' + 'A' : letter.code;
   }
+  face_ = Font::FaceOf(style.font, style.bold);
+  FindBreaks();
   for (float size = style.size;; --size) {
     bool fits = Flow(size) && (box.x <= 0 || size_.x <= box.x) && (box.y <= 0 || size_.y <= box.y);
     if (fits || style.minSize <= 0 || size - 1 < style.minSize) break;
   }
 }
 
+void TextLayout::FindBreaks() {
+  std::u32string codes;
+  for (const Letter& letter : letters_) codes += letter.code;
+  icu::UnicodeString text =
+      icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(codes.data()), static_cast<int32_t>(codes.size()));
+  UErrorCode status = U_ZERO_ERROR;
+  // The phrase rules end a Japanese line between phrases and a Korean one between words, as those languages are set,
+  // and hold the rest to the Unicode rules.
+  static std::unique_ptr<icu::BreakIterator> breaker(
+      icu::BreakIterator::createLineInstance(icu::Locale::createFromName("ja@lw=phrase"), status));
+  if (U_FAILURE(status) || !breaker) throw std::runtime_error("the rules of line breaking cannot be loaded");
+  breaker->setText(text);
+  int32_t at = 0, counted = 0;  // the letter that starts at that code unit
+  for (int32_t unit = breaker->first(); unit != icu::BreakIterator::DONE; counted = unit, unit = breaker->next()) {
+    at += text.countChar32(counted, unit - counted);
+    if (at > 0 && at < static_cast<int32_t>(letters_.size())) letters_[at].mayStartLine = true;
+  }
+}
+
 bool TextLayout::Flow(float fontSize) {
   fontSize_ = fontSize;
-  auto advance = [&](char32_t code) { return code < ' ' ? 0 : (Font::Advance(code) + style_.spacing) * fontSize; };
+  auto advance = [&](char32_t code) {
+    return code < ' ' ? 0 : (Font::Advance(face_, code) + style_.spacing) * fontSize;
+  };
   float limit = style_.wrap && box_.x > 0 ? box_.x : INFINITY;
   bool wordsWhole = true;
   size_ = Vec2(0);
@@ -81,7 +99,7 @@ bool TextLayout::Flow(float fontSize) {
     for (end = start; end < letters_.size(); ++end) {
       char32_t code = letters_[end].code;
       if (end > start && letters_[end - 1].code == '\n') break;
-      if (end > start && MayBreakBetween(letters_[end - 1].code, code)) lastBreak = end;
+      if (end > start && letters_[end].mayStartLine) lastBreak = end;
       letters_[end].pen = {x, -size_.y - kBaseline * fontSize};
       x += advance(code);
       if (x > limit && code > ' ' && end > start) {
@@ -113,7 +131,7 @@ void TextLayout::Draw(Painter& painter, const Affine& place, Bounds box, Color c
   auto pass = [&](bool isOutline, float drop) {
     for (const Letter& letter : letters_) {
       Font::Glyph glyph =
-          letter.code > ' ' ? Font::GlyphOf(letter.code, fontSize_, isOutline ? outline : 0) : Font::Glyph();
+          letter.code > ' ' ? Font::GlyphOf(face_, letter.code, fontSize_, isOutline ? outline : 0) : Font::Glyph();
       if (!glyph.texture) continue;
       Color ink = (isOutline ? style_.outlineColor : letter.color.value_or(color.WithAlpha(1))) * tint;
       ink.a *= color.a;

@@ -13,6 +13,8 @@ inline Vec2 PointOf(Align align) { return {static_cast<int>(align) % 3 / 2.f, 1 
 
 /// Lengths are in canvas pixels.
 struct TextStyle {
+  std::string font;  // a family of the installed fonts; empty for the game's typeface
+  bool bold = true;  // the look is bold throughout; false takes the family's regular face
   float size = 28;
   float minSize = 0;  // when set, the text shrinks as far as this to fit its box
   Align align = Align::Center;
@@ -43,7 +45,10 @@ class TextLayout {
     char32_t code;
     std::optional<Color> color;
     Vec2 pen{0};  // from the top left of the text
+    bool mayStartLine = false;
   };
+  /// Marks where a line may start, by the Unicode rules of line breaking.
+  void FindBreaks();
   /// False when a word had to be broken.
   bool Flow(float fontSize);
 
@@ -51,6 +56,7 @@ class TextLayout {
   TextStyle style_;
   Vec2 box_{-1};
   std::vector<Letter> letters_;
+  uint16_t face_ = 0;
   float fontSize_ = 0;
   Vec2 size_{0};
 

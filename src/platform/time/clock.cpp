@@ -14,6 +14,9 @@ constexpr int64_t kLastTick = 3'155'378'975'999'999'999;  // the end of 9999
 constexpr chrono::sys_days kFirstDay = chrono::year(1) / 1 / 1;
 
 std::optional<DateTime> simulated;
+std::optional<DateTime> lastTick;  // of the machine's clock
+double frameSeconds = Time::kFrame;
+double advanced = 0;  // seconds by which a simulated clock was moved since the last frame
 
 chrono::year_month_day Civil(DateTime time) { return kFirstDay + chrono::days(TimeSpan{time.Ticks()}.Days()); }
 
@@ -84,9 +87,23 @@ TimeSpan Clock::UtcOffset() {
   return TimeSpan::FromSeconds(simulated ? 0 : localtime_r(&now, &local)->tm_gmtoff);
 }
 
-void Clock::Simulate(DateTime now) { simulated = now; }
-void Clock::Advance(TimeSpan span) { simulated = Now() + span; }
+void Clock::Simulate(DateTime now) { simulated = now, advanced = 0; }
+
+void Clock::Advance(TimeSpan span) {
+  simulated = Now() + span;
+  advanced += span.TotalSeconds();
+}
+
+double Clock::FrameSeconds() { return frameSeconds; }
 
 void Clock::Tick() {
-  if (simulated) Advance(TimeSpan::FromSeconds(Time::kFrame));
+  if (simulated) {
+    // Counted apart from the ticks, which would round each frame's 1/60 s.
+    simulated = *simulated + TimeSpan::FromSeconds(Time::kFrame);
+    frameSeconds = std::max(0.0, Time::kFrame + std::exchange(advanced, 0));
+    return;
+  }
+  DateTime now = Now();
+  frameSeconds = lastTick ? std::max(0.0, (now - *lastTick).TotalSeconds()) : Time::kFrame;
+  lastTick = now;
 }

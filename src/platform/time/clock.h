@@ -76,6 +76,9 @@ TimeSpan UtcOffset();
 /// From now on the clock moves only with frames and `Advance`.
 void Simulate(DateTime now);
 void Advance(TimeSpan span);
+/// How far the calendar moved from the frame before to this one, never below 0: the time a countdown that the player
+/// reads against a clock must step by, as frames that come late carry more than their 1/60 s of game time.
+double FrameSeconds();
 /// The frame loop calls it.
 void Tick();
 

@@ -33,7 +33,7 @@ void EnergyTimeController::Init() {
   int seconds =
       PellwickDataManager::TIME_MINUTE_COUTDOWN_REGEN * 60 - static_cast<int>(VipController::IncreeEnegrySpeedUp.Get());
   counter->InitCounter("KEY_REGEN_ENERGY", TimeSpan::FromSeconds(seconds), {this, &EnergyTimeController::OnRegenDone});
-  Every(NextFrame(), RealSeconds(1), {this, &EnergyTimeController::ShowTimeCountDown});
+  Every(NextFrame(), {this, &EnergyTimeController::ShowTimeCountDown});
 }
 
 void EnergyTimeController::InitState() {
@@ -51,7 +51,11 @@ void EnergyTimeController::UpdateStateFuel() {
   if (isLow) counter->ResetTimeSpan();
 }
 
+// Posted as the whole second shown turns over, by the calendar, so the counters step once a second however the frames
+// come.
 void EnergyTimeController::ShowTimeCountDown() {
   TimeSpan left = counter->DeltaTimeSpan();
-  if (IsCounter.Get() && left.ticks >= 0) EventDispatcher::PostEvent(EventID::ENERGY_TIME_COUNTDOWN, left);
+  int64_t shown = left.ticks / TimeSpan::kTicksPerSecond;
+  if (!IsCounter.Get() || left.ticks < 0 || std::exchange(shownSeconds_, shown) == shown) return;
+  EventDispatcher::PostEvent(EventID::ENERGY_TIME_COUNTDOWN, left);
 }

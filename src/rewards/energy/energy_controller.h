@@ -30,4 +30,6 @@ class EnergyTimeController : public Component {
   void OnRegenDone(int amountRegen, bool doneInGame);
   void UpdateStateFuel();
   void ShowTimeCountDown();
+
+  int64_t shownSeconds_ = -1;  // the whole seconds left at the last post
 };

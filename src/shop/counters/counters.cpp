@@ -9,6 +9,7 @@
 #include "core/timing/time_manager.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
+#include "rewards/energy/energy_controller.h"
 #include "rewards/vip/vip_controller.h"
 #include "shop/boxes/enegry_box.h"
 #include "shop/shop_game_controller.h"
@@ -129,6 +130,13 @@ void RegenButtonGUI::UpdateRegen() {
   regenText->SetActive(!unlimited);
   regenText->text = StringPretty(Data::RegenCurrent.Get()) + "/" + StringPretty(Data::RegenMax());
   countdowns->SetActive(!unlimited && MissingEnergy() > 0);
+  // At once, rather than when the next whole second is posted.
+  Ref clock = GameController::instance->enegryTimeController;
+  if (!countdowns->IsActiveSelf() || !clock || !clock->counter) return;
+  if (TimeSpan left = clock->counter->DeltaTimeSpan(); left.ticks >= 0) {
+    ShowTimeNext(left);
+    ShowTimeFullEnergy(left);
+  }
 }
 
 void RegenButtonGUI::ShowTimeNext(TimeSpan toNext) { timeNextEnergyText->text = Countdown("s_EnergyNextIn", toNext); }

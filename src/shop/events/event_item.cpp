@@ -29,11 +29,11 @@ void EventItem::Init() {
 }
 
 Routine EventItem::Refresh() {
-  float sinceTick = 0;  // seconds of game time
+  double sinceTick = 0;  // seconds on the calendar
   for (;;) {
     co_await NextFrame();
     Countdown().Step(weekEnd_, /*showWhole=*/false);
-    sinceTick += Time::Delta();
+    sinceTick += Clock::FrameSeconds();
     if (sinceTick <= 1) continue;
     sinceTick = 0;
     Tick();

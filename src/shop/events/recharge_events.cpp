@@ -196,7 +196,7 @@ DateTime WeekCountdown::Arm() const {
 }
 
 void WeekCountdown::Step(DateTime end, bool showWhole) const {
-  timer = std::min(timer - Time::RealDelta(), std::max(0.0, (end - Clock::Now()).TotalSeconds() + 3));
+  timer = std::min(timer - Clock::FrameSeconds(), std::max(0.0, (end - Clock::Now()).TotalSeconds() + 3));
   if (showWhole) timeLeftDay = static_cast<int64_t>(timer);
 }
 

@@ -72,17 +72,17 @@ bool GiftGoals::IsClaimed(int k) const { return Store::GetInt(ClaimKey(k)) == 1;
 std::string GiftGoals::Text(int k) const {
   if (IsAdventure(typePack)) {
     static constexpr std::string_view kModes[] = {"s_Easy_Uper", "s_Normal_Uper", "s_Hard_Uper"};
-    return Localization::Format("s_DestroyBossPack", Localization::Get(StringHelper::NameBoss[k]),
+    return Localization::Format("s_DestroyBossPack", Localization::Name(StringHelper::NameBoss[k]),
                                 Localization::Get(kModes[AdventureNumber(typePack) - 1]));
   }
   Ref data = GameController::instance->dataContants;
   std::string name = std::to_string(k + 1);  // for a catalogue shorter than the goals
   if (typePack == SSColectionGiftPack) {
     const auto& ships = data->dataShipsBase->lstBaseShipData;
-    if (k < std::ssize(ships)) name = Localization::Get(ships[k].Name);
+    if (k < std::ssize(ships)) name = Localization::Name(ships[k].Name);
   } else {
     const auto& wingmen = data->dataMiniShipsBase->baseDataMS;
-    if (k < std::ssize(wingmen)) name = Localization::Get(wingmen[k].Name);
+    if (k < std::ssize(wingmen)) name = Localization::Name(wingmen[k].Name);
   }
   return Localization::Format("s_UnlockParam", name);
 }

@@ -26,10 +26,10 @@ std::string ProductOf(TypePack type) {
   return id ? *id : "";
 }
 
-/// Counts a popup's countdown down by a frame of real time and writes it, until it passes 0.
+/// Counts a popup's countdown down by a frame's time on the calendar and writes it, until it passes 0.
 bool CountDown(float& timer, Ref<Text> text) {
   if (timer < 0) return false;
-  timer -= Time::RealDelta();
+  timer -= static_cast<float>(Clock::FrameSeconds());
   text->text = TimeManager::ShowTime(static_cast<int64_t>(timer));
   return true;
 }

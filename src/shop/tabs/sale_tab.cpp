@@ -102,7 +102,7 @@ void SaleTabTabElement::BuyNow() {
 
 void SaleTabTabElement::OnUpdate() {
   if (!isShowCoolDown || !coolDownTxt) return;
-  timeLeftCoolDown -= Time::RealDelta();
+  timeLeftCoolDown -= static_cast<float>(Clock::FrameSeconds());
   if (timeLeftCoolDown >= 0) {
     coolDownTxt->text = TimeManager::ShowTime(static_cast<int64_t>(timeLeftCoolDown));
     return;

@@ -28,7 +28,7 @@ TEST_F(SeasonalStatesTest, ThePitchShowsOnlyWhileTheKicksLastAndStaysWhereItLies
 }
 
 TEST_F(SeasonalStatesTest, TheFrameLungesDuringItsAttackAndSpinsAgainWhenLeftEarly) {
-  Play(GameMode::MISSION, 2);
+  PlayUnharmed();  // a lunge that downs the ship would pause the game for its continue
   Call(14);
   Ref lunge = Attack<BossStateGreenLine>(1);
   Ref frame = lunge->followGreenLine;

@@ -113,41 +113,18 @@ TEST_F(Endings, ATestFlightWinSellsTheShipOnlyWhenAskedAndShowsOneTitleAtATime) 
   int points = VipController::VipPoint.Get();
   level->WinGameHandle();
 
-  // The banners on the screen, each a title over a panel.
-  auto titles = [] {
-    std::vector<std::string> shown;
-    for (Ref text : Scene::FindAll<Text>()) {
-      if (text->Parent()->Name() == "Title" && !text->text.empty()) shown.push_back(text->text);
-    }
-    return shown;
-  };
-  ASSERT_TRUE(RunUntil([&] { return std::ranges::count(titles(), "KEEP IT?") == 1; }, 10s));
+  ASSERT_TRUE(RunUntil([&] { return std::ranges::count(Titles(), "KEEP IT?") == 1; }, 10s));
   Run(0.6s);
-  EXPECT_THAT(titles(), testing::ElementsAre("KEEP IT?"));
+  EXPECT_THAT(Titles(), testing::ElementsAre("KEEP IT?"));
   EXPECT_FALSE(tried->checkBuy()) << "nothing is bought before the player asks";
   EXPECT_EQ(VipController::VipPoint.Get(), points);
 
   Tap("BuyShip");
-  // What the screen settles on, as a popup opens while the one before shrinks away; each is sent off by the back key,
-  // which the VIP bar holds while it fills and then moves on by itself.
-  std::vector<std::string> seen;
-  std::vector<std::string> last;
-  for (int frame = 0, still = 0; frame < 60 * 40 && BaseScenes::IsShowingPopup(); ++frame) {
-    Step();
-    std::vector<std::string> shown = titles();
-    still = shown == last ? still + 1 : 0;
-    last = shown;
-    if (still != 40) continue;
-    EXPECT_EQ(shown.size(), 1u) << testing::PrintToString(shown);
-    EXPECT_LE(std::ranges::count(Inspect::ReachableButtons(), "Close"), 1) << testing::PrintToString(shown);
-    if (!shown.empty()) seen.push_back(shown[0]);
-    PressBack();
-  }
-  Run(1s);
+  std::vector<std::string> seen = CloseInTurn(BaseScenes::IsShowingPopup);
   EXPECT_TRUE(tried->checkBuy());
   EXPECT_GT(VipController::VipPoint.Get(), points);
   EXPECT_THAT(seen, testing::ElementsAre("REWARDS", "VIP POINTS", "VIP LEVEL UP!"));
-  EXPECT_THAT(titles(), testing::ElementsAre("VICTORY"));
+  EXPECT_THAT(Titles(), testing::ElementsAre("VICTORY"));
 }
 
 TEST_F(Respawns, EveryModeShowsWhatItChargesAndTheFourthDeathLoses) {
@@ -168,15 +145,22 @@ TEST_F(Respawns, EveryModeShowsWhatItChargesAndTheFourthDeathLoses) {
   }
 }
 
-TEST_F(Respawns, TheHeartCountsTheRespawnsLeftHoweverTheyArePaid) {
+TEST_F(Respawns, TheHeartsAndTheOfferCountTheRespawnsLeftHoweverTheyArePaid) {
   profile->AddDiamod(1000, "");
   profile->AddCoin(10000, "");
+  auto heartsLit = [&] {
+    Step();  // the HUD reads the counters late in the frame
+    return std::ranges::count_if(view->hearts, [](Ref<Image> heart) { return heart->color.a == 1; });
+  };
+  auto offered = [&] { return level->gameScene->Panel_Choise_Respawn->textTurnRetryWithHeight->text; };
   for (std::string_view button : {"RespawnCrystals", "RespawnCoins"}) {
     SCOPED_TRACE(button);
     PlayEmptySky();
-    for (std::string_view left : {"3/3", "2/3", "1/3"}) {
+    EXPECT_EQ(heartsLit(), 3);
+    for (int left : {2, 1, 0}) {
       DieAndWaitForChoice();
-      EXPECT_EQ(level->gameScene->Panel_Choise_Respawn->textTurnRetryWithHeight->text, left);
+      EXPECT_EQ(offered(), fmt::format("{}/3", left));
+      EXPECT_EQ(heartsLit(), left) << "the hearts behind the offer say the same";
       Tap(button);
     }
     Leave();
@@ -186,8 +170,10 @@ TEST_F(Respawns, TheHeartCountsTheRespawnsLeftHoweverTheyArePaid) {
   Tap("RespawnVideo");
   Run(20s);
   Tap("CloseAd");
+  Run(1s);
+  EXPECT_EQ(heartsLit(), 3) << "the video took the death back";
   DieAndWaitForChoice();
-  EXPECT_EQ(level->gameScene->Panel_Choise_Respawn->textTurnRetryWithHeight->text, "3/3");  // the video took it back
+  EXPECT_EQ(offered(), "2/3");
 }
 
 TEST_F(Respawns, TheFirstLevelAsksNothingAndTheSecondIsFree) {
@@ -196,6 +182,9 @@ TEST_F(Respawns, TheFirstLevelAsksNothingAndTheSecondIsFree) {
   for (int death = 0; death < 5; ++death) KillShip();
   EXPECT_EQ(level->GameplayPhase, Phase::PLAY);
   EXPECT_TRUE(view->bomb_UI_Button->interactable);
+  Step();
+  EXPECT_TRUE(std::ranges::none_of(view->hearts, [](Ref<Image> heart) { return heart->IsActive(); }))
+      << "no hearts where deaths do not count";
 
   Store::SetInt("LEVEL_UNLOCKED", 1);
   PlayEmptySky(GameMode::MISSION, 1);

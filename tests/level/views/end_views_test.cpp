@@ -182,7 +182,7 @@ TEST_F(EndViews, AnEndlessRunPaysItsKillsAndTheMilestonesReachedAtItsOwnDifficul
   auto& rewards = results->dataRewardEndless->rewards;
   rewards[0] = {ItemType::Coin, 100, {9000, 101, 9000}};
   rewards[1] = {ItemType::RandomShipCard, 4, {90, 5, 90}};
-  rewards[2] = {ItemType::Diamod, 7, {90, 8, 90}};
+  rewards[2] = {ItemType::RandomShipCard, 7, {90, 8, 90}};
   int crystals = Crystals();
   level->gameScene->ActiveLoseGameEndless(3725, 642, 60);
   Run(2s);
@@ -190,6 +190,10 @@ TEST_F(EndViews, AnEndlessRunPaysItsKillsAndTheMilestonesReachedAtItsOwnDifficul
   int cards = 0;
   for (Ref ship : Tables().dataShips->itemDatas) cards += profile->GetCardShip(ship->ID);
   EXPECT_EQ(cards, 4);
+  // The milestone not reached is the start page's card, not a ship that nobody drew.
+  Ref<RewardLevelElement> missed = results->rewardItems[2];
+  EXPECT_EQ(missed->iconReward_Img->sprite, Tables().GetSpriteItem(ItemType::RandomShipCard));
+  EXPECT_TRUE(missed->unReceived->IsActive());
   EXPECT_EQ(profile->GetCoin(), 742);
   EXPECT_EQ(Crystals(), crystals);
   EXPECT_THAT(CellsOf(results), ElementsAre("100", "4"));

@@ -23,7 +23,7 @@ void ReqShip_ModeBoss::SetReqShip(TypeShip typeShip) {
   idShip = static_cast<int>(typeShip);
   Ref ship = GameController::instance->dataContants->dataShips->FindShip(static_cast<int>(typeShip));
   imgIconShip->sprite = ship->itemSprite;
-  txtNotify->text = Localization::Format("s_RequestShip", Localization::Get(ship->itemDesc));
+  txtNotify->text = Localization::Format("s_RequestShip", Localization::Name(ship->itemDesc));
 }
 
 void ReqShip_ModeBoss::BtnBuyShip() {

@@ -103,7 +103,13 @@ void PanelEndlessMode::ShowRewardItemLose(int wave) {
   using State = RewardLevelElement::State;
   for (int i = 0; i < std::ssize(rewardItems); ++i) {
     const InfoRewardEndless& reward = dataRewardEndless->rewards[i];
-    int value = Random::Range(reward.startValue, reward.endValue.at(GameUtils::DifficultyEndless));
+    int bound = reward.endValue.at(GameUtils::DifficultyEndless);
+    // One not reached is shown as the start page offers it, not as a draw that nobody is paid.
+    if (wave < DataRewardEndless::WaveOf(i)) {
+      rewardItems[i]->InitChoose(reward.type, reward.startValue, bound, State::Missed);
+      continue;
+    }
+    int value = Random::Range(reward.startValue, bound);
     ItemType kind = reward.type;
     int id = 0;
     if (kind == ItemType::RandomShipCard) {
@@ -114,9 +120,8 @@ void PanelEndlessMode::ShowRewardItemLose(int wave) {
       id = PellwickDataManager::RandomMiniShip();
     }
 
-    bool isReached = wave >= DataRewardEndless::WaveOf(i);
-    rewardItems[i]->Init(kind, value, isReached ? State::Received : State::Missed, id);
-    if (isReached) RewardLevel::Reward(kind, value, id);
+    rewardItems[i]->Init(kind, value, State::Received, id);
+    RewardLevel::Reward(kind, value, id);
   }
 }
 
