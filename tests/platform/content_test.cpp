@@ -130,10 +130,14 @@ TEST_F(TemplateTest, TheCheckRequiresReferencesAndRunsValidateHooksButSparesAbst
   Content::Define("test/abstract", R"({"abstract": true, "ScrollView": {}})");
   Content::Define("test/bare", R"({"extends": "test/abstract"})");
   Content::Define("test/dented", R"({"PolygonCollider": {"points": [[0, 0], [2, 0], [1, 0.2], [1, 2]]}})");
+  // Its band would never be drawn.
+  Content::Define("test/doubled", R"({"children": {"Band": {"Rect": {"size": [10, 10]}, "Image": {}}}})");
   Content::CheckAll();
   std::vector errors = Log::TakeErrors();
   std::erase_if(errors, [](const std::string& error) { return !error.starts_with("test/"); });
-  EXPECT_THAT(errors, ElementsAre("test/bare.json: ScrollView/content: is required", testing::HasSubstr("convex")));
+  EXPECT_THAT(errors,
+              ElementsAre("test/bare.json: ScrollView/content: is required", testing::HasSubstr("convex"),
+                          "test/doubled.json: Band/Image: a node has one rectangle, and it has a Rect already"));
 }
 
 TEST(JsonTest, AbsentDiffersFromEmptyAndMalformedTextGivesNothing) {

@@ -60,7 +60,12 @@ void Show(Session& session, const std::string& path, const std::string& file, do
 }  // namespace
 
 int main(int argc, char** argv) {
-  Content::Open(Content::DefaultFolder());  // for the lists that the help gives
+  try {
+    Content::Open(Content::DefaultFolder());  // for the lists that the help gives
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "drevalon-dev: {}\n", failure.what());
+    return 1;
+  }
   Session::Options options{.engine = {.seed = 1}};
   std::string path, file;
   double after = 0, minutes = 1;

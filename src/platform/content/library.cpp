@@ -102,10 +102,26 @@ void Overlay(Json& base, const Json& changes, Trail& trail) {
   }
 }
 
+/// The interface's rectangle, or a picture or text, which are rectangles too.
+bool IsRectangle(const Object& object) {
+  for (const ClassInfo* info = Classes::Find(typeid(object)); info; info = info->base) {
+    if (std::string_view(info->name) == "Rect") return true;
+  }
+  return false;
+}
+
 void CheckTree(const Node& node, Validator& validator) {
+  const Object* rectangle = nullptr;
   for (const auto& component : node.Components()) {
     Trail::Step step(validator, component->ClassName());
     validator.CheckObject(*component);
+    if (!IsRectangle(*component)) continue;
+    // A node is laid out and drawn by its first rectangle alone: a second would never show.
+    if (rectangle) {
+      validator.Fail(fmt::format("a node has one rectangle, and it has a {} already", rectangle->ClassName()));
+    } else {
+      rectangle = component.get();
+    }
   }
   for (const Node* child : node.ChildNodes()) {
     Trail::Step step(validator, child->Name());
