@@ -151,19 +151,12 @@ void BossObstacleProtectState::Validate(Validator& validator) const {
 
 void BossObstacleProtectState::OnEnter() {
   BossCustomShootStateA::OnEnter();
-  isStateRunning = true;
   disposable = Run(SpawnObstacles());
 }
 
 Routine BossObstacleProtectState::SpawnObstacles() {
   for (Ref obstacle : listObstacle) {
     co_await Seconds(0.2f);
-    if (!isStateRunning) co_return;
     obstacle->Spawn();
   }
-}
-
-void BossObstacleProtectState::OnExit() {
-  BossCustomShootStateA::OnExit();
-  isStateRunning = false;
 }

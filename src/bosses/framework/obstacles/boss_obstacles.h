@@ -88,11 +88,8 @@ class BossObstacleProtectState : public BossCustomShootStateA {
   std::vector<Ref<BossObstacle>> listObstacle;  // on the boss, and switched off at first
 
   void OnEnter() override;
-  void OnExit() override;
   void Validate(Validator& validator) const override;
 
  private:
   Routine SpawnObstacles();
-
-  bool isStateRunning = false;
 };

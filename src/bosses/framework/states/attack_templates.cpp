@@ -19,8 +19,9 @@ void BaseBossAttackStateTemplateA::BeginWith(AttackState first) {
   if (moveType != MoveType::AttackAtCenter) return SetState(first);
   KillTweens(bossController->GetNode());
   float seconds = kSecondsFromEdge * std::abs(bossController->Position().x) / (Camera::View().Size().x / 2);
-  centering_ = bossController->TweenAxis(Pose::Position, Axis::X, 0, seconds);
-  centering_.OnComplete({this, [this, first] { SetState(first); }});
+  Own(bossController->TweenAxis(Pose::Position, Axis::X, 0, seconds)).OnComplete({this, [this, first] {
+                                                                                    SetState(first);
+                                                                                  }});
 }
 
 void BaseBossAttackStateTemplateA::StartAttack() {
@@ -29,11 +30,6 @@ void BaseBossAttackStateTemplateA::StartAttack() {
 
 void BaseBossAttackStateTemplateA::StopAttack() {
   if (moveType == MoveType::StandOnAttack) HoldStill(false);
-}
-
-void BaseBossAttackStateTemplateA::OnExit() {
-  centering_.Kill();
-  StopAttack();
 }
 
 void BaseBossAttackStateTemplateB::CheckNames(const SkeletonCheck& check) const {
@@ -104,13 +100,11 @@ void BaseBossAttackStateTemplateE::SetState(AttackState state) {
   if (state == AttackState::Alert) {
     currentAlertTime = alertTime;
     if (ptcsAlert) ptcsAlert->Play();
+    Hold([this] {
+      if (ptcsAlert) ptcsAlert->Stop();
+    });
     Run(Phase(currentAlertTime, AttackState::StartAttack));
   }
   if (state == AttackState::Attack && ptcsAlert) ptcsAlert->Stop();
   BaseBossAttackStateTemplateC::SetState(state);
-}
-
-void BaseBossAttackStateTemplateE::OnExit() {
-  if (ptcsAlert) ptcsAlert->Stop();
-  BaseBossAttackStateTemplateC::OnExit();
 }

@@ -14,22 +14,21 @@ class BaseBossAttackStateTemplateA : public BaseBossState {
   float attackTime = 0;       // seconds of the phase Attack
   MoveType moveType = MoveType::IdleMove;
 
-  void OnEnter() override { _currentState = AttackState::None; }
-  void OnExit() override;
+  void OnEnter() override {
+    _currentState = AttackState::None;
+    Hold([this] { StopAttack(); });
+  }
 
  protected:
   virtual void SetState(AttackState state) = 0;
   virtual void StartAttack();
-  /// At the end of the phase Attack, and again on leaving.
+  /// At the end of the phase Attack, and again as it is left.
   virtual void StopAttack();
   /// Enters the phase, after moving to the centre if it attacks there.
   void BeginWith(AttackState first);
 
   AttackState _currentState = AttackState::None;
   float _currentAttackTime = 0;  // seconds left
-
- private:
-  Tween centering_;
 };
 
 /// A start animation and the loop.
@@ -86,8 +85,6 @@ class BaseBossAttackStateTemplateE : public BaseBossAttackStateTemplateC {
  public:
   float alertTime = 1.5f;  // seconds before the start animation
   Optional<Particles> ptcsAlert;
-
-  void OnExit() override;
 
  protected:
   void SetState(AttackState state) override;

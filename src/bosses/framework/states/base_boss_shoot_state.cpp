@@ -17,20 +17,41 @@ void BaseBossShootStateA::CheckNames(const SkeletonCheck& check) const {
   if (useEventEndAttack) check.Event(eventEndAttack);
 }
 
-void BaseBossShootStateA::OnEnter() {
+void BaseBossShootStateA::OnEnter() { Run(Attack()); }
+
+Routine BaseBossShootStateA::Attack() {
   BeginClock();
   BeginMove(0.5f);
   if (!useEventStartAttack) StartAttack();
+  co_await Lasts();
 }
 
 void BaseBossShootStateA::BeginClock() {
   _currentAttackTime = GetAttackTime();
   Play(attackAnimLayer, attackAnim, /*loop=*/IsTimed(), animSpeed);
-  if (IsTimed() && _currentAttackTime > 0) Run(Clock());
 }
 
-Routine BaseBossShootStateA::Clock() {
-  co_await CountDown(_currentAttackTime);
+// Also for a subclass that enters in its own way.
+void BaseBossShootStateA::OnExit() {
+  BaseBossAttackState::OnExit();
+  StopAttack();
+}
+
+Routine BaseBossShootStateA::Lasts() {
+  // A start event starts it again on each loop of its animation.
+  OnSkeletonEvent([this](const std::string& event) {
+    if (useEventStartAttack && event == eventStartAttack) {
+      StartAttack();
+    } else if (!IsTimed() && useEventEndAttack && event == eventEndAttack) {
+      StopAttack();
+    }
+  });
+  if (IsTimed()) {
+    if (_currentAttackTime <= 0) co_return;  // it lasts until something else ends it
+    co_await CountDown(_currentAttackTime);
+  } else {
+    co_await AnimationEnds(attackAnim);
+  }
   EndState();
 }
 
@@ -49,23 +70,6 @@ void BaseBossShootStateA::AfterWindUp(Action then) {
   AttackEntry()->loop = false;
   attack_.Stop();
   attack_ = After(Seconds(AttackEntry()->Duration()), std::move(then));
-}
-
-void BaseBossShootStateA::HandleSkeletonEvent(Ref<TrackEntry>, const std::string& event) {
-  if (useEventStartAttack && event == eventStartAttack) {
-    StartAttack();
-  } else if (!IsTimed() && useEventEndAttack && event == eventEndAttack) {
-    StopAttack();
-  }
-}
-
-void BaseBossShootStateA::OnAnimationComplete(Ref<TrackEntry> entry) {
-  if (!IsTimed() && entry->name == attackAnim) EndState();
-}
-
-void BaseBossShootStateA::OnExit() {
-  BaseBossAttackState::OnExit();
-  StopAttack();
 }
 
 void BaseBossShootStateA::StartAttack() {

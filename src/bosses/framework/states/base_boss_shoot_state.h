@@ -21,21 +21,25 @@ class BaseBossShootStateA : public BaseBossAttackState {
 
   void OnEnter() override;
   void OnExit() override;
-  void HandleSkeletonEvent(Ref<TrackEntry> entry, const std::string& event) override;
-  void OnAnimationComplete(Ref<TrackEntry> entry) override;
   void Validate(Validator& validator) const override;
   void CheckNames(const SkeletonCheck& check) const override;
 
  protected:
   virtual void StartAttack();
-  /// Also runs on leaving, so maybe twice.
+  /// Also runs as it is left, so maybe twice.
   virtual void StopAttack();
   virtual void EndState() { GoIdle(overideIdleTime); }
 
   bool IsTimed() const { return handleAttackType == HandleAttackType::Time; }
   float GetAttackTime() const { return randomAttackTime ? Random::Range(attackTime, maxAttackTime) : attackTime; }
-  /// Plays `attackAnim` and, when the attack lasts a time, counts it down to `EndState`.
+  /// The whole attack: its animation, its move, its start, and `Lasts`.
+  Routine Attack();
+  /// Plays `attackAnim` and takes its time.
+
   void BeginClock();
+  /// Starts it on each start event and stops it on the end event, and then waits out its time or one playing of
+  /// its animation, to `EndState`.
+  Routine Lasts();
   /// Takes `movePath`, if it uses one, in place of all the boss's moves.
   void BeginMove(float delay);
   /// What the attack does over time, in place of what it did before. Stopping the attack stops it.
@@ -50,7 +54,5 @@ class BaseBossShootStateA : public BaseBossAttackState {
   float _currentAttackTime = 0;  // seconds left, which the clock counts down
 
  private:
-  Routine Clock();
-
   Task attack_;
 };

@@ -17,6 +17,13 @@ void BossPhaseShoot::CheckNames(const SkeletonCheck& check) const {
 }
 
 void BossPhaseShoot::OnEnter() {
+  Hold([this] {
+    for (Ref gun : lstCustom) {
+      gun->StopShoot();
+      gun->StopShootImmediately();
+    }
+    for (Ref pattern : lstTrel) pattern->CancelShot();
+  });
   if (isIdleShoot) HoldStill(true);
   if (!isAttackByAnimEvent) {
     corShot = Run(FireByClock());
@@ -48,14 +55,4 @@ void BossPhaseShoot::HandleSkeletonEvent(Ref<TrackEntry>, const std::string& eve
 Routine BossPhaseShoot::EndWithAnimation() {
   co_await AnimationEnds(attackAnim);
   GoIdle(overideIdleTime);
-}
-
-void BossPhaseShoot::OnExit() {
-  BaseBossAttackState::OnExit();
-  corShot.Stop();
-  for (Ref gun : lstCustom) {
-    gun->StopShoot();
-    gun->StopShootImmediately();
-  }
-  for (Ref pattern : lstTrel) pattern->CancelShot();
 }

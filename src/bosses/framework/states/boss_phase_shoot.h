@@ -20,7 +20,6 @@ class BossPhaseShoot : public BaseBossAttackState {
   bool isLoopAnim = true;
 
   void OnEnter() override;
-  void OnExit() override;
   void HandleSkeletonEvent(Ref<TrackEntry> entry, const std::string& event) override;
   void Validate(Validator& validator) const override;
   void CheckNames(const SkeletonCheck& check) const override;

@@ -59,28 +59,20 @@ void BossSpawnEnemiesState::OnInit(Ref<BaseBossFSM> controller) {
 }
 
 void BossSpawnEnemiesState::OnEnter() {
-  isStateRunning = true;
   Play(attackAnimLayer, attackAnim, /*loop=*/false, animSpeed);
-}
-
-void BossSpawnEnemiesState::OnAnimationComplete(Ref<TrackEntry> entry) {
-  if (entry->name == attackAnim && !disposable.IsRunning()) {
-    disposable = Run(Release());
-  } else if (entry->name == endAttackAnim) {
-    GoIdle(overideIdleTime);
-  }
+  disposable = Run(Release());
 }
 
 Routine BossSpawnEnemiesState::Release() {
+  co_await AnimationEnds(attackAnim);
   for (int index = 0; index < std::ssize(_listEnemy); ++index) {
-    for (float wait = delayPerSpawn; wait > 0; wait -= Time::Delta()) {
-      co_await NextFrame();
-      if (!isStateRunning) co_return;
-    }
+    for (float wait = delayPerSpawn; wait > 0; wait -= Time::Delta()) co_await NextFrame();
     if (Ref minion = _listEnemy[index]; minion && !minion->IsActive()) Release(minion, _listStayPos[index]);
   }
   SendSomeAtShip();
   Play(attackAnimLayer, endAttackAnim, /*loop=*/false);
+  co_await AnimationEnds(endAttackAnim);
+  GoIdle(overideIdleTime);
 }
 
 // One that was shot down last time is brought back whole: listed, and open to damage again.
@@ -115,9 +107,4 @@ void BossSpawnEnemiesState::KillMinions() {
   for (Ref minion : _listEnemy) {
     if (minion && minion->IsActive()) minion->OnKill();
   }
-}
-
-void BossSpawnEnemiesState::OnExit() {
-  BaseBossAttackState::OnExit();
-  isStateRunning = false;
 }

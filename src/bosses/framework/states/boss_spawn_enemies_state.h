@@ -40,14 +40,12 @@ class BossSpawnEnemiesState : public BaseBossAttackState {
   Ref<TextAsset> stayPosData;
   std::vector<Vec3> _listStayPos;
   std::vector<Ref<BaseEnemy>> _listEnemy;
-  bool isStateRunning = false;
 
   static std::vector<Vec3> ReadPlaces(std::string_view formation, Vec3 root);
 
   void OnInit(Ref<BaseBossFSM> controller) override;
   void OnEnter() override;
-  void OnExit() override;
-  void OnAnimationComplete(Ref<TrackEntry> entry) override;
+
   void Validate(Validator& validator) const override;
   void CheckNames(const SkeletonCheck& check) const override;
 

@@ -19,6 +19,7 @@ void BossLightningBeamAttack::OnEnter() {
   if (standOnAttack && !bossController->isClone) KillTweens(bossController->GetNode());
   Play(attackAnimLayer, attackAnim, /*loop=*/false, animSpeed);
   StartAttack();
+  Hold([this] { StopAttack(); });
   if (_currentAttackTime > 0) Run(Clock());
 }
 
@@ -37,11 +38,6 @@ void BossLightningBeamAttack::StopAttack() {
 
 void BossLightningBeamAttack::EndState() { GoIdle(overideIdleTime); }
 
-void BossLightningBeamAttack::OnExit() {
-  BaseBossAttackState::OnExit();
-  StopAttack();
-}
-
 void BossLazerAttack::Validate(Validator& validator) const {
   validator.Require(totalAttackTime > delayLazer, "totalAttackTime must outlast delayLazer, or no laser fires");
   validator.Require(!lazerConfigs.empty(), "it needs a laser");
@@ -54,6 +50,13 @@ void BossLazerAttack::OnEnter() {
   for (const auto& config : lazerConfigs) {
     if (config.efxShooting) config.efxShooting->Play();
   }
+  // The sweep goes on into the idle that follows; the next move takes its place.
+  Hold([this] {
+    for (const auto& config : lazerConfigs) {
+      if (config.efxShooting) config.efxShooting->Stop();
+      config.customShoot->StopShoot();
+    }
+  });
   if (bossController->isClone) {
     Run(CloneAttack());
   } else {
@@ -84,23 +87,12 @@ void BossLazerAttack::FireLazers() const {
   for (const auto& config : lazerConfigs) config.customShoot->Shoot();
 }
 
-// The sweep goes on into the idle that follows; the next move takes its place.
-void BossLazerAttack::OnExit() {
-  BaseBossAttackState::OnExit();
-  for (const auto& config : lazerConfigs) {
-    if (config.efxShooting) config.efxShooting->Stop();
-    config.customShoot->StopShoot();
-  }
-}
-
 void BossLazerAttackExtend::OnEnter() {
   BossLazerAttack::OnEnter();
   for (const auto& config : listTrelAttackConfig) config.Start(bossController);
-}
-
-void BossLazerAttackExtend::OnExit() {
-  BossLazerAttack::OnExit();
-  for (const auto& config : listTrelAttackConfig) config.Stop();
+  Hold([this] {
+    for (const auto& config : listTrelAttackConfig) config.Stop();
+  });
 }
 
 void BossMutilLaserAttack::Validate(Validator& validator) const {
@@ -111,6 +103,7 @@ void BossMutilLaserAttack::Validate(Validator& validator) const {
 
 void BossMutilLaserAttack::OnEnter() {
   Play(attackAnimLayer, attackAnim, /*loop=*/true, animSpeed);
+  Hold([this] { HideAll(); });
   Run(Attack());
 }
 
@@ -136,9 +129,4 @@ void BossMutilLaserAttack::HideAll() const {
   alertMid->SetActive(false);
   for (Ref node : lazer) node->SetActive(false);
   for (Ref node : lazerEffect) node->SetActive(false);
-}
-
-void BossMutilLaserAttack::OnExit() {
-  BaseBossAttackState::OnExit();
-  HideAll();
 }

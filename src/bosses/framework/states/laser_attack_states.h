@@ -17,7 +17,6 @@ class BossLightningBeamAttack : public BaseBossAttackState {
   std::vector<Ref<TargetBeamCustomShoot>> listTargetBeam;
 
   void OnEnter() override;
-  void OnExit() override;
   void Validate(Validator& validator) const override;
 
  protected:
@@ -41,7 +40,6 @@ class BossLazerAttack : public BaseBossAttackState {
   std::vector<CustomAttackConfig> lazerConfigs;
 
   void OnEnter() override;
-  void OnExit() override;
   void Validate(Validator& validator) const override;
 
  private:
@@ -61,7 +59,6 @@ class BossLazerAttackExtend : public BossLazerAttack {
   std::vector<TrelAttackConfigA> listTrelAttackConfig;
 
   void OnEnter() override;
-  void OnExit() override;
 };
 
 /// A warning, the first laser for `timeTurnOffEffect` seconds, and a second in which the boss recovers.
@@ -73,7 +70,6 @@ class BossMutilLaserAttack : public BaseBossAttackState {
   float timeTurnOffEffect = 3;  // seconds
 
   void OnEnter() override;
-  void OnExit() override;
   void Validate(Validator& validator) const override;
 
  private:

@@ -16,33 +16,33 @@ RECORD(BossPhaseTransitionState, BaseBossState, transitionAnim, animSpeed, animL
 
 void BaseBossAppearState::OnEnter() {
   moveComplete = false;
+  // A clone may be sent into its first attack before its own animation is over, and a boss that fights in phases
+  // into its first transition: either way it can be hurt from then on.
+  Hold([this] {
+    if (!bossController->canTakeDamage) bossController->BossReadyFight();
+  });
   GameplayController::Instance->inputManager->ShakeCamOnDam(movePath.moveTime, 1, /*disableControl=*/false);
-  Action arrive{this, &BaseBossAppearState::Arrive};
+  Run(Appear());
+}
+
+// A clone only waits out the flight, for its partner's boss places it. The others go on inside the flight's end.
+Routine BaseBossAppearState::Appear() {
   if (bossController->isClone) {
-    After(Seconds(movePath.moveTime), arrive);
-    return;
+    co_await Seconds(movePath.moveTime);
+  } else {
+    Task appearing = Task::Current();
+    bossController->SetPosition(movePath.path.empty() ? Vec3(0) : movePath.path.front());
+    bossController->TweenPath(movePath.path, movePath.moveTime, {.type = movePath.pathType})
+        .SetEase(movePath.easyType)
+        .OnComplete({appearing.Token(), [appearing] { appearing.Continue(); }});
+    co_await Held();
   }
-  bossController->SetPosition(movePath.path.empty() ? Vec3(0) : movePath.path.front());
-  bossController->TweenPath(movePath.path, movePath.moveTime, {.type = movePath.pathType})
-      .SetEase(movePath.easyType)
-      .OnComplete(arrive);
-}
-
-void BaseBossAppearState::Arrive() {
   moveComplete = true;
-  if (IsCurrent()) Play(BaseBossFSM::idleAnimLayer, appearAnimation, /*loop=*/false);
-}
 
-void BaseBossAppearState::OnAnimationComplete(Ref<TrackEntry> entry) {
-  if (!moveComplete || entry->name != appearAnimation) return;
+  Play(BaseBossFSM::idleAnimLayer, appearAnimation, /*loop=*/false);
+  co_await AnimationEnds(appearAnimation);
   bossController->BossReadyFight();
   bossController->BossMoveIdle({this, &BaseBossAppearState::FirstAttack}, 0);
-}
-
-// A clone may be sent into its first attack before its own animation is over, and a boss that fights in phases into
-// its first transition.
-void BaseBossAppearState::OnExit() {
-  if (!bossController->canTakeDamage) bossController->BossReadyFight();
 }
 
 void BossAppearState::OnEnter() {

@@ -11,18 +11,16 @@ class BaseBossAppearState : public BaseBossState {
   MovePath movePath;
 
   void OnEnter() override;
-  void OnAnimationComplete(Ref<TrackEntry> entry) override;
-  /// Opens it to damage, if it is left before its animation is over.
-  void OnExit() override;
   void CheckNames(const SkeletonCheck& check) const override { check.Animation(appearAnimation); }
 
  protected:
   virtual void FirstAttack() = 0;
 
-  bool moveComplete = false;
+  bool moveComplete = false;  // it has flown in
 
  private:
-  void Arrive();
+  /// Flies in, plays its animation, and opens the fight. Left before that, it can be hurt all the same.
+  Routine Appear();
 };
 
 /// Opens with the boss's `startAttackStateIndex`.
@@ -48,7 +46,6 @@ class BossIdleState : public BaseBossState {
   MovePath movePath;
 
   void OnEnter() override;
-  void OnExit() override { disposable.Stop(); }
   void Validate(Validator& validator) const override;
   void CheckNames(const SkeletonCheck& check) const override { check.Animation(idleAnimation); }
 

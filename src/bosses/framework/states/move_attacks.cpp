@@ -22,6 +22,12 @@ void BossMoveAttackNormal::Validate(Validator& validator) const {
 }
 
 void BossMoveAttackNormal::OnEnter() {
+  // The bullet object goes too, or it would still be showing at the next dive, and never begin again.
+  Hold([this] {
+    for (const auto& part : {alert, effect, bulletObj}) {
+      if (part) part->SetActive(false);
+    }
+  });
   if (!alert || !effect) return;
   Play(attackAnimLayer, attackAnim, /*loop=*/true, animSpeed);
   disposable = Run(Attack());
@@ -50,14 +56,6 @@ Routine BossMoveAttackNormal::Attack() {
 
 void BossMoveAttackNormal::Blink() { alert->SetActive(isBlink = !isBlink); }
 
-void BossMoveAttackNormal::OnExit() {
-  BaseBossAttackState::OnExit();
-  // The bullet object goes too, or it would still be showing at the next dive, and never begin again.
-  for (const auto& part : {alert, effect, bulletObj}) {
-    if (part) part->SetActive(false);
-  }
-}
-
 void BossMoveAttackA::CheckNames(const SkeletonCheck& check) const {
   BaseBossAttackState::CheckNames(check);
   check.Event(eventStartAttack);
@@ -66,13 +64,11 @@ void BossMoveAttackA::CheckNames(const SkeletonCheck& check) const {
 void BossMoveAttackA::OnEnter() {
   if (!bossController->isClone) KillTweens(bossController->GetNode());
   Play(attackAnimLayer, attackAnim, /*loop=*/false, animSpeed);
-}
-
-void BossMoveAttackA::HandleSkeletonEvent(Ref<TrackEntry>, const std::string& event) {
-  if (event == eventStartAttack && !disposable.IsRunning()) disposable = Run(Charge());
+  disposable = Run(Charge());
 }
 
 Routine BossMoveAttackA::Charge() {
+  co_await EventFires(eventStartAttack);
   Ref boss = bossController;
   if (boss->isClone) {
     co_await Seconds(moveAttack.moveTime + delayComeback + moveToIdle.moveTime);
@@ -97,6 +93,7 @@ void BossStateMoveAttackCirclePower::OnEnter() {
   KillTweens(bossController->GetNode());
   Play(attackAnimLayer, attackAnim, /*loop=*/true, animSpeed);
   SetRing(true);
+  Hold([this] { SetRing(false); });
   direct = bossController->Position().x > 0 ? stageDimensions.x - 0.5f : 0.5f - stageDimensions.x;
   disposable = Run(Ram());
 }
@@ -114,14 +111,11 @@ Routine BossStateMoveAttackCirclePower::Ram() {
   GoIdle(overideIdleTime);
 }
 
-void BossStateMoveAttackCirclePower::OnExit() {
-  BaseBossAttackState::OnExit();
-  SetRing(false);
-}
-
 void BossChasePlayer::OnEnter() {
-  disposable.Stop();
-  if (bossController->isClone) {
+  Run(Lasts());  // one that lasts for its animation ends as the animation first comes round
+  if
+
+      (bossController->isClone) {
     disposable = After(Seconds(5.6f), {this, [this] { bossController->BossMoveIdle(nullptr, 0); }});
     return;
   }

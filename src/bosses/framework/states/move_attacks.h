@@ -17,7 +17,6 @@ class BossMoveAttackNormal : public BaseBossAttackState {
   bool isBlink = false;  // the alert's last blink
 
   void OnEnter() override;
-  void OnExit() override;
   void Validate(Validator& validator) const override;
 
  private:
@@ -37,7 +36,6 @@ class BossMoveAttackA : public BaseBossAttackState {
   DotMoveLinear moveToIdle;  // to the height pos
 
   void OnEnter() override;
-  void HandleSkeletonEvent(Ref<TrackEntry> entry, const std::string& event) override;
   void CheckNames(const SkeletonCheck& check) const override;
 
  private:
@@ -54,7 +52,6 @@ class BossStateMoveAttackCirclePower : public BaseBossAttackState {
   Ref<Collider> circleCol;
 
   void OnEnter() override;
-  void OnExit() override;
 
  private:
   Routine Ram();

@@ -26,6 +26,7 @@ void BossTRELShootBossMove::OnEnter() {
   BeginClock();
   StartAttack();
   BeginMove(0);
+  Run(Lasts());
 }
 
 void BossTRELShootBossMove::EndState() { disposable = Run(GoBack()); }
@@ -33,13 +34,8 @@ void BossTRELShootBossMove::EndState() { disposable = Run(GoBack()); }
 Routine BossTRELShootBossMove::GoBack() {
   co_await Seconds(1.55f);
   StopAttack();
-  co_await Travel(overideIdleTime, [this] { return wayBack_ = bossController->TweenMove(originPos, overideIdleTime); });
+  co_await Travel(overideIdleTime, [this] { return Own(bossController->TweenMove(originPos, overideIdleTime)); });
   BossTrelShoot::EndState();
-}
-
-void BossTRELShootBossMove::OnExit() {
-  wayBack_.Kill();
-  BossTrelShoot::OnExit();
 }
 
 void BossTRELSnakeShoot::StartAttack() {

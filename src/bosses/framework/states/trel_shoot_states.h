@@ -18,14 +18,12 @@ class BossTrelShoot : public BaseBossShootStateA {
 class BossTRELShootBossMove : public BossTrelShoot {
  public:
   void OnEnter() override;
-  void OnExit() override;
 
  private:
   void EndState() override;
   Routine GoBack();
 
   Vec3 originPos{0};
-  Tween wayBack_;
 };
 
 class SnakeTargetRunning;

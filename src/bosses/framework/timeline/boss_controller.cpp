@@ -110,6 +110,37 @@ void BossController::Init(Ref<WaveEvent> waveEvent, std::vector<BossShotEdit> bo
   // Out of the wave's tree, so that it can still fly away once its wave has ended.
   SetParent(BossContainer::Instance);
   SetActive(true);
+  AwaitStages();
+}
+
+void BossController::OnEnable() {
+  BaseEnemy::OnEnable();
+  AwaitStages();
+}
+
+void BossController::AwaitStages() {
+  stages_.Stop();
+  stages_ = Start(Stages());
+}
+
+// Each stage begins once, as soon as it has been asked for and the stage that it follows is over: the end stage
+// follows the fall, whichever stage it came in.
+Routine BossController::Stages() {
+  Task stages = Task::Current();
+  stages.Start(Stage([this] { return isCallStart; }, &BossController::isCallStartDone, &BossController::MoveStartPath));
+  stages.Start(Stage([this] { return isDoneStart && isCallAttack; }, &BossController::isCallAttackDone,
+                     &BossController::MoveAttackPath));
+  stages.Start(Stage([this] { return isDoneAttack && isCallEnd; }, &BossController::isCallEndDone,
+                     &BossController::MoveEndPath));
+  co_await Stage([this] { return isCallRun && isDoneEnd; }, &BossController::isCallRunDone,
+                 &BossController::MoveRunPath);
+}
+
+Routine BossController::Stage(std::function<bool()> asked, bool BossController::* begun,
+                              void (BossController::*begin)()) {
+  co_await Until([this, asked, begun] { return this->*begun || asked(); });
+  if (std::exchange(this->*begun, true)) co_return;
+  (this->*begin)();
 }
 
 void BossController::SetShotEdit(std::vector<BossShotEdit> bossShotEdits) {
@@ -122,19 +153,6 @@ void BossController::SetShotEdit(std::vector<BossShotEdit> bossShotEdits) {
 void BossController::OnUpdate() {
   BaseEnemy::OnUpdate();
   ShotTimeLineChangeUpdate();
-
-  if (isCallStart && !std::exchange(isCallStartDone, true)) {
-    MoveStartPath();
-  } else if (isDoneStart && isCallAttack && !isCallAttackDone) {
-    isCallAttackDone = true;
-    MoveAttackPath();
-  } else if (isDoneAttack && isCallEnd && !isCallEndDone) {
-    isCallEndDone = true;
-    MoveEndPath();
-  } else if (isCallRun && isDoneEnd && !isCallRunDone) {
-    isCallRunDone = true;
-    MoveRunPath();
-  }
 }
 
 void BossController::PlayAnimState(int num) {

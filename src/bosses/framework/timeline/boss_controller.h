@@ -51,7 +51,7 @@ class BossController : public BaseEnemy, public ISelfFlyingBoss {
   bool _isLastBoss = false;
   std::vector<BossShotEdit> timeline;  // what its wave hands it in `Init`
 
-  // What its template's events have asked for, begun and seen finished.
+  // What its template's events have asked for, what its stages have begun, and what they have seen finished.
   bool isCallStart = false, isCallAttack = false, isCallEnd = false, isCallRun = false;
   bool isCallStartDone = false, isCallAttackDone = false, isCallEndDone = false, isCallRunDone = false;
   bool isDoneStart = false, isDoneAttack = false, isDoneEnd = false, isDoneRun = false;
@@ -85,9 +85,14 @@ class BossController : public BaseEnemy, public ISelfFlyingBoss {
 
  private:
   void OnCreate() override;
-  void OnUpdate() override;  // follows the frame: the timeline's clock, and the calls of its wave event
+  void OnEnable() override;
+  void OnUpdate() override;  // the timeline's clock
   void Validate(Validator& validator) const override;
 
+  /// Waits for its stages anew, each begun once: those that have begun stay so.
+  void AwaitStages();
+  Routine Stages();
+  Routine Stage(std::function<bool()> asked, bool BossController::* begun, void (BossController::*begin)());
   void PlayAnimState(int num);
   void MoveStartPath();
   void MoveAttackPath();
@@ -121,6 +126,8 @@ class BossController : public BaseEnemy, public ISelfFlyingBoss {
   void SetCollider(bool on);
 
   Ref<WaveEvent> myCallWaveEvent;
+  Task stages_;
+
   bool _inBossTakeDamEffect = false;
   bool _canCheckAndCallNextWave = false;
   Vec3 tempScale{1};

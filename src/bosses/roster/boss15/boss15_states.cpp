@@ -115,6 +115,11 @@ void Boss15AttackStateA::Validate(Validator& validator) const {
 void Boss15AttackStateA::OnEnter() {
   currentAttackTime = attackTime;
   isAttacking = true;
+  Hold([this] {
+    isAttacking = false;
+    for (BeamGun& beam : listBeamGun) beam.Stop();
+    for (const CustomAttackConfigB& config : listCustomAttackConfigB) config.Stop();
+  });
   disposable = Run(Attack());
   // Each frame the attack's clock goes first: a gun whose wait ends with the attack does not join in.
   for (size_t i = 0; i < listCustomAttackConfigB.size(); ++i) disposable.Start(JoinIn(i));
@@ -138,12 +143,6 @@ Routine Boss15AttackStateA::JoinIn(size_t gun) {
   const CustomAttackConfigB& config = listCustomAttackConfigB[gun];
   if (config.efxPrepShooting) config.efxPrepShooting->Stop();
   config.Start(bossController);
-}
-
-void Boss15AttackStateA::OnExit() {
-  isAttacking = false;
-  for (BeamGun& beam : listBeamGun) beam.Stop();
-  for (const CustomAttackConfigB& config : listCustomAttackConfigB) config.Stop();
 }
 
 // The glancing lasers
@@ -195,6 +194,9 @@ void Boss15AttackStateC::OnInit(Ref<BaseBossFSM> controller) {
 
 void Boss15AttackStateC::OnEnter() {
   currentAttackTime = attackTime;
+  Hold([this] {
+    for (const ReflectBeamGun& laser : listReflectBeamGun) laser.Stop();
+  });
   disposable = Run(Attack());
 }
 
@@ -213,8 +215,4 @@ Routine Boss15AttackStateC::Attack() {
   if (currentAttackTime > 0) co_await Seconds(currentAttackTime);
   currentAttackTime = 0;
   GoIdle(overideIdleTime);
-}
-
-void Boss15AttackStateC::OnExit() {
-  for (const ReflectBeamGun& laser : listReflectBeamGun) laser.Stop();
 }

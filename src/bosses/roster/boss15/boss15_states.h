@@ -58,7 +58,6 @@ class Boss15AttackStateA : public BaseBossState {
   bool isAttacking = false;
 
   void OnEnter() override;
-  void OnExit() override;
   void Validate(Validator& validator) const override;
 
  private:
@@ -95,7 +94,6 @@ class Boss15AttackStateC : public BaseBossState {
 
   void OnInit(Ref<BaseBossFSM> controller) override;
   void OnEnter() override;
-  void OnExit() override;
   void Validate(Validator& validator) const override;
 
  private:

@@ -58,6 +58,10 @@ void Boss18BaseLazeState::OnEnter() {
   dotAnim->GetTween().OnStep({bossController, [this] { OnHandStep(); }});
   isOnCenter = isHandRotationPause = isAttacking = false;
   _currentAttackTime = attackTime;
+  Hold([this] {
+    StopAttack();
+    dotAnim->GetTween().Play();  // it may already be turning
+  });
   disposable = Run(Attack());
 }
 
@@ -127,12 +131,6 @@ void Boss18BaseLazeState::OnStateEnd() {
 
 void Boss18BaseLazeState::StopAttack() { isAttacking = false; }
 
-void Boss18BaseLazeState::OnExit() {
-  BaseBossAttackState::OnExit();
-  StopAttack();
-  dotAnim->GetTween().Play();
-}
-
 // One row
 
 void Boss18LazeStateA::OnEnter() {
@@ -157,10 +155,14 @@ void Boss18LazeStateB::Validate(Validator& validator) const {
   validator.Require(listLazeConfig2.size() <= listLazeConfig.size(), "the second row is no longer than the first");
 }
 
-void Boss18LazeStateB::OnHandRotationPause() { Play(attackAnimLayer, attackAnim, /*loop=*/false, animSpeed); }
+void Boss18LazeStateB::OnHandRotationPause() {
+  Play(attackAnimLayer, attackAnim, /*loop=*/false, animSpeed);
+  Run(FireAfterAnimation());
+}
 
-void Boss18LazeStateB::OnAnimationComplete(Ref<TrackEntry> entry) {
-  if (isHandRotationPause && !isAttacking && entry->name == attackAnim) StartAttack();
+Routine Boss18LazeStateB::FireAfterAnimation() {
+  co_await AnimationEnds(attackAnim);
+  StartAttack();
 }
 
 void Boss18LazeStateB::StartAttack() {
@@ -204,6 +206,7 @@ void Boss18CustomShootState::OnEnter() {
   Play(attackAnimLayer, attackAnim, /*loop=*/true, animSpeed);
   hands_ = Run(Hands());
   disposable = Run(Attack());
+  Hold([this] { StopAttack(); });
 }
 
 Routine Boss18CustomShootState::Attack() {
@@ -231,11 +234,6 @@ Routine Boss18CustomShootState::Hands() {
 void Boss18CustomShootState::StopAttack() {
   isShooting = false;
   hands_.Stop();
-}
-
-void Boss18CustomShootState::OnExit() {
-  BaseBossAttackState::OnExit();
-  StopAttack();
 }
 
 // The hands and a row

@@ -63,7 +63,6 @@ class Boss18BaseLazeState : public BaseBossAttackState {
 
   void OnInit(Ref<BaseBossFSM> controller) override;
   void OnEnter() override;
-  void OnExit() override;
   void Validate(Validator& validator) const override;
 
  protected:
@@ -94,13 +93,15 @@ class Boss18LazeStateB : public WithGappedRow<Boss18BaseLazeState> {
  public:
   std::vector<Ref<BeamCustomShoot>> listLazeConfig2;  // shares the first row's gaps
 
-  void OnAnimationComplete(Ref<TrackEntry> entry) override;
   void Validate(Validator& validator) const override;
 
  protected:
   void OnHandRotationPause() override;
   void StartAttack() override;
   void StopAttack() override;
+
+ private:
+  Routine FireAfterAnimation();
 };
 
 /// Its hands fire in turn, hand 1 to hand 8 and round again, for `attackTime`.
@@ -120,7 +121,6 @@ class Boss18CustomShootState : public BaseBossAttackState {
   bool isShooting = false;
 
   void OnEnter() override;
-  void OnExit() override;
   void Validate(Validator& validator) const override;
 
  protected:

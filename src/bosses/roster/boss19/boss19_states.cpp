@@ -102,7 +102,7 @@ bool Boss19RockAttackPhase1::NeedSpawnObstacle() const {
 }
 
 void Boss19RockAttackPhase1::OnEnter() {
-  isStateRunning = true;
+  Hold([this] { ClearMarks(); });  // no rock lands where they stand
   if (!bossController->isClone) KillTweens(bossController->GetNode());
   if (!isAttackPhase || NeedSpawnObstacle()) {
     isAttackPhase = true;
@@ -144,12 +144,6 @@ Routine Boss19RockAttackPhase1::ObstacleAttack() {
     co_await Seconds(0.2f);
   }
   GoIdle(overideIdleTime);
-}
-
-void Boss19RockAttackPhase1::OnExit() {
-  BaseBossAttackState::OnExit();
-  isStateRunning = false;
-  ClearMarks();  // no rock lands where they stand
 }
 
 void Boss19RockAttackPhase1::ClearMarks() {

@@ -39,7 +39,6 @@ class Boss19RockAttackPhase1 : public BaseBossAttackState {
   std::vector<Ref<Boss19Obstacle>> listObstacle;
   Optional<Template> landingMark;  // shown where each rock will land, from the warning until it lands
 
-  bool isStateRunning = false;
   bool isAttackPhase = false;  // the last turn threw them out
   Vec2 bottomPosAlert{0}, leftPosAlert{0}, rightPosAlert{0};
 
@@ -48,7 +47,6 @@ class Boss19RockAttackPhase1 : public BaseBossAttackState {
 
   void OnInit(Ref<BaseBossFSM> controller) override;
   void OnEnter() override;
-  void OnExit() override;
   void Validate(Validator& validator) const override;
 
  private:

@@ -10,7 +10,8 @@
 #include "level/waves/enemies_contain.h"
 
 COMPONENT(Boss22BeeMan, BaseBossFSM, temp);
-RECORD(Boss22Attack, BaseBossAttackState, isStateRunning);
+RECORD(Boss22Attack, BaseBossAttackState);
+
 RECORD(Boss22AttackPhase1, Boss22Attack, prefabBullet, listBullet, audioShoot, audioSpawn);
 RECORD(Boss22AttackPhase6, Boss22Attack, bulletNumber, bulletDelay, prefabBullet, tfShootPoint, randomPos, audioShoot);
 RECORD(Boss22SpawnEnemy, Boss22Attack, numberEnemy, enemyLifeTime, prefabEnemy, randomPos, audioSpawnEnemy);
@@ -52,15 +53,9 @@ void Boss22BeeMan::CallActionAttack() {
 }
 
 void Boss22Attack::Begin(Routine attack) {
-  isStateRunning = true;
   KillTweens(bossController->GetNode());
   Play(attackAnimLayer, attackAnim, /*loop=*/false, animSpeed);
   disposable = Run(std::move(attack));
-}
-
-void Boss22Attack::OnExit() {
-  BaseBossAttackState::OnExit();
-  isStateRunning = false;
 }
 
 // The stings.

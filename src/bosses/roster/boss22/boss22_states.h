@@ -24,11 +24,6 @@ class Boss22BeeMan : public BaseBossFSM {
 
 /// An attack for which the boss halts and plays its attack animation once, while a routine does the rest.
 class Boss22Attack : public BaseBossAttackState {
- public:
-  bool isStateRunning = false;  // from its entry to its exit
-
-  void OnExit() override;
-
  protected:
   void Begin(Routine attack);
 };

@@ -24,7 +24,6 @@ class Boss23IdleState : public BaseBossState {
   Vec3 randomMove{0};
 
   void OnEnter() override;
-  void OnExit() override { disposable.Stop(); }
   void CheckNames(const SkeletonCheck& check) const override;
 
  private:

@@ -21,6 +21,17 @@ void Boss25AppearState::OnEnter() {
   moveComplete = false;
   BossSkeleton()->color = Color{0, 0, 0, 1};
   hurtTweener.Kill(/*complete=*/true);
+  // A clone may be sent on before its glide is over: it comes out of the dark, and can be hurt.
+  Hold([this] {
+    if (moveComplete) return;
+    hurtTweener.Kill(/*complete=*/true);
+    BossSkeleton()->color = kWhite;
+    for (Ref flame : {fireEngineLeft, fireEngineRight}) {
+      flame->SetActive(true);
+      flame->SetLocalPosition(Vec3(flame->LocalPosition().x, engineYPos, flame->LocalPosition().z));
+    }
+    if (!bossController->canTakeDamage) bossController->BossReadyFight();
+  });
   disposable = Run(Enter());
 }
 
@@ -34,6 +45,12 @@ Routine Boss25AppearState::Enter() {
         .SetEase(movePath.easyType);
   });
   Arrive();
+  co_await AnimationEnds(appearAnimation);
+  Ref boss = bossController;
+  boss->BossReadyFight();
+  Action first;
+  if (!boss->isClone) first = {boss, [boss] { boss->CallActionAttack(boss->startAttackStateIndex); }};
+  boss->BossMoveIdle(first, 0);
 }
 
 void Boss25AppearState::Arrive() {
@@ -45,27 +62,6 @@ void Boss25AppearState::Arrive() {
     flame->TweenAxis(Pose::LocalPosition, Axis::Y, engineYPos, 1);
   }
   Play(BaseBossFSM::idleAnimLayer, appearAnimation, /*loop=*/false);
-}
-
-void Boss25AppearState::OnAnimationComplete(Ref<TrackEntry> entry) {
-  if (!moveComplete || entry->name != appearAnimation) return;
-  Ref boss = bossController;
-  boss->BossReadyFight();
-  Action first;
-  if (!boss->isClone) first = {boss, [boss] { boss->CallActionAttack(boss->startAttackStateIndex); }};
-  boss->BossMoveIdle(first, 0);
-}
-
-// A clone may be sent on before its glide is over: it comes out of the dark, and can be hurt.
-void Boss25AppearState::OnExit() {
-  if (moveComplete) return;
-  hurtTweener.Kill(/*complete=*/true);
-  BossSkeleton()->color = kWhite;
-  for (Ref flame : {fireEngineLeft, fireEngineRight}) {
-    flame->SetActive(true);
-    flame->SetLocalPosition(Vec3(flame->LocalPosition().x, engineYPos, flame->LocalPosition().z));
-  }
-  if (!bossController->canTakeDamage) bossController->BossReadyFight();
 }
 
 void Boss25Skill2::Validate(Validator& validator) const {

@@ -15,13 +15,12 @@ class Boss25AppearState : public BaseBossState {
   std::string appearAnimation;
   MovePath movePath;
   Ref<Node> fireEngineLeft, fireEngineRight;
-  float engineYPos = 0;  // the flames' local height at rest
-  bool moveComplete = false;
+  float engineYPos = 0;       // the flames' local height at rest
+  bool moveComplete = false;  // it has glided in
   Tween hurtTweener;
 
   void OnEnter() override;
-  void OnExit() override;
-  void OnAnimationComplete(Ref<TrackEntry> entry) override;
+
   void CheckNames(const SkeletonCheck& check) const override { check.Animation(appearAnimation); }
   void Validate(Validator& validator) const override;
 

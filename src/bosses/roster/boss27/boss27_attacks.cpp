@@ -29,6 +29,10 @@ void BaseBoss27AttackStateA::Validate(Validator& validator) const {
 
 void BaseBoss27AttackStateA::OnEnter() {
   isAttacking = true;
+  Hold([this] {
+    isAttacking = false;
+    skillObjectController->MoveToHidePosX(1);
+  });
   isMoveComplete = false;
   _currentAttackTime = randomAttackTime ? Random::Range(attackTime, maxAttackTime) : attackTime;
   clock_ = Run(CountDown());
@@ -58,15 +62,10 @@ Routine BaseBoss27AttackStateA::WhenInPlace() {
   co_await Until([this] { return isMoveComplete; });
 }
 
-void BaseBoss27AttackStateA::OnExit() {
-  BaseBossAttackState::OnExit();
-  isAttacking = false;
-  skillObjectController->MoveToHidePosX(1);
-}
-
 // Attacks that bring the skill objects out
 
 void BaseBoss27AttackState::OnEnter() {
+  Hold([this] { StopAttack(); });  // after the skill objects have been sent into hiding
   BaseBoss27AttackStateA::OnEnter();
   attack_ = Run(Prepare());
 }
@@ -78,11 +77,6 @@ Routine BaseBoss27AttackState::Prepare() {
     co_await Seconds(1);
   }
   StartAttack();
-}
-
-void BaseBoss27AttackState::OnExit() {
-  BaseBoss27AttackStateA::OnExit();
-  StopAttack();
 }
 
 // 1: guns and strikes
@@ -138,6 +132,11 @@ void Boss27AttackState4::Validate(Validator& validator) const {
 }
 
 void Boss27AttackState4::OnEnter() {
+  // The wheel goes dark again with its riders gone.
+  Hold([this] {
+    isReadyAttack = false;
+    skeletonAttack->SetEmptyAnimation(0, 0.5f);
+  });
   BaseBoss27AttackStateA::OnEnter();
   isReadyAttack = false;
   ride_ = Run(Ride());
@@ -165,13 +164,6 @@ void Boss27AttackState4::OnUpdate() {
   for (int i = 0; i < std::ssize(skills) && i < std::ssize(listBoneFollow); ++i) {
     if (listBoneFollow[i]) skills[i]->SetPosition(listBoneFollow[i]->Position());
   }
-}
-
-// The wheel goes dark again with its riders gone.
-void Boss27AttackState4::OnExit() {
-  BaseBoss27AttackStateA::OnExit();
-  isReadyAttack = false;
-  skeletonAttack->SetEmptyAnimation(0, 0.5f);
 }
 
 // 6: escorts
@@ -203,7 +195,6 @@ void Boss27AttackState6::OnInit(Ref<BaseBossFSM> controller) {
 
 void Boss27AttackState6::OnEnter() {
   BaseBoss27AttackState::OnEnter();
-  isStateRunning = true;
   Play(attackAnimLayer, attackAnim, /*loop=*/true);
 }
 
@@ -247,9 +238,4 @@ Routine Boss27AttackState6::Fire() {
       co_await Seconds(Random::Range(0.0f, 0.5f));
     }
   }
-}
-
-void Boss27AttackState6::OnExit() {
-  BaseBoss27AttackState::OnExit();
-  isStateRunning = false;
 }

@@ -23,7 +23,6 @@ class BaseBoss27AttackStateA : public BaseBossAttackState {
   bool isAttacking = false, isMoveComplete = false;
 
   void OnEnter() override;
-  void OnExit() override;
   void Validate(Validator& validator) const override;
 
  protected:
@@ -43,7 +42,6 @@ class BaseBoss27AttackState : public BaseBoss27AttackStateA {
   std::vector<Vec2> listSkillObjectPos;  // where the controller's skill objects go; none stay hidden
 
   void OnEnter() override;
-  void OnExit() override;
 
  protected:
   virtual void StartAttack() {}
@@ -89,7 +87,6 @@ class Boss27AttackState4 : public BaseBoss27AttackStateA {
 
   void OnEnter() override;
   void OnUpdate() override;  // follows the frame: the skills ride their bones
-  void OnExit() override;
   void Validate(Validator& validator) const override;
 
  private:
@@ -110,11 +107,9 @@ class Boss27AttackState6 : public BaseBoss27AttackState {
   Optional<AudioClip> audioEnemySpawn;
 
   std::vector<Ref<BaseEnemy>> _listEnemy;  // made once, and waiting in their pool
-  bool isStateRunning = false;
 
   void OnInit(Ref<BaseBossFSM> controller) override;
   void OnEnter() override;
-  void OnExit() override;
   void Validate(Validator& validator) const override;
 
  protected:

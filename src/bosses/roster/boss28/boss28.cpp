@@ -88,19 +88,13 @@ void Boss28AttackState::SetUpEnemy(Ref<BaseEnemy> enemy) const {
   enemy->canTakeDamage = true;
 }
 
-void Boss28RunningState::OnExit() {
-  Boss28AttackState::OnExit();
-  isStateRunning = false;
-}
-
 void Boss28RunningState::Begin(Routine attack) {
-  isStateRunning = true;
   disposable.Stop();
   disposable = bossController->Start(std::move(attack));  // it runs on after the state, until the boss falls
 }
 
 Routine Boss28RunningState::FrameWait(float seconds) const {
-  while (seconds > 0 && isStateRunning) {
+  while (seconds > 0 && IsCurrent()) {
     co_await NextFrame();
     seconds -= Time::Delta();
   }

@@ -54,16 +54,14 @@ class Boss28AttackState : public BaseBossAttackState {
   void HandBack() const { GoIdle(overideIdleTime); }
 };
 
-/// One that runs from its entry to its exit: its waits end the attack once it has been left.
+/// Its routine runs on the boss, and its waits end the attack once the state has been left.
 class Boss28RunningState : public Boss28AttackState {
  public:
-  bool isStateRunning = false;
   Optional<AudioClip> audioEnemySpawn;
 
-  void OnExit() override;
-
  protected:
-  /// Marks it running and starts its routine, in place of any that an earlier entry left.
+  /// Starts its routine, in place of any that an earlier entry left.
+
   void Begin(Routine attack);
   /// Counts the time down a frame at a time, and stops counting once the state has been left.
   Routine FrameWait(float seconds) const;

@@ -61,24 +61,24 @@ void Boss28AttackPhase1::OnEnter() {
 
 Routine Boss28AttackPhase1::Attack() {
   co_await FrameWait(1.75f);
-  if (!isStateRunning) co_return;
+  if (!IsCurrent()) co_return;
   Ref<BossCrackManager> crack = bossController->bossCrack;
   if (crack) crack->SetActive(false);
   Play(attackAnimLayer, animSecond, /*loop=*/true, animSpeed);
   for (int released = 0; released < numberEnemy; ++released) {
     co_await FrameWait(0.25f);
-    if (!isStateRunning) co_return;
+    if (!IsCurrent()) co_return;
     roster::PlayShot(audioEnemySpawn);
     Ref chaser = SimplePool::Spawn(enemy, Random::Pick(posSpawnEnemy));
     SetUpEnemy(chaser);
     chaser->Chase(Random::Range(150, 200));
   }
   co_await FrameWait(0.5f);
-  if (!isStateRunning) co_return;
+  if (!IsCurrent()) co_return;
   Play(attackAnimLayer, animThird, /*loop=*/false, animSpeed);
   BossSkeleton()->AddEmptyAnimation(attackAnimLayer, endAttackAnimMix);
   co_await FrameWait(1);
-  if (!isStateRunning) co_return;
+  if (!IsCurrent()) co_return;
   if (crack) crack->SetActive(true);
   HandBack();
 }
@@ -99,10 +99,10 @@ void Boss28AttackPhase2::OnEnter() {
 
 Routine Boss28AttackPhase2::Attack() {
   co_await FrameWait(1);
-  if (!isStateRunning) co_return;
+  if (!IsCurrent()) co_return;
   for (int i = 0; i < std::ssize(listEnemy); ++i) {
     co_await FrameWait(0.04f);
-    if (!isStateRunning) co_return;
+    if (!IsCurrent()) co_return;
     Ref gunner = SimplePool::Spawn(listEnemy[i], posStart[i]);
     SetUpEnemy(gunner);
     if (Ref gun = gunner->GetInChildren<CustomShootBullet>(Among::All); gun && i >= 2 && bullet) {
@@ -112,7 +112,7 @@ Routine Boss28AttackPhase2::Attack() {
   }
   roster::PlayShot(audioEnemySpawn);
   co_await FrameWait(2);
-  if (!isStateRunning) co_return;
+  if (!IsCurrent()) co_return;
   BossSkeleton()->AddEmptyAnimation(attackAnimLayer, endAttackAnimMix);
   HandBack();
 }
@@ -146,7 +146,7 @@ void Boss28AttackPhase3::OnEnter() {
 
 Routine Boss28AttackPhase3::Attack() {
   co_await FrameWait(1);
-  if (!isStateRunning) co_return;
+  if (!IsCurrent()) co_return;
   if (IsClearAllEnemy()) bossController->Start(Squad());
   Play(attackAnimLayer, attackAnim, /*loop=*/false);
   co_await Dive();
@@ -155,7 +155,7 @@ Routine Boss28AttackPhase3::Attack() {
 // The dive goes on through its moves once the state is left; only the boss's fall ends it.
 Routine Boss28AttackPhase3::Dive() {
   co_await FrameWait(1.5f);
-  if (!isStateRunning) co_return;
+  if (!IsCurrent()) co_return;
   Ref<BaseBossFSM> boss = bossController;
   roster::PlayShot(audioBossMoveDown);
   co_await boss->TweenAxis(Pose::Position, Axis::Y, moveAttack.pos, moveAttack.moveTime)
@@ -173,7 +173,7 @@ Routine Boss28AttackPhase3::Dive() {
 Routine Boss28AttackPhase3::Squad() {
   roster::PlayShot(audioEnemySpawn);
   co_await FrameWait(0.04f);
-  if (!isStateRunning) co_return;
+  if (!IsCurrent()) co_return;
   for (int i = 0; i < numberEnemy; ++i) {
     Ref member = SimplePool::Spawn(enemyPrefab, posSpawn);
     lsEnemySpawned.push_back(member->GetNode());
@@ -202,7 +202,6 @@ void Boss28AttackPhase4::Validate(Validator& validator) const {
 }
 
 void Boss28AttackPhase4::OnEnter() {
-  isStateRunning = true;
   if (listCustomAttackConfigA.empty()) return;
   timeAnim += static_cast<float>(LookUpDifficulty(&numberEnemy));
   Play(attackAnimLayer, attackAnim, /*loop=*/false, animSpeed);
@@ -218,7 +217,7 @@ Routine Boss28AttackPhase4::Attack() {
   int gun = Random::Range(0, guns);
   for (int i = 0; i < numberEnemy; ++i) {
     co_await FrameWait(0.35f);
-    if (!isStateRunning) co_return;
+    if (!IsCurrent()) co_return;
     Release();
     if (i == 0 || i == next) {
       Discharge(gun);
@@ -227,7 +226,7 @@ Routine Boss28AttackPhase4::Attack() {
     }
   }
   co_await FrameWait(1);
-  if (!isStateRunning) co_return;
+  if (!IsCurrent()) co_return;
   BossSkeleton()->AddEmptyAnimation(attackAnimLayer, endAttackAnimMix);
   HandBack();
 }
@@ -274,6 +273,7 @@ void Boss28AttackPhase5::OnEnter() {
   TypeSquad squad = Random::Range(0, 3) < 2 ? TypeSquad::Rectangle : TypeSquad::Trapezoid;
   Vec3 start(posStart_Rectangle.x, bossController->Position().y - posYFromBoss, 0);
   Begin(Attack(squad, start));
+  Hold([this] { listEnemy.clear(); });
 }
 
 // The members take their places whether or not the state is left meanwhile, but not after the boss's fall.
@@ -298,11 +298,11 @@ Routine Boss28AttackPhase5::Attack(TypeSquad squad, Vec3 start) {
     co_await Seconds(0.05f);
   }
   co_await FrameWait(1);
-  if (!isStateRunning) co_return;
+  if (!IsCurrent()) co_return;
   int members = static_cast<int>(listEnemy.size());
   for (int k = 0; k < members; ++k) {
     co_await FrameWait(0.25f);
-    if (!isStateRunning) co_return;
+    if (!IsCurrent()) co_return;
     if (listEnemy[k]->IsActive()) listEnemy[k]->Chase(Random::Range(200, 250));
     Ref gunner = listEnemy[Random::Range(0, members)];
     if (gunner->IsActive()) gunner->Shoot(nullptr);
@@ -322,11 +322,6 @@ void Boss28AttackPhase5::Place(Vec3 cell) {
   member->SetRotation(_cacheQuaternion);
   member->MoveToPos(cell, 0.75f, Ease::InQuad, {});
   listEnemy.push_back(member);
-}
-
-void Boss28AttackPhase5::OnExit() {
-  Boss28RunningState::OnExit();
-  listEnemy.clear();
 }
 
 // 6: the laser bars

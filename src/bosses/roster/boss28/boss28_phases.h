@@ -106,7 +106,6 @@ class Boss28AttackPhase5 : public Boss28RunningState {
 
   void OnInit(Ref<BaseBossFSM> controller) override;
   void OnEnter() override;
-  void OnExit() override;
   void Validate(Validator& validator) const override;
 
  private:

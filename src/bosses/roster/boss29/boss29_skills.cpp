@@ -68,21 +68,19 @@ void Boss29_Skill0_new::OnEnter() {
   BossTrelShoot::OnEnter();
   Play(attackAnimLayer, attackAnim, /*loop=*/false, animSpeed);
   bossController->canTakeDamage = false;
+  Hold([this] {
+    bossController->canTakeDamage = true;
+    trelShoot->StopShoot();
+  });
+  disposable = Run(Spray());
 }
 
-// In place of the end by animation: the first completion sets off the spray, which a fallen boss no longer fires.
-void Boss29_Skill0_new::OnAnimationComplete(Ref<TrackEntry>) {
-  if (isFirst) return;
+// The first completion of its animation sets off the spray, which a fallen boss no longer fires.
+Routine Boss29_Skill0_new::Spray() {
+  co_await AnimationEnds();
   isFirst = true;
-  disposable = After(Seconds(0.5f), {bossController, [this] {
-                                       if (!bossController->isDead) trelShoot->Shot();
-                                     }});
-}
-
-void Boss29_Skill0_new::OnExit() {
-  bossController->canTakeDamage = true;
-  trelShoot->StopShoot();
-  BossTrelShoot::OnExit();
+  co_await Seconds(0.5f);
+  if (!bossController->isDead) trelShoot->Shot();
 }
 
 // 1: streams along curved lanes
@@ -102,6 +100,7 @@ void Boss29_Skill1::OnEnter() {
   skill1->SetActive(true);
   PauseTweens(bossController->GetNode());
   BaseBossShootStateA::OnEnter();
+  Hold([this] { skill1->SetActive(false); });
   FlyTo(bossController, Vec3(0, 3, 0));
   Play(attackAnimLayer, attackAnim, /*loop=*/false, animSpeed);
 }
@@ -135,11 +134,6 @@ Routine Boss29_Skill1::Streams() {
     roster::PlayShot(audioShoot);
     co_await Seconds(timeBetweenShot);
   }
-}
-
-void Boss29_Skill1::OnExit() {
-  skill1->SetActive(false);
-  BaseBossShootStateA::OnExit();
 }
 
 // 2: the clones
@@ -255,6 +249,13 @@ void Boss29_Skill4::CheckNames(const SkeletonCheck& check) const {
 void Boss29_Skill4::OnEnter() {
   bossController->canTakeDamage = false;
   animCount = 0;
+  // However it is left, it can be hurt again, and its hand and emitters are as they were.
+  Hold([this] {
+    if (animCount == 3) return;
+    for (Ref emitter : lstTerlShoot) emitter->SetActive(false);
+    bossController->canTakeDamage = true;
+    skeHand->TweenColor({1, 1, 1, 1}, 0.5f);
+  });
   FlyTo(bossController, Vec3(0, 2.5f, 0));
   Play(attackAnimLayer, attackAnim, /*loop=*/false, animSpeed);
   for (Ref emitter : lstTerlShoot) {
@@ -303,15 +304,6 @@ Routine Boss29_Skill4::Volley() {
   co_await Seconds(0.2f);
 }
 
-// However it is left, it can be hurt again, and its hand and emitters are as they were.
-void Boss29_Skill4::OnExit() {
-  BaseBossAttackState::OnExit();
-  if (animCount == 3) return;
-  for (Ref emitter : lstTerlShoot) emitter->SetActive(false);
-  bossController->canTakeDamage = true;
-  skeHand->TweenColor({1, 1, 1, 1}, 0.5f);
-}
-
 // 5: patterns, then two guns
 
 void Boss29_Skill5::Validate(Validator& validator) const {
@@ -330,10 +322,12 @@ void Boss29_Skill5::OnEnter() {
   isSetAnim2 = false;
   BossTrelShoot::OnEnter();
   FlyTo(bossController, Vec3(0, 2.5f, 0));
+  Run(Blaze());
 }
 
-void Boss29_Skill5::OnAnimationComplete(Ref<TrackEntry>) {
-  if (isSetAnim2) return;
+// The first completion of its wind-up turns to `animSecond`.
+Routine Boss29_Skill5::Blaze() {
+  co_await AnimationEnds();
   isSetAnim2 = true;
   Play(attackAnimLayer, animSecond, /*loop=*/true, animSpeed);
 }

@@ -25,12 +25,13 @@ class Boss29_Skill0_new : public BossTrelShoot {
  public:
   Ref<Boss29Script> boss29;
   Ref<TrelRandomShot> trelShoot;
-  bool isFirst = false;
+  bool isFirst = false;  // its first animation has ended
 
   void OnEnter() override;
-  void OnExit() override;
-  void OnAnimationComplete(Ref<TrackEntry> entry) override;
   void Validate(Validator& validator) const override;
+
+ private:
+  Routine Spray();
 };
 
 /// From (0, 3) it pours streams of bullets down two curved lanes, and a third in mode 3.
@@ -48,7 +49,6 @@ class Boss29_Skill1 : public BaseBossShootStateA {
   Optional<AudioClip> audioShoot;
 
   void OnEnter() override;
-  void OnExit() override;
   void Validate(Validator& validator) const override;
   void CheckNames(const SkeletonCheck& check) const override;
 
@@ -111,7 +111,6 @@ class Boss29_Skill4 : public BaseBossAttackState {
   int animCount = 0;  // 0 entered, 1 firing, 2 done, 3 ended
 
   void OnEnter() override;
-  void OnExit() override;
   void CheckNames(const SkeletonCheck& check) const override;
 
  private:
@@ -125,10 +124,9 @@ class Boss29_Skill5 : public BossTrelShoot {
   Ref<Boss29Script> boss29;
   std::vector<CustomAttackConfigA> customAttackA;  // two guns
   std::string animSecond;
-  bool isSetAnim2 = false;
+  bool isSetAnim2 = false;  // its wind-up has ended
 
   void OnEnter() override;
-  void OnAnimationComplete(Ref<TrackEntry> entry) override;
   void Validate(Validator& validator) const override;
   void CheckNames(const SkeletonCheck& check) const override;
 
@@ -137,5 +135,7 @@ class Boss29_Skill5 : public BossTrelShoot {
   void StopAttack() override;
 
  private:
+  Routine Blaze();
+
   Task gun0_, gun1_;
 };

@@ -19,13 +19,9 @@ void BossSoccerShootState::OnInit(Ref<BaseBossFSM> controller) {
 }
 
 void BossSoccerShootState::OnEnter() {
+  Hold([this] { border->SetActive(false); });  // once its guns have stopped
   BossCustomShootStateA::OnEnter();
   border->SetActive(true);
-}
-
-void BossSoccerShootState::OnExit() {
-  BossCustomShootStateA::OnExit();
-  border->SetActive(false);
 }
 
 // The green frame

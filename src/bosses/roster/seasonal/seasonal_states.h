@@ -12,7 +12,6 @@ class BossSoccerShootState : public BossCustomShootStateA {
 
   void OnInit(Ref<BaseBossFSM> controller) override;
   void OnEnter() override;
-  void OnExit() override;
   void Validate(Validator& validator) const override;
 };
 

@@ -281,11 +281,9 @@ Routine SnakeAppearState::Enter() {
   moveComplete = true;
   Play(0, appearAnimation, /*loop=*/false);
   bossController->BossReadyFight();
-}
-
-void SnakeAppearState::OnAnimationComplete(Ref<TrackEntry> entry) {
-  if (!moveComplete || entry->name != appearAnimation) return;
+  co_await AnimationEnds(appearAnimation);
   bossController->BossReadyFight();
+
   Action first;
   if (!bossController->isClone) {
     first = {bossController, [boss = bossController] { boss->CallActionAttack(boss->startAttackStateIndex); }};

@@ -130,10 +130,10 @@ class SnakeAppearState : public BaseBossState {
  public:
   std::string appearAnimation;
   ::MovePath movePath;
-  bool moveComplete = false;
+  bool moveComplete = false;  // it has come in
 
   void OnEnter() override;
-  void OnAnimationComplete(Ref<TrackEntry> entry) override;
+
   void CheckNames(const SkeletonCheck& check) const override { check.Animation(appearAnimation); }
 
  private:
@@ -150,7 +150,6 @@ class BossSnakeIdleState : public BaseBossState {
   Optional<SnakeTargetRunning> target;
 
   void OnEnter() override;
-  void OnExit() override { disposable.Stop(); }
   void CheckNames(const SkeletonCheck& check) const override { check.Animation(idleAnimation); }
 
  private:
