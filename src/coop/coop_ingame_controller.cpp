@@ -28,6 +28,7 @@ Ref<GameplayController> Level() { return GameplayController::Instance; }
 void COOPIngameController::OnCreate() {
   if (!instance) instance = this, PartnerLink::current = this;
   Rooms::Listen({.onLeftRoom = {this, &COOPIngameController::OnLocalLeft},
+                 .onPlayerEntered = {this, &COOPIngameController::OnPartnerBack},
                  .onPlayerLeft = {this, &COOPIngameController::OnPartnerLeft},
                  .onDisconnected = {this, &COOPIngameController::OnDisconnected},
                  .onLinkDown = {this, &COOPIngameController::OnLinkDown},
@@ -157,6 +158,7 @@ void COOPIngameController::InitRealPlayer() {
 }
 
 void COOPIngameController::SpawnOtherPlayer(int viewId) {
+  partnerViewId_ = viewId;
   Ref partner = Level()->cloneContainer;
   otherPlayerController = PlaceProxy(otherPlayerController, partner->GetNode(), viewId, false);
   isCheck = true;
@@ -263,9 +265,40 @@ void COOPIngameController::OnPartnerLeft(const Rooms::Player& player) {
   }
 }
 
+// A partner whose line went silent mid-fight, and that the room took back: the fight is one again, as it stands. Its
+// ship flies in again, and the boss is again the master's, which the member's copy follows.
+void COOPIngameController::OnPartnerBack(const Rooms::Player& player) {
+  if (!Data::isDualPlayer || !Data::isPlayerOut || !COOPData::IsPartner(player)) return;
+  if (COOPData::myData.status != StatusConnect::COMPLETE_INIT ||
+      COOPData::otherData.status < StatusConnect::COMPLETE_INIT)
+    return;  // the fight was given up when it left, or is over
+  Log::Info("co-op: the partner is back");
+  Data::isPlayerOut = false;
+  if (tookOverBoss_ && player.isMaster) GiveBossBack();
+  Ref level = Level();
+  if (COOPData::otherData.status != StatusConnect::DEAD) level->OnCloneRetry();
+  COOPPlayerData noWingmen = COOPData::otherData;
+  noWingmen.selectedMiniShip = {-1, -1};
+  Mirror(noWingmen, COOPData::otherData);
+  InitRealPlayer();
+  if (partnerViewId_ > 0) SpawnOtherPlayer(partnerViewId_);
+  if (!Data::isRoomMember) {
+    InitBossReal();
+  } else if (viewIdBossClone != -1) {
+    TrySpawnBossClone();
+  }
+}
+
+void COOPIngameController::GiveBossBack() {
+  tookOverBoss_ = false;
+  Data::isRoomMember = true;
+  if (bossController) bossController->isClone = true;
+}
+
 // The room member's copy becomes the boss itself, and fights on by itself.
 void COOPIngameController::TakeOverBoss() {
   Data::isRoomMember = false;
+  tookOverBoss_ = true;
   Ref fsm = bossController.As<BaseBossFSM>();
   if (!bossController) return;
   bossController->isClone = false;

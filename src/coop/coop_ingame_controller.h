@@ -65,6 +65,8 @@ class COOPIngameController : public Component, public PartnerLink {
   Ref<COOPPlayer> PlaceProxy(Ref<COOPPlayer> proxy, Ref<Node> parent, int viewId, bool isMine);
   void DestroyProxies();
   void OnPartnerLeft(const Rooms::Player& player);
+  void OnPartnerBack(const Rooms::Player& player);
+  void GiveBossBack();
   void OnLocalLeft();
   void OnDisconnected(Rooms::Cause cause);
   /// While the server is away, the fight waits on both phones, as it stood.
@@ -76,6 +78,8 @@ class COOPIngameController : public Component, public PartnerLink {
 
   Task reload_, countdown_, bossWait_, corCheckConnect;
   bool hasStarted_ = false;
+  bool tookOverBoss_ = false;  // from a master that went silent, which may yet come back
+  int partnerViewId_ = -1;
   bool linkPaused_ = false;
   float scaleBeforeLink_ = 1;
 };

@@ -10,6 +10,7 @@
 #include "level/flow/gameplay_controller.h"
 #include "level/partner/coop_data.h"
 #include "player/ship/player_clone_container.h"
+#include "rewards/vip/vip_controller.h"
 
 COMPONENT(COOPRPC, Component);
 
@@ -34,13 +35,19 @@ float TopDamageASecond(const InfinityItemData& ship) {
   return static_cast<float>((main + bonus) + (sub + base.BaseSub_DMG * power + bonus));
 }
 
-/// The most that the partner's ship deals in a second; the strongest ship's when its ship is not known.
-float PartnerDamageASecond() {
-  const ShopData& ships = *GameController::instance->dataContants->dataShips;
-  if (Ref ship = ships.FindShip(COOPData::otherData.shipSelect)) return TopDamageASecond(*ship);
-  float most = 0;
-  for (Ref ship : ships.itemDatas) most = std::max(most, TopDamageASecond(*ship));
-  return most;
+/// The most bombs that a player brings into a level: the one that everyone has, one for premium, those of every VIP
+/// level and an equipped one; and whether each respawn may bring one more.
+std::pair<int, bool> MostBombs() {
+  int most = 3, onRespawn = 0;
+  if (Ref vip = GameController::instance->vipController) {
+    for (const VipDataModle& level : vip->vipData->data) {
+      for (const VipBenefit& benefit : level.benefits) {
+        most += std::max(benefit.NumBoomAddInMission, 0);
+        onRespawn += std::max(benefit.NumBoomAddWhenRespawn, 0);
+      }
+    }
+  }
+  return {most, onRespawn > 0};
 }
 
 /// A call that takes no arguments came with none.
@@ -64,6 +71,15 @@ Ref<BaseBossController> Boss() {
 
 }  // namespace
 
+/// The most that the partner's ship deals in a second; the strongest ship's when its ship is not known.
+float COOPRPC::PartnerDamageASecond() {
+  const ShopData& ships = *GameController::instance->dataContants->dataShips;
+  if (Ref ship = ships.FindShip(COOPData::otherData.shipSelect)) return TopDamageASecond(*ship);
+  float most = 0;
+  for (Ref ship : ships.itemDatas) most = std::max(most, TopDamageASecond(*ship));
+  return most;
+}
+
 void COOPRPC::OnCreate() { Rooms::Listen({.onCall = {this, &COOPRPC::OnCall}}); }
 
 void COOPRPC::UpdateDameBoss(float dame) {
@@ -71,23 +87,34 @@ void COOPRPC::UpdateDameBoss(float dame) {
 }
 
 void COOPRPC::Send(const std::string& name, const std::vector<Rooms::Value>& arguments, bool keep, bool evenAfterWin) {
-  if (Data::isPlayerOut || !Rooms::IsConnected()) return;
+  // A partner whose line went silent may come back within the room's wait, and reads what was kept meanwhile.
+  if ((Data::isPlayerOut && !keep) || !Rooms::IsConnected()) return;
   if (COOPData::myData.status == StatusConnect::WIN && !evenAfterWin) return;
   Rooms::Call(name, arguments, keep);
 }
 
-bool COOPRPC::Affords(float dame) {
-  double now = Rooms::NetworkTime();  // hits come in real time, however slowly frames run
+// Hits are metered by when they were dealt, on the network clock, however late and bunched they arrive: a batch held
+// up by a stalled line or a lost server comes whole. No time claimed goes back before the last, nor beyond now.
+bool COOPRPC::Affords(float dame, double sentAt) {
   float rate = kDamageMargin * PartnerDamageASecond();
-  if (damageBudget_ < 0) damageBudget_ = rate, lastHit_ = now;  // a second's worth to begin with
-  damageBudget_ = std::min(damageBudget_ + rate * static_cast<float>(now - lastHit_), rate * kMostSavedSeconds);
-  lastHit_ = now;
+  if (damageBudget_ < 0) damageBudget_ = rate, lastHit_ = sentAt;  // a second's worth to begin with
+  double dealt = std::max(sentAt, lastHit_);
+  damageBudget_ = std::min(damageBudget_ + rate * static_cast<float>(dealt - lastHit_), rate * kMostSavedSeconds);
+  lastHit_ = dealt;
   if (dame > damageBudget_) return false;
   damageBudget_ -= dame;
   return true;
 }
 
-void COOPRPC::OnCall(const Rooms::Player& player, const std::string& name, const std::vector<Rooms::Value>& arguments) {
+bool COOPRPC::TakePartnerBomb() {
+  auto [most, onRespawn] = MostBombs();
+  if (partnerBombsUsed_ >= most + (onRespawn ? partnerRespawns_ : 0)) return false;
+  ++partnerBombsUsed_;
+  return true;
+}
+
+void COOPRPC::OnCall(const Rooms::Player& player, const std::string& name, const std::vector<Rooms::Value>& arguments,
+                     double sentAt) {
   if (player.isLocal) return;
   if (!COOPData::IsPartner(player)) return COOPData::Ignore("a call from a player who is not the partner");
   Ref level = COOPIngameController::instance;
@@ -109,7 +136,7 @@ void COOPRPC::OnCall(const Rooms::Player& player, const std::string& name, const
     if (!dame) return;
     // The partner's death blow is the one value above any hit.
     if (!(*dame >= 0 && *dame <= BaseBossController::kFatalDamage)) return COOPData::Ignore("damage out of range");
-    if (*dame != BaseBossController::kFatalDamage && !Affords(*dame)) {
+    if (*dame != BaseBossController::kFatalDamage && !Affords(*dame, sentAt)) {
       return COOPData::Ignore("damage beyond what the partner's ship could deal");
     }
     if (Ref boss = Boss()) boss->TakeDameClone(*dame);
@@ -120,9 +147,11 @@ void COOPRPC::OnCall(const Rooms::Player& player, const std::string& name, const
   } else if (name == "RPC_OnPlayerRespawn") {
     if (!NoArguments(name, arguments)) return;
     Log::Info("co-op: the partner flies again");
+    ++partnerRespawns_;
     if (Ref gameplay = GameplayController::Instance) gameplay->OnCloneRetry();
   } else if (name == "RPC_OnPlayerActiveBoom") {
     if (!NoArguments(name, arguments)) return;
+    if (!TakePartnerBomb()) return COOPData::Ignore("a bomb beyond those that the partner holds");
     if (Ref gameplay = GameplayController::Instance) gameplay->ActiveBoomClone();
   } else {
     COOPData::Ignore(fmt::format("an unknown call \"{}\"", name.substr(0, 40)));

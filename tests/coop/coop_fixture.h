@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <thread>
 
 #include "bosses/framework/base_boss_controller.h"
@@ -59,8 +60,12 @@ class CoopTest : public RootTest {
     props.update(more);
     peer.Send("props", {{"props", props}}, true);
   }
-  void Call(const std::string& name, json arguments = json::array(), std::string room = "") {
-    peer.Send("call", {{"name", name}, {"args", arguments}}, true, room);
+  /// Sent now, or said to have been sent at `sentAt` on the network clock, as a game says when it sent each call.
+  void Call(const std::string& name, json arguments = json::array(), std::string room = "",
+            std::optional<double> sentAt = {}) {
+    json fields = {{"name", name}, {"args", arguments}};
+    if (sentAt) fields["t"] = *sentAt;
+    peer.Send("call", fields, true, room);
   }
   /// The one argument of a call, with its type.
   static json Argument(const char* type, json value) { return json::array({json::array({type, value})}); }

@@ -336,6 +336,27 @@ TEST_F(CoopTest, APartnerWhoLeavesMidFightLeavesTheBossToTheOther) {
   EXPECT_FALSE(Data::isDualPlayer || Data::isRoomMember);
 }
 
+// A partner's bomb blasts this screen as its own does, and no more of them than a player can bring into a level.
+TEST_F(CoopTest, APartnerSetsOffNoMoreBombsThanItHolds) {
+  StartFight();
+  Ref<Node> blast = GameplayController::Instance->bombObject;
+  std::vector<bool> went;
+  for (int i = 0; i < 24; ++i) {
+    blast->SetActive(false);
+    Call("RPC_OnPlayerActiveBoom");
+    went.push_back(Until([&] { return blast->IsActive(); }, 500ms));
+  }
+  const auto first = std::ranges::find(went, false);
+  EXPECT_GE(first - went.begin(), 3) << "the bombs that everyone, premium and an item bring";
+  EXPECT_TRUE(std::all_of(first, went.end(), [](bool each) { return !each; })) << "none once they are spent";
+  ASSERT_NE(first, went.end());
+
+  // A respawn may bring one more.
+  Call("RPC_OnPlayerRespawn");
+  Call("RPC_OnPlayerActiveBoom");
+  EXPECT_TRUE(Until([&] { return blast->IsActive(); }, 1s));
+}
+
 // The ship's place goes out twenty times a second of real time, so a fight that the link has frozen still shows it.
 TEST_F(CoopTest, TheShipsPlaceGoesOutTwentyTimesASecondOfRealTime) {
   StartFight();
@@ -425,4 +446,32 @@ TEST_F(CoopClusterTest, LosingTheServerOfTheGameLosesNothingOfTheRoom) {
   }
   EXPECT_LT(boss->currentHP, hitPoints);
   EXPECT_FALSE(GameplayController::Instance->HasWon());
+}
+
+// The partner's honest hits of the seconds that its game needed to find the room again after the node died come all
+// at once, each with the moment when it was dealt: all of them count, and the boss's hit points on this screen are what
+// the partner's hits made of them on its own.
+TEST_F(CoopClusterTest, HitsHeldUpByALostNodeAllCount) {
+  StartFight();
+  Ref boss = COOPIngameController::instance->bossController;
+  const std::string before = Rooms::ConnectedUrl();
+  servers.Stop(before == servers.Url(0) ? 0 : 1);
+  ASSERT_TRUE(
+      Until([&] { return Rooms::IsConnected() && !Rooms::ConnectedUrl().empty() && Rooms::ConnectedUrl() != before; }));
+
+  // At the top of what the partner's ship deals, for longer than any hits saved up would cover.
+  const float hit = COOPRPC::PartnerDamageASecond() / 5;
+  std::vector<double> dealt;
+  for (auto start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < 8s;) {
+    dealt.push_back(Rooms::NetworkTime());
+    Wait(200ms);
+  }
+  ASSERT_TRUE(Until([&] { return boss->canTakeDamage; }));
+  const float hitPoints = boss->currentHP;
+  for (double sentAt : dealt) Call("RPC_UpdateDameBoss", Argument("f", hit), "", sentAt);
+  const float expected = std::max(hitPoints - hit * static_cast<float>(dealt.size()), 0.0f);
+  // This phone's own wingmen may hurt it too; what matters is that none of the partner's hits is refused.
+  EXPECT_TRUE(Until([&] { return boss->currentHP <= expected + hit; }, 5s))
+      << boss->currentHP << " left, " << expected << " on the partner's screen";
+  EXPECT_TRUE(Rooms::InRoom() && Data::isDualPlayer && !Data::isPlayerOut);
 }

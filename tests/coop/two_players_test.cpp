@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <thread>
 
 #include "support/coop_scripts.h"
@@ -57,15 +58,17 @@ class TwoPlayers : public testing::Test {
   /// Plays both scripts, the second a few seconds after the first, with a stall of the line before and after one
   /// cut of it, or else with one game killed. Those that live must end well within the time.
   void Play(const std::string& first, const std::string& second, const Crash& crash = {}) {
-    pid_t games[] = {Start("first", first, 1), 0};
+    pid_t games[] = {Start("first", first, 1, lines[0].Url()), 0};
     // The second looks for a room once the first has made one, or both might make one at the same moment.
     ASSERT_TRUE(WaitForARoom()) << Logs();
-    games[1] = Start("second", second, 2);
+    if (beforeSecond) beforeSecond();
+    games[1] = Start("second", second, 2, lines[1].Url());
 
     // The line goes bad once both are in the level: the fight begins some seconds later.
     auto started = Steady::now();
     std::optional<Steady::time_point> inLevel;
-    bool stalled = crash.game >= 0, cut = stalled, stalledAgain = stalled;
+    bool stalled = crash.game >= 0 || !badLine, cut = stalled, stalledAgain = stalled;
+    size_t done = 0;  // of `later`
     std::optional<Steady::time_point> killed;
     int results[] = {-1, -1};
     while (results[0] < 0 || results[1] < 0) {
@@ -73,9 +76,13 @@ class TwoPlayers : public testing::Test {
       auto elapsed = Steady::now() - started;
       if (!inLevel && Logs().find("into the level") != Logs().rfind("into the level")) inLevel = Steady::now();
       Steady::duration fighting = inLevel ? Steady::now() - *inLevel : Steady::duration::zero();
-      if (!stalled && fighting > 10s) proxy.Stall(2s), stalled = true;
-      if (!cut && fighting > 18s) proxy.Cut(), cut = true;
-      if (!stalledAgain && fighting > 26s) proxy.Stall(2s), stalledAgain = true;
+      for (FaultProxy& line : lines) {
+        if (!stalled && fighting > 10s) line.Stall(2s);
+        if (!cut && fighting > 18s) line.Cut();
+        if (!stalledAgain && fighting > 26s) line.Stall(2s);
+      }
+      stalled = stalled || fighting > 10s, cut = cut || fighting > 18s, stalledAgain = stalledAgain || fighting > 26s;
+      if (done < later.size() && inLevel && fighting > later[done].first) later[done++].second();
       bool due = crash.fighting == 0s ? Log(crash.game).find("into the level") != std::string::npos
                                       : inLevel && fighting > crash.fighting;
       if (meddle && !meddled && inLevel && fighting > meddleAt) meddle(), meddled = Steady::now();
@@ -108,8 +115,79 @@ class TwoPlayers : public testing::Test {
     EXPECT_EQ(Logs().find("damage beyond"), std::string::npos) << Logs();
   }
 
+  /// Pairs of games that press the play-together button of the first boss, a few pairs at a time, each pair on a
+  /// server of its own and each game over a line of its own that holds what it carries `least` to `most` each way. The
+  /// second of a pair presses `shift()` after the first. Every pair must meet; gives the seconds that each took, from
+  /// the later press to the later of the two going into the level.
+  std::vector<double> Meet(int pairs, std::chrono::milliseconds least, std::chrono::milliseconds most,
+                           const std::function<std::chrono::milliseconds()>& shift) {
+    std::vector<double> took;
+    while (static_cast<int>(apart.size()) < kPairsAtOnce) apart.push_back(std::make_unique<MessageServers>());
+    for (int first = 0; first < pairs; first += kPairsAtOnce) {
+      int together = std::min(kPairsAtOnce, pairs - first);
+      std::vector<std::unique_ptr<FaultProxy>> lines;
+      std::vector<pid_t> games;
+      std::vector<std::string> names;
+      std::vector<double> pressed;
+      // The games take some seconds to start, more under the sanitizers.
+      double at = std::ceil(WallSeconds()) + 9;
+      for (int pair = 0; pair < together; ++pair) {
+        double second = std::chrono::duration<double>(shift()).count();
+        pressed.push_back(at + second);
+        for (int game = 0; game < 2; ++game) {
+          lines.push_back(std::make_unique<FaultProxy>(apart[pair]->Port(0), least, most));
+          names.push_back(fmt::format("meet{}-{}", first + pair, game));
+          std::string script = std::string(kToTheBossBox) + fmt::format(R"(wait-for network-time-at {:.3f}
+tap Team
+wait-for scene Level 60
+)",
+                                                                        game ? at + second : at);
+          games.push_back(Start(names.back(), script, game + 1, lines.back()->Url()));
+        }
+      }
+      std::vector<std::optional<double>> inLevel(games.size());
+      std::vector<int> results(games.size(), -1);
+      for (auto limit = Steady::now() + 120s; std::ranges::count(results, -1) > 0;) {
+        std::this_thread::sleep_for(20ms);
+        for (size_t i = 0; i < games.size(); ++i) {
+          if (!inLevel[i] && Read(names[i]).find("into the level") != std::string::npos) inLevel[i] = WallSeconds();
+          int status = 0;
+          if (results[i] < 0 && waitpid(games[i], &status, WNOHANG) == games[i]) {
+            results[i] = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+          }
+        }
+        if (Steady::now() > limit) {
+          for (pid_t game : games) ::kill(game, SIGKILL);
+        }
+      }
+      for (int pair = 0; pair < together; ++pair) {
+        for (int game : {2 * pair, 2 * pair + 1}) {
+          EXPECT_EQ(results[game], 0) << Read(names[game]);
+        }
+        for (int game : {2 * pair, 2 * pair + 1})
+          merged += Read(names[game]).find("moving into it") != std::string::npos;
+        if (inLevel[2 * pair] && inLevel[2 * pair + 1]) {
+          took.push_back(std::max(*inLevel[2 * pair], *inLevel[2 * pair + 1]) - pressed[pair]);
+        }
+      }
+    }
+    EXPECT_EQ(took.size(), static_cast<size_t>(pairs)) << "every pair met";
+    return took;
+  }
+  static void PrintTimes(const char* line, std::vector<double> took) {
+    if (took.empty()) return;
+    std::ranges::sort(took);
+    fmt::print("{}: {} pairs met in {:.2f} s at the median, {:.2f} s at most\n", line, took.size(),
+               took[took.size() / 2], took.back());
+  }
+
+  static constexpr int kPairsAtOnce = 6;
+  std::vector<std::unique_ptr<MessageServers>> apart;  // for pairs that meet at the same time
+  int merged = 0;                                      // pairs that made two rooms, and met in one of them
+
   std::optional<Steady::duration> partnerLeft;
   std::string room;
+  std::function<void()> beforeSecond;  // once the first game has made its room
   /// Run once, so long into the fight, with the time since then of each game's end in `ended`.
   std::function<void()> meddle;
   Steady::duration meddleAt = 12s;
@@ -117,19 +195,32 @@ class TwoPlayers : public testing::Test {
   Steady::duration ended[2]{};
   std::string logsAfterMeddling;  // 15 s after it, long before the win, when one game is gone and the other hears it
 
-  MessageServers servers;
-  FaultProxy proxy{servers.Port(0)};
+  // As the docs set up a public one: the games come in as players, with a player's rights.
+  MessageServers servers = MessageServers::Public("a long random text");
+  FaultProxy lines[2] = {FaultProxy(servers.Port(0)), FaultProxy(servers.Port(0))};  // of the first game, the second
+  bool badLine = true;  // both lines stall for 2 s, are cut, and stall again
+  /// So long into the fight, in order.
+  std::vector<std::pair<Steady::duration, std::function<void()>>> later;
 
-  std::string Log(int game) const {
-    std::ifstream file(fs::path(folder_) / (game ? "second.log" : "first.log"));
+  std::string Log(int game) const { return Read(game ? "second" : "first"); }
+  std::string Read(const std::string& name) const {
+    std::ifstream file(fs::path(folder_) / (name + ".log"));
     return std::string(std::istreambuf_iterator<char>(file), {});
+  }
+  static double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
   }
 
  private:
-  pid_t Start(const std::string& name, const std::string& script, int seed) {
+  pid_t Start(const std::string& name, const std::string& script, int seed, const std::string& server) {
     fs::path file = fs::path(folder_) / (name + ".txt");
     std::ofstream(file) << script;
     fs::path tool = fs::read_symlink("/proc/self/exe").parent_path() / "drevalon-dev";
+    fs::path credentials = fs::path(folder_) / "credentials";
+    if (!fs::exists(credentials)) {
+      std::ofstream(credentials) << "player:a long random text\n";
+      fs::permissions(credentials, fs::perms::owner_read | fs::perms::owner_write);
+    }
     std::vector<std::string> words = {tool.string(),
                                       "--scene",
                                       "Choose",
@@ -139,7 +230,9 @@ class TwoPlayers : public testing::Test {
                                       (fs::path(folder_) / name).string(),
                                       "--verbose",
                                       "--coop-server",
-                                      proxy.Url(),
+                                      server,
+                                      "--coop-credentials",
+                                      credentials.string(),
                                       "script",
                                       file.string()};
     std::vector<char*> arguments;
@@ -258,7 +351,7 @@ wait-for scene Choose 20
 TEST_F(TwoPlayers, AThirdClientChangesNothingInEitherGame) {
   std::optional<RawPeer> stranger;
   meddle = [&] {
-    stranger.emplace(servers.Url(0));
+    stranger.emplace(servers.UserUrl(0));
     stranger->Follow(room);
     std::this_thread::sleep_for(1s);  // it reads the room's kept messages
     for (const std::string& player : stranger->Listed()) {
@@ -283,6 +376,110 @@ TEST_F(TwoPlayers, AThirdClientChangesNothingInEitherGame) {
     fmt::print("game {} won {:.0f} s after the meddling\n", i, std::chrono::duration<double>(ended[i]).count());
     EXPECT_GT(ended[i], 10s) << "no forged death blow";
   }
+}
+
+// A stranger with a player's rights on a public server writes five thousand rooms of its own, some dated years ahead,
+// lists ids that never speak in the room that the first game waits in, and tries to delete the room store mid-fight:
+// the two games still meet and win together.
+TEST_F(TwoPlayers, AStrangerWithAPlayersRightsCannotKeepTwoGamesApart) {
+  RawPeer stranger(servers.UserUrl(0));
+  std::thread ghosts;
+  std::atomic<bool> stop = false;
+  beforeSecond = [&] {
+    natsConnection* connection = nullptr;
+    jsCtx* jetStream = nullptr;
+    kvStore* bucket = nullptr;
+    natsConnection_ConnectTo(&connection, servers.UserUrl(0).c_str());
+    natsConnection_JetStream(&jetStream, connection, nullptr);
+    js_KeyValue(&bucket, jetStream, "drevalon_rooms");
+    auto started = Steady::now();
+    for (int i = 0; i < 5000; ++i) {
+      std::string key = fmt::format("room_{:032x}", i);
+      json record = {{"props", {{"Room", {"s", "0"}}, {"Type", {"s", "COOP"}}}},
+                     {"players", {std::string(64, 'a' + i % 6)}},
+                     {"seated", {std::string(64, 'a' + i % 6)}},
+                     {"max", 2},
+                     {"ttl", 3000},
+                     {"open", true},
+                     {"seen", WallSeconds() + (i % 2 ? 1e6 : 0)},
+                     {"proof", std::string(128, '0')}};
+      std::string text = record.dump();
+      EXPECT_EQ(kvStore_Put(nullptr, bucket, key.c_str(), text.data(), static_cast<int>(text.size())), NATS_OK);
+    }
+    fmt::print("5000 rooms written in {:.1f} s\n", std::chrono::duration<double>(Steady::now() - started).count());
+    kvStore_Destroy(bucket);
+    jsCtx_Destroy(jetStream);
+    natsConnection_Destroy(connection);
+    stranger.Follow(room);
+    ghosts = std::thread([&] {
+      for (int i = 0; i < 15 && !stop; ++i, std::this_thread::sleep_for(1s)) {
+        stranger.List({std::string(64, '1' + i % 9), std::string(64, 'c')});
+      }
+    });
+  };
+  std::vector<natsStatus> deletions;
+  meddle = [&] {
+    jsCtx* jetStream = nullptr;
+    natsConnection* connection = nullptr;
+    natsConnection_ConnectTo(&connection, servers.UserUrl(0).c_str());
+    natsConnection_JetStream(&jetStream, connection, nullptr);
+    jsOptions purge;
+    jsOptions_Init(&purge);
+    deletions = {js_DeleteStream(jetStream, "DREVALON_ROOMS", nullptr, nullptr),
+                 js_DeleteKeyValue(jetStream, "drevalon_rooms"),
+                 js_PurgeStream(jetStream, "DREVALON_ROOMS", &purge, nullptr)};
+    jsCtx_Destroy(jetStream);
+    natsConnection_Destroy(connection);
+  };
+  std::string script = std::string(kIntoTheFight) + kToTheWin;
+  Play(script, script);
+  stop = true;
+  if (ghosts.joinable()) ghosts.join();
+  ASSERT_EQ(deletions.size(), 3u);
+  for (natsStatus status : deletions) EXPECT_NE(status, NATS_OK) << "a player deletes nothing of the store";
+  for (int game = 0; game < 2; ++game) {
+    std::string log = Log(game);
+    EXPECT_EQ(log.find("rooms looked at"), log.rfind("rooms looked at")) << "one search each\n" << log;
+  }
+}
+
+// The room member's line stalls for 4 s, and later for 10 s: the master plays on meanwhile as after a kill, and the
+// member comes back into the same fight, which one death of the boss ends on both phones.
+TEST_F(TwoPlayers, AStalledLineKeepsOneFight) {
+  badLine = false;
+  later = {{12s, [&] { lines[1].Stall(4s); }}, {30s, [&] { lines[1].Stall(10s); }}};
+  meddle = [] {};
+  meddleAt = 1s;
+  std::string script = std::string(kIntoTheFight) + kToTheWin;
+  Play(script, script);
+  ASSERT_EQ(later.size(), 2u);
+  std::string master = Log(0), member = Log(1);
+  auto count = [](const std::string& log, std::string_view line) {
+    size_t found = 0;
+    for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++found;
+    return found;
+  };
+  EXPECT_EQ(count(master, "co-op: the partner is back"), 2u) << master;
+  EXPECT_EQ(count(member, "co-op: the line to the server is silent"), 2u) << member;
+  EXPECT_EQ(count(member, "co-op: the partner left"), 0u) << "the member never fought a boss of its own\n" << member;
+  fmt::print("the two games ended {:.2f} s apart\n", std::chrono::duration<double>(ended[1] - ended[0]).count());
+}
+
+// Two presses of the play-together button a few milliseconds apart can each find no room and make one; the two
+// rooms become one.
+TEST_F(TwoPlayers, PairsThatPressTogetherAllMeet) {
+  std::mt19937 random(42);
+  auto shift = [&] { return std::chrono::milliseconds(random() % 51); };
+  PrintTimes("over a line of no delay", Meet(50, 0ms, 0ms, shift));
+  fmt::print("{} pairs made two rooms at once\n", merged);
+}
+
+// Over a slow, uneven line a join can lose its compare-and-set to the master's refresh of the room, and tries again.
+TEST_F(TwoPlayers, PairsMeetOverASlowUnevenLine) {
+  std::mt19937 random(43);
+  auto shift = [&] { return std::chrono::milliseconds(1000 + random() % 2000); };
+  PrintTimes("over a line of 150 +/- 75 ms", Meet(4, 37ms, 113ms, shift));
+  PrintTimes("over a line of 300 +/- 150 ms", Meet(20, 75ms, 225ms, shift));
 }
 
 }  // namespace

@@ -16,30 +16,28 @@ class RoomsTest : public EngineTest {
  protected:
   RoomsTest() {
     Rooms::SetServers(servers.Urls());
-    Rooms::Listen(
-        {.onConnected = {WholeRun(), [this] { heard.push_back("connected"); }},
-         .onJoinRandomFailed = {WholeRun(), [this] { heard.push_back("join failed"); }},
-         .onCreatedRoom = {WholeRun(), [this] { heard.push_back("created"); }},
-         .onJoinedRoom = {WholeRun(), [this] { heard.push_back("joined"); }},
-         .onLeftRoom = {WholeRun(), [this] { heard.push_back("left room"); }},
-         .onPlayerEntered = {WholeRun(), [this](const Rooms::Player& p) { heard.push_back("+" + p.userId); }},
-         .onPlayerLeft = {WholeRun(), [this](const Rooms::Player& p) { heard.push_back("-" + p.userId); }},
-         .onDisconnected = {WholeRun(),
-                            [this](Rooms::Cause cause) {
-                              heard.push_back(cause == Rooms::Cause::Requested    ? "disconnected"
-                                              : cause == Rooms::Cause::ServerLost ? "server lost"
-                                                                                  : "timed out");
-                            }},
-         .onPlayerProperties = {WholeRun(),
-                                [this](const Rooms::Player& player, const Rooms::Table& sent) {
-                                  (player.isLocal ? ownProperties : properties).push_back(sent);
-                                }},
-         .onCall = {WholeRun(),
-                    [this](const Rooms::Player&, const std::string& name, const std::vector<Rooms::Value>& arguments) {
-                      calls.push_back({name, arguments});
-                    }},
-         .onLinkDown = {WholeRun(), [this] { heard.push_back("link down"); }},
-         .onLinkBack = {WholeRun(), [this] { heard.push_back("link back"); }}});
+    Rooms::Listen({.onConnected = {WholeRun(), [this] { heard.push_back("connected"); }},
+                   .onJoinRandomFailed = {WholeRun(), [this] { heard.push_back("join failed"); }},
+                   .onCreatedRoom = {WholeRun(), [this] { heard.push_back("created"); }},
+                   .onJoinedRoom = {WholeRun(), [this] { heard.push_back("joined"); }},
+                   .onLeftRoom = {WholeRun(), [this] { heard.push_back("left room"); }},
+                   .onPlayerEntered = {WholeRun(), [this](const Rooms::Player& p) { heard.push_back("+" + p.userId); }},
+                   .onPlayerLeft = {WholeRun(), [this](const Rooms::Player& p) { heard.push_back("-" + p.userId); }},
+                   .onDisconnected = {WholeRun(),
+                                      [this](Rooms::Cause cause) {
+                                        heard.push_back(cause == Rooms::Cause::Requested    ? "disconnected"
+                                                        : cause == Rooms::Cause::ServerLost ? "server lost"
+                                                                                            : "timed out");
+                                      }},
+                   .onPlayerProperties = {WholeRun(),
+                                          [this](const Rooms::Player& player, const Rooms::Table& sent) {
+                                            (player.isLocal ? ownProperties : properties).push_back(sent);
+                                          }},
+                   .onCall = {WholeRun(), [this](const Rooms::Player&, const std::string& name,
+                                                 const std::vector<Rooms::Value>& arguments,
+                                                 double) { calls.push_back({name, arguments}); }},
+                   .onLinkDown = {WholeRun(), [this] { heard.push_back("link down"); }},
+                   .onLinkBack = {WholeRun(), [this] { heard.push_back("link back"); }}});
   }
   /// Frames in real time, which the servers need.
   bool Until(const std::function<bool()>& condition, Duration limit = 10s) {
@@ -193,6 +191,22 @@ TEST_F(RoomsTest, ARoomWhoseGamesAreGoneIsEndedByTheNextSearch) {
   natsConnection_Destroy(connection);
 }
 
+// A line that stops answering, with the server still there, is this player's own: the room waits as for a lost link,
+// and then the client has timed out.
+TEST_F(RoomsTest, ALineThatStopsAnsweringTimesOut) {
+  FaultProxy line(servers.Port(0), 0ms, 0ms);
+  Rooms::SetServers(line.Url());
+  OpenRoomWithPeer();
+  line.Stall(40s);
+  auto stalled = std::chrono::steady_clock::now();
+  ASSERT_TRUE(Until([&] { return Heard("link down"); }, 4s));
+  EXPECT_LT(std::chrono::steady_clock::now() - stalled, 3s);
+  EXPECT_FALSE(Heard("-" + peer.UserId())) << "the partner's silence is this line's";
+  ASSERT_TRUE(Until([&] { return Heard("timed out"); }, 25s));
+  EXPECT_GT(std::chrono::steady_clock::now() - stalled, 14s);
+  EXPECT_FALSE(Heard("server lost") || Heard("link back"));
+}
+
 TEST_F(RoomsTest, ALostServerIsADropWithNoLeave) {
   OpenRoomWithPeer();
   servers.Stop(0);
@@ -205,14 +219,27 @@ TEST_F(RoomsTest, ALostServerIsADropWithNoLeave) {
 
 // Silent past the time-to-live, a player is gone from the room for good: its words and its own compare-and-set do not
 // bring it back, and the master takes it off the record.
-TEST_F(RoomsTest, APlayerWhoLeftStaysLeft) {
+// One who goes silent is told as gone at once, but keeps its seat for as long as a link is waited for: its own key
+// brings it back where it stood. One who said goodbye stays gone, whatever it says.
+TEST_F(RoomsTest, APlayerWhoWentSilentComesBackAndOneWhoSaidGoodbyeStaysLeft) {
   OpenRoomWithPeer();
   ASSERT_TRUE(Until([&] { return Heard("-" + peer.UserId()); }, 6s));
-  ASSERT_TRUE(peer.List({peer.UserId()}));
+  EXPECT_EQ(Rooms::PlayersInRoom().size(), 1u);
+  EXPECT_EQ(peer.Listed().size(), 2u) << "its seat is kept";
   peer.Beat();
   peer.Send("props", {{"props", {{"Status", {"i", 2}}}}}, true);
+  ASSERT_TRUE(Until([&] { return std::ranges::count(heard, "+" + peer.UserId()) == 2; }, 4s));
+  ASSERT_TRUE(Until([&] { return !properties.empty(); }, 4s));
+  EXPECT_EQ(Rooms::PlayersInRoom().size(), 2u);
+
+  peer.Send("bye", json::object());
+  ASSERT_TRUE(Until([&] { return std::ranges::count(heard, "-" + peer.UserId()) == 2; }, 2s));
+  properties.clear();
+  ASSERT_TRUE(peer.List({peer.UserId()}));
+  peer.Beat();
+  peer.Send("props", {{"props", {{"Status", {"i", 3}}}}}, true);
   ASSERT_TRUE(Until([&] { return peer.Listed() == std::vector{Rooms::UserId()}; }, 4s));
-  EXPECT_EQ(std::ranges::count(heard, "+" + peer.UserId()), 1);
+  EXPECT_EQ(std::ranges::count(heard, "+" + peer.UserId()), 2);
   EXPECT_EQ(Rooms::PlayersInRoom().size(), 1u);
   EXPECT_TRUE(properties.empty());
 }

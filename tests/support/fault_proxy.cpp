@@ -53,7 +53,8 @@ struct FaultProxy::Link {
   }
 };
 
-FaultProxy::FaultProxy(int targetPort) : targetPort_(targetPort) {
+FaultProxy::FaultProxy(int targetPort, std::chrono::milliseconds least, std::chrono::milliseconds most)
+    : targetPort_(targetPort), least_(least), most_(std::max(least, most)) {
   listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
   socklen_t size = sizeof address;
@@ -111,7 +112,10 @@ void FaultProxy::Accept() {
           int64_t delay;
           {
             std::lock_guard lock(randomMutex);
-            delay = std::chrono::nanoseconds(std::chrono::milliseconds(80 + random() % 71)).count();
+            delay = std::chrono::nanoseconds(
+                        least_ +
+                        std::chrono::milliseconds(random() % (most_ - least_ + std::chrono::milliseconds(1)).count()))
+                        .count();
           }
           std::lock_guard lock(way->mutex);
           // Held, but never overtaking what came before.

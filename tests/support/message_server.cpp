@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -43,14 +44,31 @@ bool Answers(const std::string& url, bool needsStore) {
   return ready;
 }
 
+// What a player of a public server may do, as docs/engine.md gives it.
+constexpr const char* kPlayerPermissions = R"(permissions: {
+      publish: ["drevalon.room.>", "$KV.drevalon_rooms.>",
+                "$JS.API.STREAM.INFO.DREVALON_ROOMS", "$JS.API.STREAM.INFO.KV_drevalon_rooms",
+                "$JS.API.STREAM.CREATE.DREVALON_ROOMS", "$JS.API.STREAM.CREATE.KV_drevalon_rooms",
+                "$JS.API.DIRECT.GET.KV_drevalon_rooms.>", "$JS.API.STREAM.MSG.GET.KV_drevalon_rooms",
+                "$JS.API.CONSUMER.CREATE.DREVALON_ROOMS", "$JS.API.CONSUMER.CREATE.DREVALON_ROOMS.>",
+                "$JS.API.CONSUMER.CREATE.KV_drevalon_rooms", "$JS.API.CONSUMER.CREATE.KV_drevalon_rooms.>",
+                "$JS.API.CONSUMER.DELETE.DREVALON_ROOMS.>", "$JS.API.CONSUMER.DELETE.KV_drevalon_rooms.>",
+                "$JS.FC.DREVALON_ROOMS.>", "$JS.FC.KV_drevalon_rooms.>"]
+      subscribe: ["drevalon.room.>", "_INBOX.>"]
+    })";
+
 double WallSeconds() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
 
-MessageServers::MessageServers(int count, std::string user, std::string password)
-    : user_(std::move(user)), password_(std::move(password)) {
+MessageServers MessageServers::Public(std::string password) {
+  return MessageServers(1, "player", std::move(password), /*asInPublic=*/true);
+}
+
+MessageServers::MessageServers(int count, std::string user, std::string password, bool asInPublic)
+    : user_(std::move(user)), password_(std::move(password)), public_(asInPublic) {
   folder_ = std::filesystem::temp_directory_path() / "drevalon-servers-XXXXXX";
   if (!mkdtemp(folder_.data())) throw std::runtime_error("cannot make a temporary folder");
   servers_.resize(count);
@@ -74,7 +92,21 @@ void MessageServers::Start(int index) {
                                     fmt::format("{}/{}.log", folder_, index),
                                     "--server_name",
                                     fmt::format("s{}", index)};
-  if (!password_.empty()) words.insert(words.end(), {"--user", user_, "--pass", password_});
+  if (public_) {
+    std::string config = fmt::format("{}/{}.conf", folder_, index);
+    std::ofstream(config) << fmt::format(R"(authorization {{
+  users: [
+    {{user: "{}", password: "{}", {}}}
+    {{user: operator, password: "{}"}}
+  ]
+}}
+no_auth_user: operator
+)",
+                                         user_, password_, kPlayerPermissions, password_ + "-operator");
+    words.insert(words.end(), {"-c", config});
+  } else if (!password_.empty()) {
+    words.insert(words.end(), {"--user", user_, "--pass", password_});
+  }
   if (servers_.size() > 1) {
     std::string routes;
     for (const Server& other : servers_) {
@@ -99,6 +131,10 @@ MessageServers::~MessageServers() {
 
 std::string MessageServers::Url(int index) const { return fmt::format("nats://127.0.0.1:{}", servers_.at(index).port); }
 
+std::string MessageServers::UserUrl(int index) const {
+  return fmt::format("nats://{}:{}@127.0.0.1:{}", user_, password_, servers_.at(index).port);
+}
+
 std::string MessageServers::Urls() const {
   std::string urls;
   for (int i = 0; i < static_cast<int>(servers_.size()); ++i) urls += (i ? "," : "") + Url(i);
@@ -117,8 +153,9 @@ void MessageServers::WaitUntilReady() const {
   auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   for (int i = 0; i < static_cast<int>(servers_.size()); ++i) {
     if (servers_[i].pid <= 0) continue;
-    std::string url =
-        password_.empty() ? Url(i) : fmt::format("nats://{}:{}@127.0.0.1:{}", user_, password_, servers_[i].port);
+    std::string url = password_.empty() || public_
+                          ? Url(i)
+                          : fmt::format("nats://{}:{}@127.0.0.1:{}", user_, password_, servers_[i].port);
     while (!Answers(url, /*needsStore=*/true)) {
       if (std::chrono::steady_clock::now() > limit) throw std::runtime_error("the message servers never came up");
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -211,9 +248,10 @@ void RawPeer::MakeRoom(const nlohmann::json& properties, std::chrono::millisecon
   MakeStore();  // where no game has made it yet
   kvStore* bucket = nullptr;
   js_KeyValue(&bucket, jetStream_, "drevalon_rooms");
-  std::string text = nlohmann::json{{"props", properties}, {"players", {userId_}}, {"max", maxPlayers},
-                                    {"ttl", 3000},         {"open", true},         {"seen", WallSeconds()}}
-                         .dump();
+  nlohmann::json record = {{"props", properties}, {"players", {userId_}}, {"seated", {userId_}},  {"max", maxPlayers},
+                           {"ttl", 3000},         {"open", true},         {"seen", WallSeconds()}};
+  Attest(record);
+  std::string text = record.dump();
   natsStatus made =
       kvStore_Create(nullptr, bucket, ("room_" + room_).c_str(), text.data(), static_cast<int>(text.size()));
   kvStore_Destroy(bucket);
@@ -231,6 +269,7 @@ void RawPeer::Beat() {
   if (kvStore_Get(&entry, bucket, ("room_" + room_).c_str()) == NATS_OK) {
     auto record = nlohmann::json::parse(kvEntry_ValueString(entry));
     record["seen"] = WallSeconds();
+    Attest(record);
     std::string text = record.dump();
     kvStore_Update(nullptr, bucket, ("room_" + room_).c_str(), text.data(), static_cast<int>(text.size()),
                    kvEntry_Revision(entry));
@@ -256,7 +295,10 @@ void RawPeer::Follow(const std::string& room) {
   natsConnection_Subscribe(&live_, connection_, (prefix + ".live").c_str(), &OnMessage, this);
   // Just after a server of a cluster stops, the stream may still be choosing its leader.
   for (int tries = 0; tries < 50; ++tries) {
-    if (js_Subscribe(&kept_, jetStream_, (prefix + ".kept").c_str(), &OnMessage, this, nullptr, nullptr, nullptr) ==
+    jsSubOptions options;
+    jsSubOptions_Init(&options);
+    options.Stream = "DREVALON_ROOMS";
+    if (js_Subscribe(&kept_, jetStream_, (prefix + ".kept").c_str(), &OnMessage, this, nullptr, &options, nullptr) ==
         NATS_OK) {
       return;
     }
@@ -269,6 +311,21 @@ void RawPeer::Send(const std::string& kind, nlohmann::json fields, bool keep, st
   fields.update(nlohmann::json{{"room", room.empty() ? room_ : room}, {"from", userId_}, {"kind", kind}});
   fields.update(nlohmann::json{{"n", ++sent_[keep]}, {"kept", keep}});
   SendRaw(Signed(fields.dump()), keep);
+}
+
+void RawPeer::Attest(nlohmann::json& record) const {
+  nlohmann::json attested = record;
+  attested.erase("players");
+  attested.erase("proof");
+  attested["room"] = room_;
+  std::string text = attested.dump();
+  unsigned char signature[crypto_sign_BYTES];
+  crypto_sign_detached(signature, nullptr, reinterpret_cast<const unsigned char*>(text.data()), text.size(),
+                       secretKey_);
+  std::string hex(2 * crypto_sign_BYTES + 1, '\0');
+  sodium_bin2hex(hex.data(), hex.size(), signature, sizeof signature);
+  hex.pop_back();
+  record["proof"] = hex;
 }
 
 std::string RawPeer::Signed(const std::string& text) const {

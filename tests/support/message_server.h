@@ -13,12 +13,19 @@
 class MessageServers {
  public:
   /// With a password, each server lets in only that user.
-  explicit MessageServers(int count = 1, std::string user = "", std::string password = "");
+  explicit MessageServers(int count = 1, std::string user = "", std::string password = "")
+      : MessageServers(count, std::move(user), std::move(password), false) {}
+  /// Open to the public, as the game's docs set one up: the players' account "player" with this password may do only
+  /// what a game needs; a client with no credentials is the operator, who may do anything.
+  static MessageServers Public(std::string password);
+  MessageServers(MessageServers&&) = default;
   ~MessageServers();
 
   /// All of them, separated by commas, or one.
   std::string Urls() const;
   std::string Url(int index) const;
+  /// With the user and password in it.
+  std::string UserUrl(int index) const;
   int Port(int index) const { return servers_.at(index).port; }
   void Stop(int index);
   /// Again, on the same port and with the same data.
@@ -31,7 +38,10 @@ class MessageServers {
     int port = 0, clusterPort = 0;
     pid_t pid = 0;
   };
+  MessageServers(int count, std::string user, std::string password, bool asInPublic);
+
   std::string folder_, user_, password_;
+  bool public_ = false;
   std::vector<Server> servers_;
 };
 
@@ -71,6 +81,8 @@ class RawPeer {
   std::vector<nlohmann::json> Take(const std::string& kind);
 
  private:
+  /// Signs a room's record as its master, as a game does.
+  void Attest(nlohmann::json& record) const;
   /// Its signature, and then the text, as the game sends a message.
   std::string Signed(const std::string& text) const;
   static void OnMessage(natsConnection*, natsSubscription*, natsMsg* message, void* self);

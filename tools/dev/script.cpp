@@ -55,6 +55,14 @@ void WaitForNetworkTime(Session& session, const Words& words) {
   WaitUntil(session, words, [due] { return Rooms::NetworkTime() >= due; });
 }
 
+/// Until the co-op network clock reaches this moment, in seconds since 1970, a minute ahead at most: games started
+/// apart act at a moment, or at moments, that their caller picks.
+void WaitForNetworkTimeAt(Session& session, const Words& words) {
+  double due = Number(words[0]);
+  if (due - Rooms::NetworkTime() > 60) Fail("{} is more than a minute away", words[0]);
+  while (Rooms::NetworkTime() < due) session.Step();
+}
+
 void Tap(Session& session, const Words& words) {
   if (words.size() == 2) return session.Tap(Point(words));
   std::optional<Vec2> point = Inspect::PointToTap(words[0]);
@@ -135,6 +143,7 @@ const Command kCommands[] = {
     {"wait-for scene", 1, 2, [](Session& s, const Words& w) { WaitUntil(s, w, [&] { return Scene::Name() == w[0] && !Scene::IsLoading(); }); }},
     {"wait-for object", 1, 2, [](Session& s, const Words& w) { WaitUntil(s, w, [&] { return bool(Scene::FindNamed(w[0])); }); }},
     {"wait-for network-time", 1, 2, WaitForNetworkTime},
+    {"wait-for network-time-at", 1, 1, WaitForNetworkTimeAt},
     {"wait-for text", 1, 2, [](Session& s, const Words& w) { WaitUntil(s, w, [&] { return ShowsText(w[0]); }); }},
     {"tap", 1, 2, Tap},
     {"press", 2, 2, [](Session& s, const Words& w) { s.Press(Point(w)); }},

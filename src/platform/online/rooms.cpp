@@ -48,6 +48,8 @@ constexpr size_t kMostHeard = 16;  // ids heard from that are not members, waiti
 constexpr size_t kIdLength = 2 * crypto_sign_PUBLICKEYBYTES;
 // A server that is back within this long finds the room where it stood.
 constexpr auto kReconnectWindow = std::chrono::seconds(15);
+// So long without hearing its own beats back, a player's line counts as silent.
+constexpr auto kQuietLine = std::chrono::milliseconds(2000);
 // The room stream: a room's kept messages go when it empties, or after ten minutes, or beyond the latest few
 // thousand; no one of them is longer than any the game sends, and the stream as a whole stays small.
 constexpr int kStreamAgeSeconds = 10 * 60;
@@ -55,6 +57,17 @@ constexpr int64_t kMostKeptInARoom = 5000;
 constexpr size_t kMostKept = 4 * 1024;
 constexpr int64_t kMostStreamBytes = int64_t(64) << 20;
 constexpr double kAbandonedSeconds = 120;  // of a room that nobody refreshes: the next search ends it
+constexpr size_t kMostSearched = 16;       // records that a search reads, the newest
+constexpr uint64_t kMostChangesRead = 64;  // of the room store, the last, to find the newest records
+// Compare-and-sets of a join lost to others' changes of the record.
+constexpr int kMostJoinTries = 12;
+// By a master alone in its room, for another like it.
+constexpr auto kLookAgain = std::chrono::milliseconds(1500);
+// For so long after making its room: two players who searched at about the same moment each made one, and a later
+// search finds the waiting room by itself.
+constexpr auto kLookingAlone = std::chrono::seconds(10);
+constexpr int kMostLookedAt = 4;                      // rooms like it, the newest
+constexpr auto kStoreLook = std::chrono::seconds(5);  // at the room store, by a player in a room
 
 std::string Subject(const std::string& room, const char* part) {
   return fmt::format("drevalon.room.{}.{}", room, part);
@@ -163,36 +176,83 @@ std::optional<json> Open(const char* data, size_t length) {
   return object;
 }
 
+/// A detached signature, in hex.
+std::string SignatureOf(const std::string& text, const unsigned char* secretKey) {
+  unsigned char signature[crypto_sign_BYTES];
+  crypto_sign_detached(signature, nullptr, reinterpret_cast<const unsigned char*>(text.data()), text.size(), secretKey);
+  std::string hex(2 * crypto_sign_BYTES + 1, '\0');
+  sodium_bin2hex(hex.data(), hex.size(), signature, sizeof signature);
+  hex.pop_back();
+  return hex;
+}
+
+bool Verifies(const std::string& text, const std::string& signatureHex, const std::string& userId) {
+  unsigned char key[crypto_sign_PUBLICKEYBYTES], signature[crypto_sign_BYTES];
+  return IsId(userId) && signatureHex.size() == 2 * crypto_sign_BYTES &&
+         sodium_hex2bin(key, sizeof key, userId.data(), userId.size(), nullptr, nullptr, nullptr) == 0 &&
+         sodium_hex2bin(signature, sizeof signature, signatureHex.data(), signatureHex.size(), nullptr, nullptr,
+                        nullptr) == 0 &&
+         crypto_sign_verify_detached(signature, reinterpret_cast<const unsigned char*>(text.data()), text.size(),
+                                     key) == 0;
+}
+
+/// A room's record. Anyone may write it, so what counts is what its master signed: who sits in the room (those who
+/// have spoken, the master first), its properties, seats, whether it is open, and when the master last saw to it.
+/// The other ids that it lists are joiners on their way, who take no seat until the master has heard them.
 struct Record {
   Rooms::Table properties;
-  std::vector<std::string> players;
+  std::vector<std::string> players;  // the seated first
+  std::vector<std::string> seated;
   int maxPlayers = 2, ttlMs = 3000;
   bool open = true;
   double seen = 0;  // wall seconds of the master's last refresh
+  std::string proof;
 
   json ToJson() const {
     return {{"props", EncodeTable(properties)},
             {"players", players},
+            {"seated", seated},
             {"max", maxPlayers},
             {"ttl", ttlMs},
             {"open", open},
-            {"seen", seen}};
+            {"seen", seen},
+            {"proof", proof}};
   }
+  std::string Attested(const std::string& room) const {
+    return json{{"room", room},     {"props", EncodeTable(properties)},
+                {"seated", seated}, {"max", maxPlayers},
+                {"ttl", ttlMs},     {"open", open},
+                {"seen", seen}}
+        .dump();
+  }
+  /// By the master, the first of the seated.
+  void Sign(const std::string& room, const unsigned char* secretKey) { proof = SignatureOf(Attested(room), secretKey); }
+  /// The master's signature holds.
+  bool Proven(const std::string& room) const {
+    return !seated.empty() && Verifies(Attested(room), proof, seated.front());
+  }
+  std::string Master() const { return seated.empty() ? std::string() : seated.front(); }
   static std::optional<Record> From(const void* data, int length) {
     json object = json::parse(static_cast<const char*>(data), static_cast<const char*>(data) + length, nullptr, false);
     Record record;
-    if (!object.is_object() || !object["players"].is_array() || !object["max"].is_number_integer() ||
-        !object["ttl"].is_number_integer() || !object["open"].is_boolean() || !object["seen"].is_number()) {
+    if (!object.is_object() || !object["players"].is_array() || !object["seated"].is_array() ||
+        !object["max"].is_number_integer() || !object["ttl"].is_number_integer() || !object["open"].is_boolean() ||
+        !object["seen"].is_number() || !object["proof"].is_string()) {
       return {};
     }
+    // Others may have listed any number of ids: the first few are read, which the master's next refresh leaves.
     for (const json& player : object["players"]) {
-      if (player.is_string()) record.players.push_back(player);
+      if (player.is_string() && record.players.size() < kMostList) record.players.push_back(player);
+    }
+    for (const json& player : object["seated"]) {
+      if (player.is_string() && record.seated.size() < kMostList) record.seated.push_back(player);
     }
     DecodeTable(object["props"], record.properties);
     record.maxPlayers = object["max"];
     record.ttlMs = object["ttl"];
     record.open = object["open"];
     record.seen = object["seen"];
+    record.proof = object["proof"];
     return record;
   }
 };
@@ -201,7 +261,9 @@ struct Member {
   std::string userId;
   Rooms::Table properties;
   Clock::time_point lastBeat;
-  bool heard = false;              // it has spoken since this player came in
+  bool heard = false;  // it has spoken since this player came in
+  bool away = false;   // silent for the time-to-live: the others were told that it left
+  bool saidBye = false;
   int64_t lastNumber[2] = {0, 0};  // of its last message on the live subject and on the kept one
 };
 
@@ -226,12 +288,20 @@ struct Link {
   jsCtx* jetStream = nullptr;
   kvStore* bucket = nullptr;
   bool connected = false, leaving = false, linkDown = false;
+  // The line is silent: this player's own beats do not come back, though the link is not known to be down.
+  bool quiet = false;
+  bool silentLoss = false;  // the link went down after the line had gone silent
+  bool timedOut = false;    // the link stopped answering for good, rather than closing
   Clock::time_point linkDownSince;
+  double lastSeen = 0;     // of the newest record of the room that its master signed
+  int64_t streamMade = 0;  // when the room stream that this player follows was made
+  Clock::time_point nextStoreLook;
   int busy = 0;  // jobs not yet done
 
   std::string room;             // empty outside a room
   std::vector<Member> members;  // in the order of the room's record; the local player is among them
-  Rooms::Table localProperties;
+  Rooms::Table localProperties, roomProperties;
+  bool seatedOnce = false;  // the master's record has shown this player among the seated
   int maxPlayers = 2, ttlMs = 3000;
   bool wantOpen = true;
   natsSubscription *live = nullptr, *kept = nullptr, *time = nullptr;
@@ -240,7 +310,8 @@ struct Link {
   std::map<std::string, Clock::time_point> heard;        // ids not yet members, and when each last spoke
   std::map<std::string, Clock::time_point> listedSince;  // ids that the record lists and that have not spoken yet
   int64_t sentNumber[2] = {0, 0};                        // of this player's last message on each subject
-  Clock::time_point nextRefresh;
+  Clock::time_point nextRefresh, nextLook;               // of the record; for a room like this one, while alone in it
+  Clock::time_point lookUntil;                           // a room made here, for a while after it was made
   std::atomic<double> timeOffset = 0;
   int lastViewId = 0;
 
@@ -294,6 +365,7 @@ void Publish(const std::string& subject, json message, bool keep) {
   // What passes would come late, all at once, when the link is back: only what is kept waits for it.
   if (state.linkDown && !keep) return;
   message["n"] = ++state.sentNumber[keep];
+  message["t"] = Rooms::NetworkTime();
   message["kept"] = keep;
   std::string text = Sign(message.dump(), state.secretKey);
   if (keep && text.size() > kMostKept)
@@ -329,14 +401,23 @@ void Take(json& object, Member& member) {
   if (object["n"].get<int64_t>() <= last) return Refuse("a message said again");
   last = object["n"];
   member.heard = true;
-  if (kind == "hello" || kind == "beat") {
-    member.lastBeat = Clock::now();
-    return;
-  }
   if (kind == "bye") {
-    member.lastBeat = Clock::time_point();
+    member.saidBye = true;
     return;
   }
+  member.lastBeat = Clock::now();
+  if (std::exchange(member.away, false)) {
+    // Its own key proves that it is the player who went silent, and it goes on where it stood.
+    Log::Info("co-op: a player who went silent is back");
+    Post([player = PlayerOf(member)] { Tell(&Rooms::Listener::onPlayerEntered, player); });
+  }
+  if (from == state.userId && state.quiet && !state.linkDown) {
+    state.quiet = state.silentLoss = false;
+    for (Member& each : state.members) each.lastBeat = Clock::now();  // nobody was heard meanwhile
+    Log::Info("co-op: the line to the server carries again");
+    Post([] { Tell(&Rooms::Listener::onLinkBack); });
+  }
+  if (kind == "hello" || kind == "beat") return;
   if (from == state.userId) return;  // told when it was sent; calls and streams go to the others
   if (kind == "props") {
     Rooms::Table sent;
@@ -352,8 +433,10 @@ void Take(json& object, Member& member) {
       if (!value) return Refuse("a call with an argument of a kind that the game never sends");
       arguments.push_back(*value);
     }
-    Post([player = PlayerOf(member), name = object["name"].get<std::string>(), arguments] {
-      Tell(&Rooms::Listener::onCall, player, name, arguments);
+    double now = Rooms::NetworkTime(), sent = object["t"].is_number() ? object["t"].get<double>() : now;
+    Post([player = PlayerOf(member), name = object["name"].get<std::string>(), arguments,
+          sentAt = std::isfinite(sent) ? std::min(sent, now) : now] {
+      Tell(&Rooms::Listener::onCall, player, name, arguments, sentAt);
     });
     return;
   }
@@ -415,6 +498,8 @@ void OnLinkDown(natsConnection*, void*) {
   std::lock_guard lock(state.mutex);
   if (state.leaving || state.linkDown) return;
   state.linkDown = true;
+  // A line that went silent first has been down since then, and the game was told.
+  if (std::exchange(state.quiet, false)) return void(state.silentLoss = true);
   state.linkDownSince = Clock::now();
   Post([] { Tell(&Rooms::Listener::onLinkDown); });
 }
@@ -422,6 +507,7 @@ void OnLinkDown(natsConnection*, void*) {
 void OnLinkBack(natsConnection*, void*) {
   std::lock_guard lock(state.mutex);
   if (!std::exchange(state.linkDown, false)) return;
+  state.quiet = false;
   for (Member& member : state.members) member.lastBeat = Clock::now();  // we heard nothing while away
   state.nextRefresh = Clock::now();                                     // and the beats go on by themselves
   Log::Info("co-op: the link to the server is back");
@@ -473,6 +559,7 @@ Leftovers ForgetRoom() {
   state.gone.clear();
   state.heard.clear();
   state.listedSince.clear();
+  state.quiet = state.silentLoss = false;
   return leftovers;
 }
 
@@ -600,6 +687,32 @@ void LimitStream(jsStreamConfig& config) {
   config.Discard = js_DiscardOld;
 }
 
+bool MakeBucket(jsCtx* jetStream, kvStore** bucket) {
+  return MakeReplicated([&](int replicas) {
+    kvConfig config;
+    kvConfig_Init(&config);
+    config.Bucket = kBucket;
+    config.History = 1;
+    config.TTL = int64_t(600) * 1'000'000'000;  // a room nobody refreshes goes in ten minutes
+    config.MaxValueSize = static_cast<int32_t>(kMostMessage);
+    config.MaxBytes = kMostStreamBytes / 16;
+    config.Replicas = replicas;
+    return js_CreateKeyValue(bucket, jetStream, &config);
+  });
+}
+
+/// When the stream was made, in nanoseconds; 0 if it is not there, and nothing if the server does not answer.
+std::optional<int64_t> StreamMade(jsCtx* jetStream, const char* name) {
+  jsStreamInfo* info = nullptr;
+  jsErrCode error = static_cast<jsErrCode>(0);
+  natsStatus status = js_GetStreamInfo(&info, jetStream, name, nullptr, &error);
+  std::optional<int64_t> made;
+  if (status == NATS_OK) made = info->Created;
+  if (status == NATS_NOT_FOUND || error == JSStreamNotFoundErr) made = 0;
+  if (info) jsStreamInfo_Destroy(info);
+  return made;
+}
+
 bool OpenStream(jsCtx* jetStream) {
   jsStreamInfo* info = nullptr;
   bool ready = false;
@@ -641,17 +754,7 @@ void DoConnect() {
   kvStore* bucket = nullptr;
   if (status == NATS_OK) {
     natsConnection_JetStream(&jetStream, connection, nullptr);
-    bool ready = js_KeyValue(&bucket, jetStream, kBucket) == NATS_OK || MakeReplicated([&](int replicas) {
-                   kvConfig config;
-                   kvConfig_Init(&config);
-                   config.Bucket = kBucket;
-                   config.History = 1;
-                   config.TTL = int64_t(600) * 1'000'000'000;  // a room nobody refreshes goes in ten minutes
-                   config.MaxValueSize = static_cast<int32_t>(kMostMessage);
-                   config.MaxBytes = kMostStreamBytes / 16;
-                   config.Replicas = replicas;
-                   return js_CreateKeyValue(&bucket, jetStream, &config);
-                 });
+    bool ready = js_KeyValue(&bucket, jetStream, kBucket) == NATS_OK || MakeBucket(jetStream, &bucket);
     if (!ready || !OpenStream(jetStream)) {
       Log::Warning("co-op: the server has no room store (is JetStream on?)");
       status = NATS_ERR;
@@ -675,7 +778,7 @@ void DoConnect() {
   state.bucket = bucket;
   state.connected = true;
   state.leaving = false;
-  state.linkDown = false;
+  state.linkDown = state.timedOut = false;
   char url[256] = "";
   natsConnection_GetConnectedUrl(connection, url, sizeof url);
   Log::Info("co-op: connected to {}", WithoutCredentials(url));
@@ -684,22 +787,30 @@ void DoConnect() {
 
 std::string RoomKey(const std::string& room) { return "room_" + room; }
 
-bool Subscribe(const std::string& room) {
+/// The room's kept messages, from the start of the stream, in order, and carried on across a reconnection.
+natsStatus FollowKept(const std::string& room, natsSubscription** kept) {
   jsSubOptions options;
   jsSubOptions_Init(&options);
-  options.Ordered = true;  // from the start, in order, and carried on across a reconnection
+  options.Stream = kStream;  // named, not looked up: a player may not list the server's streams
+  options.Ordered = true;
   options.Config.DeliverPolicy = js_DeliverAll;
+  return js_Subscribe(kept, state.jetStream, Subject(room, "kept").c_str(), &OnRoomMessage, &state, nullptr, &options,
+                      nullptr);
+}
+
+bool Subscribe(const std::string& room) {
   natsSubscription *live = nullptr, *kept = nullptr, *time = nullptr;
   bool done = natsConnection_Subscribe(&live, state.connection, Subject(room, "live").c_str(), &OnRoomMessage,
                                        nullptr) == NATS_OK &&
               natsConnection_Subscribe(&time, state.connection, Subject(room, "time").c_str(), &OnTimeAsked, nullptr) ==
                   NATS_OK &&
-              js_Subscribe(&kept, state.jetStream, Subject(room, "kept").c_str(), &OnRoomMessage, &state, nullptr,
-                           &options, nullptr) == NATS_OK;
+              FollowKept(room, &kept) == NATS_OK;
+  std::optional<int64_t> made = StreamMade(state.jetStream, kStream);
   std::lock_guard lock(state.mutex);
   state.live = live;
   state.kept = kept;
   state.time = time;
+  state.streamMade = made.value_or(0);
   return done;
 }
 
@@ -710,8 +821,11 @@ void EnterRoom(const std::string& room, const Record& record) {
     state.maxPlayers = record.maxPlayers;
     state.ttlMs = record.ttlMs;
     state.wantOpen = record.open;
+    state.roomProperties = record.properties;
     state.members.clear();
-    for (const std::string& userId : record.players) {
+    state.seatedOnce = std::ranges::find(record.seated, state.userId) != record.seated.end();
+    state.lastSeen = record.seen;
+    for (const std::string& userId : record.seated) {
       if (IsId(userId) && static_cast<int>(state.members.size()) < state.maxPlayers && !FindMember(userId)) {
         state.members.push_back({.userId = userId, .lastBeat = Clock::now()});
       }
@@ -763,100 +877,17 @@ void DropRoomStream(const std::string& room) {
   }
 }
 
-void DoJoinRandom(Rooms::Table wanted) {
-  kvKeysList keys{};
-  natsStatus listed = kvStore_Keys(&keys, state.bucket, nullptr);
-  Log::Info("co-op: {} rooms listed ({})", listed == NATS_OK ? keys.Count : 0, natsStatus_GetText(listed));
-  if (listed == NATS_OK) {
-    for (int i = 0; i < keys.Count; ++i) {
-      std::string key = keys.Keys[i];
-      std::string room = key.substr(RoomKey("").size());
-      bool clockSet = false;
-      for (int attempt = 0; attempt < 5; ++attempt) {
-        kvEntry* entry = nullptr;
-        if (natsStatus got = kvStore_Get(&entry, state.bucket, key.c_str()); got != NATS_OK) {
-          Log::Info("co-op: cannot read a room ({})", natsStatus_GetText(got));
-          break;
-        }
-        std::optional<Record> record = Record::From(kvEntry_Value(entry), kvEntry_ValueLen(entry));
-        uint64_t revision = kvEntry_Revision(entry);
-        kvEntry_Destroy(entry);
-        bool fits = record && record->open && static_cast<int>(record->players.size()) < record->maxPlayers &&
-                    !record->players.empty() && WallSeconds() - record->seen < record->ttlMs / 1000.0 &&
-                    std::ranges::all_of(
-                        wanted,
-                        [&](const auto& pair) {
-                          auto found = record->properties.find(pair.first);
-                          return found != record->properties.end() && found->second == pair.second;
-                        });
-        if (!fits) {
-          if (record) {
-            Log::Info("co-op: passed over a room ({} of {}, {}, {:.1f} s since it was seen)", record->players.size(),
-                      record->maxPlayers, record->open ? "open" : "closed", WallSeconds() - record->seen);
-          }
-          // Its master would have kept it fresh, through any outage that a room outlives: its games are gone.
-          if (record && WallSeconds() - record->seen > kAbandonedSeconds) {
-            kvStore_Delete(state.bucket, key.c_str());
-            DropRoomStream(room);
-          }
-          break;
-        }
-        // The clock is set before the seat is taken, not after: once the master lists a joiner it gives it only a few
-        // seconds to say where it stands, and the joiner's game hears that it has joined only once the clock is set.
-        // The record has moved on meanwhile, so it is read again.
-        if (!std::exchange(clockSet, true)) {
-          SetClockFromMaster(room, record->players.front());
-          continue;
-        }
-        record->players.push_back(state.userId);
-        std::string text = record->ToJson().dump();
-        if (kvStore_Update(nullptr, state.bucket, key.c_str(), text.data(), static_cast<int>(text.size()), revision) !=
-            NATS_OK) {
-          continue;  // someone else changed it first: look again
-        }
-        kvKeysList_Destroy(&keys);
-        EnterRoom(room, *record);
-        std::lock_guard lock(state.mutex);
-        return Post([] { Tell(&Rooms::Listener::onJoinedRoom); });
-      }
-    }
-    kvKeysList_Destroy(&keys);
-  }
-  std::lock_guard lock(state.mutex);
-  Post([] { Tell(&Rooms::Listener::onJoinRandomFailed); });
-}
-
-void DoCreate(Rooms::RoomOptions options) {
-  std::string room = RandomHex(16);  // cannot be guessed
-  Record record{.properties = options.properties,
-                .players = {state.userId},
-                .maxPlayers = options.maxPlayers,
-                .ttlMs = options.playerTtlMs,
-                .seen = WallSeconds()};
-  std::string text = record.ToJson().dump();
-  if (kvStore_Create(nullptr, state.bucket, RoomKey(room).c_str(), text.data(), static_cast<int>(text.size())) !=
-      NATS_OK) {
-    std::lock_guard lock(state.mutex);
-    return Post([] { Tell(&Rooms::Listener::onJoinRandomFailed); });
-  }
-  state.timeOffset = 0;
-  EnterRoom(room, record);
-  std::lock_guard lock(state.mutex);
-  Post([] {
-    Tell(&Rooms::Listener::onCreatedRoom);
-    Tell(&Rooms::Listener::onJoinedRoom);
-  });
-}
-
 /// Changes the room's record by compare-and-set; false if it is gone.
+/// A record that someone else made unreadable is, for its master, one to write anew (`orAnew`).
 template <class Change>
-bool EditRecord(const std::string& room, Change change) {
+bool EditRecord(const std::string& room, Change change, bool orAnew = false) {
   for (int attempt = 0; attempt < 5; ++attempt) {
     kvEntry* entry = nullptr;
     if (kvStore_Get(&entry, state.bucket, RoomKey(room).c_str()) != NATS_OK) return false;
     std::optional<Record> record = Record::From(kvEntry_Value(entry), kvEntry_ValueLen(entry));
     uint64_t revision = kvEntry_Revision(entry);
     kvEntry_Destroy(entry);
+    if (!record && orAnew) record.emplace();
     if (!record) return false;
     change(*record);
     natsStatus status;
@@ -872,6 +903,210 @@ bool EditRecord(const std::string& room, Change change) {
   return false;
 }
 
+/// The rooms of the store, newest first, so many at most: the keys of the last few changes of the records, read
+/// without their values. A master refreshes its room's record each second, so a waiting room is among the newest
+/// whatever else the store holds, and a search takes as long with five thousand records as with five.
+std::vector<std::string> NewestRoomKeys() {
+  const std::string stream = std::string("KV_") + kBucket, prefix = std::string("$KV.") + kBucket + ".";
+  jsStreamInfo* info = nullptr;
+  if (natsStatus status = js_GetStreamInfo(&info, state.jetStream, stream.c_str(), nullptr, nullptr);
+      status != NATS_OK) {
+    Log::Info("co-op: cannot list the rooms ({})", natsStatus_GetText(status));
+    return {};
+  }
+  uint64_t last = info->State.LastSeq;
+  jsStreamInfo_Destroy(info);
+  if (last == 0) return {};
+  jsSubOptions options;
+  jsSubOptions_Init(&options);
+  options.Stream = stream.c_str();
+  options.Ordered = true;
+  options.Config.DeliverPolicy = js_DeliverByStartSequence;
+  options.Config.OptStartSeq = last > kMostChangesRead ? last - kMostChangesRead + 1 : 1;
+  options.Config.HeadersOnly = true;
+  natsSubscription* changes = nullptr;
+  if (js_SubscribeSync(&changes, state.jetStream, (prefix + ">").c_str(), nullptr, &options, nullptr) != NATS_OK) {
+    Log::Info("co-op: cannot list the rooms");
+    return {};
+  }
+  std::map<std::string, uint64_t> newest;
+  for (auto limit = Clock::now() + std::chrono::seconds(2); Clock::now() < limit;) {
+    natsMsg* change = nullptr;
+    if (natsSubscription_NextMsg(&change, changes, 500) != NATS_OK) break;
+    jsMsgMetaData* meta = nullptr;
+    const char* operation = nullptr;
+    uint64_t sequence = 0;
+    if (natsMsg_GetMetaData(&meta, change) == NATS_OK) sequence = meta->Sequence.Stream;
+    if (meta) jsMsgMetaData_Destroy(meta);
+    std::string key = std::string(natsMsg_GetSubject(change)).substr(prefix.size());
+    bool deleted = natsMsgHeader_Get(change, "KV-Operation", &operation) == NATS_OK;
+    natsMsg_Destroy(change);
+    if (key.starts_with(RoomKey(""))) deleted ? void(newest.erase(key)) : void(newest[key] = sequence);
+    if (sequence >= last) break;
+  }
+  natsSubscription_Unsubscribe(changes);
+  natsSubscription_Destroy(changes);
+  std::vector<std::pair<uint64_t, std::string>> found;
+  for (auto& [key, sequence] : newest) found.emplace_back(sequence, key);
+  std::ranges::sort(found, std::greater{});
+  if (found.size() > kMostSearched) found.resize(kMostSearched);
+  std::vector<std::string> keys;
+  for (auto& [sequence, key] : found) keys.push_back(std::move(key));
+  return keys;
+}
+
+/// Seconds since the master last saw to the room; a record dated ahead of now is as stale as one long past.
+double Age(const Record& record) {
+  double age = WallSeconds() - record.seen;
+  return age < -record.ttlMs / 1000.0 ? INFINITY : age;
+}
+
+bool Fits(const std::string& room, const Record& record, const Rooms::Table& wanted) {
+  return record.open && static_cast<int>(record.seated.size()) < record.maxPlayers &&
+         Age(record) < record.ttlMs / 1000.0 && record.Proven(room) &&
+         std::ranges::all_of(
+             wanted,
+             [&](const auto& pair) {
+               auto found = record.properties.find(pair.first);
+               return found != record.properties.end() && found->second == pair.second;
+             });
+}
+
+/// Leaves the room that this player is alone in, with no word to anyone: its record and kept messages go.
+void DropOwnRoom() {
+  std::string room;
+  Leftovers leftovers;
+  {
+    std::lock_guard lock(state.mutex);
+    room = std::exchange(state.room, "");
+    leftovers = ForgetRoom();
+  }
+  kvStore_Delete(state.bucket, RoomKey(room).c_str());
+  DropRoomStream(room);
+}
+
+/// Takes a seat in the room of this record by compare-and-set, reading it again whenever its master's refresh or
+/// another joiner changed it first. A player who is in a room of its own leaves it once the seat is taken.
+bool TryJoin(const std::string& key, const Rooms::Table& wanted) {
+  std::string room = key.substr(RoomKey("").size());
+  bool clockSet = false;
+  for (int attempt = 0; attempt < kMostJoinTries; ++attempt) {
+    kvEntry* entry = nullptr;
+    if (natsStatus got = kvStore_Get(&entry, state.bucket, key.c_str()); got != NATS_OK) {
+      Log::Info("co-op: cannot read a room ({})", natsStatus_GetText(got));
+      return false;
+    }
+    std::optional<Record> record = Record::From(kvEntry_Value(entry), kvEntry_ValueLen(entry));
+    uint64_t revision = kvEntry_Revision(entry);
+    kvEntry_Destroy(entry);
+    if (!record || !Fits(room, *record, wanted)) {
+      if (record && record->Proven(room)) {
+        Log::Info("co-op: passed over a room ({} of {}, {}, {:.1f} s since it was seen)", record->seated.size(),
+                  record->maxPlayers, record->open ? "open" : "closed", Age(*record));
+      }
+      // Its master would have kept it fresh, through any outage that a room outlives: its games are gone.
+      if (record && Age(*record) > kAbandonedSeconds) {
+        kvStore_Delete(state.bucket, key.c_str());
+        DropRoomStream(room);
+      }
+      return false;
+    }
+    // The clock is set before the seat is taken, not after: once the master lists a joiner it gives it only a few
+    // seconds to say where it stands, and the joiner's game hears that it has joined only once the clock is set.
+    // The record has moved on meanwhile, so it is read again.
+    if (!std::exchange(clockSet, true)) {
+      SetClockFromMaster(room, record->Master());
+      continue;
+    }
+    record->players.push_back(state.userId);
+    std::string text = record->ToJson().dump();
+    if (kvStore_Update(nullptr, state.bucket, key.c_str(), text.data(), static_cast<int>(text.size()), revision) !=
+        NATS_OK) {
+      continue;  // someone else changed it first: look again
+    }
+    if (Rooms::InRoom()) DropOwnRoom();
+    EnterRoom(room, *record);
+    std::lock_guard lock(state.mutex);
+    Post([] { Tell(&Rooms::Listener::onJoinedRoom); });
+    return true;
+  }
+  return false;
+}
+
+void DoJoinRandom(Rooms::Table wanted) {
+  std::vector<std::string> keys = NewestRoomKeys();
+  Log::Info("co-op: {} rooms looked at", keys.size());
+  for (const std::string& key : keys) {
+    if (TryJoin(key, wanted)) return;
+  }
+  std::lock_guard lock(state.mutex);
+  Post([] { Tell(&Rooms::Listener::onJoinRandomFailed); });
+}
+
+/// Two players who looked at the same moment may each have found nothing and made a room. A master who waits alone
+/// looks again, and of two such rooms both keep the one whose id is smaller: the master of the other closes its own,
+/// moves into that one, and is told that it joined, as after a search.
+void JoinASmallerRoom(const std::string& room, const Rooms::Table& properties) {
+  // Briefly: the master's refresh of its own record waits meanwhile.
+  int read = 0;
+  auto limit = Clock::now() + std::chrono::seconds(1);
+  for (const std::string& key : NewestRoomKeys()) {
+    std::string other = key.substr(RoomKey("").size());
+    if (other >= room) continue;
+    if (++read > kMostLookedAt || Clock::now() > limit) return;
+    kvEntry* entry = nullptr;
+    if (kvStore_Get(&entry, state.bucket, key.c_str()) != NATS_OK) continue;
+    std::optional<Record> record = Record::From(kvEntry_Value(entry), kvEntry_ValueLen(entry));
+    kvEntry_Destroy(entry);
+    if (!record || !Fits(other, *record, properties) || record->seated.size() != 1) continue;
+    // Closed first, while no one else is in it, so that nobody joins a room that its master is leaving.
+    bool alone = false;
+    EditRecord(room, [&](Record& own) {
+      std::lock_guard lock(state.mutex);
+      alone = own.players.size() == 1 && own.players.front() == state.userId && state.members.size() == 1 &&
+              state.heard.empty();
+      own.open = own.open && !alone;
+      own.seen = WallSeconds();
+      own.Sign(room, state.secretKey);
+    });
+    if (!alone) return;
+    Log::Info("co-op: another player waits alone in a room like this one; moving into it");
+    if (TryJoin(key, properties)) return;
+    EditRecord(room, [&](Record& own) {
+      std::lock_guard lock(state.mutex);
+      own.open = state.wantOpen;
+      own.seen = WallSeconds();
+      own.Sign(room, state.secretKey);
+    });
+    return;
+  }
+}
+
+void DoCreate(Rooms::RoomOptions options) {
+  std::string room = RandomHex(16);  // cannot be guessed
+  Record record{.properties = options.properties,
+                .players = {state.userId},
+                .seated = {state.userId},
+                .maxPlayers = options.maxPlayers,
+                .ttlMs = options.playerTtlMs,
+                .seen = WallSeconds()};
+  record.Sign(room, state.secretKey);
+  std::string text = record.ToJson().dump();
+  if (kvStore_Create(nullptr, state.bucket, RoomKey(room).c_str(), text.data(), static_cast<int>(text.size())) !=
+      NATS_OK) {
+    std::lock_guard lock(state.mutex);
+    return Post([] { Tell(&Rooms::Listener::onJoinRandomFailed); });
+  }
+  state.timeOffset = 0;
+  state.lookUntil = Clock::now() + kLookingAlone;
+  EnterRoom(room, record);
+  std::lock_guard lock(state.mutex);
+  Post([] {
+    Tell(&Rooms::Listener::onCreatedRoom);
+    Tell(&Rooms::Listener::onJoinedRoom);
+  });
+}
+
 void DoLeave(bool tell) {
   std::string room;
   std::vector<std::string> present;
@@ -882,7 +1117,7 @@ void DoLeave(bool tell) {
     if (room.empty()) return;
     Publish(Subject(room, "live"), Message("bye"), false);
     for (const Member& member : state.members) {
-      if (member.userId != state.userId) present.push_back(member.userId);
+      if (member.userId != state.userId && !member.away) present.push_back(member.userId);
     }
     reachable = state.connected && !state.linkDown;
   }
@@ -890,8 +1125,9 @@ void DoLeave(bool tell) {
     // Those who went silent are not waited for either: the last one out ends the room.
     bool emptied = false;
     EditRecord(room, [&](Record& record) {
-      std::erase_if(record.players,
-                    [&](const std::string& userId) { return std::ranges::find(present, userId) == present.end(); });
+      auto absent = [&](const std::string& userId) { return std::ranges::find(present, userId) == present.end(); };
+      std::erase_if(record.players, absent);
+      std::erase_if(record.seated, absent);
       emptied = record.players.empty();
     });
     if (emptied) DropRoomStream(room);
@@ -914,21 +1150,31 @@ void DoDisconnect() {
   if (wasConnected) Post([] { Tell(&Rooms::Listener::onDisconnected, Rooms::Cause::Requested); });
 }
 
-/// Who is in the room, from what the record lists: the members first, in their order, and then, while there is a seat,
-/// each listed id that has spoken, or that was listed only a moment ago and may yet speak. The lock is held.
-std::vector<std::string> Roster(const std::vector<std::string>& listed) {
+/// Who is in the room, from what the record lists: the members first, in their order, and then, while there is a
+/// seat, each listed id that has spoken. Listed ids that have not spoken yet take no seat, but stay listed for a
+/// moment, a few at most, for a joiner to speak. The lock is held.
+struct Roster {
+  std::vector<std::string> seated, waiting;
+};
+Roster RosterOf(const std::vector<std::string>& listed) {
   Clock::time_point now = Clock::now();
-  std::vector<std::string> roster;
-  for (const Member& member : state.members) roster.push_back(member.userId);
+  Roster roster;
+  for (const Member& member : state.members) roster.seated.push_back(member.userId);
   std::map<std::string, Clock::time_point> stillListed;
   for (const std::string& userId : listed) {
-    if (!IsId(userId) || state.gone.contains(userId) || std::ranges::find(roster, userId) != roster.end()) continue;
-    if (static_cast<int>(roster.size()) >= state.maxPlayers) break;
+    if (!IsId(userId) || state.gone.contains(userId) ||
+        std::ranges::find(roster.seated, userId) != roster.seated.end() ||
+        std::ranges::find(roster.waiting, userId) != roster.waiting.end()) {
+      continue;
+    }
+    if (state.heard.contains(userId)) {
+      if (static_cast<int>(roster.seated.size()) < state.maxPlayers) roster.seated.push_back(userId);
+      continue;
+    }
     auto since = state.listedSince.try_emplace(userId, now).first->second;
-    bool heard = state.heard.contains(userId);
-    if (!heard && now - since > std::chrono::milliseconds(state.ttlMs)) continue;  // listed by someone, never spoke
-    if (!heard) stillListed[userId] = since;
-    roster.push_back(userId);
+    if (now - since > std::chrono::milliseconds(state.ttlMs) || roster.waiting.size() >= kMostHeard) continue;
+    stillListed[userId] = since;
+    roster.waiting.push_back(userId);
   }
   state.listedSince = std::move(stillListed);
   return roster;
@@ -957,18 +1203,90 @@ void Admit(const std::vector<std::string>& roster) {
   state.held = std::move(waiting);
 }
 
+/// The room store may vanish under a fight, as its operator may delete it: a game makes it again and carries on. A
+/// room stream made anew is followed from its start, and a master whose record is gone writes it again.
+void TendStore(const std::string& room, bool master) {
+  std::optional<int64_t> made = StreamMade(state.jetStream, kStream);
+  if (made == 0) {
+    Log::Info("co-op: the room stream is gone; making it again");
+    if (!OpenStream(state.jetStream)) return;
+    made = StreamMade(state.jetStream, kStream);
+  }
+  if (made && *made != 0 && *made != state.streamMade) {
+    natsSubscription* old = nullptr;
+    {
+      std::lock_guard lock(state.mutex);
+      if (state.room != room) return;
+      old = std::exchange(state.kept, nullptr);
+      state.streamMade = *made;
+    }
+    if (old) {
+      natsSubscription_Unsubscribe(old);
+      natsSubscription_Destroy(old);
+    }
+    natsSubscription* kept = nullptr;
+    if (FollowKept(room, &kept) != NATS_OK) Log::Warning("co-op: cannot follow the room's messages");
+    std::lock_guard lock(state.mutex);
+    state.kept = kept;
+  }
+  if (!master) return;
+  kvEntry* entry = nullptr;
+  natsStatus got = kvStore_Get(&entry, state.bucket, RoomKey(room).c_str());
+  if (entry) kvEntry_Destroy(entry);
+  if (got == NATS_OK) return;
+  bool bucketGone = StreamMade(state.jetStream, (std::string("KV_") + kBucket).c_str()) == 0;
+  if (got != NATS_NOT_FOUND && !bucketGone) return;  // no answer now
+  if (bucketGone) {
+    Log::Info("co-op: the room records are gone; making them again");
+    kvStore* remade = nullptr;
+    if (!MakeBucket(state.jetStream, &remade)) return;
+    kvStore_Destroy(remade);
+  }
+  Record record;
+  {
+    std::lock_guard lock(state.mutex);
+    if (state.room != room) return;
+    for (const Member& member : state.members) record.seated.push_back(member.userId);
+    record.players = record.seated;
+    record.properties = state.roomProperties;
+    record.maxPlayers = state.maxPlayers;
+    record.ttlMs = state.ttlMs;
+    record.open = state.wantOpen;
+    record.seen = WallSeconds();
+    record.Sign(room, state.secretKey);
+  }
+  std::string text = record.ToJson().dump();
+  kvStore_Create(nullptr, state.bucket, RoomKey(room).c_str(), text.data(), static_cast<int>(text.size()));
+}
+
+/// The master gave this player's seat up while its line was silent: the others are gone for it, and it plays on
+/// alone in the room. The lock is held.
+void LetGo() {
+  Log::Info("co-op: the room's master gave this player's seat up");
+  for (const Member& member : state.members) {
+    if (member.userId == state.userId) continue;
+    if (member.heard && !member.away) {
+      Post([player = PlayerOf(member)] { Tell(&Rooms::Listener::onPlayerLeft, player); });
+    }
+    state.gone.insert(member.userId);
+  }
+  std::erase_if(state.members, [](const Member& member) { return member.userId != state.userId; });
+}
+
 /// Every player reads the room's record now and then and learns of those who joined; the master also writes back who
 /// is in the room. Everyone drops those who went silent.
 void Tend() {
   std::string room;
-  bool refresh = false, master = false, open = true;
+  bool refresh = false, master = false, open = true, alone = false;
   Leftovers leftovers;
   natsConnection* givenUp = nullptr;
   {
     std::lock_guard lock(state.mutex);
-    if (state.linkDown && state.connected && Clock::now() - state.linkDownSince > kReconnectWindow) {
+    if ((state.linkDown || state.quiet) && state.connected && Clock::now() - state.linkDownSince > kReconnectWindow) {
       givenUp = state.connection;
-      state.linkDown = false;
+      // A line that went silent, rather than one that closed, has stopped answering: the client timed out.
+      state.timedOut = state.quiet || state.silentLoss;
+      state.linkDown = state.quiet = false;
     }
   }
   if (givenUp) return natsConnection_Close(givenUp);  // and then, as for a link that the client gave up
@@ -976,23 +1294,38 @@ void Tend() {
     std::lock_guard lock(state.mutex);
     if (!state.connected && state.connection) {  // the link was up, and the server went for good
       bool inRoom = !state.room.empty();
+      Rooms::Cause cause =
+          std::exchange(state.timedOut, false) ? Rooms::Cause::ClientTimeout : Rooms::Cause::ServerLost;
       leftovers = CloseConnection();
-      if (inRoom) Log::Info("co-op: the link to the server was lost");
-      return Post([] { Tell(&Rooms::Listener::onDisconnected, Rooms::Cause::ServerLost); });
+      if (inRoom) {
+        Log::Info("co-op: the link to the server {}",
+                  cause == Rooms::Cause::ClientTimeout ? "stopped answering" : "was lost");
+      }
+      return Post([cause] { Tell(&Rooms::Listener::onDisconnected, cause); });
     }
     room = state.room;
-    if (room.empty() || state.linkDown) return;
+    // While this player's own line is silent, the others' silence says nothing of them.
+    if (room.empty() || state.linkDown || state.quiet) return;
     Clock::time_point now = Clock::now();
-    std::vector<std::string> silent;
-    for (const Member& member : state.members) {
-      if (member.userId != state.userId && now - member.lastBeat > std::chrono::milliseconds(state.ttlMs)) {
-        silent.push_back(member.userId);
+    std::vector<std::string> gone;
+    for (Member& member : state.members) {
+      if (member.userId == state.userId) continue;
+      auto silence = now - member.lastBeat;
+      bool silent = silence > std::chrono::milliseconds(state.ttlMs);
+      // One listed when this player came in who never said a word was never there.
+      if (member.saidBye || silence > kReconnectWindow || (silent && !member.heard)) {
+        gone.push_back(member.userId);
+      } else if (silent && !member.away) {
+        // The others are told at once and play on; it keeps its seat for as long as a link is waited for.
+        member.away = true;
+        Post([player = PlayerOf(member)] { Tell(&Rooms::Listener::onPlayerLeft, player); });
       }
     }
-    for (const std::string& userId : silent) {
+    for (const std::string& userId : gone) {
       Member* member = FindMember(userId);
-      // One listed when this player came in who never said a word was never there.
-      if (member->heard) Post([player = PlayerOf(*member)] { Tell(&Rooms::Listener::onPlayerLeft, player); });
+      if (member->heard && !member->away) {
+        Post([player = PlayerOf(*member)] { Tell(&Rooms::Listener::onPlayerLeft, player); });
+      }
       state.gone.insert(userId);
       std::erase_if(state.members, [&](const Member& each) { return each.userId == userId; });
     }
@@ -1004,18 +1337,25 @@ void Tend() {
     open = state.wantOpen;
   }
   if (!refresh) return;
-  std::vector<std::string> roster;
+  Roster roster;
   if (master) {
-    bool kept = EditRecord(room, [&](Record& record) {
-      std::lock_guard lock(state.mutex);
-      roster = Roster(record.players);
-      record.players = roster;
-      record.maxPlayers = state.maxPlayers;
-      record.ttlMs = state.ttlMs;
-      record.open = open;
-      record.seen = WallSeconds();
-    });
-    if (!kept) return;
+    bool kept = EditRecord(
+        room,
+        [&](Record& record) {
+          std::lock_guard lock(state.mutex);
+          roster = RosterOf(record.players);
+          record.seated = roster.seated;
+          record.players = roster.seated;
+          record.players.insert(record.players.end(), roster.waiting.begin(), roster.waiting.end());
+          record.properties = state.roomProperties;
+          record.maxPlayers = state.maxPlayers;
+          record.ttlMs = state.ttlMs;
+          record.open = open;
+          record.seen = WallSeconds();
+          record.Sign(room, state.secretKey);
+        },
+        /*orAnew=*/true);
+    if (!kept) return TendStore(room, master);
   } else {
     kvEntry* entry = nullptr;
     if (kvStore_Get(&entry, state.bucket, RoomKey(room).c_str()) != NATS_OK) return;
@@ -1023,10 +1363,30 @@ void Tend() {
     kvEntry_Destroy(entry);
     if (!record) return;
     std::lock_guard lock(state.mutex);
-    roster = Roster(record->players);
+    if (state.room != room) return;
+    // A record older than one already read may be an old one written again by someone else.
+    if (record->Proven(room) && record->seen > state.lastSeen) {
+      state.lastSeen = record->seen;
+      bool seated = std::ranges::find(record->seated, state.userId) != record->seated.end();
+      if (seated) state.seatedOnce = true;
+      if (!seated && state.seatedOnce) return LetGo();
+    }
+    roster = RosterOf(record->players);
   }
-  std::lock_guard lock(state.mutex);
-  if (state.room == room) Admit(roster);
+  {
+    std::lock_guard lock(state.mutex);
+    if (state.room != room) return;
+    Admit(roster.seated);
+    alone = master && open && state.members.size() == 1 && state.heard.empty() && roster.waiting.empty();
+  }
+  if (Clock::now() >= state.nextStoreLook) {
+    state.nextStoreLook = Clock::now() + kStoreLook;
+    TendStore(room, master);
+  }
+  if (alone && Clock::now() >= state.nextLook && Clock::now() < state.lookUntil) {
+    state.nextLook = Clock::now() + kLookAgain;
+    JoinASmallerRoom(room, state.roomProperties);
+  }
 }
 
 void Work() {
@@ -1055,6 +1415,14 @@ void Beat() {
     state.wake.wait_for(lock, kBeat, [] { return state.stopping; });
     if (!state.stopping && !state.room.empty() && !state.linkDown) {
       Publish(Subject(state.room, "live"), Message("beat"), false);
+      // Its own beats come back through the server: when they stop, the line is silent, whoever else is.
+      Member* local = FindMember(state.userId);
+      if (local && !state.quiet && Clock::now() - local->lastBeat > kQuietLine) {
+        state.quiet = true;
+        state.linkDownSince = local->lastBeat;
+        Log::Info("co-op: the line to the server is silent");
+        Post([] { Tell(&Rooms::Listener::onLinkDown); });
+      }
     }
   }
 }
@@ -1158,7 +1526,7 @@ std::vector<Rooms::Player> Rooms::PlayersInRoom() {
   std::lock_guard lock(state.mutex);
   std::vector<Player> players;
   for (const Member& member : state.members) {
-    players.insert(member.userId == state.userId ? players.begin() : players.end(), PlayerOf(member));
+    if (!member.away) players.insert(member.userId == state.userId ? players.begin() : players.end(), PlayerOf(member));
   }
   return players;
 }

@@ -40,8 +40,10 @@ struct Listener {
   Callback<Cause> onDisconnected;
   /// Also for the local player's own sends, with the keys that were sent: at once, in the order of the sends.
   Callback<const Player&, const Table&> onPlayerProperties;
-  /// A call from another player of the room.
-  Callback<const Player&, const std::string&, const std::vector<Value>&> onCall;
+  /// A call from another player of the room, with the time on the network clock at which it was sent, by the
+  /// sender's word but never later than its arrival: calls held up on the way come later, but with the times they
+  /// were made.
+  Callback<const Player&, const std::string&, const std::vector<Value>&, double> onCall;
   /// A position written by the other player who owns the view.
   Callback<int, Vec2> onStream;
   /// The link to the server broke, and the client tries again for some seconds; then it is back, or it is lost for
