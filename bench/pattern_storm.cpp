@@ -22,7 +22,7 @@ void PlaceTargets() {
       Ref ship = Node::Create("Ship");
       ship->SetLayer(Layer("Player"));
       ship->SetPosition(disc.position);
-      ship->Add<CircleCollider>()->radius = disc.radius;
+      ship->Add<CircleCollider>()->SetRadius(disc.radius);
       ship->Add<Ship>();
     }
   }

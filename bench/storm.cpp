@@ -27,7 +27,7 @@ void BuildStorm(int bullets) {
     Ref view = node->Add<SpriteRenderer>();
     view->sprite = Content::Load<Sprite>(kSprites[disc.side]);
     view->sortingLayer = SortingLayer(kSortingLayers[disc.side]);
-    node->Add<CircleCollider>()->radius = disc.radius;
+    node->Add<CircleCollider>()->SetRadius(disc.radius);
     node->Add<Drifter>()->velocity = disc.velocity;
   }
 }

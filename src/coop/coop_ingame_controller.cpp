@@ -348,7 +348,7 @@ void COOPIngameController::OnDisconnected(Rooms::Cause cause) {
   ConfirmBox::Notice("s_Error", "s_OutDual");
   Ref level = Level();
   level->isActiveDeadAll = true;
-  level->DeadTime = 99;
+  level->Lives().UseUpRespawns();
   level->LoseGame();
   EndCoop();
 }

@@ -23,7 +23,7 @@ class LaserBossTest : public BossArena {
   }
   /// Something that a drop laser stops at, its top edge at y 0.1.
   void PlaceBlock() { Make(R"({"layer": "Enemy", "BoxCollider": {"size": [2, 0.2]}})"); }
-  static float Reach(Ref<BossLighting> laser) { return laser->Get<BoxCollider>()->size.y; }
+  static float Reach(Ref<BossLighting> laser) { return laser->Get<BoxCollider>()->Size().y; }
 
   /// A boss whose only attack brings in three obstacles.
   void SummonGuarded() {

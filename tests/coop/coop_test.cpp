@@ -382,7 +382,7 @@ TEST_F(CoopTest, ALostServerEndsTheMatchAsLost) {
   servers.Stop(0);
   ASSERT_TRUE(Until([] { return std::ranges::count(Inspect::VisibleTexts(), "The co-op match has ended.") > 0; }));
   Ref level = GameplayController::Instance;
-  EXPECT_EQ(level->DeadTime, 99);
+  EXPECT_EQ(level->DeadTime(), 99);
   EXPECT_TRUE(level->isActiveDeadAll);
   EXPECT_FALSE(Data::isDualPlayer);
   EXPECT_EQ(Time::Scale(), 1) << "not the frozen level of a time-out";

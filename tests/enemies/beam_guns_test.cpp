@@ -110,7 +110,7 @@ TEST_F(BeamGunTest, ALaserSwellsOnceAndShrinksToRest) {
   Step();
   lazer->Shoot();
   Run(0.6s);
-  EXPECT_NEAR(lazer->_collider->size.x, lazer->maxSize.x * lazer->colliderWidthMultiper, 1e-3f);
+  EXPECT_NEAR(lazer->_collider->Size().x, lazer->maxSize.x * lazer->colliderWidthMultiper, 1e-3f);
   lazer->Shoot();  // already firing: nothing changes
   Step();
   EXPECT_TRUE(lazer->_collider->IsEnabled());

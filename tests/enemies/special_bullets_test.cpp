@@ -55,8 +55,8 @@ TEST_F(SpecialBulletTest, ATentacleHurtsOnlyWhileItIsUpAndThenSinksBack) {
   EXPECT_EQ(tentacle->currentState, AttackState::Appear);
   EXPECT_FALSE(tentacle->boxCollider2D->IsEnabled());
   ASSERT_TRUE(RunUntil([&] { return tentacle->currentState == AttackState::KeepAttack; }, 2s));
-  EXPECT_NEAR(tentacle->boxCollider2D->size.y, 1.8f, 0.05f);
-  EXPECT_NEAR(tentacle->boxCollider2D->offset.y, 0.9f, 0.03f);
+  EXPECT_NEAR(tentacle->boxCollider2D->Size().y, 1.8f, 0.05f);
+  EXPECT_NEAR(tentacle->boxCollider2D->Offset().y, 0.9f, 0.03f);
   EXPECT_EQ(dummy->damage, 10);
   ASSERT_TRUE(RunUntil([&] { return !tentacle->IsActive(); }, 3s));
   EXPECT_EQ(dummy->damage, 10);

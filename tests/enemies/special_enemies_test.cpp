@@ -90,7 +90,7 @@ TEST_F(EnemyTest, ThePrismsBeamOpensOnceAndStaysOnUntilItDies) {
   Run(0.4s);
   EXPECT_THAT(lazer->tfRight->LocalPosition(), IsNear(Vec2(1.5f, 0.04f)));
   EXPECT_FLOAT_EQ(lazer->lazer->line.width, 0.3f);
-  EXPECT_THAT(box->size, IsNear(Vec2(3, 0.1f)));
+  EXPECT_THAT(box->Size(), IsNear(Vec2(3, 0.1f)));
   float turned = enemy->Child(0)->LocalEuler().z;
   Run(0.5s);
   EXPECT_NEAR(std::remainder(enemy->Child(0)->LocalEuler().z - turned, 360.f), 60, 1);  // a turn in 3 s
@@ -99,7 +99,7 @@ TEST_F(EnemyTest, ThePrismsBeamOpensOnceAndStaysOnUntilItDies) {
   EXPECT_EQ(lazer->lazer->line.width, 0);
   ASSERT_EQ(Launch("shard_prism", {0, 2}), enemy);
   EXPECT_THAT(lazer->tfLeft->LocalPosition(), IsNear(Vec2(0, 0.04f)));
-  EXPECT_THAT(box->size, IsNear(Vec2(0)));
+  EXPECT_THAT(box->Size(), IsNear(Vec2(0)));
   Run(1s);
   EXPECT_NEAR(enemy->Child(0)->LocalEuler().z, 0, 0.01f);
 }

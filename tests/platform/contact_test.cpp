@@ -25,7 +25,7 @@ TEST_F(ContactTest, BothSidesHearEnterStayAndExitOnceAFrameWhileTimeRuns) {
   EXPECT_EQ(Frame(), "");
   Time::SetScale(0.1f);
   EXPECT_EQ(Frame(), "P.stay:E E.stay:P");
-  ship->Get<CircleCollider>()->radius = 0.3f;
+  ship->Get<CircleCollider>()->SetRadius(0.3f);
   EXPECT_EQ(Frame(), "P.exit:E E.exit:P");
   EXPECT_EQ(Frame(), "");
 }
@@ -49,6 +49,48 @@ TEST_F(ContactTest, ShapesFollowTheTransform) {
       EXPECT_EQ(Frame(), "E.enter:In In.enter:E") << body << dot;
     }
   }
+}
+
+TEST_F(ContactTest, ShapesLayersAndParentsChangedInPlayCountFromTheNextFrame) {
+  using Change = std::function<void(Ref<Node>)>;
+  const std::tuple<const char*, const char*, Change> kChanges[] = {
+      {"offset", R"("CircleCollider": {})", [](Ref<Node> far) { far->Get<Collider>()->SetOffset({-3, 0}); }},
+      {"size", R"("BoxCollider": {})", [](Ref<Node> far) { far->Get<BoxCollider>()->SetSize({6.5, 1}); }},
+      {"points", R"("PolygonCollider": {"points": [[0, 0], [0, 1], [1, 0]]})",
+       [](Ref<Node> far) { far->Get<PolygonCollider>()->SetPoints({{0, 0}, {-3, 1}, {-3, -1}}); }},
+      {"layer", R"("CircleCollider": {})",
+       [](Ref<Node> far) {
+         far->SetLayer(Layer("Coin"));
+         far->SetPosition(Vec2(0, 0));
+         far->SetLayer(Layer("Enemy"));
+       }},
+      {"parent", R"("CircleCollider": {})",
+       [](Ref<Node> far) {
+         Ref holder = Node::Create("Holder");
+         far->SetParent(holder);
+         holder->SetPosition(Vec2(-3, 0));
+       }},
+  };
+  for (auto [what, body, change] : kChanges) {
+    Ref ship = Place("P", "Player", {0, 0}), far = Place("E", "Enemy", {3, 0}, body);
+    EXPECT_EQ(Frame(), "") << what;
+    change(far->GetNode());
+    EXPECT_EQ(Physics::OverlapCircle({0, 0}, 0.1f, Layer("Enemy")).size(), 1u) << what;
+    EXPECT_EQ(Frame(), "P.enter:E E.enter:P") << what;
+    for (Ref probe : {ship, far}) probe->GetNode()->Destroy();
+    Frame();
+  }
+}
+
+TEST_F(ContactTest, AListenerAddedToATouchingNodeHearsTheRestOfThePair) {
+  Ref ship = Make(R"({"name": "P", "layer": "Player", "CircleCollider": {}})");
+  Place("E", "Enemy", {0.5, 0});
+  EXPECT_EQ(Frame(), "E.enter:P");
+  ship->Add<HookProbe>()->notes = {"stay", "exit"};
+  Journal::Take();
+  EXPECT_EQ(Frame(), "P.stay:E E.stay:P");
+  ship->SetPosition(Vec2(5, 0));
+  EXPECT_EQ(Frame(), "P.exit:E E.exit:P");
 }
 
 TEST_F(ContactTest, ATurnedCircleGrowsWithAScaledParent) {

@@ -23,7 +23,7 @@ class ArsenalTest : public ShipTest {
     boss->SetTag("EnemyBoss");
     boss->SetParent(BossContainer::Instance);
     Node::Create("centerPoint", boss);
-    boss->Get<CircleCollider>()->radius = 1.5f;
+    boss->Get<CircleCollider>()->SetRadius(1.5f);
     return boss;
   }
   float DamageASecond(Ref<BaseEnemy> target) {

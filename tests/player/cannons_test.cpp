@@ -133,7 +133,7 @@ TEST_F(CannonsTest, RingsDriftFromBulletToBulletAndFromRingToRing) {
 
 TEST_F(CannonsTest, AStarBombThatMissesStillBlastsAndBurstsIntoARing) {
   Ref beside = Target({0.55f, 3}), inTheRing = Target({0, 4.7f});
-  inTheRing->Get<CircleCollider>()->radius = 0.8f;  // wider than the gaps in the ring
+  inTheRing->Get<CircleCollider>()->SetRadius(0.8f);  // wider than the gaps in the ring
   player->SwitchShip(8, false);
   player->GetCurrentMainCharacter()->canShoot = true;  // the sub weapon alone
   Run(3.55s);
@@ -143,7 +143,7 @@ TEST_F(CannonsTest, AStarBombThatMissesStillBlastsAndBurstsIntoARing) {
 
 TEST_F(CannonsTest, EachPartOfAnArcHitsOnceAndTheArcEndsWithTheLast) {
   Ref wall = Target({0, 2});
-  wall->Get<CircleCollider>()->radius = 2.5f;
+  wall->Get<CircleCollider>()->SetRadius(2.5f);
   Arm("RainbowCannon", R"("rainbowPrefab": "templates/player/shots/arc", "movement": "LinearMovement", "lifeTime": 2)");
   for (int arcs : {1, 2}) {  // the second is the first one, from the pool
     Shoot();

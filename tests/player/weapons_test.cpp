@@ -41,7 +41,7 @@ TEST_F(WeaponsTest, PowerIsCappedByWhatWasEarnedAndMaxPowerDoublesTheWholeTable)
 
 TEST_F(WeaponsTest, EveryPowerLevelHurtsAWideTargetMoreThanTheOneBefore) {
   Ref wall = Target({0, 1.5f});
-  wall->Get<CircleCollider>()->radius = 2.5f;
+  wall->Get<CircleCollider>()->SetRadius(2.5f);
   float before = 0;
   for (int power = 0; power <= MainCharacterController::kTopLevel; ++power) {
     wall->currentHP = 1000;

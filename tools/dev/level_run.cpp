@@ -107,7 +107,7 @@ void RunLevel(Session& session, const LevelRun& run) {
 
   // The phase also ends when the respawn choice opens, which is as far as this player goes.
   const char* result = level->GameplayPhase == GameplayController::GamePhase::PLAY ? "stalled"
-                       : level->life > 0                                           ? "win"
+                       : level->life() > 0                                         ? "win"
                                                                                    : "loss";
   fmt::print(R"({{"result": "{}", "seconds": {:.1f}, "deaths": {}, "score": {}, "peak_objects": {}, )"
              R"("frame_ms_p50": {:.3f}, "frame_ms_p99": {:.3f}}})"

@@ -18,10 +18,10 @@ void ScrollPicture(LineRenderer& renderer, float& cycle, float copies, float off
 
 void SpriteCutter::UpdateSprite(Vec2 scale) {
   Ref box = Get<BoxCollider>();
-  if (!wholeBox_) wholeBox_ = box->size;
+  if (!wholeBox_) wholeBox_ = box->Size();
   scale_ = scale;
-  box->size = *wholeBox_ * scale;
-  box->offset = {0, -box->size.y / 2};
+  box->SetSize(*wholeBox_ * scale);
+  box->SetOffset({0, -box->Size().y / 2});
   Get<SpriteRenderer>()->cut = {{0.5f - scale.x / 2, 1 - scale.y}, {0.5f + scale.x / 2, 1}};
 }
 

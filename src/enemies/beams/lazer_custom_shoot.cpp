@@ -10,21 +10,21 @@ void LazerCustomShoot::OnFirstFrame() {
   lineWidth_ = _line->line.width;
   _line->local = true;
   ResetLazer();
-  _collider->offset = {0, -startSize.y / 2};
+  _collider->SetOffset({0, -startSize.y / 2});
 }
 
 void LazerCustomShoot::ResetLazer() {
   KillTweens(this);
   isShooting = false;
   _collider->SetEnabled(false);
-  _collider->size = startSize;
+  _collider->SetSize(startSize);
   _line->points = {Vec2(0), Vec2(0)};
   _line->line.width = lineWidth_ * startSize.x;
 }
 
 void LazerCustomShoot::SetLazerSize(Vec2 size) {
   _line->line.width = lineWidth_ * size.x;
-  _collider->size = {size.x * colliderWidthMultiper, size.y};
+  _collider->SetSize({size.x * colliderWidthMultiper, size.y});
 }
 
 void LazerCustomShoot::TweenSize(Vec2 to, Action then) {

@@ -93,8 +93,8 @@ void TentacleBullet::SetState(AttackState state) {
 }
 
 void TentacleBullet::SetHeight(float height) {
-  boxCollider2D->size.y = height;
-  boxCollider2D->offset = {boxCollider2D->offset.x, height / 2};
+  boxCollider2D->SetSize({boxCollider2D->Size().x, height});
+  boxCollider2D->SetOffset({boxCollider2D->Offset().x, height / 2});
 }
 
 void TentacleBullet::Resize(float from, float to, float seconds) {
@@ -102,7 +102,7 @@ void TentacleBullet::Resize(float from, float to, float seconds) {
   SetHeight(from);
   resizeTween =
       TweenValue<float>(
-          this, [this] { return boxCollider2D->size.y; }, [this](float height) { SetHeight(height); }, to, seconds)
+          this, [this] { return boxCollider2D->Size().y; }, [this](float height) { SetHeight(height); }, to, seconds)
           .SetEase(Ease::Linear);
 }
 

@@ -22,11 +22,11 @@ void BaseBulletCustom::OnEnable() {
 
 Routine BaseBulletCustom::Swell() {
   constexpr float kSmall = 0.2f, kLarge = 1.15f, kSeconds = 0.5f;
-  circleCollider->radius = kSmall;
+  circleCollider->SetRadius(kSmall);
   co_await Seconds(kSeconds);
   for (float elapsed = 0; elapsed < kSeconds; co_await NextFrame()) {
     elapsed += Time::Delta();
-    circleCollider->radius = Lerp(kSmall, kLarge, elapsed / kSeconds);
+    circleCollider->SetRadius(Lerp(kSmall, kLarge, elapsed / kSeconds));
   }
 }
 

@@ -54,7 +54,7 @@ void BlueDestroy::OnTriggerEnter(Ref<Collider> other) {
   SimplePool::Despawn(this);
 }
 
-void BulletClipping::OnCreate() { boxSizeYTweenValue = {0.1f, boxCollider2D->size.y}; }
+void BulletClipping::OnCreate() { boxSizeYTweenValue = {0.1f, boxCollider2D->Size().y}; }
 
 void BulletClipping::OnEnable() {
   sliceTween.Kill();
@@ -69,8 +69,8 @@ void BulletClipping::OnEnable() {
 void BulletClipping::Slice() {
   float shown = currentSlice / boxSizeYTweenValue.y;
   spriteRenderer->cut = {{0, 1 - shown}, {1, 1}};
-  boxCollider2D->size.y = currentSlice;
-  boxCollider2D->offset = {boxCollider2D->offset.x, -currentSlice / 2};
+  boxCollider2D->SetSize({boxCollider2D->Size().x, currentSlice});
+  boxCollider2D->SetOffset({boxCollider2D->Offset().x, -currentSlice / 2});
 }
 
 void SpiderVolumeScale::OnEnable() {

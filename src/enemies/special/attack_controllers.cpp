@@ -135,8 +135,8 @@ void SpecialEnemyCustomShootLazer::Attack() {
 void SpecialEnemyCustomShootLazer::BeamOn() {
   lazer->points = {tfLeft->LocalPosition(), tfRight->LocalPosition()};
   lazer->line.width = sizeLaze;
-  boxLazer->size = {3, 0.1f};
-  boxLazer->offset = Vec2(0);
+  boxLazer->SetSize({3, 0.1f});
+  boxLazer->SetOffset(Vec2(0));
   tfEnemy->Child(0)
       ->TweenPose(Pose::LocalEuler, {0, 0, 360}, 3)
       .SetEase(Ease::Linear)

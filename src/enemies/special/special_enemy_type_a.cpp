@@ -43,5 +43,5 @@ void SpecialEnemyLazer::OnDeath() {
 
 void SpecialEnemyLazer::BeamOff() {
   lazer->line.width = 0;
-  if (Ref box = lazer->Get<BoxCollider>()) box->size = Vec2(0);
+  if (Ref box = lazer->Get<BoxCollider>()) box->SetSize(Vec2(0));
 }

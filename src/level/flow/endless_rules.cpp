@@ -55,7 +55,7 @@ void EndlessRules::ContinueRun() {
   level_.gameScene->score = Data::endless_lastScore.Get();
   level_.weaponLevel = Data::endless_lastPower.Get();
   level_.coin = Data::endless_lastCoin.Get();
-  level_.DeadTime = Data::endless_deadTime.Get();
+  level_.Lives().CarryDeaths(Data::endless_deadTime.Get());
 }
 
 void EndlessRules::Launch() {
@@ -97,13 +97,13 @@ void EndlessRules::Leave() {
 }
 
 void EndlessRules::StoreRun() const {
-  if (level_.life <= 0) return ForgetRun();
+  if (level_.life() <= 0) return ForgetRun();
   Data::endless_lastPlay_wave.Set(totalWave_);
   Data::endless_lastPlay_level.Set(totalLevel_);
   Data::endless_lastPower.Set(level_.weaponLevel);
   Data::endless_lastScore.Set(level_.gameScene->score);
   Data::endless_lastCoin.Set(SaturatedInt(static_cast<double>(level_.coin) + level_.bonusCoin));
-  Data::endless_deadTime.Set(totalWave_ > 1 ? level_.DeadTime : 0);
+  Data::endless_deadTime.Set(totalWave_ > 1 ? level_.DeadTime() : 0);
 }
 
 DeathRules EndlessRules::Deaths() const { return {.priceByDeaths = true}; }
@@ -132,7 +132,7 @@ std::optional<float> EndlessRules::EnemyHitPoints() const { return level_.HP_Def
 float EndlessRules::EnemyBulletSpeed(float speed) const { return std::clamp(speed + level_.addBulletSpeed, 1.f, 5.f); }
 
 bool EndlessRules::RestartInPlace() {
-  level_.DeadTime = 0;
+  level_.Lives().CarryDeaths(0);
   Data::endless_deadTime.Set(0);
   Data::Endless_reset = true;
   return true;

@@ -76,10 +76,6 @@ class GameplayController : public Component {
   GamePhase GameplayPhase = GamePhase::PLAY;
   int levelIndex = 0;  // from 0
   Vec2 sceneSize{0};   // of the view, in units
-  int life = 1;
-  int DeadTime = 0;       // deaths that count against the respawn limit
-  int replayTime = 1;     // the number of the next paid respawn
-  int hearth2replay = 1;  // its price in crystals
   bool isPlayerDead = false;
   bool isActiveDeadAll = false;  // the co-op end has been settled
   int weaponLevel = 0;
@@ -105,6 +101,13 @@ class GameplayController : public Component {
   float addBulletSpeed = 0;
   EndlessLevels endlessLevels;  // made, and its first zone drawn, with a level of any mode
 
+  /// The lives and deaths of the run, which change only by the counter's operations.
+  LifeCounter& Lives() { return lives_; }
+  int life() const { return lives_.Life(); }
+  int DeadTime() const { return lives_.DeadTime(); }  // deaths that count against the respawn limit
+  int replayTime() const { return lives_.ReplayTime(); }
+  int hearth2replay() const { return lives_.Asked(); }  // the respawn's price in crystals
+
   /// What enemies and bosses multiply their hit points by.
   float GetPercentRestLevel() const { return rules_->HitPointShare(); }
   /// How many counted deaths still offer a respawn.
@@ -113,7 +116,7 @@ class GameplayController : public Component {
   bool DeathsCount() const { return rules_->Deaths().deathsCount; }
   /// Counted deaths that may still come before the one that ends the run: the hearts on the HUD, and the count that
   /// the respawn offer shows.
-  int RespawnsLeft() const { return std::max(0, TIME_SHOW_POPUP_RESPAWN() - DeadTime); }
+  int RespawnsLeft() const { return std::max(0, TIME_SHOW_POPUP_RESPAWN() - DeadTime()); }
   int NumBombUse() const { return numBombDefaut + numBombEquip; }
   float PercentIncreeASSquad() const { return powers_.SquadFireRate(); }
   void SetPercentIncreeASSquad(float percent) { powers_.SetSquadFireRate(percent); }
@@ -189,7 +192,7 @@ class GameplayController : public Component {
   void OnRetry();
 
   std::unique_ptr<ModeRules> rules_ = std::make_unique<ModeRules>(*this);  // no mode until the set-up chooses one
-  LifeCounter lives_{life, DeadTime, replayTime, hearth2replay};
+  LifeCounter lives_;
   Ending ending_ = Ending::None;  // the first one holds
   LevelPowers powers_{*this};
 };

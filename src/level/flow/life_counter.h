@@ -10,14 +10,19 @@ struct DeathRules {
   bool discounted = false;      // a premium player pays three quarters
 };
 
-/// Counts a level's lives and deaths, and prices the next respawn. The counters are the level's own, which the HUD
-/// and the respawn panel read and change; this keeps the rules by which a death moves them.
+/// Counts a level's lives and deaths, and prices the next respawn. The counters are its own: the HUD, the respawn
+/// panel and the modes read them, and move them only by the operations below.
 class LifeCounter {
  public:
   enum class Death { FliesOn, OfferRespawn, OutOfRespawns };
 
-  LifeCounter(int& life, int& deadTime, int& replayTime, int& price)
-      : life_(life), deadTime_(deadTime), replayTime_(replayTime), price_(price) {}
+  int Life() const { return life_; }
+  /// Counted deaths.
+  int DeadTime() const { return deadTime_; }
+  /// The number of the next paid respawn.
+  int ReplayTime() const { return replayTime_; }
+  /// Crystals asked for the respawn on offer.
+  int Asked() const { return price_; }
 
   /// Takes a life. True when none is left.
   bool LoseLife() { return --life_ <= 0; }
@@ -27,10 +32,18 @@ class LifeCounter {
   int Price(const DeathRules& rules) const;
   void Revive() { life_ = 1; }
   void PaidRespawn() { ++replayTime_; }
+  /// A respawn paid with a video: the death does not count.
+  void TakeBackDeath() { --deadTime_; }
+  /// Carries the counted deaths of a run that goes on; 0 starts the count afresh.
+  void CarryDeaths(int deadTime) { deadTime_ = deadTime; }
+  /// No respawn is left, however many were: the run is over.
+  void UseUpRespawns() { deadTime_ = kUsedUp; }
 
  private:
-  int& life_;
-  int& deadTime_;    // counted deaths
-  int& replayTime_;  // the number of the next paid respawn
-  int& price_;
+  static constexpr int kUsedUp = 99;
+
+  int life_ = 1;
+  int deadTime_ = 0;
+  int replayTime_ = 1;
+  int price_ = 1;
 };

@@ -30,7 +30,7 @@ int Crystals() { return Wallet().GetValueItem(ItemType::Diamod); }
 
 void RespawnPanel::Open() {
   Ref level = GameplayController::Instance;
-  int price = level->hearth2replay, limit = level->TIME_SHOW_POPUP_RESPAWN();
+  int price = level->hearth2replay(), limit = level->TIME_SHOW_POPUP_RESPAWN();
   UI_text_hearth2Replay->text = price > 0 ? std::to_string(price) : Localization::Get("s_FREE");
   textCoinPrice->text = StringHelper::StringPretty(coin2Relay);
   textTurnRetryWithHeight->text = level->DeathsCount() ? fmt::format("{}/{}", level->RespawnsLeft(), limit) : "";
@@ -50,11 +50,11 @@ void RespawnPanel::Close() {
 void RespawnPanel::RetryWithHearth() {
   Ref level = GameplayController::Instance;
   if (backObj->isDoOffed) return;
-  if (Crystals() < level->hearth2replay) {
-    SuggestBuyDiamodBox::Setup()->Show(level->hearth2replay - Crystals(), nullptr);
+  if (Crystals() < level->hearth2replay()) {
+    SuggestBuyDiamodBox::Setup()->Show(level->hearth2replay() - Crystals(), nullptr);
     return;
   }
-  Wallet().AddValueItem(ItemType::Diamod, -level->hearth2replay, StringHelper::ACTION_SPENT_RESPAWN);
+  Wallet().AddValueItem(ItemType::Diamod, -level->hearth2replay(), StringHelper::ACTION_SPENT_RESPAWN);
   level->IncreaseReplayTime();
   Retry();
 }
@@ -83,7 +83,7 @@ Routine RespawnPanel::HandleShowReplayWithVideoSuccess() {
   // The reward comes while the video is still on screen, and the level must not run behind it.
   co_await Until([this] { return !isWatching_; });
   Ref level = GameplayController::Instance;
-  --level->DeadTime;
+  level->Lives().TakeBackDeath();
   Retry();
   level->Rules().OnVideoRespawn();
 }

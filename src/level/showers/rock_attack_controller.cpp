@@ -18,7 +18,7 @@ void EnemyRock::Init(const RockInfor& rockInfor, Ref<RockAttackController> contr
   _index = rockInfor.index;
   _controller = controller;
   renderView->sprite = rockInfor.rockSprite;
-  Get<CircleCollider>()->radius = rockInfor.radius;
+  Get<CircleCollider>()->SetRadius(rockInfor.radius);
   Refill(rockInfor.HP);
 }
 

@@ -2,10 +2,14 @@
 
 #include "platform/core.h"
 
-COMPONENT(Collider, Component, offset);
-COMPONENT(CircleCollider, Collider, radius);
-COMPONENT(BoxCollider, Collider, size);
-COMPONENT(PolygonCollider, Collider, points);
+bool RegisterColliders() {
+  COMPONENT(Collider, Component, offset);
+  COMPONENT(CircleCollider, Collider, radius);
+  COMPONENT(BoxCollider, Collider, size);
+  COMPONENT(PolygonCollider, Collider, points);
+  return true;
+}
+[[maybe_unused]] static const bool registered = RegisterColliders();
 
 namespace {
 
@@ -14,7 +18,7 @@ float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 /// Counter-clockwise, even when the node is mirrored. With no area it is a point, which touches nothing.
 Shape PolygonOf(const Collider& collider, std::span<const Vec2> points) {
   Shape shape{.corners = std::min<int>(points.size(), Shape::kMostCorners)};
-  for (int i = 0; i < shape.corners; ++i) shape.points[i] = collider.ToWorld(ToVec3(points[i] + collider.offset));
+  for (int i = 0; i < shape.corners; ++i) shape.points[i] = collider.ToWorld(ToVec3(points[i] + collider.Offset()));
   float turn = Cross(shape.points[1] - shape.points[0], shape.points[2] - shape.points[1]);
   if (shape.corners < 3 || std::abs(turn) < 1e-9f) return {};
   if (turn < 0) std::reverse(shape.points, shape.points + shape.corners);
@@ -30,19 +34,15 @@ Bounds Collider::WorldBounds() const {
   return bounds;
 }
 
-Bounds CircleCollider::WorldBounds() const {
-  Vec2 center = Position();
-  float reach = radius;
-  Node& node = *GetNodePointer();
-  if (node.IsUpright()) {
-    center += offset;
-  } else if (offset != Vec2(0) || !node.IsUnscaled()) {  // a turn alone moves and stretches nothing: spare the axes
-    const Mat3& basis = Basis();
-    center += Vec2(basis * ToVec3(offset));
-    reach *= std::sqrt(std::max(glm::dot(basis[0], basis[0]), glm::dot(basis[1], basis[1])));
-  }
-  return {center - reach, center + reach};
-}
+void Collider::SetOffset(Vec2 to) { offset = to; }
+
+void CircleCollider::SetRadius(float to) { radius = to; }
+
+void BoxCollider::SetSize(Vec2 to) { size = to; }
+
+void PolygonCollider::SetPoints(std::vector<Vec2> to) { points = std::move(to); }
+
+Bounds CircleCollider::WorldBounds() const { return BoundsOn(*GetNodePointer(), offset, radius); }
 
 Shape CircleCollider::WorldShape() const {
   Bounds bounds = WorldBounds();

@@ -60,6 +60,7 @@ struct Contacts {
   };
   struct Pair {
     Side older, newer;
+    uint8_t listened;  // the trigger hooks that either side's node may have
     auto Key() const { return std::pair(older.serial, newer.serial); }
   };
   /// A list for each edge, which lets the compiler compare several bounds at a time.
@@ -133,10 +134,14 @@ struct Contacts {
     Collider *first = entries[older].collider, *second = entries[newer].collider;
     if (first->GetNodePointer() == second->GetNodePointer()) return;
     if (!Overlap(first->WorldShape(), second->WorldShape())) return;
-    touching.push_back({{serials[older], first}, {serials[newer], second}});
+    uint8_t listened = first->GetNodePointer()->TriggerHooks() | second->GetNodePointer()->TriggerHooks();
+    touching.push_back({{serials[older], first}, {serials[newer], second}, listened});
   }
 
-  static void Deliver(const Pair& pair, void (Component::*hook)(Ref<Collider>)) {
+  /// Only to the components that override the hook. `everyPair` when some node has gained a listener since the pairs
+  /// were found, so that none is spared by what was true then.
+  static void Deliver(const Pair& pair, void (Component::*hook)(Ref<Collider>), Component::Hook bit, bool everyPair) {
+    if (!everyPair && !(pair.listened & bit)) return;
     for (const Side* side : {&pair.older, &pair.newer}) {
       if (side->IsLive()) side->collider->GetNodePointer()->PrefetchComponents();
     }
@@ -145,7 +150,10 @@ struct Contacts {
         const auto& components = self.collider->GetNodePointer()->Components();
         if (i == components.size()) break;
         Component* listener = components[i].get();
-        if (listener->IsRunning()) Guarded(listener, [&, &other = other] { (listener->*hook)(other.collider); });
+        // One that has no such hook would run the empty one: it is spared the call.
+        if (listener->Overrides(bit) && listener->IsRunning()) {
+          Guarded(listener, [&, &other = other] { (listener->*hook)(other.collider); });
+        }
       }
     }
   }
@@ -164,10 +172,16 @@ struct Contacts {
     }
     std::ranges::sort(touching, {}, &Pair::Key);
 
+    static uint32_t hooksSeen = 0;
+    bool everyPair = std::exchange(hooksSeen, Node::TriggerHooksGrown()) != Node::TriggerHooksGrown();
+    auto exit = [everyPair](const Pair& pair) {
+      Deliver(pair, &Component::OnTriggerExit, Component::kTriggerExit, everyPair);
+    };
     auto old = touchedBefore.begin();
     for (size_t i = 0; i < touching.size(); ++i) {
       // The hooks reach both sides' components, which lie anywhere. Ask for the pairs ahead in steps, each reading only
-      // what the one before has brought: the colliders, their nodes, the nodes' lists of components.
+      // what the one before has brought: the colliders, their nodes, the nodes' lists of components. Those of a pair
+      // that no side listens to are never read.
       PrefetchPair(touching, i + 6, [](const Collider* collider) { Prefetch::Lines(collider, 64); });
       PrefetchPair(touching, i + 4,
                    [](const Collider* collider) { Prefetch::Lines(collider->GetNodePointer(), sizeof(Node)); });
@@ -179,17 +193,21 @@ struct Contacts {
         collider->GetNodePointer()->PrefetchComponents(Prefetch::kComponentBytes);
       });
       const Pair& pair = touching[i];
-      while (old != touchedBefore.end() && old->Key() < pair.Key()) Deliver(*old++, &Component::OnTriggerExit);
+      while (old != touchedBefore.end() && old->Key() < pair.Key()) exit(*old++);
       bool stays = old != touchedBefore.end() && old->Key() == pair.Key();
       old += stays;
-      Deliver(pair, stays ? &Component::OnTriggerStay : &Component::OnTriggerEnter);
+      if (stays) {
+        Deliver(pair, &Component::OnTriggerStay, Component::kTriggerStay, everyPair);
+      } else {
+        Deliver(pair, &Component::OnTriggerEnter, Component::kTriggerEnter, everyPair);
+      }
     }
-    while (old != touchedBefore.end()) Deliver(*old++, &Component::OnTriggerExit);
+    while (old != touchedBefore.end()) exit(*old++);
   }
 
   template <class Ask>
   static void PrefetchPair(const std::vector<Pair>& pairs, size_t index, Ask ask) {
-    if (index >= pairs.size()) return;
+    if (index >= pairs.size() || !pairs[index].listened) return;
     for (const Side* side : {&pairs[index].older, &pairs[index].newer}) {
       if (const Collider* collider = side->collider.Pointer()) ask(collider);
     }

@@ -44,7 +44,15 @@ class Component : public SceneObject {
   virtual void OnApplicationPause(bool /*paused*/) {}
 
   /// The frequent hooks, which cost nothing in a class that does not override them.
-  enum Hook : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kBecameInvisible = 8 };
+  enum Hook : uint8_t {
+    kFixedUpdate = 1,
+    kUpdate = 2,
+    kLateUpdate = 4,
+    kBecameInvisible = 8,
+    kTriggerEnter = 16,
+    kTriggerStay = 32,
+    kTriggerExit = 64
+  };
   bool Overrides(Hook hook) const { return hooks_ & hook; }
   template <class T>
   static constexpr uint8_t HooksOf();
@@ -52,6 +60,8 @@ class Component : public SceneObject {
  private:
   friend struct Lifecycle;
   friend class Task;
+  template <class T>
+  friend T* ComponentAs(Component* component);
 
   uint32_t routineEpoch_ = 0;
   uint32_t places_[3] = {kNoPlace, kNoPlace, kNoPlace};  // in the fixed-update, update and late-update lists
@@ -61,7 +71,32 @@ class Component : public SceneObject {
   bool created_ : 1 = false;
   bool started_ : 1 = false;
   bool destroyed_ : 1 = false;
+  uint16_t classId_ = 0;  // its most derived class's, for finding it by class
 };
+
+/// A small number for each class of component, from 1, given as the first of a class is put on a node.
+uint16_t ComponentClassId(const std::type_info& type);
+
+/// The component as a T, or null. What a class is to T is worked out once, with a cast, and then looked up by the
+/// class's number, which spares the walk through the class's bases that a cast takes each time.
+template <class T>
+T* ComponentAs(Component* component) {
+  if constexpr (std::is_base_of_v<T, Component>) {
+    return component;
+  } else {
+    constexpr int32_t kUnknown = INT32_MIN, kNot = INT32_MAX;
+    static std::vector<int32_t> offsets;  // of the T within a component of each class
+    uint16_t id = component->classId_;
+    if (id == 0) return dynamic_cast<T*>(component);  // not on a node yet
+    if (id >= offsets.size()) offsets.resize(id + 1, kUnknown);
+    if (offsets[id] == kUnknown) {
+      T* match = dynamic_cast<T*>(component);
+      offsets[id] =
+          match ? static_cast<int32_t>(reinterpret_cast<char*>(match) - reinterpret_cast<char*>(component)) : kNot;
+    }
+    return offsets[id] == kNot ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offsets[id]);
+  }
+}
 
 template <class T>
 constexpr uint8_t Component::HooksOf() {
@@ -70,9 +105,15 @@ constexpr uint8_t Component::HooksOf() {
   (requires {                                                \
     { &T::On##Name } -> std::same_as<void (Component::*)()>; \
   } ? 0 : k##Name)
+#define IF_OVERRIDDEN_TRIGGER(Name)                                       \
+  (requires {                                                             \
+    { &T::On##Name } -> std::same_as<void (Component::*)(Ref<Collider>)>; \
+  } ? 0 : k##Name)
   return IF_OVERRIDDEN(FixedUpdate) | IF_OVERRIDDEN(Update) | IF_OVERRIDDEN(LateUpdate) |
-         IF_OVERRIDDEN(BecameInvisible);
+         IF_OVERRIDDEN(BecameInvisible) | IF_OVERRIDDEN_TRIGGER(TriggerEnter) | IF_OVERRIDDEN_TRIGGER(TriggerStay) |
+         IF_OVERRIDDEN_TRIGGER(TriggerExit);
 #undef IF_OVERRIDDEN
+#undef IF_OVERRIDDEN_TRIGGER
 }
 
 /// Appends the components of a tree, parents first. The top node's own are always among them.
@@ -82,7 +123,7 @@ template <class T>
 std::vector<Ref<T>> OfClass(const std::vector<Component*>& components) {
   std::vector<Ref<T>> found;
   for (Component* component : components) {
-    if (T* match = dynamic_cast<T*>(component)) found.push_back(match);
+    if (T* match = ComponentAs<T>(component)) found.push_back(match);
   }
   return found;
 }
@@ -90,7 +131,7 @@ std::vector<Ref<T>> OfClass(const std::vector<Component*>& components) {
 template <class T>
 Ref<T> SceneObject::Get() const {
   for (const auto& component : node_->components_) {
-    if (T* match = dynamic_cast<T*>(component.get())) return match;
+    if (T* match = ComponentAs<T>(component.get())) return match;
   }
   return nullptr;
 }

@@ -61,6 +61,11 @@ Component* Lifecycle::Attach(Node& node, std::unique_ptr<Component> component, u
   component->node_ = &node;
   component->hooks_ = hooks;
   component->enabled_ = enabled;
+  component->classId_ = ComponentClassId(typeid(*component));
+  if (uint8_t triggers = hooks >> 4; triggers & ~node.triggerHooks_) {
+    node.triggerHooks_ |= triggers;
+    ++Node::triggerHooksGrown_;
+  }
   return node.components_.emplace_back(std::move(component)).get();
 }
 
@@ -172,7 +177,7 @@ void Lifecycle::RunUpdates(Component::Hook hook) {
     auto withChildren = [&](size_t ahead) -> const Node* {
       if (i + ahead >= count || !entries[i + ahead].component) return nullptr;  // a gap's node may be gone
       const Node* node = entries[i + ahead].node;
-      return node->hasChildren_ ? node : nullptr;
+      return node->MarksChildren() ? node : nullptr;
     };
     if (const Node* node = withChildren(Prefetch::kAhead / 2)) {
       Prefetch::Lines(&node->children_, sizeof(node->children_));

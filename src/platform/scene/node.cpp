@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <typeindex>
+#include <unordered_map>
 
 #include "platform/content/classes.h"
 #include "platform/content/json.h"
@@ -62,7 +64,10 @@ void Node::Refresh() {
     flatTurn_ = std::memcmp(&quarter, &y, sizeof(y)) == 0;  // to the bit, so that both ways give the same axes
   }
   position_ = localPosition_;
-  if (parent_) position_ = parent_->position_ + (parent_->upright_ ? position_ : parent_->basis_ * position_);
+  if (parent_) {
+    position_ = parent_->position_ + (parent_->upright_ ? position_ : parent_->basis_ * position_);
+    if (parent_->staleBelow_) parent_->staleBelow_ = 0;
+  }
   stale_ = 0;
 }
 
@@ -190,6 +195,13 @@ Component* SceneObject::Adopt(std::unique_ptr<Component> made, uint8_t hooks) {
   Component* component = Lifecycle::Attach(*node_, std::move(made), hooks, true);
   Lifecycle::Settle(*component);
   return component;
+}
+
+uint16_t ComponentClassId(const std::type_info& type) {
+  static std::unordered_map<std::type_index, uint16_t> ids;
+  auto [at, added] = ids.try_emplace(type, static_cast<uint16_t>(ids.size() + 1));
+  if (added && ids.size() >= UINT16_MAX) throw std::length_error("too many classes of component");
+  return at->second;
 }
 
 std::string Component::Describe() const { return (node_ ? Path() + "/" : "") + ClassName(); }

@@ -173,9 +173,11 @@ class SceneObject : public Object {
   bool activeSelf_ : 1 = true;
   bool hasChildren_ : 1 = false;  // spares a move the look at `children_`
   bool dying_ : 1 = false;
-  bool flatTurn_ : 1 = false;    // its y axis, seen from the front, is its x axis turned a quarter
-  bool isTemplate_ : 1 = false;  // on a root
-  bool kept_ : 1 = false;        // on a root
+  bool flatTurn_ : 1 = false;     // its y axis, seen from the front, is its x axis turned a quarter
+  bool isTemplate_ : 1 = false;   // on a root
+  bool kept_ : 1 = false;         // on a root
+  uint8_t triggerHooks_ : 3 = 0;  // of a node: the trigger hooks that its components may override, as Hook >> 4
+  uint8_t staleBelow_ : 2 = 0;    // of a node: the Stale bits that all its children have
   Layer layer_;
 
   Node* node_;
@@ -218,6 +220,11 @@ class Node final : public SceneObject {
   }
   /// At most turned: no axis stretched, shrunk or mirrored in the world.
   bool IsUnscaled() { return Fresh().unscaled_; }
+  /// The trigger hooks (`Component::Hook`) that some of its components override, or once did: the contact pass
+  /// spares the pairs that no side listens to.
+  uint8_t TriggerHooks() const { return static_cast<uint8_t>(triggerHooks_ << 4); }
+  /// Grows each time a node's `TriggerHooks` do.
+  static uint32_t TriggerHooksGrown() { return triggerHooksGrown_; }
 
  private:
   friend class SceneObject;
@@ -228,19 +235,25 @@ class Node final : public SceneObject {
   enum Stale : uint8_t { kPosition = 1, kBasis = 2, kPose = kPosition | kBasis };
 
   explicit Node(std::string name);
+  // Children that nobody has read since they were last marked need not be visited again: a child that refreshes
+  // clears its parent's `staleBelow_`.
   void MarkStale(uint8_t what) {
     if ((stale_ & what) == what) return;
     stale_ |= what;
-    if (hasChildren_) {
+    if (hasChildren_ && (staleBelow_ & what) != what) {
+      staleBelow_ |= what;
       for (Node* child : children_) Prefetch::Lines(child, 64);  // so that they come at once
       for (Node* child : children_) child->MarkStale(what);
     }
   }
+  /// Whether a move of it would go down to its children.
+  bool MarksChildren() const { return hasChildren_ && !(staleBelow_ & kPosition); }
   const Node& Fresh() {
     if (stale_) Refresh();
     return *this;
   }
   void Refresh();
+  inline static uint32_t triggerHooksGrown_ = 0;
 
   // The first cache line holds, with the switches above, all that moving a node without turning it reads and writes,
   // and what the passes over every collider and drawable ask of an upright or a turned one; the second holds its axes.

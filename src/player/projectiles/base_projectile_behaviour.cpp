@@ -14,7 +14,7 @@ void BaseProjectileBehaviour::Validate(Validator& validator) const {
 void BaseProjectileBehaviour::OnCreate() {
   _defaultSprite = renderer->sprite;
   _defaultKillEffect = killEffect;
-  _defaultBoxSize = boxCollider->size;
+  _defaultBoxSize = boxCollider->Size();
   _defaultBulletSize = Child(0)->LocalScale();
 }
 

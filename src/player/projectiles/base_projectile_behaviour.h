@@ -37,7 +37,7 @@ class BaseProjectileBehaviour : public Component {
   void SetKillEffect(Template effect) { killEffect = effect ? effect : _defaultKillEffect; }
   void SetSprite(Ref<Sprite> sprite) { renderer->sprite = sprite ? sprite : _defaultSprite; }
   // As multiples of the template's.
-  void SetBoxSize(float size) { boxCollider->size = _defaultBoxSize * size; }
+  void SetBoxSize(float size) { boxCollider->SetSize(_defaultBoxSize * size); }
   void SetBulletSize(float size) { Child(0)->SetLocalScale(_defaultBulletSize * size); }
   float TimerSinceLaunch() const { return timerSinceLaunch; }
 

@@ -48,7 +48,7 @@ TEST_F(Endings, ADeathJustBeforeOrAfterTheLastKillStillWins) {
   for (bool diesFirst : {false, true}) {
     PlayEmptySky();
     if (diesFirst) KillShip();
-    level->DeadTime = 3;
+    level->Lives().CarryDeaths(3);
     level->CallEndLevel();
     if (!diesFirst) KillShip();
     EXPECT_FALSE(RunUntil([] { return Shows("RespawnPanel"); }, 5.5s));
@@ -232,7 +232,7 @@ TEST_F(Respawns, AVideoTakesTheDeathBackOnceItIsClosed) {
   Step(2);
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_FALSE(level->isPlayerDead);
-  EXPECT_EQ(level->DeadTime, 0);
+  EXPECT_EQ(level->DeadTime(), 0);
 }
 
 TEST_F(Endless, TheClockSkipsTheRespawnChoiceAndGoesOn) {

@@ -6,10 +6,9 @@ namespace {
 
 using Death = LifeCounter::Death;
 
-/// The level's counters as a level starts, and the counter over them.
+/// A level's counters as it starts.
 struct Counters {
-  int life = 1, deadTime = 0, replayTime = 1, price = 1;
-  LifeCounter lives{life, deadTime, replayTime, price};
+  LifeCounter lives;
 
   /// A death that empties the last life, and what it leads to.
   Death Die(const DeathRules& rules) {
@@ -42,11 +41,11 @@ TEST(LifeCounterTest, EachRespawnCostsMoreAndTheDeathAfterTheLastOfferIsOut) {
     Counters level;
     for (int price : test.prices) {
       ASSERT_EQ(level.Die(test.rules), Death::OfferRespawn);
-      EXPECT_EQ(level.price, price);
+      EXPECT_EQ(level.lives.Asked(), price);
       if (test.paysEachTime) level.lives.PaidRespawn();
     }
     EXPECT_EQ(level.Die(test.rules), Death::OutOfRespawns);
-    EXPECT_EQ(level.deadTime, std::ssize(test.prices) + 1);
+    EXPECT_EQ(level.lives.DeadTime(), std::ssize(test.prices) + 1);
   }
 }
 
@@ -66,25 +65,25 @@ TEST(LifeCounterTest, DeathsThatDoNotCountNeverRunOut) {
     Counters level;
     for (int death = 0; death < 6; ++death) {
       ASSERT_EQ(level.Die(test.rules), test.death);
-      EXPECT_EQ(level.price, test.price);
-      EXPECT_EQ(level.life, 1);
+      EXPECT_EQ(level.lives.Asked(), test.price);
+      EXPECT_EQ(level.lives.Life(), 1);
     }
-    EXPECT_EQ(level.deadTime, 0);
+    EXPECT_EQ(level.lives.DeadTime(), 0);
   }
 }
 
-TEST(LifeCounterTest, ASpareLifeFliesOnAndTheCountersAreTheLevels) {
+TEST(LifeCounterTest, DeathsCarriedOverOrTakenBackCountOnFromThere) {
   Counters level;
-  level.life = 2;
-  EXPECT_FALSE(level.lives.LoseLife());
-  EXPECT_EQ(level.lives.Settle({}), Death::FliesOn);
-  EXPECT_EQ(level.deadTime, 0);
-
-  // What the level does to its own counters, as a video that takes a death back, the counter goes on from.
-  level.deadTime = 3;
-  --level.deadTime;
+  // A run carried over with three deaths, and a video that takes one back.
+  level.lives.CarryDeaths(3);
+  level.lives.TakeBackDeath();
   EXPECT_EQ(level.Die({}), Death::OfferRespawn);
   EXPECT_EQ(level.Die({}), Death::OutOfRespawns);
+
+  // Respawns used up end the run at the next death, whatever the offers.
+  Counters usedUp;
+  usedUp.lives.UseUpRespawns();
+  EXPECT_EQ(usedUp.Die({.respawnOffers = 20}), Death::OutOfRespawns);
 }
 
 }  // namespace

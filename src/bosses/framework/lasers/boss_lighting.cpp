@@ -58,8 +58,8 @@ void BossLighting::OnUpdate() {
 
 void BossLighting::UpdateObjectBoxCollider(float range) {
   float height = range / WorldScale().y;
-  _collider->size.y = height;
-  _collider->offset.y = -height / 2;
+  _collider->SetSize({_collider->Size().x, height});
+  _collider->SetOffset({_collider->Offset().x, -height / 2});
 }
 
 void BossLighting::Shot() {

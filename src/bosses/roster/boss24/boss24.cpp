@@ -186,8 +186,8 @@ Routine Skill5BomView::Fire(Vec3 target) {
   Vec3 from = Position();
   float distance = glm::distance(Vec2(from), Vec2(target));
   lineRenderer->SetEuler(Vec3(0, 0, glm::degrees(std::atan2(target.y - from.y, target.x - from.x))));
-  boxCollider2D->size = Vec2(distance, 0.07f);
-  boxCollider2D->offset = Vec2(distance * 0.5f, 0);
+  boxCollider2D->SetSize(Vec2(distance, 0.07f));
+  boxCollider2D->SetOffset(Vec2(distance * 0.5f, 0));
   boxCollider2D->SetEnabled(false);
   lineRenderer->local = false;
   lineRenderer->points = {Vec2(from), Vec2(target)};

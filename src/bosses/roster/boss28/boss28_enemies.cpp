@@ -115,8 +115,8 @@ void LazeBoss28::OnUpdate() {
       isCanShoot = false;
     }
     _collider->SetEnabled(true);
-    _collider->size = Vec2(_collider->size.x, 0.3f - ball);
-    _collider->offset = Vec2(0, ball * 0.5f);
+    _collider->SetSize(Vec2(_collider->Size().x, 0.3f - ball));
+    _collider->SetOffset(Vec2(0, ball * 0.5f));
   }
   if (timeDelay <= 0) {
     SetPosition(Position() - Right() * Time::Delta());

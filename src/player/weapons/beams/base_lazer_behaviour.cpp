@@ -14,7 +14,7 @@ void BaseLazerBehaviour::Validate(Validator& validator) const {
 
 void BaseLazerBehaviour::Resize(float size) {
   line->line.width = size;
-  if (_collider) _collider->size.x = size;
+  if (_collider) _collider->SetSize({size, _collider->Size().y});
 }
 
 void BaseLazerBehaviour::ActiveLaze(bool isActive) {
@@ -70,8 +70,8 @@ void BaseLazerBehaviour::UpdateObjectTexture() {
 
 void BaseLazerBehaviour::UpdateObjectBoxCollider(float range) {
   if (!_collider) return;
-  _collider->size.y = range;
-  _collider->offset.y = LocalDirection().y * range / 2;
+  _collider->SetSize({_collider->Size().x, range});
+  _collider->SetOffset({_collider->Offset().x, LocalDirection().y * range / 2});
 }
 
 bool BaseLazerBehaviour::TakeTick() {
