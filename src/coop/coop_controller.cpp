@@ -114,7 +114,6 @@ void COOPController::OnJoinRandomFailed() {
 }
 
 void COOPController::FillMyData() {
-  Ref root = GameController::instance;
   COOPPlayerData& data = COOPData::myData;
   data.status = std::max(data.status, StatusConnect::JOIN);
   data.shipSelect = Data::idShipStart_ModeBoss;

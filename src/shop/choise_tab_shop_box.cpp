@@ -161,7 +161,6 @@ Ref<ChoiseTabShopBox> ChoiseTabShopBox::Setup() {
 
 void ChoiseTabShopBox::Init() {
   for (Ref tab : tabShops) tab->Init(this);
-  Ref root = GameController::instance;
   if (Ref deals = OnRoot<ShopGameController>::Instance()->GetDataTabShop(TypeTabShop::DailyDeal);
       deals && !deals->datas.empty()) {
     dailyDearController =

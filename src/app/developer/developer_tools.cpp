@@ -42,7 +42,6 @@ void Workshop::OnFirstFrame() {
 
 void Workshop::Open(const std::string& what) {
   auto text = [](const char* key) { return Localization::Get(key); };
-  Ref root = GameController::instance;
   Ref ship = Wallet().dataShip->itemDatas.at(5);
   if (what == "Settings") Context::SettingBox();
   if (what == "Options") OptionBox::Setup();
@@ -75,7 +74,7 @@ void Workshop::Open(const std::string& what) {
     panel->SetActive(true);
   }
   if (what == "Video") {
-    OnRoot<AdsController>::Instance()->ShowVideoReward({this, [root] { Wallet().AddEnergy(10); }}, nullptr,
+    OnRoot<AdsController>::Instance()->ShowVideoReward({this, [] { Wallet().AddEnergy(10); }}, nullptr,
                                                        StringHelper::GET_ENEGRY_WATCH_VIDEO);
   }
 }

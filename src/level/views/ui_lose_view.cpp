@@ -27,7 +27,6 @@ void UILoseView::Validate(Validator& validator) const {
 }
 
 void UILoseView::Show() {
-  Ref root = GameController::instance;
   ShowPanel();
   ShowProgressLevel();
   imgIconMode->sprite = sIconMode.at(Wallet().ModeChoose() - 1);

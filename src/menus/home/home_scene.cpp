@@ -127,7 +127,6 @@ void HomeScene::StartNewDay() {
 }
 
 void HomeScene::ClearDataModeBoss() {
-  Ref root = GameController::instance;
   for (int level = 0; level < std::ssize(Tables().dataLevelModeBoss->listLevelBoss); ++level) {
     Wallet().ClearDataModePlay_ModeBoss(level);
   }

@@ -79,7 +79,6 @@ void TabViewController::CheckNotiTabs() {
 }
 
 bool TabViewController::HasNews(HomePage page) const {
-  Ref root = GameController::instance;
   if (page == HomePage::Events) {
     return OnRoot<QuestInappController>::Instance()->IsCompleteQuestInapp() ||
            OnRoot<DailyIapController>::Instance()->IsCompleteDailyIap() ||

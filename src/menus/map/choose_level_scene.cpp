@@ -31,7 +31,6 @@ bool IsGuided() {
 }
 
 bool TutorialWantsUpgrade() {
-  Ref root = GameController::instance;
   return OnRoot<TutController>::Instance()->isActiveTut && !TutController::IsCameToUpgrade.Get() &&
          Wallet().GetLevelUnlocked(0) == OnRoot<TutController>::Instance()->LevelTut;
 }

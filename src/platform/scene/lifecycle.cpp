@@ -61,7 +61,8 @@ Component* Lifecycle::Attach(Node& node, std::unique_ptr<Component> component, u
   component->node_ = &node;
   component->hooks_ = hooks;
   component->enabled_ = enabled;
-  component->classId_ = ComponentClassId(typeid(*component));
+  Component& made = *component;
+  component->classId_ = ComponentClassId(typeid(made));
   if (uint8_t triggers = hooks >> 4; triggers & ~node.triggerHooks_) {
     node.triggerHooks_ |= triggers;
     ++Node::triggerHooksGrown_;

@@ -32,7 +32,6 @@ int Price() { return Data::PRICE_BUY_ENEGRY * (IsSoldOut() ? 1 : Buys() + 1); }
 int Videos() { return std::clamp(kVideosWatched.Get(), 0, kMostVideos); }
 
 void Grant(int energy, Ref<Node> icon) {
-  Ref root = GameController::instance;
   Wallet().AddValueItem(ItemType::Energy, energy, "");
   OnRoot<EffectItemController>::Instance()->SpawnItemFlyWithTextNum(ItemType::Energy, icon->Position(),
                                                                     std::to_string(energy));

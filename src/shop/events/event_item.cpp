@@ -60,7 +60,6 @@ void EventItem::ShowTimeLeft() {
 }
 
 void EventItem::PushNotify() {
-  Ref root = GameController::instance;
   if (eventID == EventID::NOTIFY_DAILYIAP_EVENT) {
     imgNotifyEvent->SetEnabled(OnRoot<DailyIapController>::Instance()->IsCompleteDailyIap());
   } else if (eventID == EventID::NOTIFY_QUESTIAP_EVENT) {

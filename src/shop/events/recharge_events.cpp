@@ -173,7 +173,6 @@ namespace RechargeEvents {
 
 void CountRecharge(const InfoPackInapp& pack) {
   if (pack.typeBuy != TypeBuy::Inapp) return;
-  Ref root = GameController::instance;
   OnRoot<DailyIapController>::Instance()->RaiseReceive();
   OnRoot<QuestInappController>::Instance()->RaiseProgress(MoneyOf(pack.costBase));
 }
