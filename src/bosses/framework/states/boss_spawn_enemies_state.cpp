@@ -66,7 +66,7 @@ void BossSpawnEnemiesState::OnEnter() {
 Routine BossSpawnEnemiesState::Release() {
   co_await AnimationEnds(attackAnim);
   for (int index = 0; index < std::ssize(_listEnemy); ++index) {
-    for (float wait = delayPerSpawn; wait > 0; wait -= Time::Delta()) co_await NextFrame();
+    if (float wait = delayPerSpawn; wait > 0) co_await CountDown(wait);
     if (Ref minion = _listEnemy[index]; minion && !minion->IsActive()) Release(minion, _listStayPos[index]);
   }
   SendSomeAtShip();
