@@ -63,7 +63,6 @@ void GameplayController::Validate(Validator& validator) const {
 }
 
 void GameplayController::OnCreate() {
-  Ref root = GameController::instance;
   if (Ref cover = OnRoot<FakeLoading>::Instance(); cover->IsActive()) cover->Hide();
   GameUtils::EventHandlerIni();
   InitAwake();
@@ -73,7 +72,7 @@ void GameplayController::OnCreate() {
   itemGameManager->Init();
   inputManager->Init();
   OnRoot<EnergyTimeController>::Instance()->InitState();
-  root->currentScene = ScenesGame::GamePlay;
+  Root().currentScene = ScenesGame::GamePlay;
   bossContainer->Init();
   InitStart();
 }

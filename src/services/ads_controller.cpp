@@ -1,7 +1,7 @@
 #include "services/ads_controller.h"
 
 #include "core/popups/confirm_box.h"
-#include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "core/timing/time_manager.h"
 #include "data/user_profile.h"
 #include "services/analytics.h"
@@ -129,8 +129,7 @@ void AdsController::OnCredited(int credits) {
 }
 
 void OfferWallController::OnUpdate() {
-  Ref root = GameController::instance;
-  offerWall->SetActive(root && root->isOnOfferWall && Wallet().GetLevelUnlocked(0) > 2 &&
+  offerWall->SetActive(GameController::instance && Root().isOnOfferWall && Wallet().GetLevelUnlocked(0) > 2 &&
                        OnRoot<AdsController>::Instance()->IsCanShowOfferWall());
 }
 
