@@ -2,6 +2,7 @@
 
 #include "core/popups/confirm_box.h"
 #include "core/root/root_parts.h"
+#include "core/root/upper_parts.h"
 #include "core/timing/time_manager.h"
 #include "data/user_profile.h"
 #include "services/analytics.h"
@@ -125,7 +126,7 @@ void AdsController::OnCredited(int credits) {
   if (credits <= 0) return;
   numRewardCrystals_ = SaturatedInt(static_cast<double>(numRewardCrystals_) + credits);
   Wallet().AddValueItem(ItemType::Diamod, credits, "");
-  Root().ShowItemReward(ItemType::Diamod, numRewardCrystals_);
+  RewardNotice::instance->ShowItemReward(ItemType::Diamod, numRewardCrystals_);
 }
 
 void OfferWallController::OnUpdate() {
