@@ -136,15 +136,6 @@ void GameplayController::OnFirstFrame() {
               damage / static_cast<float>(lanes));
 }
 
-void GameplayController::DebugDamage(float damageBase, float damageLevelShip, int numLane, float currentDamage,
-                                     float currentDamagePerBullet) {
-  if (!Root().isTestLevel) return;
-  view->debugDamage->text = fmt::format(
-      "Damage Base: {:.3f}\nDamage Level Ship: {:.3f}\nNum Lane: {}\ncurrentDamage: {:.3f}\n"
-      "currentDamagePerBullet: {:.3f}\n",
-      damageBase, damageLevelShip, numLane, currentDamage, currentDamagePerBullet);
-}
-
 void GameplayController::OnDestroy() {
   rules_->Leave();
   SimplePool::ClearPool();
