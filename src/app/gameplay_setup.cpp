@@ -63,7 +63,6 @@ void GameplayController::Validate(Validator& validator) const {
 }
 
 void GameplayController::OnCreate() {
-  Ref root = GameController::instance;
   if (Ref cover = OnRoot<FakeLoading>::Instance(); cover->IsActive()) cover->Hide();
   GameUtils::EventHandlerIni();
   InitAwake();
@@ -73,7 +72,7 @@ void GameplayController::OnCreate() {
   itemGameManager->Init();
   inputManager->Init();
   OnRoot<EnergyTimeController>::Instance()->InitState();
-  root->currentScene = ScenesGame::GamePlay;
+  Root().currentScene = ScenesGame::GamePlay;
   bossContainer->Init();
   InitStart();
 }
@@ -135,15 +134,6 @@ void GameplayController::OnFirstFrame() {
   float damage = ship->MainDamage();
   DebugDamage(static_cast<float>(ship->Data->Base().Base_DMG), ship->Data->CurrentDamage(), lanes, damage,
               damage / static_cast<float>(lanes));
-}
-
-void GameplayController::DebugDamage(float damageBase, float damageLevelShip, int numLane, float currentDamage,
-                                     float currentDamagePerBullet) {
-  if (!Root().isTestLevel) return;
-  view->debugDamage->text = fmt::format(
-      "Damage Base: {:.3f}\nDamage Level Ship: {:.3f}\nNum Lane: {}\ncurrentDamage: {:.3f}\n"
-      "currentDamagePerBullet: {:.3f}\n",
-      damageBase, damageLevelShip, numLane, currentDamage, currentDamagePerBullet);
 }
 
 void GameplayController::OnDestroy() {

@@ -104,10 +104,9 @@ void UIVictoryView::AddRewardWinGame(ItemType kind, int value, int IDPlane) {
 
 void UIVictoryView::ShowBonusCoin() {
   ResetDay();
-  Ref root = GameController::instance;
-  Ref limits = root->configBonusCoinEndGame;
+  Ref limits = Root().configBonusCoinEndGame;
   bool isDue = limits->config_time.size() < 2 || limits->Allows(kBonusCount.Get(), kLastBonus.Get());
-  bonusCoin->SetActive(root->isOnBonusCoinBox && GameplayController::Instance->Rules().Facts().offersBonusCoins &&
+  bonusCoin->SetActive(Root().isOnBonusCoinBox && GameplayController::Instance->Rules().Facts().offersBonusCoins &&
                        isDue);
   valueRewardCoinTxtItem->text = "+" + StringPretty(BonusCoins());
   ActiveBtnBonusCoin(true);
