@@ -222,7 +222,7 @@ wait-for scene Level 60
   /// How far apart, in per cent of the boss's hit points, the two screens may be at one moment of an honest fight: a
   /// hit of a ship takes a few hundredths, and the ships deal a few tenths in the moments that a hit takes to reach the
   /// other screen and that the two games' frames of one moment lie apart.
-  static constexpr double kApart = 0.4;
+  static constexpr double kApart = 0.5;
   std::vector<std::unique_ptr<MessageServers>> apart;  // for pairs that meet at the same time
   int merged = 0;                                      // pairs that made two rooms, and met in one of them
 

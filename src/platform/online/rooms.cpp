@@ -1447,16 +1447,27 @@ void Tend() {
     std::optional<Record> record = Record::From(kvEntry_Value(entry), kvEntry_ValueLen(entry));
     kvEntry_Destroy(entry);
     if (!record) return;
-    std::lock_guard lock(state.mutex);
-    if (state.room != room) return;
-    // A record older than one already read may be an old one written again by someone else.
-    if (record->Proven(room) && record->seen > state.lastSeen) {
-      state.lastSeen = record->seen;
-      bool seated = std::ranges::find(record->seated, state.userId) != record->seated.end();
-      if (seated) state.seatedOnce = true;
-      if (!seated && state.seatedOnce) return LetGo();
+    bool unlisted = false;
+    {
+      std::lock_guard lock(state.mutex);
+      if (state.room != room) return;
+      // A record older than one already read may be an old one written again by someone else.
+      if (record->Proven(room) && record->seen > state.lastSeen) {
+        state.lastSeen = record->seen;
+        bool seated = std::ranges::find(record->seated, state.userId) != record->seated.end();
+        if (seated) state.seatedOnce = true;
+        if (!seated && state.seatedOnce) return LetGo();
+      }
+      roster = RosterOf(record->players);
+      unlisted = !state.seatedOnce && std::ranges::find(record->players, state.userId) == record->players.end();
     }
-    roster = RosterOf(record->players);
+    // A joiner whose listing a master wrote over, as it may when others keep rewriting the record, lists itself again.
+    if (unlisted) {
+      EditRecord(room, [&](Record& again) {
+        if (std::ranges::find(again.players, state.userId) == again.players.end())
+          again.players.push_back(state.userId);
+      });
+    }
   }
   {
     std::lock_guard lock(state.mutex);
