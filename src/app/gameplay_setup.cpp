@@ -93,7 +93,7 @@ void GameplayController::InitAwake() {
   GameUtils::AddHandler<GameEvent::OnPlayerDead>({this, &GameplayController::OnPlayerDeadth});
 
   gameScene->ResetUI();
-  view->ShowMode(rules_->ShowsWaveCount());
+  view->ShowMode(rules_->Facts().showsWaveCount);
   rules_->Prepare();
 }
 
@@ -109,7 +109,7 @@ void GameplayController::InitStart() {
 }
 
 void GameplayController::InitItem() {
-  if (HasItem(ItemType::Upgrade) && rules_->TakesUpgradeItem()) weaponLevel = std::max(weaponLevel, 1);
+  if (HasItem(ItemType::Upgrade) && rules_->Facts().takesUpgradeItem) weaponLevel = std::max(weaponLevel, 1);
   numBombDefaut = 1 + Data::HasPrenium() + VipController::NumBoomAddInMission.Get();
   numBombEquip = HasItem(ItemType::Bomb);
   view->ShowBombCount(numBombDefaut, numBombEquip);
@@ -120,9 +120,9 @@ void GameplayController::InitItem() {
 
 void GameplayController::InitLevel() {
   levelIndex = Root().isTestLevel ? LevelTestController::Instance->LevelIndex() : Wallet().LevelChoose;
-  if (rules_->PlaysChosenLevel()) GameUtils::currentLevel = levelIndex;
+  if (rules_->Facts().playsChosenLevel) GameUtils::currentLevel = levelIndex;
   rules_->PlayMusic();
-  view->ShowWeaponLevel(rules_->ShownWeaponLevel(weaponLevel));
+  view->ShowWeaponLevel(weaponLevel + rules_->Facts().shownWeaponLevelOffset);
 
   SpawnLevel ? rules_->Launch() : rules_->LaunchAlone();
 }
