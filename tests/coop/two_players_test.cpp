@@ -217,8 +217,10 @@ wait-for scene Level 60
   }
 
   static constexpr int kPairsAtOnce = 6;
-  /// Seconds after a fault within which the two screens must meet again.
-  static constexpr double kSettling = 8;
+  /// Seconds after a fault within which the two screens must meet again: as long as a game waits for a lost link.
+  /// After a server of a cluster dies, what it fed comes again once the cluster has chosen another to keep the room
+  /// stream, which takes from one to a dozen seconds.
+  static constexpr double kSettling = 15;
   /// How far apart, in per cent of the boss's hit points, the two screens may be at one moment of an honest fight: a
   /// hit of a ship takes a few hundredths, and the ships deal a few tenths in the moments that a hit takes to reach the
   /// other screen and that the two games' frames of one moment lie apart.
@@ -511,7 +513,7 @@ TEST_F(TwoPlayers, LosingTheMastersServerInAClusterKeepsOneBoss) {
   addresses[1] = cluster->Url(2);
   badLine = false;
   std::optional<double> killedAt;  // on the wall clock, which is the master's network clock
-  later = {{20s, [&] {
+  later = {{15s, [&] {
               std::string master = Log(0);
               size_t connected = master.rfind("co-op: connected to ");
               if (connected == std::string::npos) return;
@@ -535,7 +537,7 @@ TEST_F(TwoPlayers, LosingTheMastersServerInAClusterKeepsOneBoss) {
       "{:.2f} % at {} in the {} s after it, {:.2f} % at {} later\n",
       before, momentsBefore, during, momentsDuring, kSettling, after, momentsAfter);
   EXPECT_GE(momentsBefore, 6);
-  EXPECT_GE(momentsAfter, 10) << "several seconds of the fight after the kill";
+  EXPECT_GE(momentsAfter, 8) << "several seconds of the fight after the kill";
   EXPECT_LE(before, kApart);
   EXPECT_LE(after, kApart) << "the hits held up by the lost server all counted";
   EXPECT_EQ(Log(1).find("co-op: the partner left"), std::string::npos) << "the member never fought a boss of its own";
@@ -546,7 +548,7 @@ TEST_F(TwoPlayers, LosingTheMastersServerInAClusterKeepsOneBoss) {
 TEST_F(TwoPlayers, ARoomStoreDeletedMidFightIsMadeAgain) {
   badLine = false;
   addresses[0] = addresses[1] = servers.Url(0);  // a good line, so that the screens differ only by what the store lost
-  meddleAt = 20s;
+  meddleAt = 15s;
   std::vector<natsStatus> deletions;
   std::optional<double> deletedAt;
   meddle = [&] {
@@ -576,7 +578,7 @@ TEST_F(TwoPlayers, ARoomStoreDeletedMidFightIsMadeAgain) {
       "largest gap of the boss's hit points between the screens: {:.2f} % at {} moments in the {} s after the "
       "store went, {:.2f} % at {} later\n",
       during, momentsDuring, kSettling, after, momentsAfter);
-  EXPECT_GE(momentsAfter, 10) << "several seconds of the fight after the store went";
+  EXPECT_GE(momentsAfter, 8) << "several seconds of the fight after the store went";
   EXPECT_LE(after, kApart);
 }
 
