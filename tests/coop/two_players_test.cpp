@@ -197,7 +197,7 @@ wait-for scene Level 60
       }
       for (int pair = 0; pair < together; ++pair) {
         for (int game : {2 * pair, 2 * pair + 1}) {
-          EXPECT_EQ(results[game], 0) << Read(names[game]);
+          EXPECT_EQ(results[game], 0) << Read(names[game]) << "\n--- its partner\n" << Read(names[game ^ 1]);
         }
         for (int game : {2 * pair, 2 * pair + 1})
           merged += Read(names[game]).find("moving into it") != std::string::npos;
