@@ -31,7 +31,7 @@ UpdateList updateLists[3];
 std::vector<Ref<Component>> toStart;
 std::vector<Ref<SceneObject>> toDestroy;
 
-void Run(Component& component, void (Component::*hook)()) {
+[[gnu::always_inline]] inline void Run(Component& component, void (Component::*hook)()) {
   try {
     (component.*hook)();
   } catch (const std::exception& failure) {
