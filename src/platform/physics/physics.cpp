@@ -63,7 +63,10 @@ struct Contacts {
     }
     [[gnu::always_inline]] Bounds WorldBounds() const {
       if (!isCircle) return collider->WorldBounds();
-      return CircleCollider::BoundsOn(node->FreshInPass(), offset, radius);
+      Node& fresh = node->FreshInPass();
+      if (!fresh.FreshUpright()) return CircleCollider::BoundsOn(fresh, offset, radius);
+      Vec2 center = Vec2(fresh.FreshPosition()) + offset;  // as `BoundsOn` has it for an upright node
+      return {center - radius, center + radius};
     }
   };
   struct Side {

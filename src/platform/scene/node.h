@@ -82,7 +82,7 @@ class SceneObject : public Object {
   void SetLocalPosition(Vec3 position);
   void SetLocalPosition(Vec2 position) { SetLocalPosition(ToVec3(position, LocalPosition().z)); }
   /// Along the world's axes.
-  void Move(Vec3 step) { SetPosition(Position() + step); }
+  [[gnu::always_inline]] void Move(Vec3 step) { SetPosition(Position() + step); }
   void Move(Vec2 step) { Move(ToVec3(step)); }
 
   Quat Rotation() const;
@@ -222,6 +222,9 @@ class Node final : public SceneObject {
     Fresh();
     return *this;
   }
+  /// What `FreshInPass` has brought up to date, read without looking again.
+  Vec3 FreshPosition() const { return position_; }
+  bool FreshUpright() const { return upright_; }
   /// Neither turned nor scaled in the world.
   bool IsUpright() { return Fresh().upright_; }
   /// Its x and y axes in the world, seen from the front. Those of a node that is only turned and evenly scaled come
