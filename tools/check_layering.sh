@@ -52,4 +52,26 @@ found=$(awk -v floors="${floors[*]}" '
   END { exit bad }
 ' <(echo "$definitions") <(echo "$declarations")) || status=1
 [ -n "$found" ] && echo "$found" >&2
+
+# The roots' headers stay low, and the sources that make and start their parts stand on app/, which sees every floor. A
+# call from below reaches only a body on its own floor or below, so in app/ stand only the roots' private members, which
+# the engine and the root itself run.
+roots=("src/core/root/game_controller.h GameController" "src/level/flow/gameplay_controller.h GameplayController")
+for root in "${roots[@]}"; do
+  read -r header class <<<"$root"
+  private=$(awk -v class="$class" '
+    $0 ~ "^class " class " " { inside = 1; access = "private:"; next }
+    inside && /^};/ { exit }
+    inside && /^ (public|protected|private):/ { access = $1; next }
+    inside && access == "private:" {
+      while (match($0, /[A-Za-z_][A-Za-z_0-9]*\(/)) { print substr($0, RSTART, RLENGTH - 1); $0 = substr($0, RSTART + RLENGTH) }
+    }
+  ' "$header")
+  [ -z "$private" ] && forbid "$header has no class $class, or it has no private member"
+  while read -r at name; do
+    [ -z "$at" ] && continue
+    grep -qxF "$name" <<<"$private" ||
+      forbid "$at: $class::$name, which floors below may call, has its body on app/, above them"
+  done < <(grep -rnoE "^[^ /#].*\<$class::[A-Za-z_0-9]+\(" src/app | sed -E "s/^([^:]+:[0-9]+):.*$class::([A-Za-z_0-9]+)\($/\1 \2/")
+done
 exit $status

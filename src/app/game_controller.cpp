@@ -4,7 +4,6 @@
 #include "coop/coop_controller.h"
 #include "core/audio/music_manager.h"
 #include "core/developer/developer_mode.h"
-#include "core/popups/base_scenes.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
 #include "core/root/game_utils.h"
@@ -18,15 +17,12 @@
 #include "level/flow/level_test_controller.h"
 #include "menus/home/tut_controller.h"
 #include "menus/quests/quest.h"
-#include "platform/run/window.h"
 #include "rewards/chests/chest_controller.h"
 #include "rewards/effects/effect_item_controller.h"
 #include "rewards/energy/energy_controller.h"
-#include "rewards/popups/reward_daily.h"
 #include "rewards/vip/vip_controller.h"
 #include "services/ads_controller.h"
 #include "services/analytics.h"
-#include "services/rate_box.h"
 #include "services/tarvel_remote_config.h"
 #include "shop/events/recharge_events.h"
 #include "shop/inapp_controller.h"
@@ -43,7 +39,6 @@ COMPONENT(GameController, Component, musicController, musicDataBase, loadingTime
 
 namespace {
 
-constexpr StoredFloat kTimeOnline{StringHelper::TIME_ONLINED_REWARD};
 constexpr StoredDate kTimeFirstOpen{StringHelper::TIME_FIRST_OPEN_GAME, StoredDate::General};
 
 /// Tells the player, over the first scene that settles (the first level, for a new player), that this run's progress
@@ -72,18 +67,48 @@ Routine TellOfStoreTrouble() {
                                      Localization::Get("s_Ok_Uper"));
 }
 
+/// The start steps that the scenes' roots take: the root holds them beside itself.
+class RunSteps final : public Component, public RunStart {
+ public:
+  bool FirstInstall() override {
+    OnRoot<FakeLoading>::Instance()->Hide();
+    if (UserProfile::IsLogFirst.Get() != 0) return false;
+    GameUtils::currentLevel = 0;
+    Wallet().SetModeChoose(1);
+    kTimeFirstOpen.Set(Clock::Now());
+    Context::LoadLevelAsyn(GameUtils::SceneName::PLAY_SCENE, /*showLoading=*/false);
+    return true;
+  }
+
+  void InitLateOnce() override {
+    if (UserProfile::IsLogFirst.Get() == 1) return;
+    InitPacks(/*grantsFirst=*/false);
+    Analytics::Init();
+    if (Wallet().GetLevelUnlocked(0) <= 0) Analytics::SetUserProperty("current_level", "-1");
+    UserProfile::IsLogFirst.Set(1);
+  }
+
+  /// Both starts may get here in one run.
+  void InitPacks(bool grantsFirst) {
+    if (std::exchange(packsAreInited_, true)) return;
+    if (grantsFirst) Grants().Init();
+    OnRoot<PackController>::Instance()->Init();
+    if (!grantsFirst) Grants().Init();
+  }
+
+ private:
+  bool packsAreInited_ = false;
+};
+
 }  // namespace
 
-Ref<GameController> GameController::Create() {
-  instance = Instantiate(TemplateOf<GameController>(Template::Load("templates/root/game_controller")));
-  return instance;
-}
-
 void GameController::OnCreate() {
+  RunStart::instance = Add<RunSteps>();
   // The parts above the root's floor that the floors below it ask for.
   ShopFront::instance = GetInChildren<ShopGameController>(Among::All);
   QuestReminders::instance = GetInChildren<QuestController>(Among::All);
   ItemIcons::instance = GetInChildren<DataContants>(Among::All);
+  RewardNotice::instance = GetInChildren<EffectItemController>(Among::All);
   if (!isTestLevel) return;
   instance = this;
   Init();
@@ -103,7 +128,7 @@ void GameController::Init() {
   percentSaleGem = TarvelRemoteConfig::GetIntConfig(StringHelper::PERCENT_SALE_GEM, 0);
   Wallet().Init();
   loadingTimeOut->CloseLoading();
-  if (UserProfile::IsLogFirst.Get() != 0) InitPacks(/*grantsFirst=*/true);
+  if (UserProfile::IsLogFirst.Get() != 0) Get<RunSteps>()->InitPacks(/*grantsFirst=*/true);
   OnRoot<SegmentUserController>::Instance()->Init();
   musicController->Init();
   OnRoot<AdsController>::Instance()->Init();
@@ -139,66 +164,6 @@ Routine GameController::CountTimeOnlineGame() {
   }
 }
 
-/// Both starts may get here in one run.
-void GameController::InitPacks(bool grantsFirst) {
-  if (std::exchange(packsAreInited_, true)) return;
-  if (grantsFirst) Grants().Init();
-  OnRoot<PackController>::Instance()->Init();
-  if (!grantsFirst) Grants().Init();
-}
-
-bool GameController::FirstInstall() {
-  OnRoot<FakeLoading>::Instance()->Hide();
-  if (UserProfile::IsLogFirst.Get() != 0) return false;
-  GameUtils::currentLevel = 0;
-  Wallet().SetModeChoose(1);
-  kTimeFirstOpen.Set(Clock::Now());
-  Context::LoadLevelAsyn(GameUtils::SceneName::PLAY_SCENE, /*showLoading=*/false);
-  return true;
-}
-
-void GameController::InitLateOnce() {
-  if (UserProfile::IsLogFirst.Get() == 1) return;
-  InitPacks(/*grantsFirst=*/false);
-  Analytics::Init();
-  if (Wallet().GetLevelUnlocked(0) <= 0) Analytics::SetUserProperty("current_level", "-1");
-  UserProfile::IsLogFirst.Set(1);
-}
-
-void GameController::InitPosScreen() {
-  auto at = [](float x, float y) { return ToVec3(Camera::ViewportToWorld({x, y})); };
-  topLeftScreen = at(0, 1);
-  topRightScreen = at(1, 1);
-  botLeftScreen = at(0, 0);
-  botRightScreen = at(1, 0);
-  middleScreen = at(0.5f, 0.5f);
-}
-
-void GameController::InitRemoteConfigValues() {
-  using namespace StringHelper;
-  using namespace TarvelRemoteConfig;
-  isOnOfferWall = GetIntConfig(REMOTE_CONFIG_OFFERWALL, 0) == 1;
-  isOnNotify = GetBoolConfig(REMOTE_CONFIG_ON_NOTIFY, false);
-  isOnSaleCrystal = GetBoolConfig(REMOTE_CONFIG_ON_SALE_CRYSTAL, false);
-  isOnBonusCoinBox = GetBoolConfig(REMOTE_CONFIG_ON_BONUS_COIN_BOX_END_GAME, true);
-  isOnNotifyEventNoelBox = GetBoolConfig(REMOTE_CONFIG_ON_NOTIFY_EVENT_NOEL, false);
-  isOnInterEndGame = GetBoolConfig(REMOTE_CONFIG_ON_INTER_END_GAME, false);
-  timeRewardLucky = GetIntConfig(REMOTE_CONFIG_LUCKY_WHEEL_REWARD_TIME, 12);
-
-  configHP->Apply(GetStringConfig(REMOTE_CONFIG_HP_LEVEL, ""));
-  configEndGameShowLevel->Apply(GetStringConfig(REMOTE_CONFIG_ENDGAME_SHOW_LEVEL, ""));
-  configEndGameShowRate->Apply(GetStringConfig(REMOTE_CONFIG_ENDGAME_SHOW_RATE, ""));
-  configDifficultyCalibration->Apply(GetStringConfig(REMOTE_CONFIG_DIFFICULTY_CALIBRATION, ""));
-  configDifficultyCalibrationSegmentUser->Apply(GetStringConfig(REMOTE_CONFIG_DIFFICULTY_CALIBRATION_SEGMENTUSER, ""));
-  configAdsRewardPack->Apply(
-      GetStringConfig(REMOTE_CONFIG_ADS_REWARD_PACK, R"({"packgold":[180,5],"packgem":[180,5],"packship":[180,5]})"));
-  configPlayWithItem->Apply(GetStringConfig(REMOTE_CONFIG_PLAY_WITH_ITEM, R"({"config_time":[0,1000]})"));
-  configBonusCoinEndGame->Apply(GetStringConfig(REMOTE_CONFIG_BONUS_COIN_END_GAME, R"({"config_time":[0,1000]})"));
-  configInterEndGame->Apply(GetStringConfig(REMOTE_CONFIG_INTER_END_GAME, R"({"config_time":[300,1000]})"));
-}
-
-void GameController::SetTimeOnlineReward(float seconds) { kTimeOnline.Set(timeOnlineReward = seconds); }
-
 void GameController::OnApplicationPause(bool) {
   if (!isInited) return;  // the stored time has not been read yet
   Log::Info("Pause Game");
@@ -209,34 +174,3 @@ void GameController::OnUpdate() {
   if (isDeveloperTool && OnRoot<PackController>::Instance() && Input::KeyWentDown("A"))
     OnRoot<PackController>::Instance()->ShowPack(TypePack::LimitedOffer3);
 }
-
-void GameController::ShowRateBox() {
-  namespace Data = PellwickDataManager;
-  if (!Data::CanShowRate.Get() || Wallet().GetLevelUnlocked(0) < Data::GetLevelShowRate()) return;
-  if (!RateBox::LeadsSomewhere()) return;
-  RateBox::Setup()->AddMessage(Localization::Get("s_RateUs"), "", {this, [] { Data::CanShowRate.Set(false); }},
-                               {this, &Data::SetLevelShowRate});
-  Data::SetLevelShowRate();
-}
-
-void GameController::OpenShop(TypeTabShop typeTab) { ShopFront::instance->OpenShop(typeTab); }
-
-Ref<Sprite> GameController::GetSpriteItem(ItemType kind) const { return ItemIcons::instance->GetSpriteItem(kind); }
-
-void GameController::ShowItemReward(ItemType kind, int amount) {
-  RewardDaily::Setup()->ShowItemReward(GetSpriteItem(kind), Localization::Get(UserProfile::GetKeyNameItem(kind)),
-                                       amount);
-}
-
-void GameController::SetActiveLockSpace(bool isActive) {
-  for (Ref scene : Scene::FindAll<BaseScenes>()) scene->isLockEscape = isActive;
-}
-
-TypeShip GameController::GetTypeShip(std::string_view name) {
-  constexpr std::string_view kNames[] = {"SS Serpent",   "SS Relentless", "SS Red Cactus", "SS Pally",
-                                         "SS Warrior",   "SS Dragon",     "SS Trident",    "SS Blossom",
-                                         "SS Star Fury", "SS Imperial",   "SS Lightning"};
-  return static_cast<TypeShip>((std::ranges::find(kNames, Trim(name)) - kNames) % std::size(kNames));
-}
-
-void GameController::CopyText(const std::string& text) { Device::CopyToClipboard(text); }

@@ -63,7 +63,6 @@ void GameplayController::Validate(Validator& validator) const {
 }
 
 void GameplayController::OnCreate() {
-  Ref root = GameController::instance;
   if (Ref cover = OnRoot<FakeLoading>::Instance(); cover->IsActive()) cover->Hide();
   GameUtils::EventHandlerIni();
   InitAwake();
@@ -73,7 +72,7 @@ void GameplayController::OnCreate() {
   itemGameManager->Init();
   inputManager->Init();
   OnRoot<EnergyTimeController>::Instance()->InitState();
-  root->currentScene = ScenesGame::GamePlay;
+  Root().currentScene = ScenesGame::GamePlay;
   bossContainer->Init();
   InitStart();
 }
@@ -94,7 +93,7 @@ void GameplayController::InitAwake() {
   GameUtils::AddHandler<GameEvent::OnPlayerDead>({this, &GameplayController::OnPlayerDeadth});
 
   gameScene->ResetUI();
-  view->ShowMode(rules_->ShowsWaveCount());
+  view->ShowMode(rules_->Facts().showsWaveCount);
   rules_->Prepare();
 }
 
@@ -110,7 +109,7 @@ void GameplayController::InitStart() {
 }
 
 void GameplayController::InitItem() {
-  if (HasItem(ItemType::Upgrade) && rules_->TakesUpgradeItem()) weaponLevel = std::max(weaponLevel, 1);
+  if (HasItem(ItemType::Upgrade) && rules_->Facts().takesUpgradeItem) weaponLevel = std::max(weaponLevel, 1);
   numBombDefaut = 1 + Data::HasPrenium() + VipController::NumBoomAddInMission.Get();
   numBombEquip = HasItem(ItemType::Bomb);
   view->ShowBombCount(numBombDefaut, numBombEquip);
@@ -121,9 +120,9 @@ void GameplayController::InitItem() {
 
 void GameplayController::InitLevel() {
   levelIndex = Root().isTestLevel ? LevelTestController::Instance->LevelIndex() : Wallet().LevelChoose;
-  if (rules_->PlaysChosenLevel()) GameUtils::currentLevel = levelIndex;
+  if (rules_->Facts().playsChosenLevel) GameUtils::currentLevel = levelIndex;
   rules_->PlayMusic();
-  view->ShowWeaponLevel(rules_->ShownWeaponLevel(weaponLevel));
+  view->ShowWeaponLevel(weaponLevel + rules_->Facts().shownWeaponLevelOffset);
 
   SpawnLevel ? rules_->Launch() : rules_->LaunchAlone();
 }
@@ -135,15 +134,6 @@ void GameplayController::OnFirstFrame() {
   float damage = ship->MainDamage();
   DebugDamage(static_cast<float>(ship->Data->Base().Base_DMG), ship->Data->CurrentDamage(), lanes, damage,
               damage / static_cast<float>(lanes));
-}
-
-void GameplayController::DebugDamage(float damageBase, float damageLevelShip, int numLane, float currentDamage,
-                                     float currentDamagePerBullet) {
-  if (!Root().isTestLevel) return;
-  view->debugDamage->text = fmt::format(
-      "Damage Base: {:.3f}\nDamage Level Ship: {:.3f}\nNum Lane: {}\ncurrentDamage: {:.3f}\n"
-      "currentDamagePerBullet: {:.3f}\n",
-      damageBase, damageLevelShip, numLane, currentDamage, currentDamagePerBullet);
 }
 
 void GameplayController::OnDestroy() {

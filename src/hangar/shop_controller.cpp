@@ -3,8 +3,8 @@
 #include "core/audio/music_manager.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
-#include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
@@ -38,10 +38,9 @@ bool HasNews(TypePlane type) {
 Routine ShopController::Init() {
   if (StartsFirstLevel()) co_return;
   co_await AwaitRoot();
-  Ref root = GameController::instance;
   topBar->InitControllerValue();
   OnRoot<EnergyTimeController>::Instance()->InitState();
-  root->musicController->PlayMusic(root->musicDataBase->BackgroundMusicMenu);
+  MusicManager::Instance()->PlayMusic(MusicDatabase::Instance()->BackgroundMusicMenu);
 
   shipScene->Init();
   miniShipScene->Init();
@@ -52,7 +51,7 @@ Routine ShopController::Init() {
                           {this, [this] { miniShipScene->Open(0); }},
                           {miniShipScene, &PlanePage::Leave}});
   toggleController->ChoiceToggle(PellwickDataManager::goToUpgarde == 1);
-  root->currentScene = ScenesGame::ShipScene;
+  Root().currentScene = ScenesGame::ShipScene;
 }
 
 void ShopController::CheckNotiTab() {

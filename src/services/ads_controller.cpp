@@ -1,7 +1,8 @@
 #include "services/ads_controller.h"
 
 #include "core/popups/confirm_box.h"
-#include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
+#include "core/root/upper_parts.h"
 #include "core/timing/time_manager.h"
 #include "data/user_profile.h"
 #include "services/analytics.h"
@@ -125,12 +126,11 @@ void AdsController::OnCredited(int credits) {
   if (credits <= 0) return;
   numRewardCrystals_ = SaturatedInt(static_cast<double>(numRewardCrystals_) + credits);
   Wallet().AddValueItem(ItemType::Diamod, credits, "");
-  Root().ShowItemReward(ItemType::Diamod, numRewardCrystals_);
+  RewardNotice::instance->ShowItemReward(ItemType::Diamod, numRewardCrystals_);
 }
 
 void OfferWallController::OnUpdate() {
-  Ref root = GameController::instance;
-  offerWall->SetActive(root && root->isOnOfferWall && Wallet().GetLevelUnlocked(0) > 2 &&
+  offerWall->SetActive(GameController::instance && Root().isOnOfferWall && Wallet().GetLevelUnlocked(0) > 2 &&
                        OnRoot<AdsController>::Instance()->IsCanShowOfferWall());
 }
 

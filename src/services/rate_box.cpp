@@ -1,7 +1,10 @@
 #include "services/rate_box.h"
 
 #include "core/constants/config.h"
+#include "core/root/game_controller.h"
+#include "core/text/localization.h"
 #include "data/pellwick_data_manager.h"
+#include "data/user_profile.h"
 #include "platform/online/web.h"
 
 COMPONENT(RateBox, ShrinkingBox, title, message, starsActive);
@@ -42,3 +45,13 @@ void RateBox::StarChoisseHandle() {
 }
 
 void RateBox::OnClickNo() { Answer(noAction_); }
+
+// The root asks for a rating through the box, when it is due.
+void GameController::ShowRateBox() {
+  namespace Data = PellwickDataManager;
+  if (!Data::CanShowRate.Get() || Wallet().GetLevelUnlocked(0) < Data::GetLevelShowRate()) return;
+  if (!RateBox::LeadsSomewhere()) return;
+  RateBox::Setup()->AddMessage(Localization::Get("s_RateUs"), "", {this, [] { Data::CanShowRate.Set(false); }},
+                               {this, &Data::SetLevelShowRate});
+  Data::SetLevelShowRate();
+}

@@ -64,3 +64,27 @@ float GetFloatConfig(std::string_view key, float defaultValue) {
 }
 
 }  // namespace TarvelRemoteConfig
+
+// The root keeps most values in flags and records of its own, which it reads here.
+void GameController::InitRemoteConfigValues() {
+  using namespace StringHelper;
+  using namespace TarvelRemoteConfig;
+  isOnOfferWall = GetIntConfig(REMOTE_CONFIG_OFFERWALL, 0) == 1;
+  isOnNotify = GetBoolConfig(REMOTE_CONFIG_ON_NOTIFY, false);
+  isOnSaleCrystal = GetBoolConfig(REMOTE_CONFIG_ON_SALE_CRYSTAL, false);
+  isOnBonusCoinBox = GetBoolConfig(REMOTE_CONFIG_ON_BONUS_COIN_BOX_END_GAME, true);
+  isOnNotifyEventNoelBox = GetBoolConfig(REMOTE_CONFIG_ON_NOTIFY_EVENT_NOEL, false);
+  isOnInterEndGame = GetBoolConfig(REMOTE_CONFIG_ON_INTER_END_GAME, false);
+  timeRewardLucky = GetIntConfig(REMOTE_CONFIG_LUCKY_WHEEL_REWARD_TIME, 12);
+
+  configHP->Apply(GetStringConfig(REMOTE_CONFIG_HP_LEVEL, ""));
+  configEndGameShowLevel->Apply(GetStringConfig(REMOTE_CONFIG_ENDGAME_SHOW_LEVEL, ""));
+  configEndGameShowRate->Apply(GetStringConfig(REMOTE_CONFIG_ENDGAME_SHOW_RATE, ""));
+  configDifficultyCalibration->Apply(GetStringConfig(REMOTE_CONFIG_DIFFICULTY_CALIBRATION, ""));
+  configDifficultyCalibrationSegmentUser->Apply(GetStringConfig(REMOTE_CONFIG_DIFFICULTY_CALIBRATION_SEGMENTUSER, ""));
+  configAdsRewardPack->Apply(
+      GetStringConfig(REMOTE_CONFIG_ADS_REWARD_PACK, R"({"packgold":[180,5],"packgem":[180,5],"packship":[180,5]})"));
+  configPlayWithItem->Apply(GetStringConfig(REMOTE_CONFIG_PLAY_WITH_ITEM, R"({"config_time":[0,1000]})"));
+  configBonusCoinEndGame->Apply(GetStringConfig(REMOTE_CONFIG_BONUS_COIN_END_GAME, R"({"config_time":[0,1000]})"));
+  configInterEndGame->Apply(GetStringConfig(REMOTE_CONFIG_INTER_END_GAME, R"({"config_time":[300,1000]})"));
+}

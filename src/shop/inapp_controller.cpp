@@ -151,9 +151,9 @@ void InappController::OnCrystalsShort(Ref<BaseBox> packView) {
 }
 
 bool InappController::RewardHandle(InfoPackInapp& item) {
-  Ref root = GameController::instance;
   Ref wallet = &Wallet();
-  if (std::exchange(root->isCrystalBonusEndGame, false)) wallet->AddValueItem(ItemType::Diamod, root->crystalBonus, "");
+  if (std::exchange(Root().isCrystalBonusEndGame, false))
+    wallet->AddValueItem(ItemType::Diamod, Root().crystalBonus, "");
   for (int id : item.shipIds) {
     shipDB->SetOwedShipbyID(id);
     GameUtils::RaiseMessage(GameEvent::OnIAPShipSucsses{id});

@@ -92,9 +92,8 @@ void BasePackView::ShowPriceBeforeSale() {
 
 void BasePackView::Show() {
   ShrinkingBox::Show();
-  Ref root = GameController::instance;
-  if (!root->isCrystalBonusEndGame) return AvtiveBonus(false, 0);
-  AvtiveBonus(true, root->crystalBonus);
+  if (!Root().isCrystalBonusEndGame) return AvtiveBonus(false, 0);
+  AvtiveBonus(true, Root().crystalBonus);
   if (backObj) backObj->lateActionDoOff = {this, [] { Root().isCrystalBonusEndGame = false; }};
 }
 

@@ -160,7 +160,7 @@ void ShopGameController::ShowNotEnough(ItemType currency) {
   const char* message = currency == ItemType::Coin ? "s_YouNeedMoreCoinNew" : "s_YouNeedMoreCrystalNew";
   bool isCoin = currency == ItemType::Coin;
   Context::ConfirmNotEnought()->AddMessageYes("", Localization::Get(message),
-                                              {GameController::instance,
+                                              {OnRoot<ShopGameController>::Instance(),
                                                [isCoin] {
                                                  OnRoot<ShopGameController>::Instance()->isShowShopCoin = isCoin;
                                                  Root().OpenShop(TypeTabShop::Crystal);
@@ -170,8 +170,8 @@ void ShopGameController::ShowNotEnough(ItemType currency) {
 
 void ShopGameController::OfferCoins(std::string_view messageKey) {
   ConfirmBox::Setup()->AddMessageYesNo(Localization::Get("s_Information"), Localization::Get(messageKey),
-                                       {GameController::instance, &ShopGameController::OpenCoins}, nullptr,
-                                       Localization::Get("s_BuyCoin"), Localization::Get("s_Ok_Uper"), true);
+                                       {OnRoot<ShopGameController>::Instance(), &ShopGameController::OpenCoins},
+                                       nullptr, Localization::Get("s_BuyCoin"), Localization::Get("s_Ok_Uper"), true);
 }
 
 void ShopGameController::Validate(Validator& validator) const {

@@ -2,6 +2,7 @@
 #include "core/notifications/local_notification.h"
 #include "core/root/context.h"
 #include "core/root/root_parts.h"
+#include "data/data_contants.h"
 #include "data/user_profile.h"
 #include "menus/map/boss_fight_box.h"
 #include "platform/base/files.h"
@@ -50,7 +51,7 @@ TEST_F(Services, TheOfferWallsCreditsAddUpToTheCrystalsAndShowTheirTotalSinceItO
   Ref popup = Scene::Find<RewardDaily>();
   ASSERT_TRUE(popup);
   EXPECT_EQ(popup->multiRewardText->text, "15");
-  EXPECT_EQ(popup->itemRewardImage->sprite, Root().GetSpriteItem(ItemType::Diamod));
+  EXPECT_EQ(popup->itemRewardImage->sprite, Tables().GetSpriteItem(ItemType::Diamod));
 }
 
 TEST_F(Services, AnInterstitialPaysInAVideosPlaceButNotAtALevelsEnd) {

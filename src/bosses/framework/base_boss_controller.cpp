@@ -54,7 +54,7 @@ void BaseBossController::Init(Ref<WaveEvent> callEvent, bool overrideInfor, floa
 void BaseBossController::AnswerCall(Ref<WaveEvent> call) {
   if (PellwickDataManager::isDualPlayer) SetPosition(Vec3(0, 8, 0));
   Init(call, call->overrideBossInfor, call->BossHP, PellwickDataManager::isRoomMember);
-  if (GameplayController::Instance->Rules().BossDropsWhatItsCallGives()) {
+  if (GameplayController::Instance->Rules().Facts().bossDropsWhatItsCallGives) {
     itemDropConfig = call->dropItemConfig;
     itemDropConfig.isActive = true;
   }
@@ -79,7 +79,7 @@ void BaseBossController::OnFirstFrame() {
 
 void BaseBossController::StartItemDrops(std::array<ItemDropInGame, 4> order) {
   if (!canBossSpawnItem) return;
-  bool byClock = GameplayController::Instance->Rules().DropsItemsByTime();
+  bool byClock = GameplayController::Instance->Rules().Facts().dropsItemsByTime;
   Start(DropBroughtInPower());
   for (size_t i = 0; i < order.size(); ++i) Start(UpdateSpawnItem(order[i], i, byClock));
 }

@@ -4,6 +4,7 @@
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
+#include "core/root/root_parts.h"
 #include "platform/online/ads.h"
 
 COMPONENT(BackObj, Component, closeBtn, heading, allowBack, isPopup, timeAnimClose);
@@ -152,8 +153,7 @@ void ChangeScene::DoChangeScene(const std::string& sceneName) { Context::LoadLev
 bool BaseScenes::StartsFirstLevel() { return !GameController::instance && GameController::Create()->FirstInstall(); }
 
 Routine BaseScenes::AwaitRoot() {
-  Ref root = GameController::instance;
-  co_await Until([root] { return root->isInited; });
+  co_await Until([] { return Root().isInited; });
   GameUtils::EventHandlerIni();
-  root->InitLateOnce();
+  Root().InitLateOnce();
 }

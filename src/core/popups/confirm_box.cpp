@@ -1,7 +1,6 @@
 #include "core/popups/confirm_box.h"
 
-#include "core/root/game_controller.h"
-#include "core/root/root_parts.h"
+#include "core/root/upper_parts.h"
 #include "core/store/core_keys.h"
 #include "core/text/localization.h"
 
@@ -93,7 +92,7 @@ void ConfirmBox::AddMessageIconInfo(const std::string& title, const std::string&
                                     Action onCloseButton) {
   AddMessageYesHasCloseButton(title, message, onYes, yes, onCloseButton);
   bool isMoney = itemType == ItemType::Coin || itemType == ItemType::Diamod;
-  iconInfo->sprite = isMoney ? Root().GetSpriteItem(itemType) : icon;
+  iconInfo->sprite = isMoney ? ItemIcons::instance->GetSpriteItem(itemType) : icon;
   objIcon->SetActive(isIcon && iconInfo->sprite);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/constants/string_helper.h"
 #include "core/kinds.h"
 #include "core/root/remote_records.h"
 #include "core/store/stored.h"
@@ -25,7 +26,10 @@ struct PushedPopupDue {
   TypeDataByNotificationMessage type{};
 };
 
-/// The root of the running game: it holds the controllers that outlive scenes, and starts them in order.
+/// The root of the running game: it holds the controllers that outlive scenes, and starts them in order. What the
+/// floors below the top call on it has its body on this floor, or with what it does (the rate prompt with the rate box,
+/// the reading of the remote values with the remote configuration); the steps that make and start the parts of every
+/// floor stand on the top floor, and only the engine and the root itself run them.
 class GameController : public Component {
  public:
   inline static Ref<GameController> instance;
@@ -80,10 +84,6 @@ class GameController : public Component {
   void ShowRateBox();
   /// Opens the shop on a tab, from any scene.
   void OpenShop(TypeTabShop typeTab);
-  /// The icon of an item kind, from the content's tables; none for a kind that has none.
-  Ref<Sprite> GetSpriteItem(ItemType kind) const;
-  /// The reward popup, with so many of a kind.
-  void ShowItemReward(ItemType kind, int amount);
   /// Locks or frees the back key.
   void SetActiveLockSpace(bool isActive);
   static TypeShip GetTypeShip(std::string_view name);
@@ -96,15 +96,14 @@ class GameController : public Component {
   static DataByNotificationMessage GetDataNotify(TypeDataByNotificationMessage type);
 
  private:
+  static constexpr StoredFloat kTimeOnline{StringHelper::TIME_ONLINED_REWARD};
+
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnApplicationPause(bool paused) override;
   /// The developer key A opens the third limited offer.
   void OnUpdate() override;
   void Init();
-  void InitPacks(bool grantsFirst);
   /// Adds a second to `timeOnlineReward` for each second of play.
   Routine CountTimeOnlineGame();
-
-  bool packsAreInited_ = false;
 };

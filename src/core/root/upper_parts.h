@@ -51,3 +51,29 @@ class ItemIcons {
  protected:
   ~ItemIcons() = default;
 };
+
+/// The shared popup that tells the player what they were given.
+class RewardNotice {
+ public:
+  inline static Ref<RewardNotice> instance;
+
+  /// So many of a kind, with its icon and its name.
+  virtual void ShowItemReward(ItemType kind, int amount) = 0;
+
+ protected:
+  ~RewardNotice() = default;
+};
+
+/// The steps of the run's start that reach the parts of every floor, which the scenes' roots take when they start.
+class RunStart {
+ public:
+  inline static Ref<RunStart> instance;
+
+  /// Takes the loading cover away. True on the very first run, which goes straight into the first level.
+  virtual bool FirstInstall() = 0;
+  /// What the first run leaves out of its start, on the first menu scene of a run that has not had it.
+  virtual void InitLateOnce() = 0;
+
+ protected:
+  ~RunStart() = default;
+};

@@ -57,8 +57,8 @@ void InfinityItemData::LoadData(const std::string& shopName) {
   shopName_ = shopName;
   isBuy = defaultUnlock ? 1 : ReadFact(KEY_BUY, Base().Name, itemName, 0);
   // A ship sold for money shows its product's price, and on a sale the price before it.
-  Ref root = GameController::instance;
-  std::optional price = buyType == BuyType::LEVEL_AND_MONEY && root ? ShopFront::PriceOf(IDIAP) : std::nullopt;
+  std::optional price =
+      buyType == BuyType::LEVEL_AND_MONEY && GameController::instance ? ShopFront::PriceOf(IDIAP) : std::nullopt;
   if (!price) return;
   valueMoney = *price;
   if (valueMoney_salePercent > 0) valueMoneySale = *ShopFront::PriceOf(IDIAP, /*beforeSale=*/true);

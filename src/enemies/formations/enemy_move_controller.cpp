@@ -1,8 +1,8 @@
 #include "enemies/formations/enemy_move_controller.h"
 
 #include "core/patterns/simple_pool.h"
-#include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
+#include "core/root/root_parts.h"
 #include "data/enemy_database.h"
 #include "data/user_profile.h"
 #include "enemies/base_enemy.h"
@@ -113,8 +113,7 @@ float EnemyMoveController::SpawnGap() const {
 }
 
 Routine EnemyMoveController::ShootBullet() {
-  Ref root = GameController::instance;
-  int percent = shootPercent + root->configHP->ShootPercent(Wallet().LevelChoose);
+  int percent = shootPercent + Root().configHP->ShootPercent(Wallet().LevelChoose);
   co_await Seconds(shootStartDelay);
   for (int shots = 0; maxBulletCanShoot == -1 || shots < maxBulletCanShoot;) {
     co_await Seconds(shootUpdateTime);

@@ -176,3 +176,12 @@ void GameplayController::LoseGame() {
   rules_->RecordLoss();
   Start(rules_->Defeat());
 }
+
+void GameplayController::DebugDamage(float damageBase, float damageLevelShip, int numLane, float currentDamage,
+                                     float currentDamagePerBullet) {
+  if (!Root().isTestLevel) return;
+  view->debugDamage->text = fmt::format(
+      "Damage Base: {:.3f}\nDamage Level Ship: {:.3f}\nNum Lane: {}\ncurrentDamage: {:.3f}\n"
+      "currentDamagePerBullet: {:.3f}\n",
+      damageBase, damageLevelShip, numLane, currentDamage, currentDamagePerBullet);
+}

@@ -34,16 +34,41 @@ constexpr int kAllModesPassed = 4;
 
 void PlayEffect(Ref<AudioClip> clip) { MusicManager::Instance()->PlayOneShot(clip); }
 
+// The row of each mode. Co-op is boss mode for two phones, and has boss mode's row.
+constexpr ModeFacts kCampaign{.dressedByItsRow = true,
+                              .spreadsUpgradesOverEnemies = true,
+                              .dropsUpgrades = true,
+                              .bossLevelDropsChest = true,
+                              .bossDropsWhatItsCallGives = true,
+                              .defeatOffersShipTrial = true,
+                              .showsWinReward = true,
+                              .offersBonusCoins = true};
+constexpr ModeFacts kEndless{.showsWaveCount = true,
+                             .playsChosenLevel = false,
+                             .wavesSetUpgradeDrops = false,
+                             .dropsUpgrades = true,
+                             .shufflesWaves = true,
+                             .upgradesNeverRunOut = true};
+constexpr ModeFacts kBossMode{.takesUpgradeItem = false,
+                              .shownWeaponLevelOffset = -1,
+                              .startsInBossModeShip = true,
+                              .dropsUpgrades = true,
+                              .dropsItemsByTime = false,
+                              .defeatShowsBossDamage = true,
+                              .defeatShowsCoins = false,
+                              .showsWinReward = true,
+                              .rewardsBossTreasure = true};
+
 }  // namespace
 
 std::unique_ptr<ModeRules> ModeRules::For(GameMode mode, bool coop, GameplayController& level) {
   switch (mode) {
     case GameMode::MISSION:
-      return std::make_unique<CampaignRules>(level);
+      return std::make_unique<CampaignRules>(level, kCampaign);
     case GameMode::ENDLESS:
-      return std::make_unique<EndlessRules>(level);
+      return std::make_unique<EndlessRules>(level, kEndless);
     case GameMode::BOSS_MODE:
-      return coop ? std::make_unique<CoopRules>(level) : std::make_unique<BossModeRules>(level);
+      return coop ? std::make_unique<CoopRules>(level, kBossMode) : std::make_unique<BossModeRules>(level, kBossMode);
     default:
       return std::make_unique<ModeRules>(level);
   }
@@ -112,7 +137,7 @@ void ModeRules::PayCoins(int amount, const std::string& action) {
 void ModeRules::PlayMusic() const {
   bool hasBoss = (GameUtils::currentLevel + 1) % 6 == 0;
   Ref<DBController> levels = level_.dbController;
-  const Level* row = DressedByItsRow() ? levels->GetLevelData(level_.levelIndex) : nullptr;
+  const Level* row = Facts().dressedByItsRow ? levels->GetLevelData(level_.levelIndex) : nullptr;
   const std::vector<Level>& all = levels->LevelDB->listLevel;
   int zone = row ? row->zoneIndex : 0, zones = all.empty() ? 0 : all.back().zoneIndex;
   hasBoss ? level_.gameScene->PlayBackMusic_Boss(zone, zones) : level_.gameScene->PlayBackMusic_Normal(zone, zones);

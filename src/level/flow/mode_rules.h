@@ -9,42 +9,74 @@
 
 class GameplayController;
 
-/// The rules of a game mode: what the level's flow asks wherever the mode decides. One is chosen as the level is
-/// built and lives as long as the level. The base is a mode with no flow of its own: it spawns nothing and never
-/// ends by itself.
+/// What a mode says about its level where the modes differ only by a constant: one row for each mode, written where
+/// the mode is chosen. A field left out has the answer of a mode with no flow of its own.
+struct ModeFacts {
+  // Building the level.
+  /// The HUD shows the number of the wave, and the run's clock and kills, in place of the score.
+  bool showsWaveCount = false;
+  /// The upgrade brought into the level raises the weapon level.
+  bool takesUpgradeItem = true;
+  /// The level played is the one chosen, which `GameUtils::currentLevel` names.
+  bool playsChosenLevel = true;
+  /// The level's row of the level database gives it the music, background and tint of its zone.
+  bool dressedByItsRow = false;
+  /// Added to the weapon level where the HUD shows it.
+  int shownWeaponLevelOffset = 0;
+  /// The ship starts as the one chosen for boss mode, and not as a rented one.
+  bool startsInBossModeShip = false;
+  /// The level's waves set when its upgrades drop; the mode does not set them itself.
+  bool wavesSetUpgradeDrops = true;
+  /// The upgrades drop at random intervals spread over the level's enemies.
+  bool spreadsUpgradesOverEnemies = false;
+  /// Upgrades drop at all.
+  bool dropsUpgrades = false;
+  /// The waves play shuffled, of the events only the rock showers, and whatever the difficulty.
+  bool shufflesWaves = false;
+  /// A boss level drops a chest to open with a video, a while after it starts.
+  bool bossLevelDropsChest = false;
+
+  // While it runs.
+  /// A boss drops items as time goes by, and not only the one brought into the level.
+  bool dropsItemsByTime = true;
+  /// A boss that a wave calls in drops what the call gives it.
+  bool bossDropsWhatItsCallGives = false;
+  /// Once the intervals of the upgrades are used up, one drops after each last interval again.
+  bool upgradesNeverRunOut = false;
+
+  // How it ends.
+  /// The defeat view measures the progress by the boss's health, and not by the waves.
+  bool defeatShowsBossDamage = false;
+  bool defeatShowsCoins = true;
+  /// A ship to try may be offered after the defeat.
+  bool defeatOffersShipTrial = false;
+  /// The victory view shows the level's reward.
+  bool showsWinReward = false;
+  /// The reward is one of the boss's treasures, drawn at random, and it is paid on every win, not only the first.
+  bool rewardsBossTreasure = false;
+  /// The victory view offers coins for a video.
+  bool offersBonusCoins = false;
+};
+
+/// The rules of a game mode: what the level's flow asks wherever the mode decides, its facts and what it does in a way
+/// of its own. One is chosen as the level is built and lives as long as the level. The base is a mode with no flow
+/// of its own: it spawns nothing and never ends by itself.
 class ModeRules {
  public:
   static std::unique_ptr<ModeRules> For(GameMode mode, bool coop, GameplayController& level);
 
-  explicit ModeRules(GameplayController& level) : level_(level) {}
+  explicit ModeRules(GameplayController& level, const ModeFacts& facts = {}) : level_(level), facts_(facts) {}
   virtual ~ModeRules() = default;
   ModeRules(const ModeRules&) = delete;
   ModeRules& operator=(const ModeRules&) = delete;
 
+  const ModeFacts& Facts() const { return facts_; }
+
   // Building the level.
   /// Before the ship and the pickups: what the mode carries into the level.
   virtual void Prepare() {}
-  virtual bool ShowsWaveCount() const { return false; }
-  virtual bool TakesUpgradeItem() const { return true; }
-  /// The level played is the one chosen, which `GameUtils::currentLevel` names.
-  virtual bool PlaysChosenLevel() const { return true; }
-  /// The level's row of the level database gives it the music, background and tint of its zone.
-  virtual bool DressedByItsRow() const { return false; }
-  virtual int ShownWeaponLevel(int weaponLevel) const { return weaponLevel; }
   /// The waves of the level with this number; none where the mode has no such level.
   virtual Template LevelWaves(int /*index*/) const { return nullptr; }
-  /// The ship starts as the one chosen for boss mode, and not as a rented one.
-  virtual bool StartsInBossModeShip() const { return false; }
-  /// The level's waves set when its upgrades drop; the mode does not set them itself.
-  virtual bool WavesSetUpgradeDrops() const { return true; }
-  /// The upgrades drop at random intervals spread over the level's enemies.
-  virtual bool SpreadsUpgradesOverEnemies() const { return false; }
-  /// Upgrades drop at all.
-  virtual bool DropsUpgrades() const { return false; }
-  /// The waves play shuffled, of the events only the rock showers, and whatever the difficulty.
-  virtual bool ShufflesWaves() const { return false; }
-  /// A boss level drops a chest to open with a video, a while after it starts.
-  virtual bool BossLevelDropsChest() const { return false; }
   /// The ship is made.
   virtual void ShipReady() {}
   void PlayMusic() const;
@@ -62,12 +94,6 @@ class ModeRules {
   virtual void OnPause(bool paused);
   /// What enemies and bosses multiply their hit points by.
   virtual float HitPointShare() const { return 1; }
-  /// A boss drops items as time goes by, and not only the one brought into the level.
-  virtual bool DropsItemsByTime() const { return true; }
-  /// A boss that a wave calls in drops what the call gives it.
-  virtual bool BossDropsWhatItsCallGives() const { return false; }
-  /// Once the intervals of the upgrades are used up, one drops after each last interval again.
-  virtual bool UpgradesNeverRunOut() const { return false; }
   /// The hit points of every enemy, whatever its kind; none where they go by its kind and the level.
   virtual std::optional<float> EnemyHitPoints() const { return std::nullopt; }
   /// The speed of an enemy's bullets, from the one that its kind gives.
@@ -100,17 +126,6 @@ class ModeRules {
   /// Sets the coins that a defeat pays.
   virtual void CountDefeatCoins() {}
   virtual void ShowDefeat();
-  /// The defeat view measures the progress by the boss's health, and not by the waves.
-  virtual bool DefeatShowsBossDamage() const { return false; }
-  virtual bool DefeatShowsCoins() const { return true; }
-  /// A ship to try may be offered after the defeat.
-  virtual bool DefeatOffersShipTrial() const { return false; }
-  /// The victory view shows the level's reward.
-  virtual bool ShowsWinReward() const { return false; }
-  /// The reward is one of the boss's treasures, drawn at random, and it is paid on every win, not only the first.
-  virtual bool RewardsBossTreasure() const { return false; }
-  /// The victory view offers coins for a video.
-  virtual bool OffersBonusCoins() const { return false; }
   /// Gets ready to play again in the level's own scene; false where a restart goes back by the map.
   virtual bool RestartInPlace() { return false; }
 
@@ -128,6 +143,9 @@ class ModeRules {
   void SpawnWaves();
 
   GameplayController& level_;
+
+ private:
+  const ModeFacts facts_;
 };
 
 /// A mode that plays one level, chosen before, and ends with the ship flying away.
@@ -135,12 +153,10 @@ class OneLevelRules : public ModeRules {
  public:
   using ModeRules::ModeRules;
   Template LevelWaves(int index) const override;
-  bool DropsUpgrades() const override { return true; }
   void Launch() override;
   void Leave() override;
   DeathRules Deaths() const override;
   void OnLevelCleared() override;
-  bool ShowsWinReward() const override { return true; }
 
  protected:
   /// Loads the level's look; false when its waves are missing, and the level was won at once.
@@ -154,13 +170,9 @@ class OneLevelRules : public ModeRules {
 class CampaignRules final : public OneLevelRules {
  public:
   using OneLevelRules::OneLevelRules;
-  bool DressedByItsRow() const override { return true; }
-  bool SpreadsUpgradesOverEnemies() const override { return true; }
-  bool BossLevelDropsChest() const override { return true; }
   void Launch() override;
   void LoadBackground() override;
   float HitPointShare() const override;
-  bool BossDropsWhatItsCallGives() const override { return true; }
   DeathRules Deaths() const override;
   void OnMainWave(const GameEvent::OnAMainWaveStart& message) override;
   void GrantWin() override;
@@ -168,8 +180,6 @@ class CampaignRules final : public OneLevelRules {
   void AfterEndView() const override;
   void RecordLoss() override;
   void CountDefeatCoins() override;
-  bool DefeatOffersShipTrial() const override { return true; }
-  bool OffersBonusCoins() const override { return true; }
 
  private:
   void RecordPlay(bool isWin) const;
@@ -182,15 +192,8 @@ class BossModeRules : public OneLevelRules {
  public:
   using OneLevelRules::OneLevelRules;
   void Prepare() override;
-  bool TakesUpgradeItem() const override { return false; }
-  int ShownWeaponLevel(int weaponLevel) const override { return weaponLevel - 1; }
   Template LevelWaves(int index) const override;
-  bool StartsInBossModeShip() const override { return true; }
-  bool DropsItemsByTime() const override { return false; }
   void GrantWin() override;
-  bool DefeatShowsBossDamage() const override { return true; }
-  bool DefeatShowsCoins() const override { return false; }
-  bool RewardsBossTreasure() const override { return true; }
 };
 
 /// Boss mode for two phones.
@@ -210,17 +213,11 @@ class EndlessRules final : public ModeRules {
  public:
   using ModeRules::ModeRules;
   void Prepare() override;
-  bool ShowsWaveCount() const override { return true; }
-  bool PlaysChosenLevel() const override { return false; }
-  bool WavesSetUpgradeDrops() const override { return false; }
-  bool DropsUpgrades() const override { return true; }
-  bool ShufflesWaves() const override { return true; }
   void Launch() override;
   void LoadBackground() override;
   void Leave() override;
   DeathRules Deaths() const override;
   void OnMainWave(const GameEvent::OnAMainWaveStart& message) override;
-  bool UpgradesNeverRunOut() const override { return true; }
   std::optional<float> EnemyHitPoints() const override;
   float EnemyBulletSpeed(float speed) const override;
   void OnKill() override;

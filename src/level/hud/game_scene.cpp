@@ -279,7 +279,7 @@ void GameScene::ActiveLoseGame() {
   PrepareEndView();
   loseView->Show();
   OfferTriedShip();
-  TryShipPanel::followsDefeat = GameplayController::Instance->Rules().DefeatOffersShipTrial();
+  TryShipPanel::followsDefeat = GameplayController::Instance->Rules().Facts().defeatOffersShipTrial;
 }
 
 void GameScene::ActiveLoseGameEndless(int time, int enemyKills, int wave) {

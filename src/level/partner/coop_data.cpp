@@ -21,13 +21,11 @@ using Keys = COOPData::PlayerKeyHashtable;
 constexpr int kMostPower = 100;  // no weapon level comes near it
 
 int ShipCount() {
-  Ref root = GameController::instance;
-  return root && OnRoot<DataContants>::Instance() ? static_cast<int>(Tables().dataShips->itemDatas.size()) : 0;
+  return OnRoot<DataContants>::Instance() ? static_cast<int>(Tables().dataShips->itemDatas.size()) : 0;
 }
 
 int WingmanCount() {
-  Ref root = GameController::instance;
-  return root && OnRoot<DataContants>::Instance() ? static_cast<int>(Tables().dataMiniShips->miniShipData.size()) : 0;
+  return OnRoot<DataContants>::Instance() ? static_cast<int>(Tables().dataMiniShips->miniShipData.size()) : 0;
 }
 
 /// The value of a key as T, or none when it is absent. A present value of another type is logged.

@@ -60,8 +60,8 @@ void ItemGameManager::Init() {
 
 void ItemGameManager::LoadData(int EnemyNumber, int Item_Upgrade_Number, int RandomRange) {
   const ModeRules& rules = GameplayController::Instance->Rules();
-  if (!rules.WavesSetUpgradeDrops()) return;
-  if (rules.SpreadsUpgradesOverEnemies()) {
+  if (!rules.Facts().wavesSetUpgradeDrops) return;
+  if (rules.Facts().spreadsUpgradesOverEnemies) {
     Item_Upgrade_Rule = Zelk::MakeRandomListWithSum2(Item_Upgrade_Number, EnemyNumber, RandomRange);
     if (luckyLevel) {
       for (int& interval : Item_Upgrade_Rule) interval /= 2;
@@ -76,7 +76,7 @@ void ItemGameManager::ManualLoadData(std::vector<int> rule) {
 }
 
 void ItemGameManager::StartSpawnItem() {
-  if (!GameplayController::Instance->Rules().DropsUpgrades()) return;
+  if (!GameplayController::Instance->Rules().Facts().dropsUpgrades) return;
   canSpawnUpgrade = !Item_Upgrade_Rule.empty();
   if (!canSpawnUpgrade) return;
   killsCounted_ = 0;
@@ -92,7 +92,7 @@ void ItemGameManager::SpawnItemUpgrde(Vec3 pos) {
 
   killsCounted_ = 0;
   DropUpgradeItem(pos);
-  canSpawnUpgrade = ++upgradesDropped_ < intervals || GameplayController::Instance->Rules().UpgradesNeverRunOut();
+  canSpawnUpgrade = ++upgradesDropped_ < intervals || GameplayController::Instance->Rules().Facts().upgradesNeverRunOut;
 }
 
 void ItemGameManager::DropUpgradeItem(Vec3 pos) { Drop(ig_upgrade, Near(pos)); }

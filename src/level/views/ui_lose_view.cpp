@@ -40,7 +40,7 @@ void UILoseView::Show() {
 void UILoseView::ShowProgressLevel() {
   Ref level = GameplayController::Instance;
   float progress = 0;
-  if (level->Rules().DefeatShowsBossDamage()) {
+  if (level->Rules().Facts().defeatShowsBossDamage) {
     double dealt = 1.0 - controller_->percentHealthBoss;
     progress = static_cast<float>(ToHundredths(dealt));
     processTxt->text = Localization::Format("s_HaveCompleteBoss", ToHundredths(dealt * 100));
@@ -61,7 +61,7 @@ void UILoseView::ShowReward() {
   Ref level = GameplayController::Instance;
   Ref profile = OnRoot<UserProfile>::Instance();
   bool isTestLevel = Root().isTestLevel;
-  objCoin->SetActive(!isTestLevel && level->Rules().DefeatShowsCoins());
+  objCoin->SetActive(!isTestLevel && level->Rules().Facts().defeatShowsCoins);
   if (isTestLevel) return;
 
   auto show = [this, coins = double(level->coin)](float t) {
@@ -71,7 +71,7 @@ void UILoseView::ShowReward() {
   TweenValue(this, [] { return 0.f; }, show, 1.f, 1).SetEase(Ease::OutExpo).RealTime();
   rewardLevel->ShowRewardLevelFirstTimeNotCoin(profile->LevelChoose, profile->Difficulty(),
                                                GameplayController::Instance->coin, RewardLevelElement::State::Missed,
-                                               level->Rules().RewardsBossTreasure());
+                                               level->Rules().Facts().rewardsBossTreasure);
 }
 
 void UILoseView::ShowHint() {

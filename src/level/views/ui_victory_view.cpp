@@ -67,9 +67,9 @@ void UIVictoryView::ShowScore() {
 
 void UIVictoryView::ShowReward() {
   const ModeRules& rules = GameplayController::Instance->Rules();
-  if (!rules.ShowsWinReward()) return;
+  if (!rules.Facts().showsWinReward) return;
   int level = Wallet().LevelChoose, gift = 0;
-  bool treasure = rules.RewardsBossTreasure();
+  bool treasure = rules.Facts().rewardsBossTreasure;
   if (treasure) {
     const InfoModeBoss& boss = Tables().dataLevelModeBoss->listLevelBoss.at(level);
     gift = Random::Range(0, static_cast<int>(boss.lstTreasureKey.size()));
@@ -104,10 +104,10 @@ void UIVictoryView::AddRewardWinGame(ItemType kind, int value, int IDPlane) {
 
 void UIVictoryView::ShowBonusCoin() {
   ResetDay();
-  Ref root = GameController::instance;
-  Ref limits = root->configBonusCoinEndGame;
+  Ref limits = Root().configBonusCoinEndGame;
   bool isDue = limits->config_time.size() < 2 || limits->Allows(kBonusCount.Get(), kLastBonus.Get());
-  bonusCoin->SetActive(root->isOnBonusCoinBox && GameplayController::Instance->Rules().OffersBonusCoins() && isDue);
+  bonusCoin->SetActive(Root().isOnBonusCoinBox && GameplayController::Instance->Rules().Facts().offersBonusCoins &&
+                       isDue);
   valueRewardCoinTxtItem->text = "+" + StringPretty(BonusCoins());
   ActiveBtnBonusCoin(true);
 }

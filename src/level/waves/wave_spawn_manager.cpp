@@ -25,7 +25,7 @@ using enum WaveEvent::WaveEventType;
 constexpr float kPause = 1;           // seconds before a main wave is announced, and again before it starts
 constexpr float kBossChestDelay = 4;  // seconds
 
-bool IsShuffled() { return GameplayController::Instance->Rules().ShufflesWaves(); }
+bool IsShuffled() { return GameplayController::Instance->Rules().Facts().shufflesWaves; }
 
 /// Switches a node's children off and gives those that are to be played, in their order.
 /// Endless mode shuffles them, and of the events it keeps only rock showers.
@@ -74,7 +74,7 @@ void WaveSpawnManager::OnCreate() {
   level->numMiniShipDrop = WS_Num;
   if (!level->isLevelBoss) {
     level->waveSpawnChestVideo = Random::Range(1, static_cast<int>(waves.size()) + 1);
-  } else if (level->Rules().BossLevelDropsChest() && !Root().isTestLevel) {
+  } else if (level->Rules().Facts().bossLevelDropsChest && !Root().isTestLevel) {
     After(Seconds(kBossChestDelay), {level->dropChestInGameController, &DropChestInGameController::DropChestVideo});
   }
   level->itemGameManager->LoadData(CountFlyers(GetNode()), itemUpgradeNumber(), RandomRange);

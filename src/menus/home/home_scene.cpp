@@ -5,6 +5,7 @@
 #include "core/events/home_messages.h"
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "data/data_contants.h"
 #include "data/data_manager.h"
@@ -54,7 +55,6 @@ void HomeScene::Validate(Validator& validator) const {
 }
 
 void HomeScene::Init() {
-  Ref root = GameController::instance;
   tabViewController->Init();
   HomePanel->Init();
   QuestPanel->Init();
@@ -74,8 +74,9 @@ void HomeScene::Init() {
   if (Context::showPanel == PellwickEnum::Inapp) InappPanel::Setup();
   Context::showPanel = PellwickEnum::Home;
 
-  root->musicController->RandomizeMusic(BGM);
-  root->musicController->shotSource->mute = true;
+  Ref music = MusicManager::Instance();
+  music->RandomizeMusic(BGM);
+  music->shotSource->mute = true;
   if (const std::string& host = Engine::Options().contentHost; !host.empty()) {
     Web::Get(host + link, {this, &HomeScene::ReadContentServer});
   }
@@ -159,7 +160,6 @@ void HomeScene::ReadContentServer(const WebAnswer& answer) {
 Routine HomeScene::ShowTimedPopups() {
   // One popup at a time: the daily gift first, then the welcome-back gift, the evolution sale and the rate box, each
   // when the one before is closed, and the news each in its turn.
-  Ref root = GameController::instance;
   auto quiet = [] { return !BaseScenes::IsShowingPopup(); };
   co_await Until(quiet);
   OnRoot<SegmentUserController>::Instance()->GiftChurnUser();
@@ -168,7 +168,7 @@ Routine HomeScene::ShowTimedPopups() {
       Wallet().GetLevelUnlocked(0) >= OnRoot<TutController>::Instance()->LevelTut)
     OnRoot<SaleManagerController>::Instance()->ShowPopupSaleMainHome();
   co_await Until(quiet);
-  root->ShowRateBox();
+  Root().ShowRateBox();
   while (true) {
     co_await Seconds(1);
     if (quiet()) ShowPushed(Pushed::Boss5);

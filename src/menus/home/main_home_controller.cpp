@@ -2,8 +2,8 @@
 
 #include "core/popups/confirm_box.h"
 #include "core/root/context.h"
-#include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "data/user_profile.h"
 #include "menus/home/home_panel.h"
@@ -35,14 +35,13 @@ void MainHomeController::OnFirstFrame() {
 Routine MainHomeController::Init() {
   Tween filling = sliderFakeLoaing->TweenTo(1, 1.5f);
   co_await AwaitRoot();
-  Ref root = GameController::instance;
   homeScene->SetActive(true);
   homeScene->Init();
   onlineRewardMainHome->Init();
   isInited = true;
   GameUtils::AddHandler<PushedPopupDue>({this, [this](const PushedPopupDue& due) { homeScene->ShowPushed(due.type); }});
   actionStackEmty.Add({homeScene->HomePanel, &HomePanel::InitState});
-  root->currentScene = ScenesGame::MainHome;
+  Root().currentScene = ScenesGame::MainHome;
 
   if (OnRoot<TutController>::Instance()->isActiveTut && !OnRoot<TutController>::Instance()->IsPastFirstLevels()) {
     Context::LoadLevelAsyn(GameUtils::SceneName::CHOOSE_SCENE, /*showLoading=*/false);

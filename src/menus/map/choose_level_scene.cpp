@@ -3,8 +3,8 @@
 #include "core/audio/music_manager.h"
 #include "core/events/home_messages.h"
 #include "core/root/context.h"
-#include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
+#include "core/root/root_parts.h"
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
@@ -45,9 +45,8 @@ void ChooseLevelController::OnFirstFrame() {
 
 Routine ChooseLevelController::Init() {
   co_await AwaitRoot();
-  Ref root = GameController::instance;
-  root->currentScene = ScenesGame::ChooseLevel;
-  if (std::exchange(root->isOpenBoss5, false)) GameUtils::gameMode = GameMode::BOSS_MODE;
+  Root().currentScene = ScenesGame::ChooseLevel;
+  if (std::exchange(Root().isOpenBoss5, false)) GameUtils::gameMode = GameMode::BOSS_MODE;
   chooseLevelScene->Init();
   levelPanel->Init();
   OnRoot<SlotSaleSceneController>::Instance()->InitChooseLevel();
@@ -66,12 +65,12 @@ void ChooseLevelController::Notify(const std::string& text) {
 
 void ChooseLevelScene::Init() {
   Instance = this;
-  Ref root = GameController::instance;
   topPanel->SetActive(true);
   topPanel->InitControllerValue();
   OnRoot<EnergyTimeController>::Instance()->InitState();
-  root->musicController->shotSource->Stop();
-  root->musicController->PlayMusic(root->musicDataBase->BackgroundMusicMenu);
+  Ref music = MusicManager::Instance();
+  music->shotSource->Stop();
+  music->PlayMusic(MusicDatabase::Instance()->BackgroundMusicMenu);
 
   GameUtils::AddHandler<HomeMessages::HomeMessage>(
       {this, [] { Context::LoadLevelAsyn(GameUtils::SceneName::HOME_SCENE); }});
@@ -80,7 +79,7 @@ void ChooseLevelScene::Init() {
 
   botObj->SetActive(!IsGuided());
   homeButton->SetActive(!IsGuided());
-  effectBackToHome->SetActive(TutorialWantsUpgrade() && root->isOnNotify);
+  effectBackToHome->SetActive(TutorialWantsUpgrade() && Root().isOnNotify);
 }
 
 void ChooseLevelScene::OnDestroy() { DataManager::preSceneName = GameUtils::SceneName::CHOOSE_SCENE; }

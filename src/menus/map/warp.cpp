@@ -43,13 +43,12 @@ void Warp::InitWarpLevel(int level, bool isBossMode) {
   levelText->text = std::to_string(level + 1);
   if (looksLocked) levelText->color = {0.72f, 0.77f, 0.9f, 1};
 
-  Ref root = GameController::instance;
   if (starsContent) starsContent->SetActive(level < unlocked);
   int cleared = static_cast<int>(Wallet().GetModeUnlock(level)) - 1;
   for (int i = 0; i < std::ssize(stars); ++i) stars[i]->SetActive(i < cleared);
 
   if (!shipIcon) return;
-  Ref ship = Tables().dataShips->FindShip(static_cast<int>(root->GetTypeShip(BossLevel(level).ssReq)));
+  Ref ship = Tables().dataShips->FindShip(static_cast<int>(GameController::GetTypeShip(BossLevel(level).ssReq)));
   shipIcon->sprite = ship->itemSprite;
   if (looksLocked) shipIcon->color = {0.2f, 0.23f, 0.36f, 1};
 }

@@ -46,8 +46,8 @@ void PlayerContainer::Init() {
 int PlayerContainer::StartingShipId() {
   if (LevelTestController::Instance) return LevelTestController::Instance->IdShip;
   if (Ref lent = DBController::Instance->shipOnTrial) return lent->ID;
-  return GameplayController::Instance->Rules().StartsInBossModeShip() ? PellwickDataManager::idShipStart_ModeBoss
-                                                                      : GetIdRentShip();
+  return GameplayController::Instance->Rules().Facts().startsInBossModeShip ? PellwickDataManager::idShipStart_ModeBoss
+                                                                            : GetIdRentShip();
 }
 
 // A rented ship flies for as long as it has tickets, one a level.

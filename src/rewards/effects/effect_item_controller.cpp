@@ -1,7 +1,10 @@
 #include "rewards/effects/effect_item_controller.h"
 
 #include "core/root/game_controller.h"
+#include "core/text/localization.h"
 #include "data/data_contants.h"
+#include "data/user_profile.h"
+#include "rewards/popups/reward_daily.h"
 
 COMPONENT(EffectItem, Component, iconImg, numberText);
 COMPONENT(EffectItemController, Component, effectItemPrefab, parentPoolItemEffect, objCrystal);
@@ -51,4 +54,9 @@ void EffectItemController::AddObjectCrystalToPool(Ref<Node> crystal) {
   poolItemCrystal.push_back(crystal);
   crystal->SetParent(this);
   crystal->SetActive(false);
+}
+
+void EffectItemController::ShowItemReward(ItemType kind, int amount) {
+  RewardDaily::Setup()->ShowItemReward(Tables().GetSpriteItem(kind),
+                                       Localization::Get(UserProfile::GetKeyNameItem(kind)), amount);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/kinds.h"
+#include "core/root/upper_parts.h"
 
 /// An item's icon and an amount, which rise and fade.
 class EffectItem : public Component {
@@ -14,7 +15,7 @@ class EffectItem : public Component {
 };
 
 /// Shows what has just been granted, over every scene and popup. The root holds it.
-class EffectItemController : public Component {
+class EffectItemController : public Component, public RewardNotice {
  public:
   TemplateOf<EffectItem> effectItemPrefab;
   Ref<Node> parentPoolItemEffect;
@@ -22,6 +23,9 @@ class EffectItemController : public Component {
 
   /// `posSpawn` is in the world.
   void SpawnItemFlyWithTextNum(ItemType typeItem, Vec3 posSpawn, const std::string& numText);
+
+  /// The shared reward popup.
+  void ShowItemReward(ItemType kind, int amount) override;
 
   Ref<Node> GetCrystal(Vec2 position);
   void AddObjectCrystalToPool(Ref<Node> crystal);

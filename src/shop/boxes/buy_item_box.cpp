@@ -1,7 +1,7 @@
 #include "shop/boxes/buy_item_box.h"
 
 #include "core/constants/string_helper.h"
-#include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "data/data_contants.h"
 #include "data/user_profile.h"
@@ -68,9 +68,8 @@ void BuyItemBox::SetUpPack(ItemType typeItemReturn) {
 void BuyItemBox::BuyHandle(ItemType typeItemReturn, int price, int valueReturn, int index) {
   // A tap while it closes would buy again.
   if (IsClosing()) return;
-  Ref root = GameController::instance;
   Ref wallet = OnRoot<UserProfile>::Instance();
-  if (wallet->GetValueItem(ItemType::Diamod) < price) return root->OpenShop(TypeTabShop::Crystal);
+  if (wallet->GetValueItem(ItemType::Diamod) < price) return Root().OpenShop(TypeTabShop::Crystal);
   wallet->AddValueItem(ItemType::Diamod, -price, std::string(SpendingOf(typeItemReturn)));
   wallet->AddValueItem(typeItemReturn, valueReturn, "");
   OnRoot<EffectItemController>::Instance()->SpawnItemFlyWithTextNum(typeItemReturn, buys_Btn[index]->Position(),

@@ -121,8 +121,7 @@ void OverCoinToBuyDiamodBox::Show(int cost, Action buy, Action close) {
 }
 
 void OverCoinToBuyDiamodBox::Buy() {
-  Ref root = GameController::instance;
-  if (Wallet().GetValueItem(ItemType::Diamod) < price) return root->OpenShop(TypeTabShop::Crystal);
+  if (Wallet().GetValueItem(ItemType::Diamod) < price) return Root().OpenShop(TypeTabShop::Crystal);
   if (!actionBuy) return;
   std::exchange(actionBuy, nullptr)();
   buyButton->interactable = false;

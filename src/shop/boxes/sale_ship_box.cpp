@@ -2,7 +2,7 @@
 
 #include "core/constants/string_helper.h"
 #include "core/events/event_dispatcher.h"
-#include "core/root/game_controller.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "data/data_contants.h"
 #include "data/ships/shop_data.h"
@@ -13,7 +13,6 @@ COMPONENT(SaleShipBox, ShrinkingBox, iconShip, txtName, txtMessageSale, btnBuySh
           vipPointTxt, crystalBonusObj, crystalBonusValue);
 
 void SaleShipBox::Show(int IDShip, bool isSale, float valueSale) {
-  Ref root = GameController::instance;
   Ref ship = Tables().dataShips->FindShip(IDShip);
   if (!ship) return;
   iconShip->sprite = ship->icon3D;
@@ -24,7 +23,7 @@ void SaleShipBox::Show(int IDShip, bool isSale, float valueSale) {
   }
   saleObj->SetActive(isSale);
   if (isSale) txtSale->text = Localization::Get("s_Sale") + " \n" + fmt::format("{}", valueSale * 100) + "%";
-  AvtiveBonus(root->isCrystalBonusEndGame, root->crystalBonus);
+  AvtiveBonus(Root().isCrystalBonusEndGame, Root().crystalBonus);
   if (vipPointTxt) {
     const InfoPackInapp* product = Grants().inAppdatabase->GetInfoIAP(ship->IDIAP);
     if (!product) {

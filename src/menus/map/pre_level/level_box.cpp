@@ -121,12 +121,11 @@ void LevelBox::ShowMission() {
 // On the start button, and for the tutorial's last level on the video. Past the tutorial it points at the video
 // while the player has no item of their own to take.
 void LevelBox::ShowTutorialPointer() {
-  Ref root = GameController::instance;
   if (!OnRoot<TutController>::Instance()->isActiveTut) return targetPlay->SetActive(false);
   Ref video = randomItem->watchVideoRandomItem->GetNode();
   int levelsLeft = OnRoot<TutController>::Instance()->LevelTut - Wallet().GetLevelUnlocked(0);
   if (levelsLeft > 0) {
-    targetPlay->SetActive(root->isOnNotify);
+    targetPlay->SetActive(Root().isOnNotify);
     return targetPlay->SetParent(levelsLeft == 1 ? video : buttonPlay, Keep::Local);
   }
   constexpr ItemType kOwnItems[] = {ItemType::Bomb, ItemType::Shield, ItemType::Upgrade, ItemType::Pow};

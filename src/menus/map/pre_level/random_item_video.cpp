@@ -1,7 +1,7 @@
 #include "menus/map/pre_level/random_item_video.h"
 
-#include "core/root/game_controller.h"
 #include "core/root/game_utils.h"
+#include "core/root/root_parts.h"
 #include "core/text/localization.h"
 #include "core/timing/time_manager.h"
 #include "data/quests/progress.h"
@@ -43,11 +43,10 @@ void RandomItemVideo::SetOffered(bool offered) {
 }
 
 void RandomItemVideo::ActivePlayWithItem() {
-  Ref root = GameController::instance;
-  const std::vector<int>& config = root->configPlayWithItem->config_time;
+  const std::vector<int>& config = Root().configPlayWithItem->config_time;
   bool isPaced = config.size() >= 2;
   watchVideoRandomItem->SetActive(isOffered_ && GameUtils::gameMode != GameMode::BOSS_MODE &&
-                                  (isPaced ? amountWatchVideo.Get() < config[1] : root->isOnButtomPlayVideo));
+                                  (isPaced ? amountWatchVideo.Get() < config[1] : Root().isOnButtomPlayVideo));
 
   double passed = std::max(0.0, (Clock::Now() - timeWatchVideoBefore.Get()).TotalSeconds());
   double wait = isPaced ? config[0] - passed : 0;
