@@ -19,6 +19,7 @@
 #include "platform/run/window.h"
 #include "rewards/gifts/daily_gift_controller.h"
 #include "rewards/gifts/daily_gift_panel.h"
+#include "rewards/gifts/online_reward_box.h"
 #include "rewards/gifts/online_reward_controller.h"
 #include "rewards/popups/reward_daily.h"
 #include "rewards/popups/reward_list_boxes.h"
@@ -399,6 +400,29 @@ TEST_F(HomeTest, TheOnlineChainPaysEachStepOnceAndRestartsOnAnyOtherDay) {
   PassDays(-1);
   EXPECT_EQ(chain->CurrentReward(), 0);
   EXPECT_EQ(chain->state, StateOnlineReward::CoolDowning);
+}
+
+TEST_F(HomeTest, TheOnlineChainsClaimableStepGlowsOnlyWhileItsBoxIsOpen) {
+  OpenHome();
+  Ref chain = MainHomeController::instance->onlineRewardMainHome;
+  chain->onlineRewardData->data = {{ItemType::Coin, 10, 0, 5}, {ItemType::Coin, 200, 0, 8}};
+  Run(6s);
+  Tap("Crate");
+  Step(2);
+  std::vector<Ref<ElementOnlineReward>> rows = Scene::Find<OnlineRewardBox>()->GetAllInChildren<ElementOnlineReward>();
+  ASSERT_EQ(rows.size(), 2u);
+  auto glowing = [&rows] {
+    return std::vector<bool>{rows[0]->effectCanCaim->IsActive(), rows[1]->effectCanCaim->IsActive()};
+  };
+  EXPECT_EQ(glowing(), (std::vector<bool>{false, false})) << "the box is still coming in";
+  Run(1s);
+  EXPECT_EQ(glowing(), (std::vector<bool>{true, false}));
+  PassDays(1);  // the chain starts again with the box open: its first step is no longer ready
+  EXPECT_EQ(glowing(), (std::vector<bool>{false, false}));
+  Run(6s);
+  EXPECT_EQ(glowing(), (std::vector<bool>{true, false})) << "it became ready while the box was open";
+  Back();
+  EXPECT_EQ(glowing(), (std::vector<bool>{false, false}));
 }
 
 TEST_F(HomeTest, APushedPopupWaitsForTheHomePageAndForItsDelay) {

@@ -5,6 +5,7 @@
 #include "core/root/game_utils.h"
 #include "core/text/localization.h"
 #include "data/data_contants.h"
+#include "data/data_manager.h"
 #include "data/level_database.h"
 #include "data/level_rewards.h"
 #include "data/pellwick_data_manager.h"
@@ -491,6 +492,16 @@ TEST_F(Map, BossModeOffersTheStarterPackForTheDragon) {
   TapAndWait("RequiredShip/Buy");
   EXPECT_TRUE(OnRoot<PackController>::Instance()->GetPack(TypePack::StarterPack)->view->IsActive());
   EXPECT_FALSE(SaleShipBox::instance && SaleShipBox::instance->IsActive());
+}
+
+TEST_F(Map, TheLevelButtonBringsBackTheMapsOnTheLevelsTab) {
+  Enter(2);
+  Ref panel = ChooseLevelController::instance->levelPanel;
+  panel->SetActive(false);
+  DataManager::Cache_ChooseTab = 1;
+  panel->OnClickLevel();
+  EXPECT_TRUE(panel->IsActive());
+  EXPECT_EQ(DataManager::Cache_ChooseTab, 0);
 }
 
 TEST_F(Map, TheTutorialKeepsANewPlayerOnTheCampaignsMap) {

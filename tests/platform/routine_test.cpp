@@ -157,6 +157,49 @@ TEST_F(RoutineTest, ChildrenEndWithTheirParentHoweverItEnds) {
   EXPECT_FALSE(scope.After(NextFrame(), Journal::Noting("late")).IsRunning());
 }
 
+TEST_F(RoutineTest, AScopeEndsWhatWasStartedInItAndLetsGoOfWhatItHoldsHoweverItEnds) {
+  Scope scope, inner;
+  auto begin = [&] {
+    scope.Begin(host.Pointer());
+    scope.Start(NoteAfter(Seconds(0.1f), "routine"));
+    scope.Every(NextFrame(), Journal::Noting("tick"));
+    inner.Begin(scope).Start(NoteAfter(Seconds(0.1f), "inner"));
+    scope.Hold([] { Journal::Note("first"); });
+    scope.Hold([] { Journal::Note("second"); });
+    Step();
+    EXPECT_EQ(Journal::Take(), "tick");
+  };
+  // Ended, or begun anew: its work stops, and what it holds is let go of, latest first, once.
+  const std::function<void()> kEndings[] = {[&] { scope.End(); }, [&] { scope.Begin(host.Pointer()); }};
+  for (const auto& ending : kEndings) {
+    begin();
+    ending();
+    EXPECT_EQ(Journal::Take(), "second first");
+    Run(0.5s);
+    scope.End();
+    EXPECT_EQ(Journal::Take(), "");
+    EXPECT_FALSE(scope.IsRunning() || inner.IsRunning());
+  }
+  // Its host's node going off ends the work, and the hold waits for the end.
+  begin();
+  host->SetActive(false), host->SetActive(true);
+  Run(0.5s);
+  EXPECT_EQ(Journal::Take(), "");
+  scope.End();
+  EXPECT_EQ(Journal::Take(), "second first");
+  EXPECT_FALSE(scope.After(NextFrame(), Journal::Noting("late")).IsRunning());
+
+  // One begun for an owner goes on while the owner is off, as a timer does, until the owner goes.
+  Scope timers;
+  timers.BeginFor(host).Every(Seconds(0.1f), Journal::Noting("tick"));
+  host->SetActive(false);
+  Run(0.25s);
+  EXPECT_EQ(Journal::Take(), "tick tick");
+  host->Destroy();
+  Run(0.5s);
+  EXPECT_EQ(Journal::Take(), "");
+}
+
 TEST_F(RoutineTest, ARoutineStartsChildrenOfItsOwnThatDoNotOutliveIt) {
   auto parent = [](Task* child) -> Routine {
     *child = Task::Current().Start(NoteAfter(Seconds(1), "child"));

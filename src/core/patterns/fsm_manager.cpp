@@ -2,21 +2,15 @@
 
 RECORD(BaseState, Record);
 
-void BaseState::Leave() {
-  scope.Stop();
-  auto held = std::exchange(held_, {});
-  for (auto release = held.rbegin(); release != held.rend(); ++release) (*release)();
-}
-
 void FSMManager::ChangeState(Ref<BaseState> state) {
   if (state == currentState) return;
   if (currentState) {
     currentState->OnExit();
-    currentState->Leave();
+    currentState->scope.End();
     previousState = currentState;
   }
   currentState = state;
-  state->scope = host_->StartScope();
+  state->scope.Begin(host_);
   state->OnEnter();
 }
 

@@ -5,8 +5,9 @@
 /// A state of a boss.
 class BaseState : public Record {
  public:
-  /// Runs from just before `OnEnter` until just after `OnExit`: whatever the state starts under it ends with it.
-  Task scope;
+  /// Runs from just before `OnEnter` until just after `OnExit`: whatever the state starts under it ends with it, and
+  /// what it holds is let go of then.
+  Scope scope;
 
   virtual void OnEnter() {}
   virtual void OnUpdate() {}
@@ -17,14 +18,7 @@ class BaseState : public Record {
   /// What the state has switched on in objects that outlive it (a gun's firing, a tween on a part, an enemy it
   /// spawned) is switched off by `release` when the state is left, after `OnExit`, latest first. So it is held for
   /// exactly as long as the state lasts, however the state ends.
-  void Hold(std::function<void()> release) { held_.push_back(std::move(release)); }
-
- private:
-  friend class FSMManager;
-  /// Ends the state's scope and lets go of all that it holds.
-  void Leave();
-
-  std::vector<std::function<void()>> held_;
+  void Hold(std::function<void()> release) { scope.Hold(std::move(release)); }
 };
 
 /// Runs one state at a time, with the states' routines on its host. It does not own them.

@@ -57,7 +57,7 @@ void BaseBox::DoAppear() {
   if (!isAnim || !mainPanel) return;
   KillTweens(mainPanel->GetNode());
   mainPanel->SetLocalScale(0);
-  mainPanel->TweenScale(1, kAnimationTime).SetEase(Ease::OutBack).RealTime();
+  mainPanel->TweenScale(1, kAnimationTime).SetEase(Ease::OutBack).RealTime().OnComplete({this, &BaseBox::OnArrived});
 }
 
 void BaseBox::Close() {

@@ -29,6 +29,8 @@ class BaseBox : public Component {
   /// At each showing.
   virtual void OnStart();
   virtual void DoAppear();
+  /// Once the panel has come to rest, when it came in moving.
+  virtual void OnArrived() {}
   /// As closing starts.
   virtual void ActionDoOff() {}
   /// What a button that ends the popup does: closes it and then runs `action`, unless it is closing already.
@@ -56,8 +58,6 @@ class SlidingBox : public BaseBox {
   void OnStart() override;
   void DoAppear() override;
   void ActionDoOff() override;
-  /// Once the panel has come to rest.
-  virtual void OnArrived() {}
 };
 
 /// Shows the popup at a resource path. It is made on first use in a scene, and kept until the scene ends.

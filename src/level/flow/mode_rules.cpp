@@ -1,4 +1,4 @@
-// The rules that the modes share, boss mode's and co-op's.
+// The rules that the modes share, the row of facts that each mode is chosen with, and boss mode's and co-op's rules.
 #include "level/flow/mode_rules.h"
 
 #include "core/audio/music_manager.h"

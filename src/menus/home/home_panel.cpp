@@ -4,6 +4,7 @@
 #include "core/events/game_event.h"
 #include "core/events/home_messages.h"
 #include "core/popups/confirm_box.h"
+#include "core/popups/waiting_box.h"
 #include "core/root/context.h"
 #include "core/root/game_controller.h"
 #include "core/root/root_parts.h"
@@ -25,7 +26,7 @@
 
 COMPONENT(HomePanel, BaseSubPanel, notifShop, effectTargetUpgrade_Tut, effectTargetPlay_Tut, shipImage, shipName,
           shipLevel, nextLevelName, shipLevelBar, levels, scrollPack, notificationWheel, wheelTime, openVIP_Btn);
-OPERATIONS(HomePanel, OnClickTapToPlay, OnClickShop, OnClickEndlessMode, OnClickQuest, OnClickSetting,
+OPERATIONS(HomePanel, OnClickTapToPlay, OnClickShop, OnClickMap, OnClickEndlessMode, OnClickQuest, OnClickSetting,
            OnClickDailyLogin, OnClickShowChestMainMenu, OnClickOpenBox);
 
 namespace {
@@ -117,6 +118,11 @@ void HomePanel::OnClickShop() {
   if (OnRoot<TutController>::Instance()->isActiveTut) TutController::IsCameToUpgrade.Set(true);
   DataManager::Cache_ChooseTab = 0;
   Context::LoadLevelAsyn(GameUtils::SceneName::SHOP_SCENE);
+}
+
+void HomePanel::OnClickMap() {
+  Context::Waiting()->ShowWaiting();
+  GameUtils::RaiseMessage(HomeMessages::MapMessage());
 }
 
 void HomePanel::OnClickEndlessMode() {

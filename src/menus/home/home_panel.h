@@ -35,6 +35,8 @@ class HomePanel : public BaseSubPanel {
 
   void OnClickTapToPlay();
   void OnClickShop();
+  /// Asks for the maps, which only the scene of the maps answers.
+  void OnClickMap();
   void OnClickEndlessMode();
   void OnClickQuest();
   void OnClickSetting();

@@ -74,6 +74,7 @@ void ChooseLevelScene::Init() {
 
   GameUtils::AddHandler<HomeMessages::HomeMessage>(
       {this, [] { Context::LoadLevelAsyn(GameUtils::SceneName::HOME_SCENE); }});
+  GameUtils::AddHandler<HomeMessages::MapMessage>({this, &ChooseLevelScene::ShowLevel});
   GameUtils::AddHandler<HomeMessages::ReadyPlayGameMessage>({this, &ChooseLevelScene::HandleReadyGameMessage});
   GameUtils::AddHandler<HomeMessages::InappMessage>({this, [] { InappPanel::Setup(); }});
 
@@ -102,3 +103,8 @@ void ChooseLevelScene::StartLevel() {
 }
 
 void ChooseLevelScene::OnClickSetting() { Context::SettingBox(); }
+
+void ChooseLevelScene::ShowLevel() {
+  DataManager::Cache_ChooseTab = 0;
+  ChooseLevelController::instance->levelPanel->SetActive(true);
+}

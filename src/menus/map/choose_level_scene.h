@@ -45,6 +45,8 @@ class ChooseLevelScene : public Component {
   /// Spends the chosen items and loads the level. Its entry cost has been paid.
   void StartLevel();
   void OnClickSetting();
+  /// Back to the maps, from wherever the scene had gone.
+  void ShowLevel();
 
  private:
   void OnDestroy() override;

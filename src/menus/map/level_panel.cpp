@@ -15,7 +15,7 @@
 
 COMPONENT(LevelPanel, Component, scrollViewMission, scrollViewModeBoss, boxEndlessMode, imgBg, bgGame, quadBG, header,
           txtChapter, txtTitle, txtNumberStar, starBar, imgBtnMission, imgBtnModeBoss, imgBtnEndless, besideMaps);
-OPERATIONS(LevelPanel, Button_Mission, Button_ModeBoss, Button_Endless, OnClickHome, OnClickJumpToShop);
+OPERATIONS(LevelPanel, Button_Mission, Button_ModeBoss, Button_Endless, OnClickHome, OnClickLevel, OnClickJumpToShop);
 
 void LevelPanel::Validate(Validator& validator) const {
   validator.Require(bgGame.size() == 2, "needs two backgrounds");
@@ -93,6 +93,8 @@ void LevelPanel::Button_Mission() {
 }
 
 void LevelPanel::OnClickHome() { GameUtils::RaiseMessage(HomeMessages::HomeMessage{}); }
+
+void LevelPanel::OnClickLevel() { GameUtils::RaiseMessage(HomeMessages::MapMessage{}); }
 
 void LevelPanel::OnClickJumpToShop() {
   DataManager::Cache_ChooseTab = 0;

@@ -29,6 +29,8 @@ class LevelPanel : public Component {
   void Button_ModeBoss() { ShowPage(GameMode::BOSS_MODE); }
   void Button_Endless() { ShowPage(GameMode::ENDLESS); }
   void OnClickHome();
+  /// Asks the scene for the maps.
+  void OnClickLevel();
   void OnClickJumpToShop();
 
  private:

@@ -196,6 +196,34 @@ Routine Forever() {
 
 Task Component::StartScope() { return Start(Forever()); }
 
+Scope& Scope::Become(Task run) {
+  static_cast<Task&>(*this) = run;
+  return *this;
+}
+
+Scope& Scope::Begin(Component* host) {
+  End();
+  return Become(host->StartScope());
+}
+
+Scope& Scope::BeginFor(Ref<Object> owner) {
+  End();
+  return Become(RunFor(owner, Forever()));
+}
+
+Scope& Scope::Begin(const Scope& outer) {
+  End();
+  return Become(outer.Start(Forever()));
+}
+
+void Scope::End() {
+  Stop();
+  auto held = std::exchange(held_, {});
+  for (auto release = held.rbegin(); release != held.rend(); ++release) (*release)();
+}
+
+void Scope::Hold(std::function<void()> release) { held_.push_back(std::move(release)); }
+
 Task RunFor(Ref<Object> owner, Routine routine) { return Task(owner, nullptr, std::move(routine)); }
 
 Task After(Wait delay, Action action) { return Every(delay, std::move(action), 1); }

@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "platform/base/recycler.h"
 
@@ -134,6 +135,43 @@ class Task {
   friend struct Routine::ReturnToCaller;
 
   Ref<State> state_;
+};
+
+/// One run of something that starts work over time and switches things on in other objects: a boss's state while it
+/// is current, a gun's firing from `Shoot` to `StopShoot`. Its routines and timers are children of one task; what it
+/// switched on elsewhere is held with what switches it off again. `End` stops the children and lets go of what it
+/// holds, latest first; beginning it again ends the run before. Its routines also end when its host's node is
+/// deactivated, but only `End` lets go. A copy begins with no run of its own.
+class Scope : private Task {
+ public:
+  Scope() = default;
+  Scope(const Scope&) : Task() {}
+  Scope& operator=(const Scope&) = delete;
+  ~Scope() { Stop(); }  // what it holds may be gone already
+
+  /// Ends the run before, and begins one whose routines run on `host`, as its own do.
+  Scope& Begin(Component* host);
+  /// Ends the run before, and begins one that goes on while `owner` is inactive, as its timers do.
+  Scope& BeginFor(Ref<Object> owner);
+  /// Ends the run before, and begins one inside the current run of `outer`, whose end stops its routines too.
+  Scope& Begin(const Scope& outer);
+  void End();
+  /// `release` is called as the run ends.
+  void Hold(std::function<void()> release);
+
+  /// While the run goes on, whether or not anything in it still works.
+  using Task::IsRunning;
+  /// Children of the run, as of a task.
+  using Task::After;
+  using Task::Every;
+  using Task::Start;
+  /// Reads as none once the run has ended.
+  using Task::Token;
+
+ private:
+  Scope& Become(Task run);
+
+  std::vector<std::function<void()>> held_;
 };
 
 /// Runs a routine for as long as its owner exists, active or not.

@@ -1,11 +1,12 @@
 #include "rewards/gifts/online_reward_box.h"
 
 #include "core/constants/string_helper.h"
+#include "core/events/event_dispatcher.h"
 #include "rewards/gifts/gift.h"
 #include "rewards/gifts/online_reward_controller.h"
 
 COMPONENT(ElementOnlineReward, Component, iconReward, numRewardTxt, coolDownText, cliamBtn, claimedObj, canCaimObj,
-          coolDowningObj, cardShipObj, cardRentObj);
+          coolDowningObj, cardShipObj, cardRentObj, effectCanCaim);
 COMPONENT(OnlineRewardBox, ShrinkingBox, contentPool, elementPrefab, claimButton);
 OPERATIONS(OnlineRewardBox, Claim);
 
@@ -20,16 +21,41 @@ void ElementOnlineReward::Init(Ref<OnlineRewardController> controller, int step)
   cardRentObj->SetActive(Gift::IsTicket(kind));
 }
 
+void ElementOnlineReward::OnCreate() {
+  EventDispatcher::RegisterListener(EventID::ACTIVE_EFFECT_ONLINE_REWARD, {this, &ElementOnlineReward::ActiveEffect});
+  EventDispatcher::RegisterListener(EventID::DEACTIVE_EFFECT_ONLINE_REWARD,
+                                    {this, &ElementOnlineReward::DeActiveEffect});
+}
+
+bool ElementOnlineReward::CanClaim() const {
+  return controller_ && step_ == controller_->CurrentReward() && controller_->state == StateOnlineReward::CanClaim;
+}
+
+void ElementOnlineReward::ActiveEffect() {
+  isBoxShown_ = true;
+  effectCanCaim->SetActive(CanClaim());
+}
+
+void ElementOnlineReward::DeActiveEffect() {
+  isBoxShown_ = false;
+  effectCanCaim->SetActive(false);
+}
+
 void ElementOnlineReward::OnLateUpdate() {
   if (!controller_) return;
   int next = controller_->CurrentReward();
-  bool canClaim = step_ == next && controller_->state == StateOnlineReward::CanClaim;
+  bool canClaim = CanClaim();
   bool isCooling = step_ == next && !canClaim;
+  effectCanCaim->SetActive(isBoxShown_ && canClaim);
   claimedObj->SetActive(step_ < next);
   canCaimObj->SetActive(canClaim);
   coolDowningObj->SetActive(isCooling);
   cliamBtn->SetEnabled(canClaim);
   if (isCooling) coolDownText->text = controller_->TimeLeft();
+}
+
+void OnlineRewardBox::OnCreate() {
+  EventDispatcher::RegisterListener(EventID::DAILY_REWARD_RESTART_DAY, {this, &OnlineRewardBox::RebuildRows});
 }
 
 void OnlineRewardBox::InitState(Ref<OnlineRewardController> controller) {
@@ -40,6 +66,19 @@ void OnlineRewardBox::InitState(Ref<OnlineRewardController> controller) {
     element->Init(controller, step);
     element->cliamBtn->onClick.Add({this, &OnlineRewardBox::Claim});
   }
+}
+
+void OnlineRewardBox::RebuildRows() {
+  if (!controller_) return;
+  int step = 0;
+  for (Ref row : contentPool->GetAllInChildren<ElementOnlineReward>(Among::All)) row->Init(controller_, step++);
+}
+
+void OnlineRewardBox::OnArrived() { EventDispatcher::PostEvent(EventID::ACTIVE_EFFECT_ONLINE_REWARD); }
+
+void OnlineRewardBox::ActionDoOff() {
+  ShrinkingBox::ActionDoOff();
+  EventDispatcher::PostEvent(EventID::DEACTIVE_EFFECT_ONLINE_REWARD);
 }
 
 void OnlineRewardBox::OnLateUpdate() {

@@ -78,6 +78,7 @@ void OnlineRewardController::ResetReward() {
   kCurrentReward.Set(0);
   kChainDay.Set(timeStartReward_ = Clock::Now().Date());
   Root().SetTimeOnlineReward(0);
+  EventDispatcher::PostEvent(EventID::DAILY_REWARD_RESTART_DAY);
   ShowState();
 }
 

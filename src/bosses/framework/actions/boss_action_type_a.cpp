@@ -70,6 +70,20 @@ Routine ActionPlayer::WaitFor(const bool& flag) {
   while (alive() && !flag) co_await NextFrame();
 }
 
+Routine ActionPlayer::AttackAnimationEnds() {
+  attackAnimComplete = false;
+  if (!alive()) co_return;
+  Task waiting = Task::Current();
+  Scope watch;  // a fall of the boss, checked each frame, ends the wait too
+  watch.BeginFor(&boss_).Every(NextFrame(), {&boss_, [this, waiting] {
+                                               if (!alive()) waiting.Continue();
+                                             }});
+  co_await Next(boss_.animationCompleted,
+                [this](Ref<TrackEntry> entry) { return attackAnimComplete = entry->name == AttackAnimation(); });
+  watch.End();
+  if (attackAnimComplete) co_await NextFrame();
+}
+
 float ActionPlayer::AttackTime(const BossActionTypeA& action) const {
   bool draws = !rules_.worldBoss && action.randomAttackTime && action.minAttackTime > 0 &&
                action.minAttackTime < action.attackTime;
@@ -96,8 +110,7 @@ Routine ActionPlayer::HandleAction() {
 
     switch (action.endAttackType) {
       case AnimComplete:
-        attackAnimComplete = false;
-        co_await WaitFor(attackAnimComplete);
+        co_await AttackAnimationEnds();
         StopCurrentActionAttack();
         break;
       case Time:
@@ -108,8 +121,7 @@ Routine ActionPlayer::HandleAction() {
         eventEndAttackPass = false;
         co_await WaitFor(eventEndAttackPass);
         StopCurrentActionAttack();
-        attackAnimComplete = false;
-        co_await WaitFor(attackAnimComplete);
+        co_await AttackAnimationEnds();
         break;
     }
 
@@ -158,10 +170,6 @@ void ActionPlayer::DestroyGuns() {
       }
     }
   }
-}
-
-void ActionPlayer::OnAnimationComplete(const std::string& animation) {
-  if (Current() && animation == AttackAnimation()) attackAnimComplete = true;
 }
 
 void ActionPlayer::HandleEvent(const std::string& event) {

@@ -67,7 +67,6 @@ class ActionPlayer {
   /// Stops every gun of every action, and takes the pattern guns away.
   void DestroyGuns();
 
-  void OnAnimationComplete(const std::string& animation);
   void HandleEvent(const std::string& event);
 
   /// The look of every pattern gun's bullets; none keeps each pattern's own.
@@ -83,6 +82,9 @@ class ActionPlayer {
   /// Lowers the seconds by the frame time while alive and not below 0, one frame at a time.
   Routine Countdown(float seconds);
   Routine WaitFor(const bool& flag);
+  /// Until the running action's attack animation next completes, or the boss may go on no more; it goes on in the
+  /// routines' turn after the completion. It writes `attackAnimComplete` as it goes.
+  Routine AttackAnimationEnds();
   const BossActionTypeA* Current() const;
   const std::string& AttackAnimation() const;
   float AttackTime(const BossActionTypeA& action) const;

@@ -50,11 +50,6 @@ void BossTypeAController::TakeDamage(float dame, bool) {
   if (currentHP <= 0) OnBossDeathPublic();
 }
 
-void BossTypeAController::OnAnimationComplete(Ref<TrackEntry> entry) {
-  PathBossController::OnAnimationComplete(entry);
-  actions_.OnAnimationComplete(entry->name);
-}
-
 void BossTypeAController::HandleEvent(Ref<TrackEntry>, const std::string& event) { actions_.HandleEvent(event); }
 
 void BossTypeAController::OnBossDeath() {

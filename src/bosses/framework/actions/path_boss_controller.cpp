@@ -36,16 +36,14 @@ Routine PathBossController::PlayAppearAnimation() {
   appearCompleted = false;
   skeletonAnimation->SetAnimation(idleAnimLayer, appearAnimation, /*loop=*/false);
   skeletonAnimation->AddAnimation(idleAnimLayer, idleAnimation, /*loop=*/true);
-  while (!appearCompleted) co_await NextFrame();
+  co_await Next(animationCompleted, [this](Ref<TrackEntry> entry) { return entry->name == appearAnimation; });
+  appearCompleted = true;
+  co_await NextFrame();  // it goes on in the routines' turn, not inside the skeleton's call
 }
 
 void PathBossController::Listen() {
   skeletonAnimation->onComplete.Add({this, &PathBossController::OnAnimationComplete});
   skeletonAnimation->onEvent.Add({this, &PathBossController::HandleEvent});
-}
-
-void PathBossController::OnAnimationComplete(Ref<TrackEntry> entry) {
-  if (playAnimAppear && entry->name == appearAnimation) appearCompleted = true;
 }
 
 // Each path replaces the one before, so that holding the newest holds the boss.

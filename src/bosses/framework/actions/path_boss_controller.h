@@ -37,18 +37,20 @@ class PathBossController : public BaseBossController {
   /// A flash, unless one came less than `delayEffectHurt` ago.
   void Hurt();
   virtual void HurtEffect();
-  /// Hands the skeleton's completions and events to the two hooks below.
+  /// Hands the skeleton's completions to `animationCompleted` and its events to `HandleEvent`.
   void Listen();
   /// Stops listening to the skeleton, forgets what the idle would do next, and neither takes nor deals any more hits.
   void Disarm();
   void ShakeCamera(float seconds) const;
-  virtual void OnAnimationComplete(Ref<TrackEntry> entry);
+  virtual void OnAnimationComplete(Ref<TrackEntry> entry) { animationCompleted(entry); }
   virtual void HandleEvent(Ref<TrackEntry> entry, const std::string& event) {}
 
+  /// What the skeleton completes while the boss listens, for its routines to await.
+  Signal<Ref<TrackEntry>> animationCompleted;
   Tween moveTweener, hurtTweener;
   Task idling_;
-  bool appearCompleted = false;
-  float currentIdleTime = 0;  // seconds
+  bool appearCompleted = false;  // which the appearance writes as it waits
+  float currentIdleTime = 0;     // seconds
   Action onIdleEnd;
   Ref<Collider> myBox;
 };

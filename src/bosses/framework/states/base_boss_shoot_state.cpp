@@ -61,15 +61,11 @@ void BaseBossShootStateA::BeginMove(float delay) {
   bossController->Drift(movePath).Delay(delay);
 }
 
-void BaseBossShootStateA::RunAttack(Routine routine) {
-  attack_.Stop();
-  attack_ = Run(std::move(routine));
-}
+void BaseBossShootStateA::RunAttack(Routine routine) { attack_.Begin(scope).Start(std::move(routine)); }
 
 void BaseBossShootStateA::AfterWindUp(Action then) {
   AttackEntry()->loop = false;
-  attack_.Stop();
-  attack_ = After(Seconds(AttackEntry()->Duration()), std::move(then));
+  attack_.Begin(scope).After(Seconds(AttackEntry()->Duration()), std::move(then));
 }
 
 void BaseBossShootStateA::StartAttack() {
@@ -78,5 +74,5 @@ void BaseBossShootStateA::StartAttack() {
 
 void BaseBossShootStateA::StopAttack() {
   if (standOnAttack) HoldStill(false);
-  attack_.Stop();
+  attack_.End();
 }

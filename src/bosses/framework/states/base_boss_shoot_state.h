@@ -42,7 +42,7 @@ class BaseBossShootStateA : public BaseBossAttackState {
   Routine Lasts();
   /// Takes `movePath`, if it uses one, in place of all the boss's moves.
   void BeginMove(float delay);
-  /// What the attack does over time, in place of what it did before. Stopping the attack stops it.
+  /// What the attack does over time, in place of what it did before. Stopping the attack or leaving the state ends it.
   void RunAttack(Routine routine);
   /// For an attack whose animation is a wind-up: lets it play out once, and then `then`, unless the attack has stopped.
   void AfterWindUp(Action then);
@@ -54,5 +54,5 @@ class BaseBossShootStateA : public BaseBossAttackState {
   float _currentAttackTime = 0;  // seconds left, which the clock counts down
 
  private:
-  Task attack_;
+  Scope attack_;  // inside the state's
 };

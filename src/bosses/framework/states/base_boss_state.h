@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bosses/framework/guns/firing.h"
 #include "core/patterns/fsm_manager.h"
 
 class BaseBossFSM;
@@ -47,8 +48,7 @@ class BaseBossState : public BaseState {
   /// Fires a gun from now until the state is left, unless it is stopped before.
   template <class Gun>
   void Fire(const Gun& gun) {
-    gun.Start(this);
-    Hold([&gun] { gun.Stop(); });
+    ::Fire(scope, this, gun);
   }
   /// A tween on the boss or one of its parts, which ends with the state.
   Tween Own(Tween tween) {

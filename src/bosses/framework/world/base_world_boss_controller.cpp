@@ -121,9 +121,4 @@ void WorldBossTypeAController::GameEndWork() {
   actions_.StopCurrentActionAttack();
 }
 
-void WorldBossTypeAController::OnAnimationComplete(Ref<TrackEntry> entry) {
-  BaseWorldBossController::OnAnimationComplete(entry);
-  actions_.OnAnimationComplete(entry->name);
-}
-
 void WorldBossTypeAController::HandleEvent(Ref<TrackEntry>, const std::string& event) { actions_.HandleEvent(event); }

@@ -60,7 +60,6 @@ class WorldBossTypeAController : public BaseWorldBossController {
   void Validate(Validator& validator) const override;
   void OnReadyFight() override;
   void GameEndWork() override;
-  void OnAnimationComplete(Ref<TrackEntry> entry) override;
   void HandleEvent(Ref<TrackEntry> entry, const std::string& event) override;
 
  private:

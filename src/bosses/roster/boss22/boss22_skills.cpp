@@ -166,10 +166,7 @@ void Boss22Lazer::Arm(const std::vector<Ref<LineRenderer>>& lines, float width, 
   }
 }
 
-void Boss22Lazer::Shoot() {
-  disposable.Stop();
-  disposable = Start(Fire());
-}
+void Boss22Lazer::Shoot() { disposable.Begin(this).Start(Fire()); }
 
 Routine Boss22Lazer::Fire() {
   alertLeft->SetActive(true);
@@ -197,7 +194,7 @@ Tween Boss22Lazer::Grow(const std::vector<Ref<LineRenderer>>& lines) {
 
 void Boss22Lazer::StopShoot() {
   // What the laser still had in store would grow a bank after it was withdrawn.
-  disposable.Stop();
+  disposable.End();
   growth_.Kill();
   alertLeft->SetActive(false);
   alertRight->SetActive(false);
@@ -211,8 +208,6 @@ void Boss22Lazer::StopShoot() {
                          efectLeft->SetActive(false);
                        }});
 }
-
-void Boss22Lazer::OnDisable() { disposable.Stop(); }
 
 // The switching animation.
 

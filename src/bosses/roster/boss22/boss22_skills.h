@@ -77,7 +77,6 @@ class Boss22Lazer : public Component {
   void StopShoot();
 
   void OnCreate() override;
-  void OnDisable() override;
   void Validate(Validator& validator) const override;
 
  private:
@@ -85,7 +84,7 @@ class Boss22Lazer : public Component {
   Tween Grow(const std::vector<Ref<LineRenderer>>& lines);
   static void Arm(const std::vector<Ref<LineRenderer>>& lines, float width, bool harmful);
 
-  Task disposable;
+  Scope disposable;  // the banks' growing, which ends with its node
   Tween growth_;
 };
 

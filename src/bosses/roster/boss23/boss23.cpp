@@ -162,8 +162,7 @@ void Boss23Lazer::Shoot() {
     alearts[i]->SetActive(true);
     alearts[i]->SetLocalEuler(Vec3(0, 0, randomList[i]));
   }
-  firing_.Stop();
-  firing_ = Start(Sequence());
+  firing_.Begin(this).Start(Sequence());
 }
 
 // Each beam opens 1.7 s after its turn, unless the volley is stopped first.
@@ -203,7 +202,7 @@ void Boss23Lazer::StopShoot() {
     if (beam < std::ssize(alearts)) alearts[beam]->SetActive(false);
     Arm(sprite, false);
   }
-  firing_.Stop();
+  firing_.End();
 }
 
 // Flash beams.

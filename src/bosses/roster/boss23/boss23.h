@@ -89,7 +89,7 @@ class Boss23Lazer : public BossCustomShoot {
   static void Arm(Ref<SpriteRenderer> beam, bool harmful);
 
   Ref<BaseBossController> boss_;  // it leaves its boss, and goes with it
-  Task firing_;                   // the volley, with the openings of its beams
+  Scope firing_;                  // the volley, with the openings of its beams
 };
 
 /// Beams that flash on at random angles and burn for a fixed time, whatever the attack does.

@@ -289,10 +289,10 @@ void Boss24Skill6::Validate(Validator& validator) const {
 
 void Boss24Skill6::Shoot() {
   isShooting = true;
-  laserDispose.Stop(), disposable.Stop(), hide_.Stop();
-  laserDispose = Every(Seconds(1.3f), {this, &Boss24Skill6::LaserTick}, 7);
+  firing_.BeginFor(this);
+  laserDispose = firing_.Every(Seconds(1.3f), {this, &Boss24Skill6::LaserTick}, 7);
   BossAnimation->SetAnimation(2, trelAttackAnim, /*loop=*/true);
-  disposable = Every(Seconds(1.1f), {this, &Boss24Skill6::PatternTick}, 11);
+  disposable = firing_.Every(Seconds(1.1f), {this, &Boss24Skill6::PatternTick}, 11);
 }
 
 void Boss24Skill6::LaserTick() {
@@ -312,7 +312,7 @@ void Boss24Skill6::LaserTick() {
 void Boss24Skill6::Fire(Vec3 direction) {
   if (!isShooting || roster::BossIsDown(roster::BossOf(*this))) return;
   bossCustomShoot->ManualShoot(Vec2(Position()), Vec2(direction));
-  hide_ = After(Seconds(0.3f), {this, &Boss24Skill6::HideLines});
+  firing_.After(Seconds(0.3f), {this, &Boss24Skill6::HideLines});
   BossAnimation->SetAnimation(1, attackAnim, /*loop=*/false);
 }
 
@@ -328,12 +328,12 @@ void Boss24Skill6::HideLines() const {
 void Boss24Skill6::StopShoot() {
   isShooting = false;
   for (Ref pattern : trelShoots) pattern->StopShoot();
-  laserDispose.Stop(), hide_.Stop(), disposable.Stop();
+  firing_.End();
   BossAnimation->AddEmptyAnimation(2, 0, 0);
   HideLines();
 }
 
 void Boss24Skill6::OnDisable() {
   isShooting = false;
-  laserDispose.Stop(), disposable.Stop(), hide_.Stop();
+  firing_.End();
 }

@@ -136,5 +136,6 @@ class Boss24Skill6 : public BossCustomShoot {
   void PatternTick();
   void HideLines() const;
 
-  Task laserDispose, disposable, hide_;
+  Scope firing_;                  // from `Shoot` to `StopShoot`: both sequences and the pending hide
+  Task laserDispose, disposable;  // the laser's sequence and the patterns'
 };

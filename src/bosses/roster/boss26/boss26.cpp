@@ -61,8 +61,6 @@ void Boss26Skill2::OnUpdate() {
   lineRight->line.offset = lineLeft->line.offset;
 }
 
-void Boss26Skill2::OnDestroy() { _disposable.Stop(), repeat.Stop(); }
-
 bool Boss26Skill2::Lost() {
   if (!playerTarget) playerTarget = roster::Player();
   if (playerTarget && !roster::BossIsDown(roster::BossOf(*this))) return false;
@@ -74,8 +72,7 @@ void Boss26Skill2::Shoot() {
   if (Lost()) return;
   isShooting = true;
   SetUpLeft();
-  repeat.Stop();
-  repeat = After(Seconds(3), {this, &Boss26Skill2::SetUpLeft});
+  repeat.BeginFor(this).After(Seconds(3), {this, &Boss26Skill2::SetUpLeft});
 }
 
 void Boss26Skill2::SetUpLeft() {
@@ -139,7 +136,7 @@ Routine Boss26Skill2::Chase(bool left) {
 void Boss26Skill2::StopShoot() {
   isShooting = false;
   RestEngines(engineLeft, engineRight);
-  _disposable.Stop(), repeat.Stop();
+  _disposable.Stop(), repeat.End();
   alertLeft->SetActive(false), aleerRight->SetActive(false);
 }
 
@@ -148,8 +145,7 @@ void Boss26Skill2::StopShoot() {
 void Boss26Skill3::Shoot() {
   isShooting = true;
   if (_trelBaseShot) _trelBaseShot->Shot();
-  _disposable.Stop();
-  _disposable = Every(Seconds(time), {this, &Boss26Skill3::Volley}, repeat);
+  _disposable.BeginFor(this).Every(Seconds(time), {this, &Boss26Skill3::Volley}, repeat);
 }
 
 void Boss26Skill3::Volley() {
@@ -159,7 +155,7 @@ void Boss26Skill3::Volley() {
 
 void Boss26Skill3::StopShoot() {
   isShooting = false;
-  _disposable.Stop();
+  _disposable.End();
 }
 
 // Spirals.
@@ -174,8 +170,7 @@ void Boss26Skill4::Shoot() {
   canShootHead = hp <= full / 3;
   timer = canShootHead ? 0.4f : hp <= full * 0.5f ? 0.6f : 0.8f;
   isShooting = true;
-  _disposable.Stop();
-  _disposable = Every(Seconds(timer), {this, &Boss26Skill4::Volley}, 8);
+  _disposable.BeginFor(this).Every(Seconds(timer), {this, &Boss26Skill4::Volley}, 8);
 }
 
 void Boss26Skill4::Volley() {
@@ -218,8 +213,7 @@ void Boss26Skill5::StopShoot() {
 void Boss26Skill6::Shoot() {
   isShooting = true;
   FourBullet->ShootOnce();
-  _disposable.Stop();
-  _disposable = Start(Fours());
+  _disposable.Begin(this).Start(Fours());
 }
 
 Routine Boss26Skill6::Fours() {
@@ -239,7 +233,7 @@ Routine Boss26Skill6::LastVolley() {
 
 void Boss26Skill6::StopShoot() {
   isShooting = false;
-  _disposable.Stop();
+  _disposable.End();
 }
 
 // Mines.

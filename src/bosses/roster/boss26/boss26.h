@@ -34,7 +34,6 @@ class Boss26Skill2 : public BossCustomShoot {
 
   void OnFirstFrame() override;
   void OnUpdate() override;  // follows the frame: the beams' texture scrolls
-  void OnDestroy() override;
   void Validate(Validator& validator) const override;
 
  private:
@@ -46,7 +45,8 @@ class Boss26Skill2 : public BossCustomShoot {
   Routine Chase(bool left);
   bool Lost();
 
-  Task _disposable, repeat;
+  Task _disposable;  // a beam's warning, which runs on after a stop to let a chase hand over
+  Scope repeat;      // the second pass
 };
 
 /// One pattern, then a volley every `time` seconds, `repeat` times.
@@ -60,12 +60,11 @@ class Boss26Skill3 : public BossCustomShoot {
 
   void Shoot() override;
   void StopShoot() override;
-  void OnDestroy() override { _disposable.Stop(); }
 
  private:
   void Volley();
 
-  Task _disposable;
+  Scope _disposable;  // the volleys, which end with it
 };
 
 /// Eight volleys of two spirals, or three below a third of its boss's hit points, faster the weaker it is.
@@ -78,14 +77,14 @@ class Boss26Skill4 : public BossCustomShoot {
   bool canShootHead = false;
 
   void Shoot() override;
-  void StopShoot() override { isShooting = false, _disposable.Stop(); }
+  void StopShoot() override { isShooting = false, _disposable.End(); }
   void OnDisable() override { StopShoot(); }
   void Validate(Validator& validator) const override;
 
  private:
   void Volley();
 
-  Task _disposable;
+  Scope _disposable;  // the volleys
 };
 
 /// The engines track the ship while two guns fire, after one volley of bubbles.
@@ -110,13 +109,12 @@ class Boss26Skill6 : public BossCustomShoot {
 
   void Shoot() override;
   void StopShoot() override;
-  void OnDestroy() override { _disposable.Stop(); }
 
  private:
   Routine Fours();
   Routine LastVolley();
 
-  Task _disposable;
+  Scope _disposable;  // the volleys of four, which end with its node
 };
 
 /// Launches, drifts to a random point and bursts into its pattern.

@@ -334,14 +334,17 @@ Routine Boss29_Skill5::Blaze() {
 
 void Boss29_Skill5::StartAttack() {
   BossTrelShoot::StartAttack();
-  gun0_ = After(Seconds(1), {bossController, [this] { customAttackA[0].Start(bossController); }});
-  gun1_ = After(Seconds(1.2f), {bossController, [this] { customAttackA[1].Start(bossController); }});
+  if (!guns_.IsRunning()) {
+    guns_.Begin(scope).Hold([this] {
+      for (int gun : {0, 1}) customAttackA[gun].Stop();
+    });
+  }
+  guns_.After(Seconds(1), {bossController, [this] { customAttackA[0].Start(bossController); }});
+  guns_.After(Seconds(1.2f), {bossController, [this] { customAttackA[1].Start(bossController); }});
 }
 
 // A stop before the guns' delays are out cancels them.
 void Boss29_Skill5::StopAttack() {
   BossTrelShoot::StopAttack();
-  gun0_.Stop();
-  gun1_.Stop();
-  for (int gun : {0, 1}) customAttackA[gun].Stop();
+  guns_.End();
 }

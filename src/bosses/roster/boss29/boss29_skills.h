@@ -137,5 +137,5 @@ class Boss29_Skill5 : public BossTrelShoot {
  private:
   Routine Blaze();
 
-  Task gun0_, gun1_;
+  Scope guns_;  // the attack's: both guns' delays, and their silence at its end
 };

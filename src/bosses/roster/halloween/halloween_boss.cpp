@@ -63,8 +63,7 @@ void PumpkinSpawn::Shoot() {
     SetParent(nullptr, Keep::World);
     SetPosition(Vec3(0));
   }
-  disposable.Stop();
-  disposable = Start(Roll());
+  disposable.Begin(this).Start(Roll());
 }
 
 Routine PumpkinSpawn::Roll() {
@@ -83,7 +82,7 @@ void PumpkinSpawn::Spawn() {
 
 void PumpkinSpawn::StopShoot() {
   isShooting = false;
-  disposable.Stop();
+  disposable.End();
 }
 
 // The pumpkin bomb

@@ -37,14 +37,13 @@ class PumpkinSpawn : public BossCustomShoot {
   Template pumpkinObj;
   float xMove = 0;
   bool isleft = false;
-  Task disposable;
+  Scope disposable;  // the roll, which ends with its node
 
   void Shoot() override;
   void StopShoot() override;
   void Spawn();
 
  private:
-  void OnDisable() override { disposable.Stop(); }
   void Validate(Validator& validator) const override;
   Routine Roll();
 };

@@ -99,8 +99,7 @@ void BossMidAutumnFesival::CaculateShooting(int index) {
 
 void BossMidAutumnFesival::MoveDefault() {
   BossMoveIdle({}, 0);
-  disposableIdle.Stop();
-  disposableIdle = Start(PickLater());
+  disposableIdle.Begin(this).Start(PickLater());
 }
 
 Routine BossMidAutumnFesival::PickLater() {
@@ -122,8 +121,7 @@ void BossMidAutumnFesival::UpdateNextIdleState() {
   TweenMove(Vec3(0, 0, Position().z), 1.5f);
   canShoot = false;
   skeletonAnimation->SetEmptyAnimation(0, 0.25f);
-  disposable.Stop();
-  disposable = Start(ChangeLook());
+  disposable.Begin(this).Start(ChangeLook());
 }
 
 Routine BossMidAutumnFesival::ChangeLook() {

@@ -20,7 +20,7 @@ class BossMidAutumnFesival : public BaseBossFSM {
   Owned<BaseBossState> newIdleState, standState;
   std::string nextAppearAnim;
   bool shootingLantern = false;
-  Task disposable, disposableIdle;
+  Scope disposable, disposableIdle;  // the change of look, and the pause before it picks an attack
   Ref<Node> lanternShoot;
   Ref<AutunmStarGroup> starGroup;
   Ref<OrangeLineAutunm> lineAutunm;

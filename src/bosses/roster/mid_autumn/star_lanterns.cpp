@@ -67,10 +67,7 @@ void AutunmStarGroup::Shoot() {
   AppearLantern();
 }
 
-void AutunmStarGroup::AppearLantern() {
-  disposable.Stop();
-  disposable = Start(Appear());
-}
+void AutunmStarGroup::AppearLantern() { disposable.Begin(this).Start(Appear()); }
 
 // The warnings go, and the stars fly in from the sides.
 Routine AutunmStarGroup::Appear() {
@@ -119,9 +116,7 @@ void AutunmStarGroup::LanternMoveDefault() {
 
 void StarHealth::Shoot() {
   autunm->autumnFesival->LockRandomBullet = true;
-  disposable.Stop();
-  disposable = StartScope();  // so that the ticks end with it
-  disposable.Every(NextFrame(), Seconds(2), {this, &StarHealth::Tick}, 1000);
+  disposable.Begin(this).Every(NextFrame(), Seconds(2), {this, &StarHealth::Tick}, 1000);
 }
 
 void StarHealth::Tick() {
@@ -135,8 +130,7 @@ void StarHealth::RandomShooting() {
   random = Random::Range(0, 4);
   if (random != 2) return;
   _animation->SetAnimation(0, attack, /*loop=*/true);
-  disposableShoot.Stop();
-  disposableShoot = Start(Fire());
+  disposableShoot.Begin(this).Start(Fire());
 }
 
 Routine StarHealth::Fire() {
@@ -157,8 +151,6 @@ void StarHealth::TakeDamage(float dame, bool) {
 void StarHealth::OnDisable() {
   if (autunm && autunm->CheckAllLanternDeactive()) autunm->SetDefault();
   if (_animation) _animation->SetAnimation(0, idle, /*loop=*/true);
-  disposable.Stop();
-  disposableShoot.Stop();
 }
 
 // The orange line
@@ -174,9 +166,7 @@ void OrangeLineAutunm::OnFirstFrame() {
 
 // Four aims, 2.1 s apart.
 void OrangeLineAutunm::Shoot() {
-  disposable.Stop();
-  disposable = StartScope();  // so that the aims end with it
-  disposable.Every(NextFrame(), Seconds(2.1f), {this, &OrangeLineAutunm::Aim}, 4);
+  disposable.Begin(this).Every(NextFrame(), Seconds(2.1f), {this, &OrangeLineAutunm::Aim}, 4);
 }
 
 // The third and the fourth each begin a clean-up.
@@ -193,8 +183,7 @@ void OrangeLineAutunm::SetupTarget(bool issingal) {
     Vec2 d = Vec2(target->Position()) - Vec2(Position());
     aleart->SetUp(-d);
     quaternion = aleart->Rotation();
-    disposableShoot.Stop();
-    disposableShoot = Start(BlinkAlear());
+    disposableShoot.Begin(this).Start(BlinkAlear());
     return;
   }
   effect->SetActive(true);
@@ -219,13 +208,13 @@ Routine OrangeLineAutunm::DeactiveAll() {
   co_await Seconds(2.3f);
   effect->SetActive(false);
   polygon->SetEnabled(false);
-  disposable.Stop();
+  disposable.End();
   index = 0;
 }
 
 void OrangeLineAutunm::StopShoot() {
   OnDisable();
-  disposableShoot.Stop();
+  disposableShoot.End();
 }
 
 // Switched off, it lets a blink that has begun run out.
@@ -234,6 +223,6 @@ void OrangeLineAutunm::OnDisable() {
   bullet->SetActive(false);
   effect->SetActive(false);
   aleart->SetActive(false);
-  disposable.Stop();
+  disposable.End();
   index = 0;
 }

@@ -18,7 +18,7 @@ class AutunmStarGroup : public Component {
   Ref<BossMidAutumnFesival> autumnFesival;
   std::vector<Vec3> leftPos, RighPos;
   bool didShoot = false;
-  Task disposable;
+  Scope disposable;  // the stars' coming
 
   Vec3 ScreenSize() const { return screenSize; }
   virtual void Shoot();
@@ -56,7 +56,7 @@ class StarHealth : public Component, public IHeath {
   Optional<CustomShootBullet> shootBullet;
   Ref<AutunmStarGroup> autunm;
   int random = 0, count = 0;
-  Task disposable, disposableShoot;
+  Scope disposable, disposableShoot;  // the ticks, and a shot; both end with its node
 
   void Shoot();
   void RandomShooting();
@@ -80,7 +80,7 @@ class OrangeLineAutunm : public Component {
   Ref<Node> effect;
   int index = 0;
   Quat quaternion{1, 0, 0, 0};
-  Task disposable, disposableShoot;
+  Scope disposable, disposableShoot;  // the aims, and a blink
 
   void Shoot();
   void StopShoot();

@@ -63,9 +63,7 @@ Vec3 BodyRandom::GetPosition(float degrees, float dist) {
 }
 
 void BodyRandom::SpawmPearl() {
-  disposable.Stop();
-  disposable = StartScope();  // so that the chances end with it
-  disposable.Every(NextFrame(), Seconds(2.2f), {this, &BodyRandom::MayDropPearl}, 100000);
+  disposable.Begin(this).Every(NextFrame(), Seconds(2.2f), {this, &BodyRandom::MayDropPearl}, 100000);
 }
 
 void BodyRandom::MayDropPearl() {
@@ -204,8 +202,7 @@ void SnakeMovement::StopMove() {
   missile->speed = 0;
   KillTweens(bodyParts.front());
   KillTweens(missile->target);
-  spell_.Stop();
-  spell_ = Start(Spell());
+  spell_.Begin(this).Start(Spell());
 }
 
 Routine SnakeMovement::Spell() {
@@ -240,7 +237,7 @@ void SnakeMovement::Halt() {
     missile->rb->velocity = Vec2(0);
     missile->rb->spin = 0;
   }
-  for (size_t i = 1; i < bodyParts.size(); ++i) bodyParts[i]->Get<BodyRandom>()->disposable.Stop();
+  for (size_t i = 1; i < bodyParts.size(); ++i) bodyParts[i]->Get<BodyRandom>()->disposable.End();
 }
 
 // The boss

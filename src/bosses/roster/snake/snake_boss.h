@@ -32,7 +32,7 @@ class BodyRandom : public Component {
   std::string appear, moveSlow1, moveSlow2, moveFast1, moveFast2;
   Template ball;              // a pearl
   Optional<Template> effect;  // at its end
-  Task disposable;
+  Scope disposable;           // the pearls' chances
 
   void SetAnimation(SnakeState state);
   /// Every 2.2 s a pearl may drift off it, to one side or the other.
@@ -110,7 +110,8 @@ class SnakeMovement : public Component {
   void PlayHead(const std::string& animation) const;
   void SetSegments(SnakeState state) const;
 
-  Task spell_, stop_;
+  Scope spell_;
+  Task stop_;
 };
 
 class BossSnake : public BaseBossFSM {

@@ -138,11 +138,9 @@ void SnakeBoom::DoAttack() {
   }
 }
 
-// The sub-bombs come home to it, so that a bomb used again bursts from where it is.
+// The sub-bombs come home to it, so that a bomb used again bursts from where it is. Its routines have ended with its
+// node.
 void SnakeBoom::OnDisable() {
-  disposable.Stop();
-  disposeShoot.Stop();
-  IEdeactive.Stop();
   SetLocalPosition(Vec3(0));
   for (Ref sub : child) {
     if (!sub) continue;
