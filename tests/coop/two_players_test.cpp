@@ -7,8 +7,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <random>
+#include <regex>
 #include <thread>
 
 #include "support/coop_scripts.h"
@@ -37,6 +39,39 @@ expect store COUNT_PLAY_BOSSFIGHT 2
 wait 1
 )";
 
+/// The fight for so many seconds, with each game printing the boss's hit points at every half second of the co-op
+/// clock: both games at the same moments.
+std::string Sampled(int seconds) {
+  std::string lines;
+  for (int i = 0; i < 2 * seconds; ++i) lines += "wait-for network-time 0.5 5\nprint boss\n";
+  return lines;
+}
+
+/// What a game's screen showed of the boss: per cent of its hit points, by the half second of the co-op clock.
+std::map<int64_t, double> BossOnScreen(const std::string& log) {
+  static const std::regex kLine(R"(boss \S+ at ([0-9.]+) % \(.*\) at network time ([0-9.]+))");
+  std::map<int64_t, double> shown;
+  for (std::sregex_iterator line(log.begin(), log.end(), kLine), end; line != end; ++line) {
+    shown[std::llround(std::stod((*line)[2]) * 2)] = std::stod((*line)[1]);
+  }
+  return shown;
+}
+
+/// The largest gap between the two screens at the moments that both printed, between two moments of the co-op clock,
+/// and at how many moments.
+std::pair<double, int> LargestGap(const std::map<int64_t, double>& first, const std::map<int64_t, double>& second,
+                                  double from, double to) {
+  double largest = 0;
+  int moments = 0;
+  for (auto [half, shown] : first) {
+    auto other = second.find(half);
+    if (half < from * 2 || half >= to * 2 || other == second.end()) continue;
+    largest = std::max(largest, std::abs(shown - other->second));
+    ++moments;
+  }
+  return {largest, moments};
+}
+
 /// One game killed outright, the first or the second, so long after both went into the level; with no time given, the
 /// moment that it sets out for the level itself.
 struct Crash {
@@ -58,11 +93,11 @@ class TwoPlayers : public testing::Test {
   /// Plays both scripts, the second a few seconds after the first, with a stall of the line before and after one
   /// cut of it, or else with one game killed. Those that live must end well within the time.
   void Play(const std::string& first, const std::string& second, const Crash& crash = {}) {
-    pid_t games[] = {Start("first", first, 1, lines[0].Url()), 0};
+    pid_t games[] = {Start("first", first, 1, Address(0)), 0};
     // The second looks for a room once the first has made one, or both might make one at the same moment.
     ASSERT_TRUE(WaitForARoom()) << Logs();
     if (beforeSecond) beforeSecond();
-    games[1] = Start("second", second, 2, lines[1].Url());
+    games[1] = Start("second", second, 2, Address(1));
 
     // The line goes bad once both are in the level: the fight begins some seconds later.
     auto started = Steady::now();
@@ -182,6 +217,12 @@ wait-for scene Level 60
   }
 
   static constexpr int kPairsAtOnce = 6;
+  /// Seconds after a fault within which the two screens must meet again.
+  static constexpr double kSettling = 8;
+  /// How far apart, in per cent of the boss's hit points, the two screens may be at one moment of an honest fight: a
+  /// hit of a ship takes a few hundredths, and the ships deal a few tenths in the moments that a hit takes to reach the
+  /// other screen and that the two games' frames of one moment lie apart.
+  static constexpr double kApart = 0.5;
   std::vector<std::unique_ptr<MessageServers>> apart;  // for pairs that meet at the same time
   int merged = 0;                                      // pairs that made two rooms, and met in one of them
 
@@ -199,10 +240,15 @@ wait-for scene Level 60
   MessageServers servers = MessageServers::Public("a long random text");
   FaultProxy lines[2] = {FaultProxy(servers.Port(0)), FaultProxy(servers.Port(0))};  // of the first game, the second
   bool badLine = true;  // both lines stall for 2 s, are cut, and stall again
+  /// A cluster of servers that the games use in place of the one above, given to each game as its addresses.
+  std::optional<MessageServers> cluster;
+  std::string addresses[2];
   /// So long into the fight, in order.
   std::vector<std::pair<Steady::duration, std::function<void()>>> later;
 
   std::string Log(int game) const { return Read(game ? "second" : "first"); }
+  MessageServers& Servers() { return cluster ? *cluster : servers; }
+  std::string Address(int game) const { return addresses[game].empty() ? lines[game].Url() : addresses[game]; }
   std::string Read(const std::string& name) const {
     std::ifstream file(fs::path(folder_) / (name + ".log"));
     return std::string(std::istreambuf_iterator<char>(file), {});
@@ -254,7 +300,7 @@ wait-for scene Level 60
   bool WaitForARoom() {
     natsConnection* connection = nullptr;
     jsCtx* jetStream = nullptr;
-    if (natsConnection_ConnectTo(&connection, servers.Url(0).c_str()) != NATS_OK) return false;
+    if (natsConnection_ConnectTo(&connection, Servers().Url(0).c_str()) != NATS_OK) return false;
     natsConnection_JetStream(&jetStream, connection, nullptr);
     bool found = false;
     for (auto limit = Steady::now() + 60s; !found && Steady::now() < limit; std::this_thread::sleep_for(100ms)) {
@@ -418,6 +464,7 @@ TEST_F(TwoPlayers, AStrangerWithAPlayersRightsCannotKeepTwoGamesApart) {
     });
   };
   std::vector<natsStatus> deletions;
+  std::vector<bool> stillThere;
   meddle = [&] {
     jsCtx* jetStream = nullptr;
     natsConnection* connection = nullptr;
@@ -430,6 +477,17 @@ TEST_F(TwoPlayers, AStrangerWithAPlayersRightsCannotKeepTwoGamesApart) {
                  js_PurgeStream(jetStream, "DREVALON_ROOMS", &purge, nullptr)};
     jsCtx_Destroy(jetStream);
     natsConnection_Destroy(connection);
+    // The operator finds the store as it was: the stranger's requests were turned down, not lost on the way.
+    natsConnection_ConnectTo(&connection, servers.Url(0).c_str());
+    natsConnection_JetStream(&jetStream, connection, nullptr);
+    for (const char* stream : {"DREVALON_ROOMS", "KV_drevalon_rooms"}) {
+      jsStreamInfo* info = nullptr;
+      stillThere.push_back(js_GetStreamInfo(&info, jetStream, stream, nullptr, nullptr) == NATS_OK &&
+                           info->State.Msgs > 0);
+      if (info) jsStreamInfo_Destroy(info);
+    }
+    jsCtx_Destroy(jetStream);
+    natsConnection_Destroy(connection);
   };
   std::string script = std::string(kIntoTheFight) + kToTheWin;
   Play(script, script);
@@ -437,10 +495,113 @@ TEST_F(TwoPlayers, AStrangerWithAPlayersRightsCannotKeepTwoGamesApart) {
   if (ghosts.joinable()) ghosts.join();
   ASSERT_EQ(deletions.size(), 3u);
   for (natsStatus status : deletions) EXPECT_NE(status, NATS_OK) << "a player deletes nothing of the store";
+  EXPECT_EQ(stillThere, (std::vector<bool>{true, true})) << "the room stream and the records, with what they held";
   for (int game = 0; game < 2; ++game) {
     std::string log = Log(game);
     EXPECT_EQ(log.find("rooms looked at"), log.rfind("rooms looked at")) << "one search each\n" << log;
   }
+}
+
+// The master's server in a cluster of three is killed mid-fight. Its game goes over to another, and the hits that the
+// two players dealt meanwhile all count when they come: the boss's hit points on both screens meet again, stay
+// together, and one death of the boss ends the fight on both.
+TEST_F(TwoPlayers, LosingTheMastersServerInAClusterKeepsOneBoss) {
+  cluster.emplace(MessageServers::Public("a long random text", 3));
+  addresses[0] = cluster->Url(0) + "," + cluster->Url(1);
+  addresses[1] = cluster->Url(2);
+  badLine = false;
+  std::optional<double> killedAt;  // on the wall clock, which is the master's network clock
+  later = {{20s, [&] {
+              std::string master = Log(0);
+              size_t connected = master.rfind("co-op: connected to ");
+              if (connected == std::string::npos) return;
+              std::string url = master.substr(connected, master.find('\n', connected) - connected);
+              for (int node = 0; node < 2; ++node) {
+                if (!url.ends_with(fmt::format(":{}", cluster->Port(node)))) continue;
+                cluster->Stop(node);
+                killedAt = WallSeconds();
+              }
+            }}};
+  std::string script = std::string(kIntoTheFight) + Sampled(80) + kToTheWin;
+  Play(script, script);
+  ASSERT_TRUE(killedAt) << "the master's server was found and killed\n" << Log(0);
+
+  auto master = BossOnScreen(Log(0)), member = BossOnScreen(Log(1));
+  auto [before, momentsBefore] = LargestGap(master, member, 0, *killedAt);
+  auto [during, momentsDuring] = LargestGap(master, member, *killedAt, *killedAt + kSettling);
+  auto [after, momentsAfter] = LargestGap(master, member, *killedAt + kSettling, 1e12);
+  fmt::print(
+      "largest gap of the boss's hit points between the screens: {:.2f} % at {} moments before the kill, "
+      "{:.2f} % at {} in the {} s after it, {:.2f} % at {} later\n",
+      before, momentsBefore, during, momentsDuring, kSettling, after, momentsAfter);
+  EXPECT_GE(momentsBefore, 6);
+  EXPECT_GE(momentsAfter, 10) << "several seconds of the fight after the kill";
+  EXPECT_LE(before, kApart);
+  EXPECT_LE(after, kApart) << "the hits held up by the lost server all counted";
+  EXPECT_EQ(Log(1).find("co-op: the partner left"), std::string::npos) << "the member never fought a boss of its own";
+}
+
+// The operator deletes the room store mid-fight. Both games make it again within seconds and fight on as one: the
+// boss's hit points on both screens meet again, and one death of the boss ends the fight on both.
+TEST_F(TwoPlayers, ARoomStoreDeletedMidFightIsMadeAgain) {
+  badLine = false;
+  addresses[0] = addresses[1] = servers.Url(0);  // a good line, so that the screens differ only by what the store lost
+  meddleAt = 20s;
+  std::vector<natsStatus> deletions;
+  std::optional<double> deletedAt;
+  meddle = [&] {
+    natsConnection* connection = nullptr;
+    jsCtx* jetStream = nullptr;
+    natsConnection_ConnectTo(&connection, servers.Url(0).c_str());  // as the operator
+    natsConnection_JetStream(&jetStream, connection, nullptr);
+    deletions = {js_DeleteStream(jetStream, "DREVALON_ROOMS", nullptr, nullptr),
+                 js_DeleteKeyValue(jetStream, "drevalon_rooms")};
+    deletedAt = WallSeconds();
+    jsCtx_Destroy(jetStream);
+    natsConnection_Destroy(connection);
+  };
+  std::string script = std::string(kIntoTheFight) + Sampled(80) + kToTheWin;
+  Play(script, script);
+  ASSERT_EQ(deletions, (std::vector<natsStatus>{NATS_OK, NATS_OK}));
+  std::string master = Log(0), member = Log(1);
+  EXPECT_NE(master.find("co-op: the room records are gone; making them again"), std::string::npos) << master;
+  EXPECT_NE((master + member).find("co-op: the room stream is gone; making it again"), std::string::npos);
+  for (const std::string& log : {master, member}) {
+    EXPECT_EQ(log.find("co-op: the partner left"), std::string::npos) << "one fight\n" << log;
+  }
+  const auto onMaster = BossOnScreen(master), onMember = BossOnScreen(member);
+  auto [during, momentsDuring] = LargestGap(onMaster, onMember, *deletedAt, *deletedAt + kSettling);
+  auto [after, momentsAfter] = LargestGap(onMaster, onMember, *deletedAt + kSettling, 1e12);
+  fmt::print(
+      "largest gap of the boss's hit points between the screens: {:.2f} % at {} moments in the {} s after the "
+      "store went, {:.2f} % at {} later\n",
+      during, momentsDuring, kSettling, after, momentsAfter);
+  EXPECT_GE(momentsAfter, 10) << "several seconds of the fight after the store went";
+  EXPECT_LE(after, kApart);
+}
+
+// A stranger rewrites the record of the room that the first game waits in four times a second, faster than a
+// compare-and-set goes to the server and back over the games' slow lines: the second game still takes its seat.
+TEST_F(TwoPlayers, AStrangerRewritingTheWaitingRoomCannotKeepTheSecondGameOut) {
+  badLine = false;
+  RawPeer stranger(servers.UserUrl(0));
+  std::atomic<bool> stop = false;
+  std::thread rewrites;
+  int written = 0;
+  beforeSecond = [&] {
+    stranger.Follow(room);
+    rewrites = std::thread([&] {
+      for (auto until = Steady::now() + 40s; !stop && Steady::now() < until; std::this_thread::sleep_for(250ms)) {
+        written += stranger.List({std::string(64, 'e')});
+      }
+    });
+  };
+  std::string script = std::string(kIntoTheFight) + kToTheWin;
+  Play(script, script);
+  stop = true;
+  if (rewrites.joinable()) rewrites.join();
+  fmt::print("the stranger rewrote the room's record {} times\n", written);
+  EXPECT_GT(written, 40);
 }
 
 // The room member's line stalls for 4 s, and later for 10 s: the master plays on meanwhile as after a kill, and the

@@ -63,8 +63,8 @@ double WallSeconds() {
 
 }  // namespace
 
-MessageServers MessageServers::Public(std::string password) {
-  return MessageServers(1, "player", std::move(password), /*asInPublic=*/true);
+MessageServers MessageServers::Public(std::string password, int count) {
+  return MessageServers(count, "player", std::move(password), /*asInPublic=*/true);
 }
 
 MessageServers::MessageServers(int count, std::string user, std::string password, bool asInPublic)

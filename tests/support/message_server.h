@@ -17,7 +17,7 @@ class MessageServers {
       : MessageServers(count, std::move(user), std::move(password), false) {}
   /// Open to the public, as the game's docs set one up: the players' account "player" with this password may do only
   /// what a game needs; a client with no credentials is the operator, who may do anything.
-  static MessageServers Public(std::string password);
+  static MessageServers Public(std::string password, int count = 1);
   MessageServers(MessageServers&&) = default;
   ~MessageServers();
 

@@ -2,6 +2,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "bosses/framework/base_boss_controller.h"
 #include "platform/online/rooms.h"
 #include "platform/render/screen.h"
 #include "session.h"
@@ -120,6 +121,17 @@ void PrintFrames(Session& session, const Words&) {
              slowest.change, slowest.changeTo.empty() ? "none" : slowest.changeTo);
 }
 
+/// The hit points of each boss in the scene, as its bar shows them, at a moment of the co-op clock: two games that
+/// print them at one moment show whether they fight the same boss.
+void PrintBoss(Session&, const Words&) {
+  for (Ref boss : Scene::FindAll<BaseBossController>()) {
+    if (!boss->GetNode()->IsActive() || boss->HP <= 0) continue;
+    fmt::print("boss {} at {:.2f} % ({:.1f} of {:.1f} hit points) at network time {:.3f}\n", boss->GetNode()->Name(),
+               std::max(boss->currentHP, 0.0f) * 100 / boss->HP, std::max(boss->currentHP, 0.0f), boss->HP,
+               Rooms::NetworkTime());
+  }
+}
+
 void PrintTree(Session&, const Words& words) {
   if (words.empty()) {
     for (const Node* root : Scene::Roots()) PrintNode(*root, 0);
@@ -164,6 +176,7 @@ const Command kCommands[] = {
     {"print buttons", 0, 0, [](Session&, const Words&) { PrintLines(Inspect::ReachableButtons()); }},
     {"print tree", 0, 1, PrintTree},
     {"print frames", 0, 0, PrintFrames},
+    {"print boss", 0, 0, PrintBoss},
     {"screenshot", 1, 1, [](Session&, const Words& w) { Screen::SaveScreenshot(w[0]); }},
 };
 // clang-format on

@@ -61,13 +61,19 @@ constexpr size_t kMostSearched = 16;       // records that a search reads, the n
 constexpr uint64_t kMostChangesRead = 64;  // of the room store, the last, to find the newest records
 // Compare-and-sets of a join lost to others' changes of the record.
 constexpr int kMostJoinTries = 12;
+constexpr int kJoinTriesBeforeWritingOver = 3;  // the first sets the clock
+constexpr int kMostEditTries = 2;               // of a record by its master: the last over any change
 // By a master alone in its room, for another like it.
 constexpr auto kLookAgain = std::chrono::milliseconds(1500);
 // For so long after making its room: two players who searched at about the same moment each made one, and a later
 // search finds the waiting room by itself.
 constexpr auto kLookingAlone = std::chrono::seconds(10);
-constexpr int kMostLookedAt = 4;                      // rooms like it, the newest
-constexpr auto kStoreLook = std::chrono::seconds(5);  // at the room store, by a player in a room
+constexpr int kMostLookedAt = 4;                                         // rooms like it, the newest
+constexpr auto kStoreLook = std::chrono::seconds(5);                     // at the room store, by a player in a room
+constexpr std::chrono::nanoseconds kKeptBeat = std::chrono::seconds(1);  // of the server that feeds the kept messages
+constexpr auto kKeptAnswer = std::chrono::milliseconds(2000);  // the stream's answer for a kept message, at most
+constexpr size_t kMostUnkept = 4000;                           // kept messages waiting to be sent again
+constexpr size_t kMostMissing = 4096;  // numbers of a player's kept messages passed over, waiting to come
 
 std::string Subject(const std::string& room, const char* part) {
   return fmt::format("drevalon.room.{}.{}", room, part);
@@ -265,6 +271,8 @@ struct Member {
   bool away = false;   // silent for the time-to-live: the others were told that it left
   bool saidBye = false;
   int64_t lastNumber[2] = {0, 0};  // of its last message on the live subject and on the kept one
+  // Kept messages passed over by a later one: sent again after the server failed them, each still counts once.
+  std::set<int64_t> missing;
 };
 
 /// A message from a player whom this one has not yet read in the room's record.
@@ -310,8 +318,11 @@ struct Link {
   std::map<std::string, Clock::time_point> heard;        // ids not yet members, and when each last spoke
   std::map<std::string, Clock::time_point> listedSince;  // ids that the record lists and that have not spoken yet
   int64_t sentNumber[2] = {0, 0};                        // of this player's last message on each subject
-  Clock::time_point nextRefresh, nextLook;               // of the record; for a room like this one, while alone in it
-  Clock::time_point lookUntil;                           // a room made here, for a while after it was made
+  // Kept messages that the server failed or never answered for, by number, with their subject and text: sent again.
+  std::map<int64_t, std::pair<std::string, std::string>> unkept;
+  Clock::time_point nextSendAgain;
+  Clock::time_point nextRefresh, nextLook;  // of the record; for a room like this one, while alone in it
+  Clock::time_point lookUntil;              // a room made here, for a while after it was made
   std::atomic<double> timeOffset = 0;
   int lastViewId = 0;
 
@@ -359,6 +370,45 @@ Rooms::Player PlayerOf(const Member& member) {
           .properties = isLocal ? state.localProperties : member.properties};
 }
 
+/// A kept message, to the room stream. One that the server fails, or does not answer for within a few seconds, as when
+/// its server dies in a cluster or the stream is gone, is sent again until the stream takes it: kept messages carry
+/// hits and calls that both games must count. Its number, as its id, lets the stream take it once. The lock is held.
+void PublishKept(int64_t number, const std::string& subject, const std::string& text) {
+  jsPubOptions options;
+  jsPubOptions_Init(&options);
+  options.MaxWait = kKeptAnswer.count();
+  std::string id = fmt::format("{}.{}.{}", state.room, state.userId.substr(0, 16), number);
+  options.MsgId = id.c_str();
+  if (js_PublishAsync(state.jetStream, subject.c_str(), text.data(), static_cast<int>(text.size()), &options) !=
+      NATS_OK) {
+    if (state.unkept.size() < kMostUnkept) state.unkept.emplace(number, std::pair(subject, text));
+  }
+}
+
+/// What the stream answered for a kept message: one that it did not take waits to be sent again.
+void OnKeptAnswer(jsCtx*, natsMsg* message, jsPubAck*, jsPubAckErr* failure, void*) {
+  std::unique_ptr<natsMsg, decltype(&natsMsg_Destroy)> owned(message, &natsMsg_Destroy);
+  if (!failure) return;
+  const char* id = nullptr;
+  if (natsMsgHeader_Get(message, "Nats-Msg-Id", &id) != NATS_OK || !id) return;
+  std::string_view text(id);
+  std::string room(text.substr(0, text.find('.')));
+  std::optional<int> number = ParseInt(std::string(text.substr(text.rfind('.') + 1)));
+  std::lock_guard lock(state.mutex);
+  if (!number || room != state.room || state.unkept.size() >= kMostUnkept) return;
+  state.nextStoreLook = std::min(state.nextStoreLook, Clock::now() + std::chrono::seconds(1));  // it may be gone
+  state.unkept.emplace(*number, std::pair(std::string(natsMsg_GetSubject(message)),
+                                          std::string(natsMsg_GetData(message), natsMsg_GetDataLength(message))));
+}
+
+/// The kept messages that the stream did not take, again and in order, while the link is up. The lock is held.
+void SendAgain() {
+  if (state.unkept.empty() || state.linkDown || !state.connected || !state.jetStream) return;
+  if (Clock::now() < state.nextSendAgain) return;
+  state.nextSendAgain = Clock::now() + kKeptAnswer;
+  for (auto& [number, sent] : std::exchange(state.unkept, {})) PublishKept(number, sent.first, sent.second);
+}
+
 /// Numbered on its subject, and signed. The lock is held.
 void Publish(const std::string& subject, json message, bool keep) {
   if (!state.connection || !state.connected) return;
@@ -371,7 +421,7 @@ void Publish(const std::string& subject, json message, bool keep) {
   if (keep && text.size() > kMostKept)
     return Log::Error("co-op: {} bytes are too many for the room stream", text.size());
   if (keep && state.jetStream) {
-    js_PublishAsync(state.jetStream, subject.c_str(), text.data(), static_cast<int>(text.size()), nullptr);
+    PublishKept(message["n"], subject, text);
   } else {
     natsConnection_Publish(state.connection, subject.c_str(), text.data(), static_cast<int>(text.size()));
   }
@@ -397,9 +447,17 @@ void SendProperties(const Rooms::Table& sent) {
 /// What a member of the room said, once and in order: a message said again, by anyone, is dropped. The lock is held.
 void Take(json& object, Member& member) {
   const std::string from = object["from"], kind = object["kind"];
-  int64_t& last = member.lastNumber[object["kept"].get<bool>()];
-  if (object["n"].get<int64_t>() <= last) return Refuse("a message said again");
-  last = object["n"];
+  const bool kept = object["kept"];
+  const int64_t number = object["n"];
+  int64_t& last = member.lastNumber[kept];
+  bool late = number <= last;
+  if (late && !(kept && member.missing.erase(number))) return Refuse("a message said again");
+  if (!late) {
+    for (int64_t passed = last + 1; kept && passed < number && member.missing.size() < kMostMissing; ++passed) {
+      member.missing.insert(passed);
+    }
+    last = number;
+  }
   member.heard = true;
   if (kind == "bye") {
     member.saidBye = true;
@@ -420,6 +478,7 @@ void Take(json& object, Member& member) {
   if (kind == "hello" || kind == "beat") return;
   if (from == state.userId) return;  // told when it was sent; calls and streams go to the others
   if (kind == "props") {
+    if (late) return;  // a later record of its sender, which holds every property, came first
     Rooms::Table sent;
     if (!DecodeTable(object["props"], sent)) Refuse("a property of a kind that the game never sends");
     for (const auto& [key, value] : sent) member.properties[key] = value;
@@ -556,6 +615,7 @@ Leftovers ForgetRoom() {
   state.room.clear();
   state.members.clear();
   state.held.clear();
+  state.unkept.clear();
   state.gone.clear();
   state.heard.clear();
   state.listedSince.clear();
@@ -753,7 +813,10 @@ void DoConnect() {
   jsCtx* jetStream = nullptr;
   kvStore* bucket = nullptr;
   if (status == NATS_OK) {
-    natsConnection_JetStream(&jetStream, connection, nullptr);
+    jsOptions options;
+    jsOptions_Init(&options);
+    options.PublishAsync.AckHandler = &OnKeptAnswer;
+    natsConnection_JetStream(&jetStream, connection, &options);
     bool ready = js_KeyValue(&bucket, jetStream, kBucket) == NATS_OK || MakeBucket(jetStream, &bucket);
     if (!ready || !OpenStream(jetStream)) {
       Log::Warning("co-op: the server has no room store (is JetStream on?)");
@@ -794,6 +857,9 @@ natsStatus FollowKept(const std::string& room, natsSubscription** kept) {
   options.Stream = kStream;  // named, not looked up: a player may not list the server's streams
   options.Ordered = true;
   options.Config.DeliverPolicy = js_DeliverAll;
+  // The server that feeds it may die in a cluster, with no word: the client finds that out only when its beats stop,
+  // and meanwhile the partner's kept hits and calls wait. A second's beat finds it within a few.
+  options.Config.Heartbeat = kKeptBeat.count();
   return js_Subscribe(kept, state.jetStream, Subject(room, "kept").c_str(), &OnRoomMessage, &state, nullptr, &options,
                       nullptr);
 }
@@ -832,6 +898,7 @@ void EnterRoom(const std::string& room, const Record& record) {
     }
     if (!FindMember(state.userId)) state.members.push_back({.userId = state.userId, .lastBeat = Clock::now()});
     state.sentNumber[0] = state.sentNumber[1] = 0;
+    state.unkept.clear();
     state.nextRefresh = Clock::now();
   }
   if (!Subscribe(room)) Log::Warning("co-op: cannot follow the room's messages");
@@ -877,11 +944,20 @@ void DropRoomStream(const std::string& room) {
   }
 }
 
-/// Changes the room's record by compare-and-set; false if it is gone.
+/// By compare-and-set, or else over whatever is there now. Someone who rewrites a record faster than a compare-and-set
+/// goes to the server and back over a slow line would make every one fail, and keep a waiting master's record from
+/// being refreshed and a joiner from taking its seat; what the writer just read is written over it then, the last
+/// change of someone else's with it.
+natsStatus WriteRecord(const std::string& key, const std::string& text, uint64_t revision, bool overAnyChange) {
+  if (overAnyChange) return kvStore_PutString(nullptr, state.bucket, key.c_str(), text.c_str());
+  return kvStore_Update(nullptr, state.bucket, key.c_str(), text.data(), static_cast<int>(text.size()), revision);
+}
+
+/// Changes the room's record by compare-and-set, and at the last try over any change; false if it is gone.
 /// A record that someone else made unreadable is, for its master, one to write anew (`orAnew`).
 template <class Change>
 bool EditRecord(const std::string& room, Change change, bool orAnew = false) {
-  for (int attempt = 0; attempt < 5; ++attempt) {
+  for (int attempt = 0; attempt < kMostEditTries; ++attempt) {
     kvEntry* entry = nullptr;
     if (kvStore_Get(&entry, state.bucket, RoomKey(room).c_str()) != NATS_OK) return false;
     std::optional<Record> record = Record::From(kvEntry_Value(entry), kvEntry_ValueLen(entry));
@@ -895,8 +971,7 @@ bool EditRecord(const std::string& room, Change change, bool orAnew = false) {
       status = kvStore_Delete(state.bucket, RoomKey(room).c_str());
     } else {
       std::string text = record->ToJson().dump();
-      status = kvStore_Update(nullptr, state.bucket, RoomKey(room).c_str(), text.data(), static_cast<int>(text.size()),
-                              revision);
+      status = WriteRecord(RoomKey(room), text, revision, attempt == kMostEditTries - 1);
     }
     if (status == NATS_OK) return true;
   }
@@ -1020,8 +1095,7 @@ bool TryJoin(const std::string& key, const Rooms::Table& wanted) {
     }
     record->players.push_back(state.userId);
     std::string text = record->ToJson().dump();
-    if (kvStore_Update(nullptr, state.bucket, key.c_str(), text.data(), static_cast<int>(text.size()), revision) !=
-        NATS_OK) {
+    if (WriteRecord(key, text, revision, attempt >= kJoinTriesBeforeWritingOver) != NATS_OK) {
       continue;  // someone else changed it first: look again
     }
     if (Rooms::InRoom()) DropOwnRoom();
@@ -1259,6 +1333,16 @@ void TendStore(const std::string& room, bool master) {
   kvStore_Create(nullptr, state.bucket, RoomKey(room).c_str(), text.data(), static_cast<int>(text.size()));
 }
 
+/// Now and then, and within a second of a kept message that the stream did not take.
+void LookAtStore(const std::string& room, bool master) {
+  {
+    std::lock_guard lock(state.mutex);
+    if (Clock::now() < state.nextStoreLook) return;
+    state.nextStoreLook = Clock::now() + kStoreLook;
+  }
+  TendStore(room, master);
+}
+
 /// The master gave this player's seat up while its line was silent: the others are gone for it, and it plays on
 /// alone in the room. The lock is held.
 void LetGo() {
@@ -1358,20 +1442,32 @@ void Tend() {
     if (!kept) return TendStore(room, master);
   } else {
     kvEntry* entry = nullptr;
-    if (kvStore_Get(&entry, state.bucket, RoomKey(room).c_str()) != NATS_OK) return;
+    // The records may be gone with the room stream, which is then made again.
+    if (kvStore_Get(&entry, state.bucket, RoomKey(room).c_str()) != NATS_OK) return LookAtStore(room, master);
     std::optional<Record> record = Record::From(kvEntry_Value(entry), kvEntry_ValueLen(entry));
     kvEntry_Destroy(entry);
     if (!record) return;
-    std::lock_guard lock(state.mutex);
-    if (state.room != room) return;
-    // A record older than one already read may be an old one written again by someone else.
-    if (record->Proven(room) && record->seen > state.lastSeen) {
-      state.lastSeen = record->seen;
-      bool seated = std::ranges::find(record->seated, state.userId) != record->seated.end();
-      if (seated) state.seatedOnce = true;
-      if (!seated && state.seatedOnce) return LetGo();
+    bool unlisted = false;
+    {
+      std::lock_guard lock(state.mutex);
+      if (state.room != room) return;
+      // A record older than one already read may be an old one written again by someone else.
+      if (record->Proven(room) && record->seen > state.lastSeen) {
+        state.lastSeen = record->seen;
+        bool seated = std::ranges::find(record->seated, state.userId) != record->seated.end();
+        if (seated) state.seatedOnce = true;
+        if (!seated && state.seatedOnce) return LetGo();
+      }
+      roster = RosterOf(record->players);
+      unlisted = !state.seatedOnce && std::ranges::find(record->players, state.userId) == record->players.end();
     }
-    roster = RosterOf(record->players);
+    // A joiner whose listing a master wrote over, as it may when others keep rewriting the record, lists itself again.
+    if (unlisted) {
+      EditRecord(room, [&](Record& again) {
+        if (std::ranges::find(again.players, state.userId) == again.players.end())
+          again.players.push_back(state.userId);
+      });
+    }
   }
   {
     std::lock_guard lock(state.mutex);
@@ -1379,10 +1475,7 @@ void Tend() {
     Admit(roster.seated);
     alone = master && open && state.members.size() == 1 && state.heard.empty() && roster.waiting.empty();
   }
-  if (Clock::now() >= state.nextStoreLook) {
-    state.nextStoreLook = Clock::now() + kStoreLook;
-    TendStore(room, master);
-  }
+  LookAtStore(room, master);
   if (alone && Clock::now() >= state.nextLook && Clock::now() < state.lookUntil) {
     state.nextLook = Clock::now() + kLookAgain;
     JoinASmallerRoom(room, state.roomProperties);
@@ -1415,6 +1508,7 @@ void Beat() {
     state.wake.wait_for(lock, kBeat, [] { return state.stopping; });
     if (!state.stopping && !state.room.empty() && !state.linkDown) {
       Publish(Subject(state.room, "live"), Message("beat"), false);
+      SendAgain();
       // Its own beats come back through the server: when they stop, the line is silent, whoever else is.
       Member* local = FindMember(state.userId);
       if (local && !state.quiet && Clock::now() - local->lastBeat > kQuietLine) {
