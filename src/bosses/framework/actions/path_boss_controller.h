@@ -48,7 +48,7 @@ class PathBossController : public BaseBossController {
   /// What the skeleton completes while the boss listens, for its routines to await.
   Signal<Ref<TrackEntry>> animationCompleted;
   Tween moveTweener, hurtTweener;
-  Task idling_;
+  Scope idling_;
   bool appearCompleted = false;  // which the appearance writes as it waits
   float currentIdleTime = 0;     // seconds
   Action onIdleEnd;
