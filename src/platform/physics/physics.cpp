@@ -160,13 +160,22 @@ struct Contacts {
     }
   }
 
+  /// A circle's from its entry, as `CircleCollider::WorldShape` makes it, without a look at the collider.
+  static Shape ShapeAt(uint32_t place) {
+    const Entry& entry = entries[place];
+    if (!entry.isCircle) return entry.collider->WorldShape();
+    Bounds bounds = entry.WorldBounds();
+    return {.radius = bounds.Size().x / 2, .points = {bounds.Center()}};
+  }
+
   static void AddIfTouching(uint32_t older, uint32_t newer) {
     if (serials[newer] < serials[older]) std::swap(older, newer);
-    Collider *first = entries[older].collider, *second = entries[newer].collider;
-    if (first->GetNodePointer() == second->GetNodePointer()) return;
-    if (!Overlap(first->WorldShape(), second->WorldShape())) return;
-    uint8_t listened = first->GetNodePointer()->TriggerHooks() | second->GetNodePointer()->TriggerHooks();
-    touching.push_back({{serials[older], first}, {serials[newer], second}, listened});
+    const Entry &first = entries[older], &second = entries[newer];
+    if (first.node == second.node) return;
+    if (!Overlap(ShapeAt(older), ShapeAt(newer))) return;
+    uint8_t listened = first.node->TriggerHooks() | second.node->TriggerHooks();
+    // A place taken is its holder's, whose handle spares a look at the collider.
+    touching.push_back({{serials[older], holders[older]}, {serials[newer], holders[newer]}, listened});
   }
 
   /// Only to the components that override the hook. `everyPair` when some node has gained a listener since the pairs
