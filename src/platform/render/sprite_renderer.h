@@ -24,3 +24,12 @@ class SpriteRenderer final : public Drawable {
  private:
   Affine Place(const Node& node) const;
 };
+
+inline Bounds SpriteRenderer::BoundsOn(const Node& node) const {
+  if (!node.GetNodePointer()->IsUpright()) return Place(node) * LocalBounds();
+  // The same sums as the axes' of an upright node, which spares making them.
+  Bounds area = LocalBounds();
+  Vec2 center = area.Center(), half = glm::abs(area.Size()) / 2.f;
+  center = Vec2(node.Position()) + Vec2(flipX ? -center.x : center.x, flipY ? -center.y : center.y);
+  return {center - half, center + half};
+}
