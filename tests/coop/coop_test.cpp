@@ -7,6 +7,7 @@
 #include "data/ships/mini_ship_data.h"
 #include "data/ships/shop_data.h"
 #include "level/flow/gameplay_controller.h"
+#include "level/hud/game_scene.h"
 #include "menus/map/choose_level_scene.h"
 #include "menus/map/panel_wait_script.h"
 #include "player/ship/main_character_controller.h"
@@ -334,6 +335,23 @@ TEST_F(CoopTest, APartnerWhoLeavesMidFightLeavesTheBossToTheOther) {
   COOPData::ChangeStatusConnect(StatusConnect::DEAD);
   EXPECT_TRUE(GameplayController::Instance->isActiveDeadAll);
   EXPECT_FALSE(Data::isDualPlayer || Data::isRoomMember);
+}
+
+// A player who lets the respawn choice go watches the partner fight on: the level is neither over nor stuck behind
+// the closed choice, and can be paused again.
+TEST_F(CoopTest, ARespawnChoiceLetGoLeavesTheLevelPlaying) {
+  StartFight();
+  Ref level = GameplayController::Instance;
+  Ref ship = level->playerContainer->GetCurrentMainCharacter();
+  ASSERT_TRUE(Until([&] { return ship->IsActive() && ship->canTakeDamage; }));
+  ship->TakeDamage(100, false);
+  ASSERT_TRUE(Until([&] { return level->GameplayPhase == GameplayController::GamePhase::END; }, 5s));
+  ASSERT_TRUE(Until([] { return COOPData::myData.status == StatusConnect::DEAD; }, 8s)) << "the choice runs out";
+  EXPECT_EQ(level->GameplayPhase, GameplayController::GamePhase::PLAY);
+  EXPECT_TRUE(level->isPlayerDead);
+  EXPECT_FALSE(level->HasWon() || level->isActiveDeadAll);
+  level->gameScene->ActivePausePanel(true);
+  EXPECT_TRUE(level->gameScene->IsPlause());
 }
 
 // A partner's bomb blasts this screen as its own does, and no more of them than a player can bring into a level.

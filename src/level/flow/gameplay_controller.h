@@ -3,6 +3,7 @@
 #include "core/events/game_event.h"
 #include "core/kinds.h"
 #include "level/flow/endless_levels.h"
+#include "level/flow/level_phase.h"
 #include "level/flow/level_powers.h"
 #include "level/flow/life_counter.h"
 #include "level/flow/mode_rules.h"
@@ -28,10 +29,13 @@ class RockAttackController;
 
 /// Runs a level: builds it, counts deaths, owns the bomb, max power and slow motion, and ends it in a win or a loss.
 /// It holds the level's state; what depends on the game mode it asks of the mode's rules, the counting of deaths is
-/// a `LifeCounter`'s, and the powers are `LevelPowers`. The bodies are in gameplay_setup.cpp and gameplay_flow.cpp.
+/// a `LifeCounter`'s, where the level stands is its `LevelPhase`, and the powers are `LevelPowers`. The bodies are in
+/// gameplay_setup.cpp and gameplay_flow.cpp.
 class GameplayController : public Component {
+  LevelPhase phase_;  // before the readers of it below
+
  public:
-  enum class GamePhase { PLAY, END };
+  using GamePhase = LevelPhase::GamePhase;
 
   /// None outside a level.
   inline static Ref<GameplayController> Instance;
@@ -73,11 +77,11 @@ class GameplayController : public Component {
 
   // The state of the run.
   GameMode gameMode{};
-  GamePhase GameplayPhase = GamePhase::PLAY;
-  int levelIndex = 0;  // from 0
-  Vec2 sceneSize{0};   // of the view, in units
-  bool isPlayerDead = false;
-  bool isActiveDeadAll = false;  // the co-op end has been settled
+  const GamePhase& GameplayPhase = phase_.Shown();  // moved by the phase's operations only
+  int levelIndex = 0;                               // from 0
+  Vec2 sceneSize{0};                                // of the view, in units
+  const bool& isPlayerDead = phase_.ShipDown();     // the ship is down, as the phase counts it
+  bool isActiveDeadAll = false;                     // the co-op end has been settled
   int weaponLevel = 0;
   bool isPowing = false;     // max power is running
   bool isHasPow = false;     // the equipped max-power item is still to be dropped
@@ -136,9 +140,11 @@ class GameplayController : public Component {
   void CallEndLevel();
   void WinGameHandle();
   void LoseGame();
-  bool HasWon() const { return ending_ == Ending::Won; }
+  bool HasWon() const { return phase_.HasWon(); }
   /// The win holds unless the level was lost first.
-  bool ClaimWin();
+  bool ClaimWin() { return phase_.ClaimWin(); }
+  /// A co-op player let the respawn choice go: the level plays on without the ship until it ends.
+  void RespawnGivenUp() { phase_.RespawnGivenUp(); }
   // For the defeat view's hints.
   bool IsNewShipUnlockBuyLevel() const;
   /// The wingman that this level's win unlocks, if any.
@@ -170,8 +176,6 @@ class GameplayController : public Component {
   LevelPowers& Powers() { return powers_; }
 
  private:
-  enum class Ending { None, Won, Lost };
-
   void Validate(Validator& validator) const override;
   void OnCreate() override;
   void OnFirstFrame() override;
@@ -193,6 +197,5 @@ class GameplayController : public Component {
 
   std::unique_ptr<ModeRules> rules_ = std::make_unique<ModeRules>(*this);  // no mode until the set-up chooses one
   LifeCounter lives_;
-  Ending ending_ = Ending::None;  // the first one holds
   LevelPowers powers_{*this};
 };

@@ -105,15 +105,14 @@ void GameplayController::SpawnAlert(Vec2 spawnPos) {
 }
 
 void GameplayController::OnPlayerDeadth() {
-  isPlayerDead = true;
+  if (!phase_.LoseShip()) return;  // the level has ended, and its lives with it
   if (isPowing) ActiveMaxPower(false);
   if (Data::GetLevelUnlocked(Data::HardValue) > 0) ActiveBombButton(false);
 
   if (lives_.LoseLife()) PlayerShips::Player->OnPlayerDead();
-  if (ending_ != Ending::None) return;
   switch (lives_.Settle(rules_->Deaths())) {
     case LifeCounter::Death::FliesOn:
-      isPlayerDead = false;
+      phase_.ShipBack();
       return PlayerShips::Player->RestartGame();
     case LifeCounter::Death::OutOfRespawns:
       return rules_->OutOfRespawns();
@@ -125,16 +124,14 @@ void GameplayController::OnPlayerDeadth() {
 }
 
 void GameplayController::OfferRespawn() {
-  if (ending_ != Ending::None) return;  // its last shots won the level
-  GameplayPhase = GamePhase::END;
+  if (!phase_.OfferRespawn()) return;
   powers_.EndSlowMotion();
   gameScene->ActiveChoiceRespawnPanel(true);
 }
 
 void GameplayController::OnRetry() {
   lives_.Revive();
-  GameplayPhase = GamePhase::PLAY;
-  isPlayerDead = false;
+  phase_.ShipBack();
   ActiveBombButton(true);
   powers_.AddBombOnRespawn();
   PlayerShips::Player->SetActive(true);
@@ -144,17 +141,11 @@ void GameplayController::OnRetry() {
 }
 
 void GameplayController::CallEndLevel() {
-  if (ending_ == Ending::None) rules_->OnLevelCleared();
-}
-
-bool GameplayController::ClaimWin() {
-  if (ending_ == Ending::None) ending_ = Ending::Won;
-  return ending_ == Ending::Won;
+  if (!phase_.HasEnding()) rules_->OnLevelCleared();
 }
 
 void GameplayController::WinGameHandle() {
-  if (!ClaimWin()) return;
-  GameplayPhase = GamePhase::END;
+  if (!phase_.Win()) return;
   if (Wallet().Difficulty() == ModePlay::Easy) Analytics::LogEndGameWin(Wallet().LevelChoose);
   Start(rules_->Victory());
 }
@@ -177,9 +168,7 @@ bool GameplayController::CheckHasUpgradeShip() const {
 }
 
 void GameplayController::LoseGame() {
-  if (ending_ != Ending::None) return;
-  ending_ = Ending::Lost;
-  GameplayPhase = GamePhase::END;
+  if (!phase_.Lose()) return;
   powers_.EndSlowMotion();
   if (Wallet().Difficulty() == ModePlay::Easy) Analytics::LogEndGameLose(Wallet().LevelChoose);
   Data::SetLevelPlayTime(levelIndex, Data::HardValue,

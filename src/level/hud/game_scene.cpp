@@ -245,6 +245,7 @@ Routine GameScene::CloseRespawnChoice() {
 
 void GameScene::GiveUpRespawn() {
   ActiveChoiceRespawnPanel(false);
+  GameplayController::Instance->RespawnGivenUp();
   COOPData::ChangeStatusConnect(StatusConnect::DEAD);
   COOPData::myData.selectedMiniShip = {-1, -1};
   COOPData::ReSendMyData();

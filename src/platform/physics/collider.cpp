@@ -34,10 +34,6 @@ Bounds Collider::WorldBounds() const {
   return bounds;
 }
 
-void Collider::SetOffset(Vec2 to) { offset = to; }
-
-void CircleCollider::SetRadius(float to) { radius = to; }
-
 void BoxCollider::SetSize(Vec2 to) { size = to; }
 
 void PolygonCollider::SetPoints(std::vector<Vec2> to) { points = std::move(to); }

@@ -29,15 +29,18 @@ class Collider : public Component {
 
  private:
   friend struct Contacts;
+  friend class CircleCollider;
   friend bool RegisterColliders();
   void OnEnable() override;
   void OnDisable() override;
 
   uint32_t place_ = kNoPlace;
+  bool isCircle_ = false;  // which spares the pass over all a call for its bounds
 };
 
 class CircleCollider : public Collider {
  public:
+  CircleCollider() { isCircle_ = true; }
   /// Grows with the larger of the node's scales.
   float Radius() const { return radius; }
   void SetRadius(float to);

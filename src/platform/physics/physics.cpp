@@ -50,7 +50,24 @@ struct Contacts {
   /// takes again when it comes back.
   struct Entry {
     Collider* collider;  // null in a gap
-    const Node* node;    // its node, which the pass over all asks for ahead
+    Node* node;          // its node, which the pass over all asks for ahead
+    // A circle's shape, kept here by its setters, so that the pass over all reads only its node.
+    Vec2 offset;
+    float radius;
+    bool isCircle;
+
+    static Entry Of(Collider& collider) {
+      bool isCircle = collider.isCircle_;
+      float radius = isCircle ? static_cast<CircleCollider&>(collider).Radius() : 0;
+      return {&collider, collider.GetNodePointer(), collider.Offset(), radius, isCircle};
+    }
+    [[gnu::always_inline]] Bounds WorldBounds() const {
+      if (!isCircle) return collider->WorldBounds();
+      Node& fresh = node->FreshInPass();
+      if (!fresh.FreshUpright()) return CircleCollider::BoundsOn(fresh, offset, radius);
+      Vec2 center = Vec2(fresh.FreshPosition()) + offset;  // as `BoundsOn` has it for an upright node
+      return {center - radius, center + radius};
+    }
   };
   struct Side {
     uint64_t serial;
@@ -63,12 +80,33 @@ struct Contacts {
     uint8_t listened;  // the trigger hooks that either side's node may have
     auto Key() const { return std::pair(older.serial, newer.serial); }
   };
-  /// A list for each edge, which lets the compiler compare several bounds at a time.
+  /// A list for each edge, which lets the compiler compare several bounds at a time. The lists keep the length of the
+  /// longest frame, of which the first `count` places are this frame's.
   struct LayerList {
     Layer layer;
+    size_t count = 0;
     std::vector<float> left, bottom, right, top;
     std::vector<uint32_t> places;
+
+    [[gnu::always_inline]] void Add(const Bounds& bounds, uint32_t place) {
+      if (count == places.size()) [[unlikely]] {
+        size_t longer = std::max<size_t>(64, 2 * count);
+        for (auto* edges : {&left, &bottom, &right, &top}) edges->resize(longer);
+        places.resize(longer);
+      }
+      left[count] = bounds.min.x;
+      bottom[count] = bounds.min.y;
+      right[count] = bounds.max.x;
+      top[count] = bounds.max.y;
+      places[count++] = place;
+    }
   };
+
+  /// Where a collider of the scene keeps its entry current.
+  static Entry* EntryOf(const Collider& collider) {
+    uint32_t place = collider.place_;
+    return place != kNoPlace && entries[place].collider == &collider ? &entries[place] : nullptr;
+  }
 
   inline static std::vector<Entry> entries;
   /// Beside the entries, as only the pairs read them, so that the pass over all reads less.
@@ -78,46 +116,39 @@ struct Contacts {
   inline static std::vector<Pair> touching, touchedBefore;
 
   static void SortByLayer(std::span<LayerList> lists) {
-    for (LayerList& list : lists) {
-      for (auto* edges : {&list.left, &list.bottom, &list.right, &list.top}) edges->clear();
-      list.places.clear();
-    }
+    for (LayerList& list : lists) list.count = 0;
     if (gaps > entries.size() / 4) {
       gaps = 0;
       CloseGaps(
           entries, holders, [](Collider& holder) -> uint32_t& { return holder.place_; },
           [](uint32_t place) { return entries[place].collider; }, serials);
     }
-    for (uint32_t i = 0; i < entries.size(); ++i) {
-      if (i + Prefetch::kAhead < entries.size()) {
+    for (uint32_t i = 0, count = static_cast<uint32_t>(entries.size()); i < count; ++i) {
+      if (i + Prefetch::kAhead < count) {
         const Entry& ahead = entries[i + Prefetch::kAhead];
-        Prefetch::Lines(ahead.collider, sizeof(CircleCollider));
-        Prefetch::Lines(ahead.node, 64);  // its pose; the few that need its axes too wait for them
+        if (!ahead.isCircle) Prefetch::Lines(ahead.collider, 128);
+        __builtin_prefetch(ahead.node);  // its pose, on its first line; the few that need its axes too wait for them
       }
-      Collider* collider = entries[i].collider;
-      if (!collider) continue;
-      Bounds bounds = collider->WorldBounds();
-      if (!bounds.IsEmpty()) {
-        LayerList& list = lists[collider->GetLayer().Index()];
-        list.layer = collider->GetLayer();
-        list.left.push_back(bounds.min.x);
-        list.bottom.push_back(bounds.min.y);
-        list.right.push_back(bounds.max.x);
-        list.top.push_back(bounds.max.y);
-        list.places.push_back(i);
-      }
+      const Entry& entry = entries[i];
+      if (!entry.collider) continue;
+      Bounds bounds = entry.WorldBounds();
+      if (bounds.IsEmpty()) continue;
+      Layer layer = entry.node->GetLayer();
+      LayerList& list = lists[layer.Index()];
+      list.layer = layer;
+      list.Add(bounds, i);
     }
   }
 
   static void Compare(const LayerList& few, const LayerList& many) {
     constexpr size_t kBlock = 32;
-    for (size_t i = 0; i < few.places.size(); ++i) {
+    for (size_t i = 0; i < few.count; ++i) {
       auto near = [&, left = few.left[i], bottom = few.bottom[i], right = few.right[i], top = few.top[i]](size_t j) {
         return int{many.left[j] <= right} & int{many.right[j] >= left} & int{many.bottom[j] <= top} &
                int{many.top[j] >= bottom};
       };
-      for (size_t first = &few == &many ? i + 1 : 0; first < many.places.size(); first += kBlock) {
-        size_t end = std::min(first + kBlock, many.places.size());
+      for (size_t first = &few == &many ? i + 1 : 0; first < many.count; first += kBlock) {
+        size_t end = std::min(first + kBlock, many.count);
         int nearCount = 0;
         for (size_t j = first; j < end; ++j) nearCount += near(j);
         for (size_t j = first; nearCount > 0; ++j) {
@@ -129,13 +160,22 @@ struct Contacts {
     }
   }
 
+  /// A circle's from its entry, as `CircleCollider::WorldShape` makes it, without a look at the collider.
+  static Shape ShapeAt(uint32_t place) {
+    const Entry& entry = entries[place];
+    if (!entry.isCircle) return entry.collider->WorldShape();
+    Bounds bounds = entry.WorldBounds();
+    return {.radius = bounds.Size().x / 2, .points = {bounds.Center()}};
+  }
+
   static void AddIfTouching(uint32_t older, uint32_t newer) {
     if (serials[newer] < serials[older]) std::swap(older, newer);
-    Collider *first = entries[older].collider, *second = entries[newer].collider;
-    if (first->GetNodePointer() == second->GetNodePointer()) return;
-    if (!Overlap(first->WorldShape(), second->WorldShape())) return;
-    uint8_t listened = first->GetNodePointer()->TriggerHooks() | second->GetNodePointer()->TriggerHooks();
-    touching.push_back({{serials[older], first}, {serials[newer], second}, listened});
+    const Entry &first = entries[older], &second = entries[newer];
+    if (first.node == second.node) return;
+    if (!Overlap(ShapeAt(older), ShapeAt(newer))) return;
+    uint8_t listened = first.node->TriggerHooks() | second.node->TriggerHooks();
+    // A place taken is its holder's, whose handle spares a look at the collider.
+    touching.push_back({{serials[older], holders[older]}, {serials[newer], holders[newer]}, listened});
   }
 
   /// Only to the components that override the hook. `everyPair` when some node has gained a listener since the pairs
@@ -164,9 +204,9 @@ struct Contacts {
     touching.swap(touchedBefore);
     touching.clear();
     for (int a = 0; a < Layer::kMost; ++a) {
-      for (int b = a; b < Layer::kMost && !lists[a].places.empty(); ++b) {
-        if (lists[b].places.empty() || !LayerMask::TouchedBy(lists[a].layer).Contains(lists[b].layer)) continue;
-        bool aIsShorter = lists[a].places.size() < lists[b].places.size();
+      for (int b = a; b < Layer::kMost && lists[a].count; ++b) {
+        if (!lists[b].count || !LayerMask::TouchedBy(lists[a].layer).Contains(lists[b].layer)) continue;
+        bool aIsShorter = lists[a].count < lists[b].count;
         Compare(lists[aIsShorter ? a : b], lists[aIsShorter ? b : a]);
       }
     }
@@ -232,7 +272,7 @@ void Collider::OnEnable() {
   static uint64_t lastSerial = 0;
   auto& entries = Contacts::entries;
   auto& serials = Contacts::serials;
-  Contacts::Entry entry{this, GetNodePointer()};
+  Contacts::Entry entry = Contacts::Entry::Of(*this);
   if (place_ != kNoPlace) {
     entries[place_] = entry;
     serials[place_] = ++lastSerial;
@@ -251,6 +291,16 @@ void Collider::OnDisable() {
 }
 
 void Physics::FindContacts() { Contacts::Find(); }
+
+void Collider::SetOffset(Vec2 to) {
+  offset = to;
+  if (Contacts::Entry* entry = Contacts::EntryOf(*this)) entry->offset = to;
+}
+
+void CircleCollider::SetRadius(float to) {
+  radius = to;
+  if (Contacts::Entry* entry = Contacts::EntryOf(*this)) entry->radius = to;
+}
 
 std::vector<RayHit> Physics::CastRayAll(Vec2 origin, Vec2 direction, float length, LayerMask layers) {
   std::vector<RayHit> hits;

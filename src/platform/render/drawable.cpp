@@ -19,7 +19,7 @@ std::vector<uint32_t> enabledGaps;
 /// Those whose node listens for leaving the view. One switched off leaves a gap that it takes again when it comes back.
 struct Watched {
   Drawable* pointer;  // while on
-  const Node* node;
+  Node* node;
   bool on;
   bool isSprite;  // whose bounds need only its second line
 };
@@ -27,9 +27,9 @@ std::vector<Watched> watched;
 std::vector<Ref<Drawable>> watchedRefs;  // beside them, for closing the gaps, as one may have gone while off
 size_t watchedGaps = 0;
 
-Bounds BoundsOf(const Watched& entry) {
-  return entry.isSprite ? static_cast<const SpriteRenderer*>(entry.pointer)->BoundsOn(*entry.node)
-                        : entry.pointer->WorldBounds();
+[[gnu::always_inline]] inline Bounds BoundsOf(const Watched& entry) {
+  if (!entry.isSprite) return entry.pointer->WorldBounds();
+  return static_cast<const SpriteRenderer*>(entry.pointer)->BoundsOn(entry.node->FreshInPass());
 }
 
 }  // namespace

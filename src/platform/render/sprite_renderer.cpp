@@ -4,13 +4,6 @@
 
 COMPONENT(SpriteRenderer, Drawable, sprite, additive, flipX, flipY, flash, cut, size, offset);
 
-Bounds SpriteRenderer::LocalBounds() const {
-  if (!sprite) return {};
-  return size == Vec2(0) ? sprite->Area() : Bounds{-sprite->pivot * size, (1.f - sprite->pivot) * size};
-}
-
-Bounds SpriteRenderer::BoundsOn(const Node& node) const { return Place(node) * LocalBounds(); }
-
 Affine SpriteRenderer::Place(const Node& node) const {
   Affine place = Affine::Of(node);
   if (flipX) place.x = -place.x;

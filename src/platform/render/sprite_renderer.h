@@ -24,3 +24,22 @@ class SpriteRenderer final : public Drawable {
  private:
   Affine Place(const Node& node) const;
 };
+
+inline Bounds SpriteRenderer::LocalBounds() const {
+  if (!sprite) return {};
+  return size == Vec2(0) ? sprite->Area() : Bounds{-sprite->pivot * size, (1.f - sprite->pivot) * size};
+}
+
+// Inline, as the pass over every watched sprite asks it of each: the same sums as `Place(node) * LocalBounds()`.
+[[gnu::always_inline]] inline Bounds SpriteRenderer::BoundsOn(const Node& node) const {
+  Node& fresh = *node.GetNodePointer();
+  Bounds area = LocalBounds();
+  if (!fresh.IsUpright()) {
+    auto [x, y] = fresh.FlatAxes();
+    return Affine{flipX ? -x : x, flipY ? -y : y, Vec2(fresh.Position())} * area;
+  }
+  // An upright node's axes, which are 1 and 0, add nothing to the sums.
+  Vec2 center = area.Center(), half = glm::abs(area.Size()) / 2.f;
+  center = Vec2(fresh.Position()) + Vec2(flipX ? -center.x : center.x, flipY ? -center.y : center.y);
+  return {center - half, center + half};
+}

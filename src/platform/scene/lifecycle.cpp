@@ -31,7 +31,7 @@ UpdateList updateLists[3];
 std::vector<Ref<Component>> toStart;
 std::vector<Ref<SceneObject>> toDestroy;
 
-void Run(Component& component, void (Component::*hook)()) {
+[[gnu::always_inline]] inline void Run(Component& component, void (Component::*hook)()) {
   try {
     (component.*hook)();
   } catch (const std::exception& failure) {
@@ -167,26 +167,33 @@ void Lifecycle::RunUpdates(Component::Hook hook) {
         [&](uint32_t place) { return entries[place].component; });
   }
   // A hook may add to the list, which may move it: look it up by place each time.
+  constexpr size_t kFirstStep = Prefetch::kAhead / 2;
+  uint32_t marking = 0;  // bit k: the entry k places ahead has children to mark
   for (size_t i = 0, count = entries.size(); i < count; ++i) {
     if (i + Prefetch::kAhead < count) {
       const UpdateList::Entry& ahead = entries[i + Prefetch::kAhead];
-      Prefetch::Lines(ahead.component, 128);  // a mover's first two lines
-      Prefetch::Lines(ahead.node, 64);        // the pose of its node
+      // Each starts a cache line (see SceneObject): a mover's first two lines, and the pose of its node.
+      __builtin_prefetch(ahead.component);
+      __builtin_prefetch(reinterpret_cast<const char*>(ahead.component) + 64);
+      __builtin_prefetch(ahead.node);
     }
     // A node that moves marks its children, which lie elsewhere. Their loads are started in steps, each reading only
-    // what the one before has brought: the list of children, its places, the children.
+    // what the one before has brought: the list of children, its places, the children. Only the first step looks at
+    // the node; the later ones look again only where it found children.
     auto withChildren = [&](size_t ahead) -> const Node* {
       if (i + ahead >= count || !entries[i + ahead].component) return nullptr;  // a gap's node may be gone
       const Node* node = entries[i + ahead].node;
       return node->MarksChildren() ? node : nullptr;
     };
-    if (const Node* node = withChildren(Prefetch::kAhead / 2)) {
+    marking >>= 1;
+    if (const Node* node = withChildren(kFirstStep)) {
+      marking |= 1u << kFirstStep;
       Prefetch::Lines(&node->children_, sizeof(node->children_));
     }
-    if (const Node* node = withChildren(Prefetch::kAhead / 4)) {
+    if (const Node* node = marking & 1u << kFirstStep / 2 ? withChildren(kFirstStep / 2) : nullptr) {
       Prefetch::Lines(node->children_.data(), node->children_.size() * sizeof(Node*));
     }
-    if (const Node* node = withChildren(Prefetch::kAhead / 8)) {
+    if (const Node* node = marking & 1u << kFirstStep / 4 ? withChildren(kFirstStep / 4) : nullptr) {
       for (const Node* child : node->children_) Prefetch::Lines(child, 64);
     }
     const UpdateList::Entry& entry = entries[i];

@@ -49,6 +49,12 @@ Ref<Node> Node::Create(std::string name, Ref<SceneObject> parent) {
   return node;
 }
 
+void Node::MarkChildrenStale(uint8_t what) {
+  staleBelow_ |= what;
+  for (Node* child : children_) Prefetch::Lines(child, 64);  // so that they come at once
+  for (Node* child : children_) child->MarkStale(what);
+}
+
 void Node::Refresh() {
   if (parent_) parent_->Fresh();
   if (stale_ & kBasis) {
@@ -135,16 +141,8 @@ bool SceneObject::IsUnder(Ref<SceneObject> ancestor) const {
   return ancestor && (ancestor->node_ == node_ || (node_->parent_ && node_->parent_->IsUnder(ancestor)));
 }
 
-void SceneObject::SetPosition(Vec3 position) {
-  Node* parent = node_->parent_;
-  SetLocalPosition(!parent                    ? position
-                   : parent->Fresh().upright_ ? position - parent->position_
-                                              : parent->ToLocal(position));
-}
-
-void SceneObject::SetLocalPosition(Vec3 position) {
-  node_->localPosition_ = position;
-  node_->MarkStale(Node::kPosition);
+void SceneObject::SetPositionUnder(Node& parent, Vec3 position) {
+  SetLocalPosition(parent.Fresh().upright_ ? position - parent.position_ : parent.ToLocal(position));
 }
 
 void SceneObject::SetRotation(Quat rotation) {

@@ -77,12 +77,12 @@ class SceneObject : public Object {
   // The forms that take a Vec2 leave z as it is. Angles are in degrees, counter-clockwise.
   Vec3 Position() const;
   void SetPosition(Vec3 position);
-  void SetPosition(Vec2 position) { SetPosition(ToVec3(position, Position().z)); }
+  [[gnu::always_inline]] void SetPosition(Vec2 position) { SetPosition(ToVec3(position, Position().z)); }
   Vec3 LocalPosition() const;
   void SetLocalPosition(Vec3 position);
   void SetLocalPosition(Vec2 position) { SetLocalPosition(ToVec3(position, LocalPosition().z)); }
   /// Along the world's axes.
-  void Move(Vec3 step) { SetPosition(Position() + step); }
+  [[gnu::always_inline]] void Move(Vec3 step) { SetPosition(Position() + step); }
   void Move(Vec2 step) { Move(ToVec3(step)); }
 
   Quat Rotation() const;
@@ -163,6 +163,8 @@ class SceneObject : public Object {
   friend struct Lifecycle;
 
   Component* Adopt(std::unique_ptr<Component> component, uint8_t hooks);
+  /// `SetPosition` under a parent that is stale or turned.
+  void SetPositionUnder(Node& parent, Vec3 position);
 
   // A node's switches and layer. They lie here, in the room that Object leaves at the end of its own fields, so that
   // the node's first cache line has room for a turn; a component leaves them unused.
@@ -209,6 +211,20 @@ class Node final : public SceneObject {
     if (placesAhead == 2) Prefetch::Lines(components_.data(), components_.size() * sizeof(components_[0]));
     if (placesAhead == 1) PrefetchComponents(Prefetch::kComponentBytes);
   }
+  /// Brings its world pose up to date, for a pass over thousands of nodes: most often only the node's own position has
+  /// moved, under a parent that is neither stale nor turned, which is done here without a call.
+  [[gnu::always_inline]] Node& FreshInPass() {
+    if (stale_ == kPosition && (!parent_ || (!parent_->stale_ && parent_->upright_))) {
+      position_ = parent_ ? parent_->position_ + localPosition_ : localPosition_;
+      if (parent_ && parent_->staleBelow_) parent_->staleBelow_ = 0;
+      stale_ = 0;
+    }
+    Fresh();
+    return *this;
+  }
+  /// What `FreshInPass` has brought up to date, read without looking again.
+  Vec3 FreshPosition() const { return position_; }
+  bool FreshUpright() const { return upright_; }
   /// Neither turned nor scaled in the world.
   bool IsUpright() { return Fresh().upright_; }
   /// Its x and y axes in the world, seen from the front. Those of a node that is only turned and evenly scaled come
@@ -240,18 +256,16 @@ class Node final : public SceneObject {
   void MarkStale(uint8_t what) {
     if ((stale_ & what) == what) return;
     stale_ |= what;
-    if (hasChildren_ && (staleBelow_ & what) != what) {
-      staleBelow_ |= what;
-      for (Node* child : children_) Prefetch::Lines(child, 64);  // so that they come at once
-      for (Node* child : children_) child->MarkStale(what);
-    }
+    if (hasChildren_ && (staleBelow_ & what) != what) MarkChildrenStale(what);
   }
+  void MarkChildrenStale(uint8_t what);
   /// Whether a move of it would go down to its children.
   bool MarksChildren() const { return hasChildren_ && !(staleBelow_ & kPosition); }
   const Node& Fresh() {
     if (stale_) Refresh();
     return *this;
   }
+
   void Refresh();
   inline static uint32_t triggerHooksGrown_ = 0;
 
@@ -282,6 +296,15 @@ inline Ref<Node> SceneObject::Parent() const { return node_->parent_; }
 inline int SceneObject::ChildCount() const { return static_cast<int>(node_->children_.size()); }
 inline Vec3 SceneObject::Position() const { return node_->Fresh().position_; }
 inline Vec3 SceneObject::LocalPosition() const { return node_->localPosition_; }
+[[gnu::always_inline]] inline void SceneObject::SetPosition(Vec3 position) {
+  Node* parent = node_->parent_;
+  if (parent && (parent->stale_ || !parent->upright_)) return SetPositionUnder(*parent, position);
+  SetLocalPosition(parent ? position - parent->position_ : position);
+}
+[[gnu::always_inline]] inline void SceneObject::SetLocalPosition(Vec3 position) {
+  node_->localPosition_ = position;
+  node_->MarkStale(Node::kPosition);
+}
 inline Quat SceneObject::Rotation() const { return node_->Fresh().rotation_; }
 inline Quat SceneObject::LocalRotation() const { return node_->localRotation_; }
 inline Vec3 SceneObject::LocalScale() const { return node_->localScale_; }

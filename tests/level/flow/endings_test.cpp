@@ -44,16 +44,21 @@ TEST_F(Endings, WavesThatEndAfterADefeatWinNothing) {
   EXPECT_EQ(PellwickDataManager::GetLevelPlayTime(2, 0), 1);
 }
 
+// A ship that dies once the level is won is not the level's to count: it loses no life and is not marked down.
 TEST_F(Endings, ADeathJustBeforeOrAfterTheLastKillStillWins) {
   for (bool diesFirst : {false, true}) {
+    SCOPED_TRACE(diesFirst);
     PlayEmptySky();
     if (diesFirst) KillShip();
     level->Lives().CarryDeaths(3);
     level->CallEndLevel();
     if (!diesFirst) KillShip();
+    EXPECT_EQ(level->isPlayerDead, diesFirst);
+    EXPECT_EQ(level->life(), diesFirst ? 0 : 1);
     EXPECT_FALSE(RunUntil([] { return Shows("RespawnPanel"); }, 5.5s));
     EXPECT_EQ(level->GameplayPhase, Phase::END);
     EXPECT_TRUE(level->HasWon());
+    EXPECT_EQ(level->isPlayerDead, diesFirst);
     EXPECT_EQ(PellwickDataManager::GetLevelPlayTime(2, 0), 0);
   }
 }

@@ -66,22 +66,14 @@ Routine ActionPlayer::Countdown(float seconds) {
   }
 }
 
-Routine ActionPlayer::WaitFor(const bool& flag) {
-  while (alive() && !flag) co_await NextFrame();
+Routine ActionPlayer::EventFires(bool& heard, std::function<bool(const std::string&)> event) {
+  co_await HearWhile(heard, boss_.eventFired, std::move(event), alive, &boss_);
 }
 
 Routine ActionPlayer::AttackAnimationEnds() {
-  attackAnimComplete = false;
-  if (!alive()) co_return;
-  Task waiting = Task::Current();
-  Scope watch;  // a fall of the boss, checked each frame, ends the wait too
-  watch.BeginFor(&boss_).Every(NextFrame(), {&boss_, [this, waiting] {
-                                               if (!alive()) waiting.Continue();
-                                             }});
-  co_await Next(boss_.animationCompleted,
-                [this](Ref<TrackEntry> entry) { return attackAnimComplete = entry->name == AttackAnimation(); });
-  watch.End();
-  if (attackAnimComplete) co_await NextFrame();
+  co_await HearWhile(
+      attackAnimComplete, boss_.animationCompleted,
+      [this](Ref<TrackEntry> entry) { return entry->name == AttackAnimation(); }, alive, &boss_);
 }
 
 float ActionPlayer::AttackTime(const BossActionTypeA& action) const {
@@ -102,10 +94,8 @@ Routine ActionPlayer::HandleAction() {
     if (action.stopMoveOnShoot) boss_.moveTweener.Pause();
     Ref entry = skeleton->SetAnimation(action.attackAnimLayer, AttackAnimation(), action.endAttackType == Time);
     if (!rules_.worldBoss) entry->speed = action.attackAnimSpeed;
-    if (action.useEventStartAttack) {
-      eventAttackPass = false;
-      co_await WaitFor(eventAttackPass);
-    }
+    const std::string* start = action.useEventStartAttack ? &skeletonEvents_.at(action.eventStartAttackIndex) : nullptr;
+    if (start) co_await EventFires(eventAttackPass, [start](const std::string& event) { return event == *start; });
     if (alive()) StartCurrentActionAttack();
 
     switch (action.endAttackType) {
@@ -118,8 +108,11 @@ Routine ActionPlayer::HandleAction() {
         StopCurrentActionAttack();
         break;
       case EventEndAttack:
-        eventEndAttackPass = false;
-        co_await WaitFor(eventEndAttackPass);
+        // An event that also starts attacks does not end one.
+        co_await EventFires(eventEndAttackPass,
+                            [start, end = &skeletonEvents_.at(action.eventEndAttackIndex)](const std::string& event) {
+                              return event == *end && (!start || event != *start);
+                            });
         StopCurrentActionAttack();
         co_await AttackAnimationEnds();
         break;
@@ -169,18 +162,5 @@ void ActionPlayer::DestroyGuns() {
         gun->Destroy();
       }
     }
-  }
-}
-
-void ActionPlayer::HandleEvent(const std::string& event) {
-  const BossActionTypeA* action = Current();
-  if (!action) return;
-  if (action->useEventStartAttack && event == skeletonEvents_.at(action->eventStartAttackIndex)) {
-    eventAttackPass = true;
-    return;
-  }
-  if (action->endAttackType == BossActionTypeA::EndAttackType::EventEndAttack &&
-      event == skeletonEvents_.at(action->eventEndAttackIndex)) {
-    eventEndAttackPass = true;
   }
 }

@@ -67,8 +67,6 @@ class ActionPlayer {
   /// Stops every gun of every action, and takes the pattern guns away.
   void DestroyGuns();
 
-  void HandleEvent(const std::string& event);
-
   /// The look of every pattern gun's bullets; none keeps each pattern's own.
   Optional<Sprite> bulletSprite;
   /// Whether it may go on: the boss lives, and its race, if it has one, runs.
@@ -81,9 +79,9 @@ class ActionPlayer {
   Routine HandleAction();
   /// Lowers the seconds by the frame time while alive and not below 0, one frame at a time.
   Routine Countdown(float seconds);
-  Routine WaitFor(const bool& flag);
-  /// Until the running action's attack animation next completes, or the boss may go on no more; it goes on in the
-  /// routines' turn after the completion. It writes `attackAnimComplete` as it goes.
+  /// Until the boss's skeleton next fires `event`, or the boss may go on no more; `heard` says which.
+  Routine EventFires(bool& heard, std::function<bool(const std::string&)> event);
+  /// The same for the running action's attack animation's next completion, which `attackAnimComplete` tells.
   Routine AttackAnimationEnds();
   const BossActionTypeA* Current() const;
   const std::string& AttackAnimation() const;
@@ -96,5 +94,5 @@ class ActionPlayer {
   const float& idleTime_;
   Rules rules_;
   bool hasAction_ = false;
-  bool eventAttackPass = false, eventEndAttackPass = false, attackAnimComplete = false;
+  bool eventAttackPass = false, eventEndAttackPass = false, attackAnimComplete = false;  // the waits write them
 };

@@ -50,8 +50,6 @@ void BossTypeAController::TakeDamage(float dame, bool) {
   if (currentHP <= 0) OnBossDeathPublic();
 }
 
-void BossTypeAController::HandleEvent(Ref<TrackEntry>, const std::string& event) { actions_.HandleEvent(event); }
-
 void BossTypeAController::OnBossDeath() {
   BaseBossController::OnBossDeath();
   ShakeCamera(1);

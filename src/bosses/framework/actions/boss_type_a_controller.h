@@ -24,7 +24,6 @@ class BossTypeAController : public PathBossController {
   void Validate(Validator& validator) const override;
   void OnBossDeath() override;
   void GameEndWork() override;
-  void HandleEvent(Ref<TrackEntry> entry, const std::string& event) override;
 
  private:
   void CallAction();

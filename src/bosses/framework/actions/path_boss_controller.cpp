@@ -60,8 +60,8 @@ void PathBossController::BossMoveIdle(float time, Action then) {
   onIdleEnd = then;
   skeletonAnimation->SetAnimation(idleAnimLayer, idleAnimation, /*loop=*/true);
   FlyPath(idlePath, /*eased=*/false, /*looped=*/true);
-  idling_.Stop();
-  if (time > 0) idling_ = Start(Idle());  // one of no time idles until told otherwise
+  idling_.Begin(this);
+  if (time > 0) idling_.Start(Idle());  // one of no time idles until told otherwise
 }
 
 Routine PathBossController::Idle() {

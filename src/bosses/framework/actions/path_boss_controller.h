@@ -37,20 +37,39 @@ class PathBossController : public BaseBossController {
   /// A flash, unless one came less than `delayEffectHurt` ago.
   void Hurt();
   virtual void HurtEffect();
-  /// Hands the skeleton's completions to `animationCompleted` and its events to `HandleEvent`.
+  /// Hands the skeleton's completions to `animationCompleted` and its events to `eventFired`.
   void Listen();
   /// Stops listening to the skeleton, forgets what the idle would do next, and neither takes nor deals any more hits.
   void Disarm();
   void ShakeCamera(float seconds) const;
   virtual void OnAnimationComplete(Ref<TrackEntry> entry) { animationCompleted(entry); }
-  virtual void HandleEvent(Ref<TrackEntry> entry, const std::string& event) {}
+  void HandleEvent(Ref<TrackEntry>, const std::string& event) { eventFired(event); }
 
-  /// What the skeleton completes while the boss listens, for its routines to await.
+  /// What the skeleton completes and fires while the boss listens, for its routines to await.
   Signal<Ref<TrackEntry>> animationCompleted;
+  Signal<const std::string&> eventFired;
   Tween moveTweener, hurtTweener;
-  Task idling_;
+  Scope idling_;
   bool appearCompleted = false;  // which the appearance writes as it waits
   float currentIdleTime = 0;     // seconds
   Action onIdleEnd;
   Ref<Collider> myBox;
 };
+
+/// Waits for `signal` to pass `accepts`, while `goOn` holds: it is tested at once and then in each frame's routines,
+/// and its failing ends the wait too. `heard` says which ended it. Heard, the wait goes on in the routines' turn of the
+/// next frame, as a poll of `heard` would.
+template <class... Args>
+Routine HearWhile(bool& heard, Signal<Args...>& signal, std::type_identity_t<std::function<bool(Args...)>> accepts,
+                  std::function<bool()> goOn, Ref<Object> owner) {
+  heard = false;
+  if (!goOn()) co_return;
+  Task waiting = Task::Current();
+  Scope watch;
+  watch.BeginFor(owner).Every(NextFrame(), {owner, [goOn, waiting] {
+                                              if (!goOn()) waiting.Continue();
+                                            }});
+  co_await Next(signal, [&heard, accepts](Args... args) { return heard = accepts(args...); });
+  watch.End();
+  if (heard) co_await NextFrame();
+}

@@ -95,10 +95,10 @@ void DrevalonBossController::CallAction() {
 void DrevalonBossController::DoAction(const EnemyAction& action) {
   std::optional<EnemyAction> previous = std::exchange(_currentAction, action);
   if (BossAnim) {
-    DoDelayAnimTemp.Stop();
+    DoDelayAnimTemp.Begin(this);
     BossAnim->SetInt("state", action.AnimIndex);
     BossAnim->speed = action.AnimSpeed;
-    if (action.AnimDelay > 0) DoDelayAnimTemp = Start(DoDelayAnim(action.AnimDelay, action.AnimSpeed));
+    if (action.AnimDelay > 0) DoDelayAnimTemp.Start(DoDelayAnim(action.AnimDelay, action.AnimSpeed));
   }
   KillTweens(GetNode());
   Move(action);

@@ -91,7 +91,7 @@ class DrevalonBossController : public BaseBossController {
   float count_TimeHideDam = Zelk::StopValue;  // until the heart stops
   float _chaseTemp_count = Zelk::StopValue, _chaseTempHide_count = Zelk::StopValue;
   Ref<Collider> myBox;
-  Task DoDelayAnimTemp;
+  Scope DoDelayAnimTemp;
   Task nextByTime_;  // the timed call of the next action
 };
 

@@ -34,7 +34,6 @@ void BaseBossAttackWithMutilAnimation::StartAttack() {
 
 void BaseBossAttackWithMutilAnimation::StopAttack() {
   BossCustomShootStateA::StopAttack();
-  disposable.Stop();
   if (!BossSkeleton()->Current(0) && !BossSkeleton()->Current(1)) return;
   for (int track = 0; track < BaseBossFSM::kAnimLayers; ++track) BossSkeleton()->ClearTrack(track);
 }

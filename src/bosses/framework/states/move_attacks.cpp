@@ -143,8 +143,3 @@ void BossChasePlayer::DashAtShip() {
     Log::Warning("Boss chase player {}", failure.what());
   }
 }
-
-void BossChasePlayer::EndState() {
-  BaseBossShootStateA::EndState();
-  disposable.Stop();
-}

@@ -70,10 +70,8 @@ class BossChasePlayer : public BaseBossShootStateA {
 
   Vec3 player{0};  // where it last dashed to
 
+  /// Its dashes are the state's: they end as its end hands over to idling.
   void OnEnter() override;
-
- protected:
-  void EndState() override;
 
  private:
   Routine Chase();

@@ -118,10 +118,7 @@ void BossController::OnEnable() {
   AwaitStages();
 }
 
-void BossController::AwaitStages() {
-  stages_.Stop();
-  stages_ = Start(Stages());
-}
+void BossController::AwaitStages() { stages_.Begin(this).Start(Stages()); }
 
 // Each stage begins once, as soon as it has been asked for and the stage that it follows is over: the end stage
 // follows the fall, whichever stage it came in.

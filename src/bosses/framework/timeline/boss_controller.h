@@ -126,7 +126,7 @@ class BossController : public BaseEnemy, public ISelfFlyingBoss {
   void SetCollider(bool on);
 
   Ref<WaveEvent> myCallWaveEvent;
-  Task stages_;
+  Scope stages_;
 
   bool _inBossTakeDamEffect = false;
   bool _canCheckAndCallNextWave = false;

@@ -120,5 +120,3 @@ void WorldBossTypeAController::GameEndWork() {
   BaseWorldBossController::GameEndWork();
   actions_.StopCurrentActionAttack();
 }
-
-void WorldBossTypeAController::HandleEvent(Ref<TrackEntry>, const std::string& event) { actions_.HandleEvent(event); }

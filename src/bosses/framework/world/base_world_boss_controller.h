@@ -60,7 +60,6 @@ class WorldBossTypeAController : public BaseWorldBossController {
   void Validate(Validator& validator) const override;
   void OnReadyFight() override;
   void GameEndWork() override;
-  void HandleEvent(Ref<TrackEntry> entry, const std::string& event) override;
 
  private:
   ActionPlayer actions_{*this, listBossAction, attackAnimations, skeletonEvents, idleTime, {.worldBoss = true}};

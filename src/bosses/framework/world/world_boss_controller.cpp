@@ -120,9 +120,14 @@ Routine WorldBossController::HandleAction() {
   FlyPath(action.movePath, /*eased=*/true, /*looped=*/true).Pause();
 
   if (action.playAnimPreAttack) {
-    preAttackCompleted = false;
     skeletonAnimation->SetAnimation(preAttackAnimLayer, bossAnimations.at(action.animPreAttackIndex), /*loop=*/false);
-    while (IsRacing() && !preAttackCompleted) co_await NextFrame();
+    co_await HearWhile(
+        preAttackCompleted, animationCompleted,
+        [this](Ref<TrackEntry> entry) {
+          return IsRacing() && currentAction && currentAction->playAnimPreAttack &&
+                 entry->name == bossAnimations.at(currentAction->animPreAttackIndex);
+        },
+        [this] { return IsRacing(); }, this);
   }
   if (IsRacing() && action.alertTime > 0) {
     auto alarm = [&](bool on) {
@@ -192,10 +197,6 @@ void WorldBossController::OnAnimationComplete(Ref<TrackEntry> entry) {
   bool ended = currentAction && currentAction->playAnimEndAttack &&
                entry->name == bossAnimations.at(currentAction->animEndAttackIndex);
   if (ended && entry->track != idleAnimLayer) skeletonAnimation->SetEmptyAnimation(entry->track, 0.3f);
-  if (IsRacing() && currentAction && currentAction->playAnimPreAttack &&
-      entry->name == bossAnimations.at(currentAction->animPreAttackIndex)) {
-    preAttackCompleted = true;
-  }
 }
 
 // It flies away at once, in game time.

@@ -91,8 +91,7 @@ void MiniRobotFollow::DrawLine() {
 
 void MiniRobotFollow::Shoot() {
   isShooting = true;
-  disposable.Stop();
-  disposable = Start(Formation());
+  disposable.Begin(this).Start(Formation());
 }
 
 // Only the gun's flag: the formation, once out, finishes its course.

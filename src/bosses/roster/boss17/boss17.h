@@ -42,8 +42,8 @@ class MiniRobotFollow : public CustomShootBullet {
   bool isFollow = false;  // the line is drawn from the robots
   float minValue = -1, maxValue = 1;
   float _currentSize = 0;
-  int count = 0;  // shakes in this attack
-  Task disposable;
+  int count = 0;     // shakes in this attack
+  Scope disposable;  // the formation
   std::vector<Vec3> movingList;
 
   void Shoot() override;

@@ -163,8 +163,7 @@ void Boss22LaserShooting::StartAttack() {
   didStop = false;
   tempTime = _currentAttackTime;
   if (Ref entry = BossSkeleton()->Current(1)) entry->loop = false;
-  disposable.Stop();
-  disposable = Run(Fire());
+  firing_.Begin(scope).Start(Fire());
 }
 
 // It fires 0.3 s in and is withdrawn a second before the attack ends. An attack of a second or less withdraws it at
@@ -196,7 +195,7 @@ void Boss22LaserShooting::StopAttack() {
   BaseBossShootStateA::StopAttack();
   // A dead boss keeps no laser.
   if (!bossController->isDead) return;
-  disposable.Stop();
+  firing_.End();
   lazer->StopShoot();
 }
 
@@ -258,8 +257,7 @@ void Boss22CustomShootWaitEndState::OnEnter() {
 
 void Boss22CustomShootWaitEndState::StartAttack() {
   BossCustomShootStateA::StartAttack();
-  disposable.Stop();
-  disposable = After(Seconds(totalTime + 6), {this, [this] { canShoot = true; }});
+  window_.Begin(scope).After(Seconds(totalTime + 6), {this, [this] { canShoot = true; }});
 }
 
 // It holds on its last 0.05 s until the window has passed. Each frame of the hold also takes 6 s off `attackTime`,

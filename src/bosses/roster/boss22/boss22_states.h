@@ -93,6 +93,8 @@ class Boss22LaserShooting : public BaseBossShootStateA {
 
  private:
   Routine Fire();
+
+  Scope firing_;  // the laser's opening and withdrawal, inside the state's
 };
 
 /// A left and a right gun in turn, a second each, ten times.
@@ -130,6 +132,8 @@ class Boss22CustomShootWaitEndState : public BossCustomShootStateA {
 
  private:
   Routine HoldToTheEnd();
+
+  Scope window_;  // until the hold may end, inside the state's
 };
 
 /// After its wind-up, loops `stateSecond` and sets its patterns off. They run on after it.

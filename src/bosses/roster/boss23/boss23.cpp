@@ -74,9 +74,8 @@ void Boss23TrelShootMutilAnimation::StartAttack() {
     BossSkeleton()->SetEmptyAnimation(attackAnimLayer, endAttackAnimMix);
   BaseBossShootStateA::StartAttack();
   KillTweens(bossController->GetNode());
-  disposable.Stop();
-  opening_.Stop();
-  disposable = RunFor(this, TakeOff());  // not the state's: it lands even once the attack is over
+  opening_.End();
+  takeOff_.BeginFor(this).Start(TakeOff());
 }
 
 // It always plays through to its landing, even once the attack is over.
@@ -89,7 +88,7 @@ Routine Boss23TrelShootMutilAnimation::TakeOff() {
   if (effect) effect->Play();
   float delay = UsingAnimBack ? Play(attackAnimLayer, animStart, /*loop=*/false)->Duration() : 0;
   // A state left before the guns begin leaves them silent.
-  if (IsCurrent()) opening_ = After(Seconds(delay), {this, &Boss23TrelShootMutilAnimation::OpenFire});
+  if (IsCurrent()) opening_.Begin(scope).After(Seconds(delay), {this, &Boss23TrelShootMutilAnimation::OpenFire});
   co_await Seconds(timeBetweenAnim);
 
   if (effect) effect->Stop();
@@ -101,14 +100,13 @@ Routine Boss23TrelShootMutilAnimation::TakeOff() {
 void Boss23TrelShootMutilAnimation::OpenFire() {
   if (!IsCurrent()) return;
   Play(attackAnimLayer, attackAnim, /*loop=*/true);
-  for (const auto& gun : listCustomAttackConfigA) gun.Start(this);
+  for (const auto& gun : listCustomAttackConfigA) ::Fire(opening_, this, gun);
   for (Ref pattern : trelBaseShots) pattern->Shot();
 }
 
 void Boss23TrelShootMutilAnimation::StopAttack() {
   BaseBossShootStateA::StopAttack();
-  opening_.Stop();
-  for (const auto& gun : listCustomAttackConfigA) gun.Stop();
+  opening_.End();
 }
 
 // Twenty beams.

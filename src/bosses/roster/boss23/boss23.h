@@ -52,7 +52,8 @@ class Boss23TrelShootMutilAnimation : public BaseBossShootStateA {
   Routine TakeOff();
   void OpenFire();
 
-  Task opening_;  // the guns' start, which waits for `animStart`
+  Scope takeOff_;  // not the state's: it lands even once the attack is over
+  Scope opening_;  // the attack's guns: their start, which waits for `animStart`, and their firing
 };
 
 /// Twenty beams fixed in the playfield, which open one after another and stay open until it stops.

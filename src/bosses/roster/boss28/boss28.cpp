@@ -88,10 +88,7 @@ void Boss28AttackState::SetUpEnemy(Ref<BaseEnemy> enemy) const {
   enemy->canTakeDamage = true;
 }
 
-void Boss28RunningState::Begin(Routine attack) {
-  disposable.Stop();
-  disposable = bossController->Start(std::move(attack));  // it runs on after the state, until the boss falls
-}
+void Boss28RunningState::Begin(Routine attack) { running_.Begin(bossController.Pointer()).Start(std::move(attack)); }
 
 Routine Boss28RunningState::FrameWait(float seconds) const {
   while (seconds > 0 && IsCurrent()) {

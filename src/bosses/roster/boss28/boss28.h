@@ -61,8 +61,10 @@ class Boss28RunningState : public Boss28AttackState {
 
  protected:
   /// Starts its routine, in place of any that an earlier entry left.
-
   void Begin(Routine attack);
   /// Counts the time down a frame at a time, and stops counting once the state has been left.
   Routine FrameWait(float seconds) const;
+
+ private:
+  Scope running_;  // on the boss, not the state's: it runs on after the state, until the boss falls
 };
