@@ -153,7 +153,8 @@ class TwoPlayers : public testing::Test {
   /// Pairs of games that press the play-together button of the first boss, a few pairs at a time, each pair on a
   /// server of its own and each game over a line of its own that holds what it carries `least` to `most` each way. The
   /// second of a pair presses `shift()` after the first. Every pair must meet; gives the seconds that each took, from
-  /// the later press to the later of the two going into the level.
+  /// the later press to the later of the two going into the level. A game stays a while in the level: one that left at
+  /// once would say goodbye to a partner still waiting for its word in the lobby.
   std::vector<double> Meet(int pairs, std::chrono::milliseconds least, std::chrono::milliseconds most,
                            const std::function<std::chrono::milliseconds()>& shift) {
     std::vector<double> took;
@@ -175,6 +176,7 @@ class TwoPlayers : public testing::Test {
           std::string script = std::string(kToTheBossBox) + fmt::format(R"(wait-for network-time-at {:.3f}
 tap Team
 wait-for scene Level 60
+wait 5
 )",
                                                                         game ? at + second : at);
           games.push_back(Start(names.back(), script, game + 1, lines.back()->Url()));
