@@ -173,8 +173,7 @@ void Lifecycle::RunUpdates(Component::Hook hook) {
     if (i + Prefetch::kAhead < count) {
       const UpdateList::Entry& ahead = entries[i + Prefetch::kAhead];
       // Each starts a cache line (see SceneObject): a mover's first two lines, and the pose of its node.
-      __builtin_prefetch(ahead.component);
-      __builtin_prefetch(reinterpret_cast<const char*>(ahead.component) + 64);
+      Prefetch::Lines(ahead.component, 128);  // a gap's none too: a prefetch never faults
       __builtin_prefetch(ahead.node);
     }
     // A node that moves marks its children, which lie elsewhere. Their loads are started in steps, each reading only
