@@ -2,15 +2,18 @@
 // and a bad line to it. Each game fails by itself on any error that it logs, and each script checks its own end.
 #include <fcntl.h>
 #include <signal.h>
+#include <sodium.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <random>
 #include <regex>
+#include <set>
 #include <thread>
 
 #include "support/coop_scripts.h"
@@ -211,6 +214,65 @@ wait 5
     EXPECT_EQ(took.size(), static_cast<size_t>(pairs)) << "every pair met";
     return took;
   }
+  /// A stranger with a player's rights, as the docs give them, runs `attack` on a thread of its own from the moment
+  /// that the first game waits in its room until both games have fought for a while, again and again, each time with
+  /// the rooms that the store holds then. The two games must meet, and their screens stay together.
+  void MeetUnder(const std::function<void(const std::vector<std::string>& rooms)>& attack) {
+    badLine = false;
+    std::atomic<bool> stop = false;
+    std::thread attacker;
+    beforeSecond = [&] {
+      attacker = std::thread([&] {
+        for (auto until = Steady::now() + 120s; !stop && Steady::now() < until;) attack(StoredRooms());
+      });
+    };
+    std::string script = std::string(kIntoTheFight) + Sampled(20);
+    Play(script, script);
+    stop = true;
+    if (attacker.joinable()) attacker.join();
+    const auto onMaster = BossOnScreen(Log(0)), onMember = BossOnScreen(Log(1));
+    auto [gap, moments] = LargestGap(onMaster, onMember, 0, 1e12);
+    double least = 100;
+    for (auto [half, shown] : onMaster) least = std::min(least, shown);
+    fmt::print("largest gap of the boss's hit points between the screens: {:.2f} % at {} moments, down to {:.1f} %\n",
+               gap, moments, least);
+    EXPECT_GE(moments, 8);
+    EXPECT_LT(least, 99) << "the ships' hits went into the boss";
+    EXPECT_LE(gap, kApart);
+  }
+  /// The names of the rooms in the store, read as its operator.
+  std::vector<std::string> StoredRooms() {
+    std::vector<std::string> rooms;
+    natsConnection* connection = nullptr;
+    jsCtx* jetStream = nullptr;
+    kvStore* bucket = nullptr;
+    kvKeysList keys{};
+    if (natsConnection_ConnectTo(&connection, servers.Url(0).c_str()) != NATS_OK) return rooms;
+    natsConnection_JetStream(&jetStream, connection, nullptr);
+    if (js_KeyValue(&bucket, jetStream, "drevalon_rooms") == NATS_OK &&
+        kvStore_Keys(&keys, bucket, nullptr) == NATS_OK) {
+      for (int i = 0; i < keys.Count; ++i)
+        rooms.push_back(std::string(keys.Keys[i]).substr(std::string("room_").size()));
+      kvKeysList_Destroy(&keys);
+    }
+    kvStore_Destroy(bucket);
+    jsCtx_Destroy(jetStream);
+    natsConnection_Destroy(connection);
+    return rooms;
+  }
+  /// A client of the server with a player's rights.
+  struct Player {
+    explicit Player(const std::string& url) {
+      natsConnection_ConnectTo(&connection, url.c_str());
+      natsConnection_JetStream(&jetStream, connection, nullptr);
+    }
+    ~Player() {
+      jsCtx_Destroy(jetStream);
+      natsConnection_Destroy(connection);
+    }
+    natsConnection* connection = nullptr;
+    jsCtx* jetStream = nullptr;
+  };
   static void PrintTimes(const char* line, std::vector<double> took) {
     if (took.empty()) return;
     std::ranges::sort(took);
@@ -504,6 +566,119 @@ TEST_F(TwoPlayers, AStrangerWithAPlayersRightsCannotKeepTwoGamesApart) {
     std::string log = Log(game);
     EXPECT_EQ(log.find("rooms looked at"), log.rfind("rooms looked at")) << "one search each\n" << log;
   }
+}
+
+// The ids under which the stream would have taken the games' next kept messages, were they made of the room, the
+// sender and the number: junk is stored under the next 20,000 of them for each player in a room.
+TEST_F(TwoPlayers, AStrangerTakingTheNextKeptMessageIdsKeepsNothingFromThePartner) {
+  Player stranger(servers.UserUrl(0));
+  std::set<std::string> taken;
+  MeetUnder([&](const std::vector<std::string>& rooms) {
+    for (const std::string& room : rooms) {
+      RawPeer reader(servers.UserUrl(0));
+      reader.Follow(room);
+      for (const std::string& player : reader.Listed()) {
+        if (!taken.insert(player).second) continue;
+        for (int number = 1; number <= 20000; ++number) {
+          jsPubOptions options;
+          jsPubOptions_Init(&options);
+          std::string id = fmt::format("{}.{}.{}", room, player.substr(0, 16), number);
+          options.MsgId = id.c_str();
+          js_PublishAsync(stranger.jetStream, ("drevalon.room." + room + ".kept").c_str(), "junk", 4, &options);
+        }
+        jsPubOptions done;
+        jsPubOptions_Init(&done);
+        done.MaxWait = 20000;
+        js_PublishAsyncComplete(stranger.jetStream, &done);
+      }
+    }
+    std::this_thread::sleep_for(200ms);
+  });
+  EXPECT_GE(taken.size(), 2u) << "both games' ids were taken";
+}
+
+// Every second a new key writes itself into each room and speaks there, hello and beats, but never says where it
+// stands.
+TEST_F(TwoPlayers, GhostsThatOnlySpeakEverySecondTakeNoSeat) {
+  std::vector<std::unique_ptr<RawPeer>> ghosts;
+  auto nextGhost = Steady::now();
+  MeetUnder([&](const std::vector<std::string>& rooms) {
+    if (Steady::now() >= nextGhost && ghosts.size() < 200) {
+      nextGhost += 1s;
+      for (const std::string& room : rooms) {
+        auto& ghost = ghosts.emplace_back(std::make_unique<RawPeer>(servers.UserUrl(0)));
+        ghost->Follow(room);
+        ghost->List({ghost->UserId()});
+        ghost->Send("hello", json::object());
+      }
+    }
+    for (auto& ghost : ghosts) ghost->Beat();
+    std::this_thread::sleep_for(400ms);
+  });
+  EXPECT_GE(ghosts.size(), 10u);
+}
+
+// One beat signed by each of 64 keys made for the purpose, sent again and again into every room as fast as one client
+// sends.
+TEST_F(TwoPlayers, BeatsReplayedFromThrowawayKeysKeepNoJoinerOut) {
+  Player stranger(servers.UserUrl(0));
+  std::map<std::string, std::vector<std::string>> beats;  // by room
+  int64_t sent = 0;
+  MeetUnder([&](const std::vector<std::string>& rooms) {
+    for (const std::string& room : rooms) {
+      if (beats.contains(room)) continue;
+      for (int i = 0; i < 64; ++i) {
+        unsigned char publicKey[crypto_sign_PUBLICKEYBYTES], secretKey[crypto_sign_SECRETKEYBYTES];
+        crypto_sign_keypair(publicKey, secretKey);
+        char id[2 * crypto_sign_PUBLICKEYBYTES + 1];
+        sodium_bin2hex(id, sizeof id, publicKey, sizeof publicKey);
+        std::string text =
+            json{{"room", room}, {"from", id}, {"kind", "beat"}, {"n", 1}, {"kept", false}, {"t", WallSeconds()}}
+                .dump();
+        std::string signature(crypto_sign_BYTES, '\0');
+        crypto_sign_detached(reinterpret_cast<unsigned char*>(signature.data()), nullptr,
+                             reinterpret_cast<const unsigned char*>(text.data()), text.size(), secretKey);
+        beats[room].push_back(signature + text);
+      }
+    }
+    // As fast as one client sends over a line such as a game's, some 30,000 a second.
+    auto next = Steady::now();
+    for (auto until = next + 500ms; Steady::now() < until; std::this_thread::sleep_until(next += 2ms)) {
+      for (const auto& [room, signedBeats] : beats) {
+        std::string subject = "drevalon.room." + room + ".live";
+        for (const std::string& beat : signedBeats) {
+          natsConnection_Publish(stranger.connection, subject.c_str(), beat.data(), static_cast<int>(beat.size()));
+          ++sent;
+        }
+      }
+    }
+  });
+  fmt::print("{} beats replayed\n", sent);
+  EXPECT_GT(sent, 10000);
+}
+
+// A rollup of the whole bucket, and of the room stream, on a room's own key, every 0.1 s.
+TEST_F(TwoPlayers, RollupsEveryTenthOfASecondWipeNoRoom) {
+  Player stranger(servers.UserUrl(0));
+  int refused = 0, tried = 0;
+  MeetUnder([&](const std::vector<std::string>& rooms) {
+    for (const std::string& room : rooms) {
+      for (const std::string& subject : {"$KV.drevalon_rooms.room_" + room, "drevalon.room." + room + ".kept"}) {
+        natsMsg* message = nullptr;
+        natsMsg_Create(&message, subject.c_str(), nullptr, "{}", 2);
+        natsMsgHeader_Set(message, "Nats-Rollup", "all");
+        jsPubAck* answer = nullptr;
+        refused += js_PublishMsg(&answer, stranger.jetStream, message, nullptr, nullptr) != NATS_OK;
+        ++tried;
+        jsPubAck_Destroy(answer);
+        natsMsg_Destroy(message);
+      }
+    }
+    std::this_thread::sleep_for(100ms);
+  });
+  fmt::print("{} of {} rollups refused\n", refused, tried);
+  EXPECT_GT(tried, 50);
+  EXPECT_EQ(refused, tried);
 }
 
 // The master's server in a cluster of three is killed mid-fight. Its game goes over to another, and the hits that the

@@ -1,5 +1,8 @@
 #include "platform/online/rooms.h"
 
+#include <sodium.h>
+
+#include <atomic>
 #include <thread>
 
 #include "support/fault_proxy.h"
@@ -31,6 +34,8 @@ class RoomsTest : public EngineTest {
                                       }},
                    .onPlayerProperties = {WholeRun(),
                                           [this](const Rooms::Player& player, const Rooms::Table& sent) {
+                                            // The empty table that a peer says as it comes in says nothing.
+                                            if (!player.isLocal && sent.empty()) return;
                                             (player.isLocal ? ownProperties : properties).push_back(sent);
                                           }},
                    .onCall = {WholeRun(), [this](const Rooms::Player&, const std::string& name,
@@ -49,6 +54,25 @@ class RoomsTest : public EngineTest {
         limit * 8);  // each frame also sleeps
   }
   bool Heard(const std::string& line) { return std::ranges::find(heard, line) != heard.end(); }
+  /// The room that the game made, by name, read from the room store at this address as its operator.
+  static std::string TheRoom(const std::string& url) {
+    natsConnection* connection = nullptr;
+    jsCtx* jetStream = nullptr;
+    kvStore* bucket = nullptr;
+    kvKeysList keys{};
+    std::string room;
+    natsConnection_ConnectTo(&connection, url.c_str());
+    natsConnection_JetStream(&jetStream, connection, nullptr);
+    if (js_KeyValue(&bucket, jetStream, "drevalon_rooms") == NATS_OK &&
+        kvStore_Keys(&keys, bucket, nullptr) == NATS_OK) {
+      if (keys.Count == 1) room = std::string(keys.Keys[0]).substr(std::string("room_").size());
+      kvKeysList_Destroy(&keys);
+    }
+    kvStore_Destroy(bucket);
+    jsCtx_Destroy(jetStream);
+    natsConnection_Destroy(connection);
+    return room;
+  }
   void OpenRoomWithPeer() {
     Rooms::Connect();
     ASSERT_TRUE(Until([&] { return Heard("connected"); }));
@@ -267,6 +291,160 @@ TEST_F(RoomsTest, AMemberHoldsANewcomersFirstWordsUntilTheRecordListsIt) {
   EXPECT_EQ(calls[0].first, "RPC_OnPlayerActiveBoom");
   EXPECT_TRUE(Heard("+" + third.UserId()));
   EXPECT_EQ(Rooms::PlayersInRoom().size(), 3u);
+}
+
+// Anyone may read the room, the seated ids and the numbers of their messages, and write to the room stream first.
+// Junk stored under the ids that the game's next kept messages would have had keeps none of them from the partner.
+TEST_F(RoomsTest, KeptMessagesReachThePartnerWhateverIdsAStrangerTookFirst) {
+  OpenRoomWithPeer();
+  natsConnection* connection = nullptr;
+  jsCtx* jetStream = nullptr;
+  ASSERT_EQ(natsConnection_ConnectTo(&connection, servers.Urls().c_str()), NATS_OK);
+  natsConnection_JetStream(&jetStream, connection, nullptr);
+  const std::string subject = "drevalon.room." + peer.Room() + ".kept";
+  for (int number = 1; number <= 20000; ++number) {
+    jsPubOptions options;
+    jsPubOptions_Init(&options);
+    std::string id = fmt::format("{}.{}.{}", peer.Room(), Rooms::UserId().substr(0, 16), number);
+    options.MsgId = id.c_str();
+    ASSERT_EQ(js_PublishAsync(jetStream, subject.c_str(), "junk", 4, &options), NATS_OK);
+  }
+  jsPubOptions done;
+  jsPubOptions_Init(&done);
+  done.MaxWait = 20000;
+  ASSERT_EQ(js_PublishAsyncComplete(jetStream, &done), NATS_OK);
+  for (int hit = 0; hit < 30; ++hit) Rooms::Call("RPC_UpdateDameBoss", {float(hit)}, /*keep=*/true);
+  std::vector<json> sent;
+  EXPECT_TRUE(Until([&] {
+    std::ranges::move(peer.Take("call"), std::back_inserter(sent));
+    return sent.size() >= 30;
+  }));
+  EXPECT_EQ(sent.size(), 30u) << "each once";
+  jsCtx_Destroy(jetStream);
+  natsConnection_Destroy(connection);
+}
+
+// A stranger writes itself into the waiting room's record and speaks there, hello and beats, but never says where it
+// stands, as a game does as it comes in: it takes no seat, and the player who comes after it does.
+TEST_F(RoomsTest, OneWhoOnlySpeaksTakesNoSeat) {
+  Rooms::Connect();
+  ASSERT_TRUE(Until([&] { return Heard("connected"); }));
+  Rooms::CreateRoom({.properties = {{"Room", std::string("4")}}});
+  ASSERT_TRUE(Until([&] { return Heard("joined"); }));
+  RawPeer ghost(servers.Urls());
+  ASSERT_TRUE(ghost.JoinOpenRoom(/*sayWhereItStands=*/false));
+  peer.Follow(ghost.Room());
+  ASSERT_TRUE(peer.List({peer.UserId()}));
+  peer.Send("hello", json::object());
+  peer.Send("props", {{"props", json::object()}}, true);
+  auto nextBeat = std::chrono::steady_clock::now();
+  EXPECT_TRUE(Until([&] {
+    if (std::chrono::steady_clock::now() > nextBeat) {
+      ghost.Beat(), peer.Beat();
+      nextBeat = std::chrono::steady_clock::now() + 300ms;
+    }
+    return Heard("+" + peer.UserId());
+  }));
+  EXPECT_FALSE(Heard("+" + ghost.UserId()));
+  EXPECT_EQ(Rooms::PlayersInRoom().size(), 2u);
+}
+
+// Beats signed once by each of 64 keys made for the purpose, and sent again and again as fast as one client sends:
+// each counts once and only while fresh, and the joiner who comes meanwhile takes its seat.
+TEST_F(RoomsTest, BeatsReplayedFromThrowawayKeysKeepNoJoinerOut) {
+  Rooms::Connect();
+  ASSERT_TRUE(Until([&] { return Heard("connected"); }));
+  Rooms::CreateRoom({.properties = {{"Room", std::string("4")}}});
+  ASSERT_TRUE(Until([&] { return Heard("joined"); }));
+  const std::string room = TheRoom(servers.Urls());
+  ASSERT_FALSE(room.empty());
+  std::vector<std::string> beats;
+  for (int i = 0; i < 64; ++i) {
+    unsigned char publicKey[crypto_sign_PUBLICKEYBYTES], secretKey[crypto_sign_SECRETKEYBYTES];
+    crypto_sign_keypair(publicKey, secretKey);
+    char id[2 * crypto_sign_PUBLICKEYBYTES + 1];
+    sodium_bin2hex(id, sizeof id, publicKey, sizeof publicKey);
+    std::string text =
+        json{{"room", room}, {"from", id}, {"kind", "beat"}, {"n", 1}, {"kept", false}, {"t", Rooms::NetworkTime()}}
+            .dump();
+    std::string signature(crypto_sign_BYTES, '\0');
+    crypto_sign_detached(reinterpret_cast<unsigned char*>(signature.data()), nullptr,
+                         reinterpret_cast<const unsigned char*>(text.data()), text.size(), secretKey);
+    beats.push_back(signature + text);
+  }
+  natsConnection* connection = nullptr;
+  ASSERT_EQ(natsConnection_ConnectTo(&connection, servers.Urls().c_str()), NATS_OK);
+  std::atomic<bool> stop = false;
+  std::atomic<int64_t> sent = 0;
+  std::thread flood([&] {
+    const std::string subject = "drevalon.room." + room + ".live";
+    for (auto until = std::chrono::steady_clock::now() + 30s; !stop && std::chrono::steady_clock::now() < until;) {
+      for (const std::string& beat : beats) {
+        natsConnection_Publish(connection, subject.c_str(), beat.data(), static_cast<int>(beat.size()));
+      }
+      sent += beats.size();
+    }
+  });
+  while (sent < 10000) std::this_thread::sleep_for(10ms);
+  peer.Follow(room);
+  ASSERT_TRUE(peer.List({peer.UserId()}));
+  peer.Send("hello", json::object());
+  auto started = std::chrono::steady_clock::now(), nextBeat = started;
+  EXPECT_TRUE(Until([&] {
+    if (std::chrono::steady_clock::now() > nextBeat) {
+      // As a game does while it waits: it beats, and says again where it stands.
+      peer.Beat();
+      peer.Send("props", {{"props", json::object()}}, true);
+      nextBeat = std::chrono::steady_clock::now() + 400ms;
+    }
+    return Heard("+" + peer.UserId());
+  }));
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  stop = true;
+  flood.join();
+  fmt::print("{} beats replayed, {:.0f} a second; the joiner took its seat in {:.1f} s\n", sent.load(),
+             sent / (seconds + 0.1), seconds);
+  EXPECT_EQ(Rooms::PlayersInRoom().size(), 2u);
+  natsConnection_Destroy(connection);
+}
+
+// A player's rights on a public server let it write any record and any kept message, but a rollup on one of them,
+// which would wipe all the others, is turned down.
+TEST_F(RoomsTest, APlayerCannotRollUpTheRoomStore) {
+  MessageServers open = MessageServers::Public("a long random text");
+  Rooms::SetServers(open.UserUrl(0));
+  Rooms::Connect();
+  ASSERT_TRUE(Until([&] { return Heard("connected"); }));
+  Rooms::CreateRoom({.properties = {{"Room", std::string("4")}}});
+  ASSERT_TRUE(Until([&] { return Heard("joined"); }));
+  Rooms::Call("RPC_SpawnPlayer", {int32_t(1001)}, /*keep=*/true);
+  const std::string room = TheRoom(open.Url(0));
+  ASSERT_FALSE(room.empty());
+  natsConnection* connection = nullptr;
+  jsCtx* jetStream = nullptr;
+  ASSERT_EQ(natsConnection_ConnectTo(&connection, open.UserUrl(0).c_str()), NATS_OK);
+  natsConnection_JetStream(&jetStream, connection, nullptr);
+  auto held = [&](const char* stream) {
+    jsStreamInfo* info = nullptr;
+    uint64_t messages = 0;
+    if (js_GetStreamInfo(&info, jetStream, stream, nullptr, nullptr) == NATS_OK) messages = info->State.Msgs;
+    if (info) jsStreamInfo_Destroy(info);
+    return messages;
+  };
+  ASSERT_TRUE(Until([&] { return held("DREVALON_ROOMS") >= 2; })) << "the game's properties and its call";
+  for (const std::string& subject : {"$KV.drevalon_rooms.room_" + room, "drevalon.room." + room + ".kept"}) {
+    natsMsg* message = nullptr;
+    natsMsg_Create(&message, subject.c_str(), nullptr, "{}", 2);
+    natsMsgHeader_Set(message, "Nats-Rollup", "all");
+    jsPubAck* answer = nullptr;
+    EXPECT_NE(js_PublishMsg(&answer, jetStream, message, nullptr, nullptr), NATS_OK) << subject;
+    jsPubAck_Destroy(answer);
+    natsMsg_Destroy(message);
+  }
+  EXPECT_EQ(TheRoom(open.Url(0)), room) << "the operator finds the room's record where it was";
+  EXPECT_GE(held("DREVALON_ROOMS"), 2u);
+  jsCtx_Destroy(jetStream);
+  natsConnection_Destroy(connection);
 }
 
 // Anyone may answer a joiner's question for the master's clock, and the quickest answer comes first: only the master's

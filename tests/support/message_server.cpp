@@ -191,7 +191,7 @@ RawPeer::~RawPeer() {
   natsConnection_Destroy(connection_);
 }
 
-bool RawPeer::JoinOpenRoom() {
+bool RawPeer::JoinOpenRoom(bool sayWhereItStands) {
   kvStore* bucket = nullptr;
   if (js_KeyValue(&bucket, jetStream_, "drevalon_rooms") != NATS_OK) return false;
   kvKeysList keys{};
@@ -216,6 +216,7 @@ bool RawPeer::JoinOpenRoom() {
   if (!joined) return false;
   Follow(room_);
   Send("hello", nlohmann::json::object());
+  if (sayWhereItStands) Send("props", {{"props", nlohmann::json::object()}}, true);
   return true;
 }
 
@@ -310,6 +311,7 @@ void RawPeer::Follow(const std::string& room) {
 void RawPeer::Send(const std::string& kind, nlohmann::json fields, bool keep, std::string room) {
   fields.update(nlohmann::json{{"room", room.empty() ? room_ : room}, {"from", userId_}, {"kind", kind}});
   fields.update(nlohmann::json{{"n", ++sent_[keep]}, {"kept", keep}});
+  if (!fields.contains("t")) fields["t"] = WallSeconds();
   SendRaw(Signed(fields.dump()), keep);
 }
 

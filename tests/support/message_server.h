@@ -53,8 +53,9 @@ class RawPeer {
   explicit RawPeer(const std::string& urls);
   ~RawPeer();
 
-  /// The first room in the store, joined by compare-and-set. False if there is none with a free seat.
-  bool JoinOpenRoom();
+  /// The first room in the store, joined by compare-and-set, with a hello and, as a game comes in, an empty table of
+  /// properties. False if there is none with a free seat.
+  bool JoinOpenRoom(bool sayWhereItStands = true);
   /// The room store and stream where no game has made them yet, as an older game made them: with no limits.
   void MakeStore();
   /// A room of its own, with these properties in the game's form, whose master it is. It answers each question for its
@@ -64,7 +65,8 @@ class RawPeer {
   void Follow(const std::string& room);
   const std::string& Room() const { return room_; }
   const std::string& UserId() const { return userId_; }
-  /// A message of the game's form from this peer, with these fields added; `keep` sends it through the stream.
+  /// A message of the game's form from this peer, sent now, with these fields added; `keep` sends it through the
+  /// stream.
   void Send(const std::string& kind, nlohmann::json fields, bool keep = false, std::string room = "");
   /// The same, saying that it is from `from`, but signed with this peer's key, as a forger can.
   void SendAs(const std::string& from, const std::string& kind, nlohmann::json fields, bool keep = false);

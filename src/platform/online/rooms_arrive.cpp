@@ -2,7 +2,10 @@
 
 namespace Rooms::Inside {
 
-constexpr size_t kMostHeld = 64;       // messages of a joiner not yet read in the room's record
+constexpr int kMostHeldEach = 8;  // messages of a joiner not yet read in the room's record
+// How far from now, on the network clock, the time of a message from a joiner may lie: a joiner sets its clock by the
+// master's before it speaks, and a line that stalls holds its messages up.
+constexpr double kFreshSeconds = 10;
 constexpr size_t kMostMissing = 4096;  // numbers of a player's kept messages passed over, waiting to come
 
 /// What a member of the room said, once and in order: a message said again, by anyone, is dropped. The lock is held.
@@ -69,35 +72,78 @@ void Take(json& object, Member& member) {
   Refuse("a message of an unknown kind");
 }
 
-/// Remembers that a player not yet in the room spoke, for the next reading of the room's record. The lock is held.
-void NoteHeard(const std::string& userId) {
-  if (!state.arrivals.heard.contains(userId) && state.arrivals.heard.size() >= kMostHeard) {
-    state.arrivals.heard.erase(
-        std::ranges::min_element(state.arrivals.heard, {}, [](const auto& pair) { return pair.second; }));
+void ForgetQuietJoiners() {
+  Clock::time_point now = Clock::now();
+  std::erase_if(state.arrivals.heard, [&](const auto& pair) {
+    return now - pair.second.spoke > std::chrono::milliseconds(state.room.ttlMs);
+  });
+}
+
+/// Anyone may replay what a joiner signed, or sign messages with keys made for the purpose: a message of one who is not
+/// in the room counts once however often it comes, and only while fresh. The lock is held.
+bool CountsForNothing(const json& object, bool kept) {
+  auto time = object.find("t");
+  const double sent = time != object.end() && time->is_number() ? time->get<double>() : NAN;
+  if (!(std::abs(sent - Rooms::NetworkTime()) < kFreshSeconds)) return true;
+  auto heard = state.arrivals.heard.find(object["from"].get<std::string>());
+  return heard != state.arrivals.heard.end() && object["n"].get<int64_t>() <= heard->second.lastNumber[kept];
+}
+
+/// Remembers that a player not yet in the room spoke, for the next reading of the room's record; false if what it said
+/// counts for nothing. One who spoke keeps its place among the few heard, however many others speak, for as long as it
+/// goes on speaking; one that the record lists finds a place whatever others said first. The lock is held.
+bool NoteHeard(const json& object, bool kept) {
+  ForgetQuietJoiners();
+  if (CountsForNothing(object, kept)) return false;
+  const std::string& from = object["from"].get_ref<const std::string&>();
+  auto [found, isNew] = state.arrivals.heard.try_emplace(from);
+  if (isNew && state.arrivals.heard.size() > kMostHeard && !state.tending.listedSince.contains(from)) {
+    state.arrivals.heard.erase(found);
+    return false;
   }
-  state.arrivals.heard[userId] = Clock::now();
-  state.tending.nextRefresh = Clock::now();  // look for it in the room's record
+  Heard& heard = found->second;
+  heard.lastNumber[kept] = object["n"];
+  heard.spoke = Clock::now();
+  // Look for it in the room's record, to seat it once it has said where it stands.
+  bool saysWhereItStands = object["kind"] == "props" && !std::exchange(heard.saidProperties, true);
+  if (isNew || saysWhereItStands) state.tending.nextRefresh = Clock::now();
+  return true;
 }
 
 void OnRoomMessage(natsConnection*, natsSubscription*, natsMsg* message, void* kept) {
   std::unique_ptr<natsMsg, decltype(&natsMsg_Destroy)> owned(message, &natsMsg_Destroy);
-  if (static_cast<size_t>(natsMsg_GetDataLength(message)) > kMostMessage) return Refuse("an oversized message");
-  std::optional<json> opened = Open(natsMsg_GetData(message), natsMsg_GetDataLength(message));
-  if (!opened) return Refuse("a message that its sender's key does not sign");
-  json& object = *opened;
+  const char* data = natsMsg_GetData(message);
+  const size_t length = natsMsg_GetDataLength(message);
+  if (length > kMostMessage) return Refuse("an oversized message");
+  std::optional<json> read = Read(data, length);
+  if (!read) return Refuse("a message that its sender's key does not sign");
+  json& object = *read;
   if (!object["room"].is_string() || !object["kind"].is_string() || !object["n"].is_number_integer() ||
       object["kept"] != (kept != nullptr)) {
     return Refuse("a message that is not one of the game's");
   }
+  const std::string from = object["from"], kind = object["kind"];
+  // A flood, of replays above all, is passed over before the costlier check of its signature; nothing is changed by
+  // what a message says until that check holds.
+  {
+    std::lock_guard lock(state.mutex);
+    if (object["room"] != state.room.id) return Refuse("a message for another room");
+    if (!FindMember(from) && CountsForNothing(object, kept != nullptr)) {
+      return Refuse("a message from a player who is not in the room");
+    }
+  }
+  if (!SignedBy(data, length, from)) return Refuse("a message that its sender's key does not sign");
   std::lock_guard lock(state.mutex);
   if (object["room"] != state.room.id) return Refuse("a message for another room");
-  const std::string from = object["from"], kind = object["kind"];
   if (state.arrivals.gone.contains(from)) return;  // the last words of one who left
   if (Member* member = FindMember(from)) return Take(object, *member);
   // A joiner speaks as soon as it has put itself in the room's record, which the others read a moment later.
-  NoteHeard(from);
+  if (!NoteHeard(object, kept != nullptr)) return Refuse("a message from a player who is not in the room");
   if (kind == "hello" || kind == "beat") return;
-  if (state.arrivals.held.size() >= kMostHeld) return Refuse("a message from a player who is not in the room");
+  auto fromIt = [&](const Held& held) { return held.object["from"] == from; };
+  if (std::ranges::count_if(state.arrivals.held, fromIt) >= kMostHeldEach) {
+    return Refuse("a message from a player who is not in the room");
+  }
   state.arrivals.held.push_back({.object = std::move(object), .kept = kept != nullptr, .came = Clock::now()});
 }
 

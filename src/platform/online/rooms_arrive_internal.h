@@ -33,13 +33,22 @@ struct Held {
   Clock::time_point came;
 };
 
-/// Of those who are not members of the room.
-struct Arrivals {
-  std::vector<Held> held;                          // in the order they came
-  std::set<std::string> gone;                      // left the room, or went silent: never a member again
-  std::map<std::string, Clock::time_point> heard;  // ids not yet members, and when each last spoke
+/// One who is not yet a member of the room, and spoke.
+struct Heard {
+  Clock::time_point spoke;         // last
+  int64_t lastNumber[2] = {0, 0};  // of its last message on the live subject and on the kept one
+  bool saidProperties = false;     // which a game sends as it comes in: one that only speaks takes no seat
 };
 
+/// Of those who are not members of the room.
+struct Arrivals {
+  std::vector<Held> held;              // in the order they came
+  std::set<std::string> gone;          // left the room, or went silent: never a member again
+  std::map<std::string, Heard> heard;  // ids not yet members
+};
+
+/// Those heard who said nothing more for the time-to-live. The lock is held.
+void ForgetQuietJoiners();
 /// What a member of the room said, once and in order. The lock is held.
 void Take(json& object, Member& member);
 /// The live subject's messages come with no closure, the kept one's with one.

@@ -130,20 +130,55 @@ void LimitStream(jsStreamConfig& config) {
   config.MaxMsgSize = static_cast<int32_t>(kMostMessage);
   config.MaxBytes = kMostStreamBytes;
   config.Discard = js_DiscardOld;
+  config.AllowRollup = false;  // with which any player could wipe every room's kept messages
 }
 
+/// The stream under the room records is made here rather than by the bucket's own call, which allows rollups: a
+/// player may write any record, and a rollup on one of them would wipe all the others.
 bool MakeBucket(jsCtx* jetStream, kvStore** bucket) {
-  return MakeReplicated([&](int replicas) {
-    kvConfig config;
-    kvConfig_Init(&config);
-    config.Bucket = kBucket;
-    config.History = 1;
-    config.TTL = int64_t(600) * 1'000'000'000;  // a room nobody refreshes goes in ten minutes
-    config.MaxValueSize = static_cast<int32_t>(kMostMessage);
+  const std::string name = std::string("KV_") + kBucket, records = std::string("$KV.") + kBucket + ".>";
+  bool made = MakeReplicated([&](int replicas) {
+    jsStreamConfig config;
+    jsStreamConfig_Init(&config);
+    const char* subjects[] = {records.c_str()};
+    config.Name = name.c_str();
+    config.Subjects = subjects;
+    config.SubjectsLen = 1;
+    config.MaxMsgsPerSubject = 1;                  // the record, without its history
+    config.MaxAge = int64_t(600) * 1'000'000'000;  // a room nobody refreshes goes in ten minutes
+    config.Duplicates = int64_t(120) * 1'000'000'000;
+    config.MaxMsgSize = static_cast<int32_t>(kMostMessage);
     config.MaxBytes = kMostStreamBytes / 16;
+    config.Storage = js_FileStorage;
     config.Replicas = replicas;
-    return js_CreateKeyValue(bucket, jetStream, &config);
+    config.Discard = js_DiscardNew;
+    config.DenyDelete = true;
+    config.AllowDirect = true;
+    config.AllowRollup = false;
+    jsStreamInfo* info = nullptr;
+    natsStatus status = js_AddStream(&info, jetStream, &config, nullptr, nullptr);
+    if (info) jsStreamInfo_Destroy(info);
+    return status;
   });
+  return made && js_KeyValue(bucket, jetStream, kBucket) == NATS_OK;
+}
+
+/// A store made by an older game, or by another client, may allow rollups: they are turned off where this player's
+/// rights allow it, or else the operator is asked to.
+void RefuseRollups(jsCtx* jetStream, const char* name) {
+  jsStreamInfo* info = nullptr;
+  if (js_GetStreamInfo(&info, jetStream, name, nullptr, nullptr) == NATS_OK && info->Config->AllowRollup) {
+    info->Config->AllowRollup = false;
+    jsStreamInfo* updated = nullptr;
+    if (js_UpdateStream(&updated, jetStream, info->Config, nullptr, nullptr) != NATS_OK) {
+      Log::Warning(
+          "co-op: the server's {} allows rollups, with which any player may wipe it; only its operator can "
+          "turn them off",
+          name);
+    }
+    if (updated) jsStreamInfo_Destroy(updated);
+  }
+  if (info) jsStreamInfo_Destroy(info);
 }
 
 std::optional<int64_t> StreamMade(jsCtx* jetStream, const char* name) {
@@ -158,13 +193,15 @@ std::optional<int64_t> StreamMade(jsCtx* jetStream, const char* name) {
 }
 
 bool OpenStream(jsCtx* jetStream) {
+  RefuseRollups(jetStream, (std::string("KV_") + kBucket).c_str());
   jsStreamInfo* info = nullptr;
   bool ready = false;
   if (js_GetStreamInfo(&info, jetStream, kStream, nullptr, nullptr) == NATS_OK) {
     jsStreamConfig* config = info->Config;
     ready = true;
     if (config->MaxAge != int64_t(kStreamAgeSeconds) * 1'000'000'000 || config->MaxMsgsPerSubject != kMostKeptInARoom ||
-        config->MaxMsgSize != static_cast<int32_t>(kMostMessage) || config->MaxBytes != kMostStreamBytes) {
+        config->MaxMsgSize != static_cast<int32_t>(kMostMessage) || config->MaxBytes != kMostStreamBytes ||
+        config->AllowRollup) {
       LimitStream(*config);
       jsStreamInfo* updated = nullptr;
       if (js_UpdateStream(&updated, jetStream, config, nullptr, nullptr) != NATS_OK) {

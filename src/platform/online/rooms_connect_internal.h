@@ -66,9 +66,12 @@ std::variant<Credentials, std::string> ReadCredentials(const std::string& file);
 
 /// The room and then the link, all that the lock gave up with them. The lock is held.
 Leftovers CloseConnection();
+/// The room records, with no rollups.
 bool MakeBucket(jsCtx* jetStream, kvStore** bucket);
 /// When the stream was made, in nanoseconds; 0 if it is not there, and nothing if the server does not answer.
 std::optional<int64_t> StreamMade(jsCtx* jetStream, const char* name);
+/// The room stream, made or brought to its limits. Neither it nor the records take a rollup where this player may say
+/// so.
 bool OpenStream(jsCtx* jetStream);
 
 void DoConnect();

@@ -52,6 +52,7 @@ struct Link {
     if (sodium_init() < 0) throw std::runtime_error("no source of randomness for the co-op keys");
     unsigned char publicKey[crypto_sign_PUBLICKEYBYTES];
     crypto_sign_keypair(publicKey, secretKey);
+    randombytes_buf(sending.idKey, sizeof sending.idKey);
     userId.resize(kIdLength + 1);
     sodium_bin2hex(userId.data(), userId.size(), publicKey, sizeof publicKey);
     userId.pop_back();

@@ -8,12 +8,13 @@ constexpr auto kLookAgain = std::chrono::milliseconds(1500);
 constexpr auto kStoreLook = std::chrono::seconds(5);  // at the room store, by a player in a room
 
 /// Who is in the room, from what the record lists: the members first, in their order, and then, while there is a
-/// seat, each listed id that has spoken. Listed ids that have not spoken yet take no seat, but stay listed for a
-/// moment, a few at most, for a joiner to speak. The lock is held.
+/// seat, each listed id that has spoken and said its properties, as a game does as it comes in. Listed ids that have
+/// not yet take no seat, but stay listed for a moment, a few at most, for a joiner to speak. The lock is held.
 struct Roster {
   std::vector<std::string> seated, waiting;
 };
 Roster RosterOf(const std::vector<std::string>& listed) {
+  ForgetQuietJoiners();
   Clock::time_point now = Clock::now();
   Roster roster;
   for (const Member& member : state.room.members) roster.seated.push_back(member.userId);
@@ -24,7 +25,8 @@ Roster RosterOf(const std::vector<std::string>& listed) {
         std::ranges::find(roster.waiting, userId) != roster.waiting.end()) {
       continue;
     }
-    if (state.arrivals.heard.contains(userId)) {
+    if (auto heard = state.arrivals.heard.find(userId);
+        heard != state.arrivals.heard.end() && heard->second.saidProperties) {
       if (static_cast<int>(roster.seated.size()) < state.room.maxPlayers) roster.seated.push_back(userId);
       continue;
     }

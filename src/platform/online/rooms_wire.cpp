@@ -93,19 +93,25 @@ std::string Sign(const std::string& text, const unsigned char* secretKey) {
   return signature + text;
 }
 
-std::optional<json> Open(const char* data, size_t length) {
+std::optional<json> Read(const char* data, size_t length) {
   if (length <= crypto_sign_BYTES) return {};
-  const char* text = data + crypto_sign_BYTES;
-  size_t textLength = length - crypto_sign_BYTES;
-  json object = json::parse(text, text + textLength, nullptr, false);
+  json object = json::parse(data + crypto_sign_BYTES, data + length, nullptr, false);
   if (!object.is_object() || !object["from"].is_string() || !IsId(object["from"])) return {};
+  return object;
+}
+
+bool SignedBy(const char* data, size_t length, const std::string& from) {
   unsigned char key[crypto_sign_PUBLICKEYBYTES];
-  const std::string& from = object["from"].get_ref<const std::string&>();
-  if (sodium_hex2bin(key, sizeof key, from.data(), from.size(), nullptr, nullptr, nullptr) != 0 ||
-      crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(data),
-                                  reinterpret_cast<const unsigned char*>(text), textLength, key) != 0) {
-    return {};
-  }
+  return length > crypto_sign_BYTES && IsId(from) &&
+         sodium_hex2bin(key, sizeof key, from.data(), from.size(), nullptr, nullptr, nullptr) == 0 &&
+         crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(data),
+                                     reinterpret_cast<const unsigned char*>(data + crypto_sign_BYTES),
+                                     length - crypto_sign_BYTES, key) == 0;
+}
+
+std::optional<json> Open(const char* data, size_t length) {
+  std::optional<json> object = Read(data, length);
+  if (!object || !SignedBy(data, length, (*object)["from"])) return {};
   return object;
 }
 

@@ -41,6 +41,10 @@ bool IsId(const std::string& text);
 std::string Sign(const std::string& text, const unsigned char* secretKey);
 /// Nothing unless the key that its sender's id names signed it.
 std::optional<json> Open(const char* data, size_t length);
+/// What a message says and who it says sent it, its signature not yet checked.
+std::optional<json> Read(const char* data, size_t length);
+/// The message as sent was signed by the key of this id.
+bool SignedBy(const char* data, size_t length, const std::string& from);
 /// A detached signature, in hex.
 std::string SignatureOf(const std::string& text, const unsigned char* secretKey);
 bool Verifies(const std::string& text, const std::string& signatureHex, const std::string& userId);
