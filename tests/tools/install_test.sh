@@ -9,9 +9,14 @@ scratch=$(mktemp -d)
 # The manifest of this install is the test's: the one of a real install stays.
 manifest=$build/install_manifest.txt
 [ ! -f "$manifest" ] || cp "$manifest" "$scratch/manifest"
-removed=0
+stage=$scratch/stage
+# Removes the test's install if it is the latest that the build recorded, and no other.
+uninstall() {
+  [[ $(tail -n 1 "$build/installed/order.txt" 2>/dev/null) == *" $stage/usr" ]] || return 0
+  cmake --build "$build" --target uninstall >/dev/null
+}
 restore() {
-  [ $removed = 1 ] || cmake --build "$build" --target uninstall >/dev/null
+  uninstall
   if [ -f "$scratch/manifest" ]; then mv "$scratch/manifest" "$manifest"; else rm -f "$manifest"; fi
   rm -rf "$scratch"
 }
@@ -28,7 +33,6 @@ setting() {
   echo "${value:-$2}"
 }
 
-stage=$scratch/stage
 mkdir "$stage"
 DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
 prefix=$stage/usr
@@ -71,8 +75,7 @@ ASAN_OPTIONS=detect_leaks=0 "$programs/drevalon-dev" --data-dir "$scratch/data" 
 [ -s picture.png ] || fail "the installed developer tool took no picture"
 
 cd "$build"
-removed=1
-cmake --build "$build" --target uninstall >/dev/null
+uninstall
 left=$(find "$stage" -mindepth 1)
 [ -z "$left" ] || fail "the uninstall left: $left"
 exit $failed
