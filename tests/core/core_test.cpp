@@ -430,6 +430,16 @@ TEST_F(Core, TextTablesAreReadWithQuotesBreaksAndGaps) {
   EXPECT_EQ(Localization::GetWithFormat("[yes]/[lone]"), "Yes/lone");
 }
 
+TEST_F(Core, HeadingsTakeTheCapitalsOfTheLanguageChosen) {
+  ASSERT_TRUE(Localization::LoadCSV("KEY,English,Turkish\ncity,istanbul,istanbul"));
+  TextLayout heading;
+  for (auto [language, drawn] : {std::pair("Turkish", "İSTANBUL"), {"English", "ISTANBUL"}}) {
+    Localization::SetLanguage(language);
+    heading.Set(Localization::Get("city"), {.capitals = true}, {0, 0});
+    EXPECT_EQ(heading.Drawn(), drawn) << language;
+  }
+}
+
 TEST_F(Core, MutingTheMusicLeavesTheEffects) {
   AudioDevice::OpenLoopback();
   Boot("MainHome");
