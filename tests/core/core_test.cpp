@@ -61,23 +61,35 @@ TEST_F(Core, ProgressThatCannotBeKeptIsToldInPlainWordsWithItsFolder) {
 }
 
 // Damaged progress is moved aside at the start: the player is told what took its place, and where the damage is kept,
-// over the home screen of a returning player and over the first level of a new one.
+// over the home screen of a returning player and over the first level of a new one; and told again at each start until
+// the message has been read, however the game that found the damage ended.
 TEST_F(Core, DamagedProgressIsToldInPlainWordsWithWhatTookItsPlace) {
   std::string folder = Store::Folder();
+  enum class Spare { Whole, Damaged, None };
   struct Case {
     const char* name;
-    bool spareDamaged;
+    Spare spare;
     std::string title, message;
   };
   const Case kCases[] = {
-      {"the spare", false, "PROGRESS ROLLED BACK",
+      {"the spare", Spare::Whole, "PROGRESS ROLLED BACK",
        fmt::format("Your progress is damaged, so it has been rolled back to the copy kept when the game last started. "
                    "The damaged file is kept in the folder {}.",
                    folder)},
-      {"both", true, "PROGRESS COULD NOT BE READ",
+      {"both", Spare::Damaged, "PROGRESS COULD NOT BE READ",
        fmt::format("Your progress is damaged, and so is the copy kept at an earlier start, so the game starts anew. "
                    "The damaged copies are kept in the folder {}.",
                    folder)},
+      {"no spare", Spare::None, "PROGRESS COULD NOT BE READ",
+       fmt::format("Your progress is damaged, and no earlier copy of it was kept, so the game starts anew. The "
+                   "damaged file is kept in the folder {}.",
+                   folder)},
+  };
+  auto start = [this] {
+    Store::SetText("Language", "English");
+    Scene::Load("MainHome");  // a returning player's opens the daily gift, which the message stays over
+    EXPECT_TRUE(RunUntil([] { return !Scene::IsLoading() && Scene::Find<ConfirmBox>(); }));
+    Run(1s);
   };
   for (const Case& each : kCases) {
     SCOPED_TRACE(each.name);
@@ -87,16 +99,22 @@ TEST_F(Core, DamagedProgressIsToldInPlainWordsWithWhatTookItsPlace) {
     Restart();  // which keeps the spare copy
     Store::Close();
     std::ofstream(folder + "/store.db") << "a wreck";
-    if (each.spareDamaged) std::ofstream(folder + "/store.db.good") << "another wreck";
+    if (each.spare == Spare::Damaged) std::ofstream(folder + "/store.db.good") << "another wreck";
+    if (each.spare == Spare::None) std::filesystem::remove(folder + "/store.db.good");
     Store::Open(folder);
-    Store::SetText("Language", "English");
-    Scene::Load("MainHome");  // a returning player's opens the daily gift, which the message stays over
-    ASSERT_TRUE(RunUntil([] { return !Scene::IsLoading() && Scene::Find<ConfirmBox>(); }));
-    Run(1s);
+    start();
     EXPECT_THAT(Inspect::VisibleTexts(), testing::IsSupersetOf({each.title, each.message}));
+    Restart();  // before the player has read it
+    start();
+    EXPECT_THAT(Inspect::VisibleTexts(), testing::IsSupersetOf({each.title, each.message})) << "told again";
     Tap("Yes");
     Run(1s);
     EXPECT_FALSE(Scene::Find<ConfirmBox>());
+    Restart();
+    Scene::Load("MainHome");
+    ASSERT_TRUE(RunUntil([] { return !Scene::IsLoading(); }));
+    Run(1s);
+    EXPECT_THAT(Inspect::VisibleTexts(), testing::Not(testing::Contains(each.message))) << "once read";
     Restart();
   }
 }
@@ -410,6 +428,65 @@ TEST_F(Core, TextTablesAreReadWithQuotesBreaksAndGaps) {
   Localization::SetLanguage("Korean");
   EXPECT_EQ(Localization::Format("long", 7), "x\ny 7");
   EXPECT_EQ(Localization::GetWithFormat("[yes]/[lone]"), "Yes/lone");
+}
+
+TEST_F(Core, AKeyCountsItsMobileRowAndAnEmptyTextLeavesItsLabelAlone) {
+  ASSERT_TRUE(Localization::LoadCSV("KEY,English,Korean\ns_Tap Mobile,Tap,Tap\ns_Both,Both,\ns_Blank,,Korean only"));
+  for (auto [key, exists] : {std::pair{"s_Tap", true}, {"s_Tap Mobile", true}, {"s_Both", true}, {"s_None", false}})
+    EXPECT_EQ(Localization::Exists(key), exists) << key;
+
+  Ref label = Make(R"({"Text": {"text": "as drawn"}, "UILocalize": {"key": "s_Blank"}})")->Get<Text>();
+  EXPECT_EQ(Localization::Get("s_Blank"), "");
+  EXPECT_EQ(label->text, "as drawn");
+  Localization::SetLanguage("Korean");
+  label->SetActive(false);
+  label->SetActive(true);
+  EXPECT_EQ(label->text, "Korean only");
+}
+
+// A count keeps inside the frame of its bar, however many digits it has: it gets smaller rather than run over it.
+TEST_F(Core, ACountOnABarStaysInsideTheBar) {
+  Boot();
+  for (auto [bar, fill, count] : {std::tuple{"templates/hangar/parts/card_bar", "All", "Count"},
+                                  {"templates/rewards/vip_strip", "Bar/Fill", "Bar/Points"},
+                                  {"templates/home/mission_row", "Card/Bar/Fill", "Card/Bar/Count"}}) {
+    Ref canvas = Make(fmt::format(R"({{"Canvas": {{}}, "children": {{"Tried": {{"extends": "{}"}}}}}})", bar));
+    Ref<Text> text = canvas->Find("Tried")->Find(count)->Get<Text>();
+    Ref<Image> inside = canvas->Find("Tried")->Find(fill)->Get<Image>();
+    for (const char* shown : {"62/10", "200/300", "12,345/99,999"}) {
+      text->text = shown;
+      Step();
+      Bounds letters = text->Letters(text->Area());
+      EXPECT_EQ(letters.Within(inside->Area()), letters) << bar << " " << shown;
+    }
+    canvas->Destroy();
+  }
+}
+
+TEST(Helpers, ColoursAreReadFromDigitsAndNames) {
+  const Color fallback(0.1f, 0.2f, 0.3f, 0.4f);
+  for (auto [text, color] : {std::pair{"#ff0080", Color(1, 0, 128 / 255.f, 1)},
+                             {"#ff008040", Color(1, 0, 128 / 255.f, 64 / 255.f)},
+                             {"white", Color(1, 1, 1, 1)},
+                             {"Black", Color(0, 0, 0, 1)},
+                             {"red", *ParseColor("#f0384f")},
+                             {"reddish", fallback},
+                             {"ff0080", fallback},
+                             {"#ff00", fallback},
+                             {"#gg0080", fallback},
+                             {"", fallback}}) {
+    EXPECT_EQ(Helper::HexanToColor(text, fallback), color) << text;
+  }
+}
+
+TEST_F(Core, HeadingsTakeTheCapitalsOfTheLanguageChosen) {
+  ASSERT_TRUE(Localization::LoadCSV("KEY,English,Turkish\ncity,istanbul,istanbul"));
+  TextLayout heading;
+  for (auto [language, drawn] : {std::pair("Turkish", "İSTANBUL"), {"English", "ISTANBUL"}}) {
+    Localization::SetLanguage(language);
+    heading.Set(Localization::Get("city"), {.capitals = true}, {0, 0});
+    EXPECT_EQ(heading.Drawn(), drawn) << language;
+  }
 }
 
 TEST_F(Core, MutingTheMusicLeavesTheEffects) {
