@@ -2,7 +2,6 @@
 // and a bad line to it. Each game fails by itself on any error that it logs, and each script checks its own end.
 #include <fcntl.h>
 #include <signal.h>
-#include <sodium.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -627,19 +626,7 @@ TEST_F(TwoPlayers, BeatsReplayedFromThrowawayKeysKeepNoJoinerOut) {
   MeetUnder([&](const std::vector<std::string>& rooms) {
     for (const std::string& room : rooms) {
       if (beats.contains(room)) continue;
-      for (int i = 0; i < 64; ++i) {
-        unsigned char publicKey[crypto_sign_PUBLICKEYBYTES], secretKey[crypto_sign_SECRETKEYBYTES];
-        crypto_sign_keypair(publicKey, secretKey);
-        char id[2 * crypto_sign_PUBLICKEYBYTES + 1];
-        sodium_bin2hex(id, sizeof id, publicKey, sizeof publicKey);
-        std::string text =
-            json{{"room", room}, {"from", id}, {"kind", "beat"}, {"n", 1}, {"kept", false}, {"t", WallSeconds()}}
-                .dump();
-        std::string signature(crypto_sign_BYTES, '\0');
-        crypto_sign_detached(reinterpret_cast<unsigned char*>(signature.data()), nullptr,
-                             reinterpret_cast<const unsigned char*>(text.data()), text.size(), secretKey);
-        beats[room].push_back(signature + text);
-      }
+      for (int i = 0; i < 64; ++i) beats[room].push_back(BeatOfAThrowawayKey(room));
     }
     // As fast as one client sends over a line such as a game's, some 30,000 a second.
     auto next = Steady::now();

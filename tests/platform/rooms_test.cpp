@@ -1,7 +1,5 @@
 #include "platform/online/rooms.h"
 
-#include <sodium.h>
-
 #include <atomic>
 #include <thread>
 
@@ -359,19 +357,7 @@ TEST_F(RoomsTest, BeatsReplayedFromThrowawayKeysKeepNoJoinerOut) {
   const std::string room = TheRoom(servers.Urls());
   ASSERT_FALSE(room.empty());
   std::vector<std::string> beats;
-  for (int i = 0; i < 64; ++i) {
-    unsigned char publicKey[crypto_sign_PUBLICKEYBYTES], secretKey[crypto_sign_SECRETKEYBYTES];
-    crypto_sign_keypair(publicKey, secretKey);
-    char id[2 * crypto_sign_PUBLICKEYBYTES + 1];
-    sodium_bin2hex(id, sizeof id, publicKey, sizeof publicKey);
-    std::string text =
-        json{{"room", room}, {"from", id}, {"kind", "beat"}, {"n", 1}, {"kept", false}, {"t", Rooms::NetworkTime()}}
-            .dump();
-    std::string signature(crypto_sign_BYTES, '\0');
-    crypto_sign_detached(reinterpret_cast<unsigned char*>(signature.data()), nullptr,
-                         reinterpret_cast<const unsigned char*>(text.data()), text.size(), secretKey);
-    beats.push_back(signature + text);
-  }
+  for (int i = 0; i < 64; ++i) beats.push_back(BeatOfAThrowawayKey(room));
   natsConnection* connection = nullptr;
   ASSERT_EQ(natsConnection_ConnectTo(&connection, servers.Urls().c_str()), NATS_OK);
   std::atomic<bool> stop = false;

@@ -63,6 +63,20 @@ double WallSeconds() {
 
 }  // namespace
 
+std::string BeatOfAThrowawayKey(const std::string& room) {
+  unsigned char publicKey[crypto_sign_PUBLICKEYBYTES], secretKey[crypto_sign_SECRETKEYBYTES];
+  crypto_sign_keypair(publicKey, secretKey);
+  char id[2 * crypto_sign_PUBLICKEYBYTES + 1];
+  sodium_bin2hex(id, sizeof id, publicKey, sizeof publicKey);
+  std::string text =
+      nlohmann::json{{"room", room}, {"from", id}, {"kind", "beat"}, {"n", 1}, {"kept", false}, {"t", WallSeconds()}}
+          .dump();
+  std::string signature(crypto_sign_BYTES, '\0');
+  crypto_sign_detached(reinterpret_cast<unsigned char*>(signature.data()), nullptr,
+                       reinterpret_cast<const unsigned char*>(text.data()), text.size(), secretKey);
+  return signature + text;
+}
+
 MessageServers MessageServers::Public(std::string password, int count) {
   return MessageServers(count, "player", std::move(password), /*asInPublic=*/true);
 }

@@ -45,6 +45,9 @@ class MessageServers {
   std::vector<Server> servers_;
 };
 
+/// A beat of the game's form into this room, as sent, signed by a key made for it alone: a stranger's throwaway player.
+std::string BeatOfAThrowawayKey(const std::string& room);
+
 /// A player of the game's rooms that is written by the test: it joins the game's room as the second player, and then
 /// says whatever it is told to, well formed or not. Its id is its own signing key, as a game's is; it signs what it
 /// sends, and reads only what is signed.
