@@ -118,6 +118,7 @@ class TwoPlayers : public testing::Test {
       }
       stalled = stalled || fighting > 10s, cut = cut || fighting > 18s, stalledAgain = stalledAgain || fighting > 26s;
       if (done < later.size() && inLevel && fighting > later[done].first) later[done++].second();
+      if (watch) watch();
       bool due = crash.fighting == 0s ? Log(crash.game).find("into the level") != std::string::npos
                                       : inLevel && fighting > crash.fighting;
       if (meddle && !meddled && inLevel && fighting > meddleAt) meddle(), meddled = Steady::now();
@@ -249,6 +250,8 @@ wait 5
   std::string addresses[2];
   /// So long into the fight, in order.
   std::vector<std::pair<Steady::duration, std::function<void()>>> later;
+  /// Every tenth of a second while the games play.
+  std::function<void()> watch;
 
   std::string Log(int game) const { return Read(game ? "second" : "first"); }
   MessageServers& Servers() { return cluster ? *cluster : servers; }
@@ -628,6 +631,27 @@ TEST_F(TwoPlayers, AStalledLineKeepsOneFight) {
   EXPECT_EQ(count(member, "co-op: the line to the server is silent"), 2u) << member;
   EXPECT_EQ(count(member, "co-op: the partner left"), 0u) << "the member never fought a boss of its own\n" << member;
   fmt::print("the two games ended {:.2f} s apart\n", std::chrono::duration<double>(ended[1] - ended[0]).count());
+}
+
+// The member's line stalls for 4 s just as its copy of the boss comes in, so that the copy opens to damage seconds
+// after the master's boss: the master's hits of those seconds, which come first, count once the copy can take them, and
+// the two screens show one fight.
+TEST_F(TwoPlayers, AStallAsTheBossComesInKeepsTheScreensTogether) {
+  badLine = false;
+  std::optional<double> stalledAt;  // on the wall clock, which is the master's network clock
+  watch = [&] {
+    if (stalledAt || Log(1).find("\nboss ") == std::string::npos) return;
+    lines[1].Stall(4s);
+    stalledAt = WallSeconds();
+  };
+  std::string script = std::string(kIntoTheFight) + Sampled(80) + kToTheWin;
+  Play(script, script);
+  ASSERT_TRUE(stalledAt) << "the member's boss came in\n" << Log(1);
+  auto [after, moments] = LargestGap(BossOnScreen(Log(0)), BossOnScreen(Log(1)), *stalledAt + kSettling, 1e12);
+  fmt::print("largest gap of the boss's hit points between the screens: {:.2f} % at {} moments after the stall\n",
+             after, moments);
+  EXPECT_GE(moments, 8) << "several seconds of the fight after the stall";
+  EXPECT_LE(after, kApart);
 }
 
 // Two presses of the play-together button a few milliseconds apart can each find no room and make one; the two
