@@ -1,0 +1,146 @@
+#include "platform/online/rooms_link_internal.h"
+
+namespace Rooms::Inside {
+
+constexpr size_t kMostHeld = 64;       // messages of a joiner not yet read in the room's record
+constexpr size_t kMostMissing = 4096;  // numbers of a player's kept messages passed over, waiting to come
+
+/// What a member of the room said, once and in order: a message said again, by anyone, is dropped. The lock is held.
+void Take(json& object, Member& member) {
+  const std::string from = object["from"], kind = object["kind"];
+  const bool kept = object["kept"];
+  const int64_t number = object["n"];
+  int64_t& last = member.lastNumber[kept];
+  bool late = number <= last;
+  if (late && !(kept && member.missing.erase(number))) return Refuse("a message said again");
+  if (!late) {
+    for (int64_t passed = last + 1; kept && passed < number && member.missing.size() < kMostMissing; ++passed) {
+      member.missing.insert(passed);
+    }
+    last = number;
+  }
+  member.heard = true;
+  if (kind == "bye") {
+    member.saidBye = true;
+    return;
+  }
+  member.lastBeat = Clock::now();
+  if (std::exchange(member.away, false)) {
+    // Its own key proves that it is the player who went silent, and it goes on where it stood.
+    Log::Info("co-op: a player who went silent is back");
+    Post([player = PlayerOf(member)] { Tell(&Rooms::Listener::onPlayerEntered, player); });
+  }
+  if (from == state.userId && state.line.quiet && !state.line.linkDown) {
+    state.line.quiet = state.line.silentLoss = false;
+    for (Member& each : state.room.members) each.lastBeat = Clock::now();  // nobody was heard meanwhile
+    Log::Info("co-op: the line to the server carries again");
+    Post([] { Tell(&Rooms::Listener::onLinkBack); });
+  }
+  if (kind == "hello" || kind == "beat") return;
+  if (from == state.userId) return;  // told when it was sent; calls and streams go to the others
+  if (kind == "props") {
+    if (late) return;  // a later record of its sender, which holds every property, came first
+    Rooms::Table sent;
+    if (!DecodeTable(object["props"], sent)) Refuse("a property of a kind that the game never sends");
+    for (const auto& [key, value] : sent) member.properties[key] = value;
+    Post([player = PlayerOf(member), sent] { Tell(&Rooms::Listener::onPlayerProperties, player, sent); });
+    return;
+  }
+  if (kind == "call" && object["name"].is_string() && object["args"].is_array() && object["args"].size() <= kMostList) {
+    std::vector<Rooms::Value> arguments;
+    for (const json& pair : object["args"]) {
+      std::optional<Rooms::Value> value = Decode(pair);
+      if (!value) return Refuse("a call with an argument of a kind that the game never sends");
+      arguments.push_back(*value);
+    }
+    double now = Rooms::NetworkTime(), sent = object["t"].is_number() ? object["t"].get<double>() : now;
+    Post([player = PlayerOf(member), name = object["name"].get<std::string>(), arguments,
+          sentAt = std::isfinite(sent) ? std::min(sent, now) : now] {
+      Tell(&Rooms::Listener::onCall, player, name, arguments, sentAt);
+    });
+    return;
+  }
+  if (kind == "stream" && object["view"].is_number_integer() && object["x"].is_number() && object["y"].is_number()) {
+    Vec2 position(object["x"].get<float>(), object["y"].get<float>());
+    if (!std::isfinite(position.x) || !std::isfinite(position.y)) return Refuse("a position that is not a number");
+    Post([view = object["view"].get<int>(), position] { Tell(&Rooms::Listener::onStream, view, position); });
+    return;
+  }
+  Refuse("a message of an unknown kind");
+}
+
+/// Remembers that a player not yet in the room spoke, for the next reading of the room's record. The lock is held.
+void NoteHeard(const std::string& userId) {
+  if (!state.arrivals.heard.contains(userId) && state.arrivals.heard.size() >= kMostHeard) {
+    state.arrivals.heard.erase(
+        std::ranges::min_element(state.arrivals.heard, {}, [](const auto& pair) { return pair.second; }));
+  }
+  state.arrivals.heard[userId] = Clock::now();
+  state.tending.nextRefresh = Clock::now();  // look for it in the room's record
+}
+
+void OnRoomMessage(natsConnection*, natsSubscription*, natsMsg* message, void* kept) {
+  std::unique_ptr<natsMsg, decltype(&natsMsg_Destroy)> owned(message, &natsMsg_Destroy);
+  if (static_cast<size_t>(natsMsg_GetDataLength(message)) > kMostMessage) return Refuse("an oversized message");
+  std::optional<json> opened = Open(natsMsg_GetData(message), natsMsg_GetDataLength(message));
+  if (!opened) return Refuse("a message that its sender's key does not sign");
+  json& object = *opened;
+  if (!object["room"].is_string() || !object["kind"].is_string() || !object["n"].is_number_integer() ||
+      object["kept"] != (kept != nullptr)) {
+    return Refuse("a message that is not one of the game's");
+  }
+  std::lock_guard lock(state.mutex);
+  if (object["room"] != state.room.id) return Refuse("a message for another room");
+  const std::string from = object["from"], kind = object["kind"];
+  if (state.arrivals.gone.contains(from)) return;  // the last words of one who left
+  if (Member* member = FindMember(from)) return Take(object, *member);
+  // A joiner speaks as soon as it has put itself in the room's record, which the others read a moment later.
+  NoteHeard(from);
+  if (kind == "hello" || kind == "beat") return;
+  if (state.arrivals.held.size() >= kMostHeld) return Refuse("a message from a player who is not in the room");
+  state.arrivals.held.push_back({.object = std::move(object), .kept = kept != nullptr, .came = Clock::now()});
+}
+
+void OnTimeAsked(natsConnection* connection, natsSubscription*, natsMsg* message, void*) {
+  std::unique_ptr<natsMsg, decltype(&natsMsg_Destroy)> owned(message, &natsMsg_Destroy);
+  const char* reply = natsMsg_GetReply(message);
+  std::string answer;
+  {
+    std::lock_guard lock(state.mutex);
+    if (!IsMaster() || !reply) return;
+    json said = {
+        {"room", state.room.id}, {"from", state.userId}, {"time", WallSeconds() + state.room.timeOffset.load()}};
+    answer = Sign(said.dump(), state.secretKey);
+  }
+  natsConnection_Publish(connection, reply, answer.data(), static_cast<int>(answer.size()));
+}
+
+void OnLinkDown(natsConnection*, void*) {
+  std::lock_guard lock(state.mutex);
+  if (state.line.leaving || state.line.linkDown) return;
+  state.line.linkDown = true;
+  // A line that went silent first has been down since then, and the game was told.
+  if (std::exchange(state.line.quiet, false)) return void(state.line.silentLoss = true);
+  state.line.linkDownSince = Clock::now();
+  Post([] { Tell(&Rooms::Listener::onLinkDown); });
+}
+
+void OnLinkBack(natsConnection*, void*) {
+  std::lock_guard lock(state.mutex);
+  if (!std::exchange(state.line.linkDown, false)) return;
+  state.line.quiet = false;
+  for (Member& member : state.room.members) member.lastBeat = Clock::now();  // we heard nothing while away
+  state.tending.nextRefresh = Clock::now();                                  // and the beats go on by themselves
+  Log::Info("co-op: the link to the server is back");
+  Post([] { Tell(&Rooms::Listener::onLinkBack); });
+}
+
+void OnLinkClosed(natsConnection*, void*) {
+  std::lock_guard lock(state.mutex);
+  if (state.line.leaving || !state.line.connected) return;
+  state.line.connected = false;
+  state.jobs.push_back([] {});  // wake the worker to tidy up
+  state.wake.notify_all();
+}
+
+}  // namespace Rooms::Inside

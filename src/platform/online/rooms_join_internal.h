@@ -1,0 +1,45 @@
+#pragma once
+
+#include <nats/nats.h>
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/online/rooms_arrive_internal.h"
+#include "platform/online/rooms_connect_internal.h"
+
+// Joining: finding a room, taking a seat in it, making one, and leaving it.
+namespace Rooms::Inside {
+
+/// The room that this player is in.
+struct Room {
+  std::string id;               // empty outside a room
+  std::vector<Member> members;  // in the order of the room's record; the local player is among them
+  Rooms::Table localProperties, roomProperties;
+  int maxPlayers = 2, ttlMs = 3000;
+  bool wantOpen = true;
+  natsSubscription *live = nullptr, *kept = nullptr, *time = nullptr;
+  std::atomic<double> timeOffset = 0;
+  int lastViewId = 0;
+};
+
+std::string RoomKey(const std::string& room);
+/// The room's kept messages, from the start of the stream, in order, and carried on across a reconnection.
+natsStatus FollowKept(const std::string& room, natsSubscription** kept);
+/// Changes the room's record by compare-and-set, and at the last try over any change; false if it is gone.
+/// A record that someone else made unreadable is, for its master, one to write anew (`orAnew`).
+bool EditRecord(const std::string& room, const std::function<void(Record&)>& change, bool orAnew = false);
+/// Seconds since the master last saw to the room; a record dated ahead of now is as stale as one long past.
+double Age(const Record& record);
+/// What the room held, to be let go of once the lock is. The lock is held.
+Leftovers ForgetRoom();
+
+void DoJoinRandom(Rooms::Table wanted);
+/// Of two rooms like this one whose masters wait alone, both keep the one whose id is smaller.
+void JoinASmallerRoom(const std::string& room, const Rooms::Table& properties);
+void DoCreate(Rooms::RoomOptions options);
+void DoLeave(bool tell);
+
+}  // namespace Rooms::Inside
