@@ -51,10 +51,15 @@ Routine TellOfStoreTrouble() {
   co_await Until([] { return !Scene::IsLoading(); });
   co_await NextFrame();  // over whatever the scene opens as it starts, such as the daily gift
   if (trouble.kind == None) {
-    bool fresh = repair.kind == Store::Repair::Kind::Fresh;
-    ConfirmBox::Setup()->AddMessageYes(Localization::Get(fresh ? "s_ProgressNotRead" : "s_ProgressRolledBack"),
-                                       Localization::Format(fresh ? "s_SaveDamaged" : "s_SaveRolledBack", repair.where),
-                                       nullptr, Localization::Get("s_Ok_Uper"));
+    using enum Store::Repair::Kind;
+    bool fresh = repair.kind != FromSpare;
+    const char* message = repair.kind == Fresh ? "s_SaveDamaged" : fresh ? "s_SaveDamagedNoSpare" : "s_SaveRolledBack";
+    Ref box = ConfirmBox::Setup();
+    box->AddMessageYes(Localization::Get(fresh ? "s_ProgressNotRead" : "s_ProgressRolledBack"),
+                       Localization::Format(message, repair.where), nullptr, Localization::Get("s_Ok_Uper"));
+    // Told again at the next start, should this game end before the player closes it.
+    co_await Until([box] { return !box || box->IsClosing(); });
+    Store::RepairTold();
     co_return;
   }
   std::string message = trouble.kind == NotAFolder    ? Localization::Format("s_SaveNotAFolder", trouble.where)

@@ -61,23 +61,35 @@ TEST_F(Core, ProgressThatCannotBeKeptIsToldInPlainWordsWithItsFolder) {
 }
 
 // Damaged progress is moved aside at the start: the player is told what took its place, and where the damage is kept,
-// over the home screen of a returning player and over the first level of a new one.
+// over the home screen of a returning player and over the first level of a new one; and told again at each start until
+// the message has been read, however the game that found the damage ended.
 TEST_F(Core, DamagedProgressIsToldInPlainWordsWithWhatTookItsPlace) {
   std::string folder = Store::Folder();
+  enum class Spare { Whole, Damaged, None };
   struct Case {
     const char* name;
-    bool spareDamaged;
+    Spare spare;
     std::string title, message;
   };
   const Case kCases[] = {
-      {"the spare", false, "PROGRESS ROLLED BACK",
+      {"the spare", Spare::Whole, "PROGRESS ROLLED BACK",
        fmt::format("Your progress is damaged, so it has been rolled back to the copy kept when the game last started. "
                    "The damaged file is kept in the folder {}.",
                    folder)},
-      {"both", true, "PROGRESS COULD NOT BE READ",
+      {"both", Spare::Damaged, "PROGRESS COULD NOT BE READ",
        fmt::format("Your progress is damaged, and so is the copy kept at an earlier start, so the game starts anew. "
                    "The damaged copies are kept in the folder {}.",
                    folder)},
+      {"no spare", Spare::None, "PROGRESS COULD NOT BE READ",
+       fmt::format("Your progress is damaged, and no earlier copy of it was kept, so the game starts anew. The "
+                   "damaged file is kept in the folder {}.",
+                   folder)},
+  };
+  auto start = [this] {
+    Store::SetText("Language", "English");
+    Scene::Load("MainHome");  // a returning player's opens the daily gift, which the message stays over
+    EXPECT_TRUE(RunUntil([] { return !Scene::IsLoading() && Scene::Find<ConfirmBox>(); }));
+    Run(1s);
   };
   for (const Case& each : kCases) {
     SCOPED_TRACE(each.name);
@@ -87,16 +99,22 @@ TEST_F(Core, DamagedProgressIsToldInPlainWordsWithWhatTookItsPlace) {
     Restart();  // which keeps the spare copy
     Store::Close();
     std::ofstream(folder + "/store.db") << "a wreck";
-    if (each.spareDamaged) std::ofstream(folder + "/store.db.good") << "another wreck";
+    if (each.spare == Spare::Damaged) std::ofstream(folder + "/store.db.good") << "another wreck";
+    if (each.spare == Spare::None) std::filesystem::remove(folder + "/store.db.good");
     Store::Open(folder);
-    Store::SetText("Language", "English");
-    Scene::Load("MainHome");  // a returning player's opens the daily gift, which the message stays over
-    ASSERT_TRUE(RunUntil([] { return !Scene::IsLoading() && Scene::Find<ConfirmBox>(); }));
-    Run(1s);
+    start();
     EXPECT_THAT(Inspect::VisibleTexts(), testing::IsSupersetOf({each.title, each.message}));
+    Restart();  // before the player has read it
+    start();
+    EXPECT_THAT(Inspect::VisibleTexts(), testing::IsSupersetOf({each.title, each.message})) << "told again";
     Tap("Yes");
     Run(1s);
     EXPECT_FALSE(Scene::Find<ConfirmBox>());
+    Restart();
+    Scene::Load("MainHome");
+    ASSERT_TRUE(RunUntil([] { return !Scene::IsLoading(); }));
+    Run(1s);
+    EXPECT_THAT(Inspect::VisibleTexts(), testing::Not(testing::Contains(each.message))) << "once read";
     Restart();
   }
 }
@@ -410,6 +428,16 @@ TEST_F(Core, TextTablesAreReadWithQuotesBreaksAndGaps) {
   Localization::SetLanguage("Korean");
   EXPECT_EQ(Localization::Format("long", 7), "x\ny 7");
   EXPECT_EQ(Localization::GetWithFormat("[yes]/[lone]"), "Yes/lone");
+}
+
+TEST_F(Core, HeadingsTakeTheCapitalsOfTheLanguageChosen) {
+  ASSERT_TRUE(Localization::LoadCSV("KEY,English,Turkish\ncity,istanbul,istanbul"));
+  TextLayout heading;
+  for (auto [language, drawn] : {std::pair("Turkish", "İSTANBUL"), {"English", "ISTANBUL"}}) {
+    Localization::SetLanguage(language);
+    heading.Set(Localization::Get("city"), {.capitals = true}, {0, 0});
+    EXPECT_EQ(heading.Drawn(), drawn) << language;
+  }
 }
 
 TEST_F(Core, MutingTheMusicLeavesTheEffects) {

@@ -1,3 +1,9 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "support/hook_probe.h"
 
 namespace {
@@ -124,6 +130,46 @@ TEST_F(TemplateTest, AMistakeNamesItsFilePlaceAndTheNearestName) {
     Make(json);
     ExpectError(message);
   }
+}
+
+// A document on disk that cannot be read or parsed stops the game, naming it and why, where the game would otherwise
+// play on without what it holds; and a pipe or a device in its place is neither waited for nor read without end.
+TEST_F(TemplateTest, ADamagedDocumentStopsTheGameNamingItAndWhy) {
+  namespace fs = std::filesystem;
+  std::string folder = fs::temp_directory_path() / "drevalon-content-XXXXXX";
+  ASSERT_TRUE(mkdtemp(folder.data()));
+  fs::create_directory(folder + "/test");
+  std::ofstream(folder + "/test/cut.json") << R"({"SampleGadget": {"cou)";
+  ASSERT_EQ(mkfifo((folder + "/test/pipe.json").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", folder + "/test/zero.json");
+  std::ofstream(folder + "/test/large.json") << "{}";
+  fs::resize_file(folder + "/test/large.json", 17 << 20);
+  fs::create_directory(folder + "/test/folder.json");
+  std::vector<std::pair<std::string, std::string>> damages = {
+      {"test/cut", "test/cut.json: [json.exception.parse_error.101] parse error at line 1"},
+      {"test/pipe", "test/pipe.json: it is not a plain file"},
+      {"test/zero", "test/zero.json: it is not a plain file"},
+      {"test/folder", "test/folder.json: it is not a plain file"},
+      {"test/large", "test/large.json: it is larger than 16 MB"},
+  };
+  if (geteuid() != 0) {  // which reads whatever it likes
+    std::ofstream(folder + "/test/locked.json") << "{}";
+    fs::permissions(folder + "/test/locked.json", fs::perms::none);
+    damages.emplace_back("test/locked", "test/locked.json: it cannot be read");
+  }
+  Content::Open(folder);
+  for (const auto& [path, why] : damages) {
+    SCOPED_TRACE(path);
+    Template::Load(path).Root();
+    ExpectError(why);
+    EXPECT_THAT([this] { Step(); }, testing::ThrowsMessage<std::runtime_error>(
+                                        testing::HasSubstr("the game's content is damaged: " + why)));
+    Step();  // once told, the game may go on to its end
+  }
+  Make(R"({"SampleGadget": )");
+  ExpectError("parse error");
+  Step();  // what the game itself defines is no file of its content
+  fs::remove_all(folder);
 }
 
 TEST_F(TemplateTest, TheCheckRequiresReferencesAndRunsValidateHooksButSparesAbstractBases) {

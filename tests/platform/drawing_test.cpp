@@ -315,8 +315,34 @@ TEST(TextLayoutTest, BestFitShrinksAsFarAsNeededButNotBelowTheLeastSize) {
 TEST(TextLayoutTest, AHeadingIsSetInCapitalsAndItsBoxIsMeasuredSo) {
   TextLayout heading, capitals;
   heading.Set("Rate Us <color=yellow>ß</color> 日本", {.size = 40, .capitals = true}, {0, 0});
-  capitals.Set("RATE US <color=yellow>ß</color> 日本", {.size = 40}, {0, 0});
+  capitals.Set("RATE US <color=yellow>SS</color> 日本", {.size = 40}, {0, 0});
   EXPECT_EQ(heading.Size(), capitals.Size());
+  EXPECT_EQ(heading.Drawn(), "RATE US SS 日本");
+}
+
+TEST(TextLayoutTest, CapitalsFollowTheCaseRulesOfTheTextsLanguage) {
+  struct Case {
+    const char* language;
+    const char* text;
+    const char* drawn;
+  };
+  for (auto [language, text, drawn] : {Case{"French", "langue étrangère", "LANGUE ÉTRANGÈRE"},
+                                       {"German", "Größe", "GRÖSSE"},
+                                       {"Turkish", "istanbul ılık", "İSTANBUL ILIK"},
+                                       {"English", "istanbul ılık", "ISTANBUL ILIK"},
+                                       {"Greek", "άλφα", "ΑΛΦΑ"}}) {
+    SetTextLanguage(language);
+    TextLayout heading;
+    heading.Set(text, {.size = 40, .capitals = true}, {0, 0});
+    EXPECT_EQ(heading.Drawn(), drawn) << language;
+  }
+  // A heading already set is set again in the new language's capitals.
+  TextLayout heading;
+  heading.Set("i", {.size = 40, .capitals = true}, {0, 0});
+  SetTextLanguage("Turkish");
+  heading.Set("i", {.size = 40, .capitals = true}, {0, 0});
+  EXPECT_EQ(heading.Drawn(), "İ");
+  SetTextLanguage("English");
 }
 
 }  // namespace

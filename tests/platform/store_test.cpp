@@ -139,6 +139,7 @@ TEST_F(StoreFileTest, WithTheCopyDamagedTooItStartsAfreshSaysSoAndSavesAgain) {
   EXPECT_EQ(Store::OpenRepair().kind, Store::Repair::Kind::Fresh);
   EXPECT_EQ(Store::OpenRepair().where, folder);
   EXPECT_EQ(Store::OpenTrouble().kind, Store::Trouble::Kind::None) << "what is played now is kept";
+  Store::RepairTold();
   SaveCoins(5);
   Reopen();
   EXPECT_EQ(Store::GetInt("Coins"), 5);
@@ -147,30 +148,93 @@ TEST_F(StoreFileTest, WithTheCopyDamagedTooItStartsAfreshSaysSoAndSavesAgain) {
   EXPECT_EQ(DataFiles::Read("store.db.damaged-2"), "second wreck");
 }
 
-// With no room to move the damaged file aside, nothing is left of the attempt, the log says what did not happen, and
-// the spare copy is what the player plays with.
+// Until the player has read of a repair, each start tells it: the game that made it may end before it is read.
+TEST_F(StoreFileTest, ARepairIsToldAtEachStartUntilThePlayerHasReadIt) {
+  using enum Store::Repair::Kind;
+  SaveCoins(10);
+  Reopen();  // which keeps the spare copy
+  Store::Close();
+  struct Case {
+    const char* name;
+    std::optional<std::string> spare;  // what is put in place of the spare copy, or with nothing none is left
+    Store::Repair::Kind kind;
+    int coins;
+  };
+  const std::string good = DataFiles::Read("store.db.good").value();
+  const Case kCases[] = {{"with the spare", good, FromSpare, 10},
+                         {"with the spare damaged", "second wreck", Fresh, 0},
+                         {"with no spare", std::nullopt, NoSpare, 0}};
+  for (const Case& each : kCases) {
+    SCOPED_TRACE(each.name);
+    DataFiles::Write("store.db", "wreck");
+    fs::remove(folder + "/store.db.good");
+    if (each.spare) DataFiles::Write("store.db.good", *each.spare);
+    for (int start = 0; start < 3; ++start) {
+      Store::Open(folder);
+      EXPECT_EQ(Store::OpenRepair().kind, each.kind) << "start " << start;
+      EXPECT_EQ(Store::OpenRepair().where, folder);
+      EXPECT_EQ(Store::GetInt("Coins"), each.coins);
+      Store::Close();
+    }
+    Store::Open(folder);
+    Store::RepairTold();
+    EXPECT_EQ(Store::OpenRepair().kind, None);
+    Reopen();
+    EXPECT_EQ(Store::OpenRepair().kind, None) << "once read";
+    Store::Close();
+  }
+}
+
+// Without room for what would take the damaged file's place, nothing is emptied, moved or left of the attempt, and
+// the spare copy is what the player plays with, at this start and the next.
 TEST_F(StoreFileTest, ADamagedFileOnAFullDiskStaysWhereItIsAndTheSpareIsRead) {
   SaveCoins(10);
   Reopen();
   Store::Close();
-  std::string wreck(8000, 'x');
-  DataFiles::Write("store.db", wreck);
-  testing::internal::CaptureStderr();
-  {
-    FullDisk full;
+  const std::string good = DataFiles::Read("store.db.good").value();
+  struct Case {
+    const char* name;
+    std::string wreck;
+    bool spare;
+  };
+  // A small wreck could be copied aside even on a disk with no room for the spare.
+  const Case kCases[] = {
+      {"small", "wreck", true}, {"large", std::string(8000, 'x'), true}, {"no spare", "wreck", false}};
+  for (const Case& each : kCases) {
+    SCOPED_TRACE(each.name);
+    DataFiles::Write("store.db", each.wreck);
+    if (!each.spare) fs::remove(folder + "/store.db.good");
+    for (int start = 0; start < 2; ++start) {
+      testing::internal::CaptureStderr();
+      {
+        FullDisk full;
+        Store::Open(folder);
+        EXPECT_EQ(Store::GetInt("Coins"), each.spare ? 10 : 0);
+        EXPECT_EQ(Store::OpenTrouble().read, each.spare);
+        EXPECT_THAT(Store::OpenTrouble().why, testing::HasSubstr("cannot be replaced"));
+        EXPECT_EQ(Store::OpenRepair().kind, Store::Repair::Kind::None);
+        Store::Close();
+      }
+      std::string log = testing::internal::GetCapturedStderr();
+      EXPECT_THAT(log, testing::HasSubstr("cannot be replaced"));
+      EXPECT_THAT(log, testing::Not(testing::HasSubstr("has been moved")));
+      std::vector<std::string> names;
+      for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+      EXPECT_THAT(names,
+                  testing::UnorderedElementsAreArray(each.spare ? std::vector<std::string>{"store.db", "store.db.good"}
+                                                                : std::vector<std::string>{"store.db"}));
+      EXPECT_TRUE(DataFiles::Read("store.db", 1 << 20) == each.wreck);
+    }
     Store::Open(folder);
-    EXPECT_EQ(Store::GetInt("Coins"), 10);
-    EXPECT_TRUE(Store::OpenTrouble().read);
+    EXPECT_EQ(Store::GetInt("Coins"), each.spare ? 10 : 0) << "once there is room";
+    EXPECT_EQ(Store::OpenRepair().kind, each.spare ? Store::Repair::Kind::FromSpare : Store::Repair::Kind::NoSpare);
+    EXPECT_TRUE(DataFiles::Read("store.db.damaged-1", 1 << 20) == each.wreck);
+    EXPECT_FALSE(DataFiles::Exists("store.db.damaged-2"));
+    Store::RepairTold();
     Store::Close();
+    fs::remove(folder + "/store.db.damaged-1");
+    DataFiles::Write("store.db.good", good);
   }
-  std::string log = testing::internal::GetCapturedStderr();
-  EXPECT_THAT(log, testing::HasSubstr("cannot be moved to"));
-  EXPECT_THAT(log, testing::Not(testing::HasSubstr("has been moved")));
-  EXPECT_FALSE(DataFiles::Exists("store.db.damaged-1"));
-  EXPECT_TRUE(DataFiles::Read("store.db", 1 << 20) == wreck);
-  Store::Open(folder);
-  EXPECT_EQ(Store::GetInt("Coins"), 10) << "once there is room";
-  EXPECT_EQ(Store::OpenRepair().kind, Store::Repair::Kind::FromSpare);
 }
 
 // A pipe or a device in place of one of the game's files is refused at once, where it would hold the game for good.
@@ -231,6 +295,7 @@ TEST_F(StoreFileTest, AStartOnAFullDiskKeepsTheProgress) {
     Store::Close();
   }
   testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(DataFiles::Exists("store.db.good.new")) << "nothing is left of the spare that had no room";
   Store::Open(folder);
   EXPECT_EQ(Store::GetInt("Coins"), 10);
   EXPECT_FALSE(DataFiles::Exists("store.db.damaged-1"));

@@ -43,7 +43,13 @@ refuse "is a folder" script /
 refuse "play a level with \`level INDEX\`" --scene Level script /dev/null
 refuse "play a level with \`level INDEX\`" show scenes/Level level.png
 refuse "cannot write /dev/full" show templates/rewards/pack_cell /dev/full
-for minutes in inf 12345678901234567890 nan -1 ""; do refuse "not in range 0 to 1440" monkey --minutes "$minutes"; done
+# Times that would count more frames than there are, or none: each is refused in the same words.
+for value in inf 1e309 12345678901234567890 nan -1 ""; do
+  refuse "not in range 0 to 1440" monkey --minutes "$value"
+  refuse "not in range 0 to 86400" show templates/rewards/pack_cell shot.png --after "$value"
+  refuse "not in range 0 to 600" level 0 --screenshot shot.png --at "$value"
+  refuse "not in range 0 to 86400" script <(echo "wait \"$value\"")
+done
 refuse "there is no ship 99: the ships are 0 SS Serpent, 1 SS Relentless" level 0 --ship 99
 refuse "--coop-server: \"http://host\" is not a server's address" --coop-server http://host content
 refuse "--coop-credentials: /dev/zero is not a plain file" --coop-credentials /dev/zero content

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr double kStalledAfter = 600;  // seconds
-
 void EquipShip(int id, int level) {
   Ref tables = OnRoot<DataContants>::Instance();
   Ref ship = tables->dataShips->FindShip(id);
@@ -85,7 +83,7 @@ void RunLevel(Session& session, const LevelRun& run) {
   Ref player = level->playerContainer;
   Ref supporterButton = level->view->GetInChildren<SupporterUI>();
   session.SetPilot(!run.idle);
-  if (run.invulnerable) player->ActiveShield(2 * kStalledAfter, false, false);
+  if (run.invulnerable) player->ActiveShield(2 * kLevelSeconds, false, false);
 
   int deaths = 0, peakObjects = 0;
   GameUtils::AddHandler<GameEvent::OnPlayerDead>({level, [&deaths] { ++deaths; }});
@@ -103,7 +101,7 @@ void RunLevel(Session& session, const LevelRun& run) {
       Screen::SaveScreenshot(run.screenshot);
       shotDue = false;
     }
-  } while (level->GameplayPhase == GameplayController::GamePhase::PLAY && seconds() < kStalledAfter);
+  } while (level->GameplayPhase == GameplayController::GamePhase::PLAY && seconds() < kLevelSeconds);
 
   // The phase also ends when the respawn choice opens, which is as far as this player goes.
   const char* result = level->GameplayPhase == GameplayController::GamePhase::PLAY ? "stalled"

@@ -14,14 +14,9 @@ namespace {
 
 // The whole range of a count, said in digits that a person reads.
 const CLI::Range kCount(0, std::numeric_limits<int>::max());
-// Up to a day of play; not a number is in no range.
-const CLI::Validator kMinutes(
-    [](std::string& text) {
-      double value = 0;
-      bool fits = CLI::detail::lexical_cast(text, value) && value >= 0 && value <= 24 * 60;
-      return fits ? std::string() : "Value " + text + " not in range 0 to 1440";
-    },
-    "FLOAT in [0 - 1440]");
+CLI::Validator UpTo(double most) {
+  return {[most](std::string& text) { return OutOfRange(text, most); }, fmt::format("FLOAT in [0 - {}]", most)};
+}
 
 void Script(Session& session, const std::string& file) {
   if (file == "-") return RunScript(session, std::cin);
@@ -96,9 +91,9 @@ int main(int argc, char** argv) {
   CLI::App* show = flags.add_subcommand("show", "Take a picture of one template");
   show->add_option("TEMPLATE", path)->required();
   show->add_option("FILE", file)->required();
-  show->add_option("--after", after, "Seconds to let it run first");
+  show->add_option("--after", after, "Seconds to let it run first")->check(UpTo(kMostWaitSeconds));
   CLI::App* monkey = flags.add_subcommand("monkey", "Play at random");
-  monkey->add_option("--minutes", minutes)->capture_default_str()->check(kMinutes);
+  monkey->add_option("--minutes", minutes)->capture_default_str()->check(UpTo(kMostWaitSeconds / 60));
   LevelRun run;
   CLI::App* level = flags.add_subcommand("level", "Let the pilot play one level, and print how it went");
   level->add_option("INDEX", run.index, "From 0")->required()->check(kCount);
@@ -117,7 +112,9 @@ int main(int argc, char** argv) {
   level->add_flag("--idle", run.idle, "Never touch the screen");
   level->add_flag("--invulnerable", run.invulnerable, "Nothing hurts the ship, and the pilot uses its supporter");
   CLI::Option* screenshot = level->add_option("--screenshot", run.screenshot);
-  screenshot->needs(level->add_option("--at", run.screenshotAt, "Seconds into the level")->needs(screenshot));
+  screenshot->needs(level->add_option("--at", run.screenshotAt, "Seconds into the level")
+                        ->check(UpTo(kLevelSeconds))
+                        ->needs(screenshot));
   CLI11_PARSE(flags, argc, argv);
 
   if (flags.get_subcommands().empty() && !options.window) return flags.exit(CLI::RequiredError("A command"));

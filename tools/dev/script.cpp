@@ -49,6 +49,11 @@ void WaitUntil(Session& session, const Words& words, const std::function<bool()>
   }
 }
 
+void Wait(Session& session, const Words& words) {
+  if (std::string problem = OutOfRange(words[0], kMostWaitSeconds); !problem.empty()) Fail("{}", problem);
+  session.Wait(Number(words[0]));
+}
+
 /// Until the co-op network clock next passes a multiple of the step, so that two games can act at one moment.
 void WaitForNetworkTime(Session& session, const Words& words) {
   double step = Number(words[0]);
@@ -152,7 +157,7 @@ struct Command {
 
 // clang-format off
 const Command kCommands[] = {
-    {"wait", 1, 1, [](Session& s, const Words& w) { s.Wait(Number(w[0])); }},
+    {"wait", 1, 1, Wait},
     {"wait-for scene", 1, 2, [](Session& s, const Words& w) { WaitUntil(s, w, [&] { return Scene::Name() == w[0] && !Scene::IsLoading(); }); }},
     {"wait-for object", 1, 2, [](Session& s, const Words& w) { WaitUntil(s, w, [&] { return bool(Scene::FindNamed(w[0])); }); }},
     {"wait-for network-time", 1, 2, WaitForNetworkTime},

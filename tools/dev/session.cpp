@@ -102,3 +102,8 @@ void Session::TakeFingerFromPilot() {
   if (pilot_ && pilot_->LetGo()) Release();
   fingerTaken_ = true;
 }
+
+std::string OutOfRange(const std::string& text, double most) {
+  std::optional<double> value = ParseNumber(text);
+  return value && *value >= 0 && *value <= most ? "" : fmt::format("Value {} not in range 0 to {}", text, most);
+}

@@ -51,10 +51,18 @@ class Session {
   SlowestFrames slowest_;
 };
 
+/// Empty when the text is a number from 0 to `most`, else why not, in plain words: not a number is in no range. What
+/// counts time in frames takes no more than its range, so that a count never wraps.
+std::string OutOfRange(const std::string& text, double most);
+constexpr double kMostWaitSeconds = 24 * 60 * 60;
+
 /// Runs a script; docs/testing.md lists the commands. Throws at the first line that fails, naming it.
 void RunScript(Session& session, std::istream& script);
 /// Random taps, drags, back keys, pauses and clock jumps.
 void RunMonkey(Session& session, double minutes, uint64_t seed);
+
+/// A level still in play after this long has stalled.
+constexpr double kLevelSeconds = 600;
 
 struct LevelRun {
   int index = 0;

@@ -43,6 +43,7 @@ std::string Lookup(std::string_view key, size_t column) {
 void Installed() {
   localizationHasBeenSet = true;
   table.column = table.ColumnOrFirst(Localization::kStoredLanguage.Get());
+  SetTextLanguage(Localization::language());
   Localization::onLocalize();
 }
 

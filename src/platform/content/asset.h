@@ -90,6 +90,10 @@ Ref<T> LoadResource(std::string_view path) {
   return Load<T>("resources/" + std::string(path));
 }
 
+/// Throws, once, when a document on disk has been found unreadable or damaged since the last call: the game cannot be
+/// played without it.
+void ThrowIfDamaged();
+
 /// Loads and validates every document, logging an error for each mistake.
 void CheckAll();
 /// The registered classes of which no loaded document holds an object, bases of used classes aside.

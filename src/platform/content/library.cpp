@@ -1,11 +1,10 @@
 #include "platform/content/library.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
+#include "platform/base/files.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
 #include "platform/content/fields.h"
@@ -24,23 +23,39 @@ std::map<std::string, Document>& Documents() {
   return *documents;
 }
 
+// The largest document that is read: far beyond any of the game's own, and short of a device that never ends.
+constexpr size_t kMostDocumentBytes = 16 << 20;
+
+/// The first document on disk that could not be read or parsed: the game does not play on without it.
+std::optional<std::string> damage;
+
+std::optional<std::string> ReadDocument(const Document& document) {
+  if (document.definedText) return document.definedText;
+  std::string path = contentFolder / document.file;
+  if (std::optional<std::string> text = ReadPlainFile(path, kMostDocumentBytes)) return text;
+  std::error_code error;
+  const char* why = !IsPlainOrMissing(path)                           ? "it is not a plain file"
+                    : fs::file_size(path, error) > kMostDocumentBytes ? "it is larger than 16 MB"
+                                                                      : "it cannot be read";
+  Trail(document.file).Fail(why);
+  if (!damage) damage = fmt::format("{}: {}", document.file, why);
+  return std::nullopt;
+}
+
 Json Parse(const Document& document) {
-  std::stringstream text;
-  if (document.definedText) {
-    text << *document.definedText;
-  } else {
-    text << std::ifstream(contentFolder / document.file).rdbuf();
-  }
   Json json = Json::NewMap();
+  std::optional<std::string> text = ReadDocument(document);
+  if (!text) return json;
   if (document.file.ends_with(".txt")) {
     json.Edit("class") = "TextAsset";
-    json.Edit("text") = text.str();
+    json.Edit("text") = std::move(*text);
     return json;
   }
   std::string error = "expected an object";
-  std::optional<Json> parsed = Json::Parse(text.view(), &error);
+  std::optional<Json> parsed = Json::Parse(*text, &error);
   if (parsed && parsed->IsMap()) return std::move(*parsed);
   Trail(document.file).Fail(error);
+  if (!damage && !document.definedText) damage = fmt::format("{}: {}", document.file, error);
   return json;
 }
 
@@ -189,6 +204,10 @@ std::string Content::DefaultFolder() {
   fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
   fs::path installed = (programs / DREVALON_INSTALLED_CONTENT).lexically_normal();
   return fs::exists(installed) ? installed : programs / "content";
+}
+
+void Content::ThrowIfDamaged() {
+  if (damage) throw std::runtime_error("the game's content is damaged: " + *std::exchange(damage, std::nullopt));
 }
 
 std::string Content::FilePath(std::string_view file) { return contentFolder / file; }

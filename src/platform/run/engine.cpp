@@ -86,6 +86,7 @@ void Engine::Step() {
   Lifecycle::DestroyQueued();
   Canvas::LayOutAll();
   Store::Commit();
+  Content::ThrowIfDamaged();
 }
 
 void Engine::RunFixedSteps() {

@@ -36,6 +36,9 @@ constexpr int kCheckpointPages = 64;
 constexpr uintmax_t kLogBytesKept = 1 << 20;
 constexpr uintmax_t kMostLogBytes = 4 << 20;  // beyond it, commits wait until the log can be copied into the file
 
+// The words of `Store::Repair::Kind` in the note of a repair that the player has not read yet.
+constexpr std::string_view kRepairNames[] = {"", "from spare", "fresh", "no spare"};
+
 void WarnOnce(std::string_view why) {
   if (!std::exchange(warned, true)) Log::Warning("progress cannot be saved in {}: {}", folder, why);
 }
@@ -141,33 +144,43 @@ Store::Trouble Diagnose(const std::string& file, std::string why) {
   return {Other, folder, why};
 }
 
-/// Moves the file and its log aside and puts the spare copy, if any, in its place. False where it cannot, with
-/// nothing left of the attempt.
-bool Replace(const std::string& file, const std::string& spare) {
+/// A store with no keys, whole, at the path: what a new player starts with.
+bool MakeEmptyStore(const std::string& path) {
+  sqlite3* made = nullptr;
+  bool whole =
+      sqlite3_open_v2(path.c_str(), &made, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
+      sqlite3_exec(made, "CREATE TABLE store(key TEXT PRIMARY KEY, value)", nullptr, nullptr, nullptr) == SQLITE_OK;
+  return sqlite3_close(made) == SQLITE_OK && whole;
+}
+
+/// Puts the spare copy, or with none an empty store, in place of the damaged file, and keeps the damaged file and its
+/// log as `store.db.damaged-N`. The replacement is made whole beside it first, and the damaged file stays where it is
+/// until the replacement takes its place in one step: should the game die on the way, or the disk be full, the next
+/// start finds the damaged file as it was, and nothing else is left of the attempt. Gives why it could not.
+std::string Replace(const std::string& file, const std::string& spare) {
   std::error_code error;
-  std::string aside;
-  for (int n = 1; aside.empty() || fs::exists(aside, error); ++n) aside = fmt::format("{}.damaged-{}", file, n);
-  // The file is emptied, not removed: should the game die here, the next start still sees that something is wrong.
-  if (!fs::copy_file(file, aside, error)) {
-    Log::Warning("the saved progress is damaged and cannot be moved to {}: {}", aside, error.message());
-    fs::remove(aside, error);
-    return false;
+  std::string whole = file + ".new", aside, why;
+  fs::remove(whole, error);
+  if (spare.empty() ? !MakeEmptyStore(whole) : !fs::copy_file(spare, whole, error))
+    why = error ? error.message() : "a new store cannot be made";
+  // A second name for the damaged file takes no room; where the disk cannot give one, a copy is kept.
+  for (int n = 1; why.empty() && (aside.empty() || fs::exists(aside, error)); ++n)
+    aside = fmt::format("{}.damaged-{}", file, n);
+  if (why.empty() && link(file.c_str(), aside.c_str()) != 0 && !fs::copy_file(file, aside, error))
+    why = error.message();
+  bool logMoved = why.empty() && fs::exists(file + "-wal", error);
+  if (logMoved) fs::rename(file + "-wal", aside + "-wal", error);
+  if (why.empty() && !error) fs::rename(whole, file, error);
+  if (why.empty() && !error) {
+    Log::Warning("the saved progress is damaged and has been moved to {}", aside);
+    return "";
   }
-  fs::rename(file + "-wal", aside + "-wal", error);
-  fs::resize_file(file, 0, error);
-  if (error) {
-    Log::Warning("the saved progress is damaged and cannot be emptied: {}", error.message());
-    return false;
-  }
-  Log::Warning("the saved progress is damaged and has been moved to {}", aside);
-  if (spare.empty() || !fs::is_regular_file(spare, error)) return true;
-  // Without room for the spare, the empty file would be a new player's: the spare is read instead, and kept.
-  if (fs::copy_file(spare, file + ".new", fs::copy_options::overwrite_existing, error))
-    fs::rename(file + ".new", file, error);
-  if (!error) return true;
-  Log::Warning("the copy of the progress kept at an earlier start cannot take its place: {}", error.message());
-  fs::remove(file + ".new", error);
-  return false;
+  if (why.empty()) why = error.message();
+  Log::Warning("the saved progress is damaged and cannot be replaced: {}", why);
+  if (logMoved) fs::rename(aside + "-wal", file + "-wal", error);
+  if (!aside.empty()) fs::remove(aside, error);
+  fs::remove(whole, error);
+  return "the damaged file cannot be replaced: " + why;
 }
 
 void KeepSpareCopy(const std::string& spare) {
@@ -176,6 +189,7 @@ void KeepSpareCopy(const std::string& spare) {
   Statement copy = Prepare("VACUUM INTO ?");
   Bind(copy, 1, spare + ".new");
   if (sqlite3_step(copy.get()) == SQLITE_DONE) fs::rename(spare + ".new", spare, error);
+  fs::remove(spare + ".new", error);  // what a full disk left of it
 }
 
 bool WriteUnsaved() {
@@ -234,19 +248,37 @@ void Store::Open(const std::string& dataFolder) {
                                                       : nullptr;
   Found found = notPlain ? Found::NoAccess : Load(file);
   if (found == Found::NoTable && hadBoth) found = Found::Damage;
-  // Twice at most: the spare copy may be damaged too.
-  for (const std::string& replacement : {spare, std::string()}) {
+  // Twice at most: the spare copy may be damaged too. The note of the repair is written before the repair, and stays
+  // until the player has read it, so that a game that dies meanwhile tells it at its next start.
+  std::string note = file + ".repaired", why;
+  std::optional<std::string> earlier = ReadPlainFile(note, 64);
+  bool hadSpare = fs::is_regular_file(spare, error);
+  for (const std::string& replacement : {hadSpare ? spare : std::string(), std::string()}) {
     if (found != Found::Damage) break;
     Disconnect();
-    found = Replace(file, replacement) ? Load(file) : Found::NoAccess;
-    if (found == Found::Store || found == Found::NoTable) {
-      using enum Repair::Kind;
-      repair = {found == Found::Store && !replacement.empty() ? FromSpare : Fresh, folder};
+    using enum Repair::Kind;
+    Repair::Kind kind = !replacement.empty() ? FromSpare : hadSpare ? Fresh : NoSpare;
+    ReplaceFile(note, kRepairNames[static_cast<int>(kind)]);
+    why = Replace(file, replacement);
+    if (!why.empty()) {
+      if (earlier)
+        ReplaceFile(note, *earlier);
+      else
+        fs::remove(note, error);
+      break;
     }
+    found = Load(file);
+    repair = {kind, folder};
+    earlier = std::string(kRepairNames[static_cast<int>(kind)]);
+  }
+  if (repair.kind == Repair::Kind::None && earlier) {
+    auto told = std::ranges::find(kRepairNames, *earlier);
+    if (told != std::end(kRepairNames)) repair = {Repair::Kind(told - std::begin(kRepairNames)), folder};
   }
   if (found == Found::NoAccess || found == Found::Damage) {
     repair = {};
-    std::string why = notPlain ? notPlain : database ? sqlite3_errmsg(database) : "the damaged file cannot be moved";
+    if (notPlain || why.empty())
+      why = notPlain ? notPlain : database ? sqlite3_errmsg(database) : "it cannot be opened";
     WarnOnce(why);
     Disconnect();
     trouble = Diagnose(file, why);
@@ -285,6 +317,13 @@ void Store::Commit() {
 
 const Store::Trouble& Store::OpenTrouble() { return trouble; }
 const Store::Repair& Store::OpenRepair() { return repair; }
+
+void Store::RepairTold() {
+  if (repair.kind == Repair::Kind::None || trouble.kind != Trouble::Kind::None) return;
+  repair = {};
+  std::error_code error;
+  fs::remove(fs::absolute(folder) / "store.db.repaired", error);
+}
 
 const std::string& Store::Folder() { return folder; }
 

@@ -19,12 +19,14 @@ struct Trouble {
   bool read = false;  // whether the progress, or its spare copy, could still be read
 };
 
-/// What became of progress that was found damaged at the start. The damaged files are kept in the folder, as
-/// `store.db.damaged-N`.
+/// What became of progress that was found damaged at this start, or at an earlier one whose game ended before the
+/// player read of it. The damaged files are kept in the folder, as `store.db.damaged-N`.
 struct Repair {
-  enum class Kind { None, FromSpare, Fresh };
-  Kind kind = Kind::None;  // `FromSpare`: the copy kept at an earlier start took its place; `Fresh`: none could
-  std::string where;       // the folder that keeps the damaged files
+  enum class Kind { None, FromSpare, Fresh, NoSpare };
+  // `FromSpare`: the copy kept at an earlier start took its place; `Fresh`: that copy was damaged too, and the player
+  // starts anew; `NoSpare`: there was no such copy, and the player starts anew
+  Kind kind = Kind::None;
+  std::string where;  // the folder that keeps the damaged files
 };
 
 /// Throws when another game has the folder. Where the progress cannot be opened for saving, it reads what it can,
@@ -32,6 +34,8 @@ struct Repair {
 void Open(const std::string& folder);
 const Trouble& OpenTrouble();
 const Repair& OpenRepair();
+/// The player has read of the repair: later starts do not tell it again.
+void RepairTold();
 void Close();
 /// The frame loop calls it.
 void Commit();

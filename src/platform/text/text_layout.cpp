@@ -1,6 +1,7 @@
 #include "platform/text/text_layout.h"
 
 #include <unicode/brkiter.h>
+#include <unicode/unistr.h>
 
 #include "platform/core.h"
 #include "platform/text/font.h"
@@ -21,7 +22,34 @@ std::optional<Color> TagColor(std::string_view value) {
   return ParseColor(kNamed.Find(name) ? kNamed.At(name) : name);
 }
 
+icu::UnicodeString UnicodeOf(const std::u32string& codes) {
+  return icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(codes.data()),
+                                       static_cast<int32_t>(codes.size()));
+}
+
+/// Whose case rules set the headings in capitals.
+icu::Locale textLocale = icu::Locale::getRoot();
+int languageChanges = 0;
+
 }  // namespace
+
+void SetTextLanguage(std::string_view englishName) {
+  static std::string named;
+  if (std::exchange(named, englishName) == englishName) return;
+  icu::Locale found = icu::Locale::getRoot();
+  for (const char* const* code = icu::Locale::getISOLanguages(); *code; ++code) {
+    icu::Locale language(*code);
+    icu::UnicodeString name;
+    std::string text;
+    if (language.getDisplayLanguage(icu::Locale::getEnglish(), name).toUTF8String(text) == englishName) {
+      found = language;
+      break;
+    }
+  }
+  if (found == textLocale) return;
+  textLocale = found;
+  ++languageChanges;
+}
 
 std::vector<TextLayout::Letter> TextLayout::Parse(std::string_view text) {
   constexpr std::string_view kOpen = "<color=", kClose = "</color>";
@@ -41,6 +69,21 @@ std::vector<TextLayout::Letter> TextLayout::Parse(std::string_view text) {
   return letters;
 }
 
+/// Each run of letters of one colour, in capitals by the rules of the text's language: "ß" becomes "SS", and a
+/// Turkish "i" a dotted capital.
+void TextLayout::ToCapitals(std::vector<Letter>& letters) {
+  std::vector<Letter> capitals;
+  for (size_t start = 0, end; start < letters.size(); start = end) {
+    std::u32string codes;
+    for (end = start; end < letters.size() && letters[end].color == letters[start].color; ++end)
+      codes += letters[end].code;
+    icu::UnicodeString run = UnicodeOf(codes).toUpper(textLocale);
+    for (int32_t unit = 0; unit < run.length(); unit = run.moveIndex32(unit, 1))
+      capitals.push_back({static_cast<char32_t>(run.char32At(unit)), letters[start].color});
+  }
+  letters = std::move(capitals);
+}
+
 std::string WithoutTags(std::string_view text) {
   std::string plain;
   for (const auto& letter : TextLayout::Parse(text)) plain += ToUtf8(letter.code);
@@ -48,15 +91,14 @@ std::string WithoutTags(std::string_view text) {
 }
 
 void TextLayout::Set(const std::string& text, const TextStyle& style, Vec2 box) {
-  if (text == text_ && style == style_ && box == box_) return;
+  bool sameCase = !style.capitals || languageChanges_ == languageChanges;
+  if (text == text_ && style == style_ && box == box_ && sameCase) return;
+  languageChanges_ = languageChanges;
   text_ = text;
   style_ = style;
   box_ = box;
   letters_ = Parse(text);
-  if (style.capitals) {
-    for (Letter& letter : letters_)
-      letter.code = letter.code >= 'a' && letter.code <= 'z' ? letter.code - 'a' + 'A' : letter.code;
-  }
+  if (style.capitals) ToCapitals(letters_);
   face_ = Font::FaceOf(style.font, style.bold);
   FindBreaks();
   for (float size = style.size;; --size) {
@@ -65,11 +107,16 @@ void TextLayout::Set(const std::string& text, const TextStyle& style, Vec2 box) 
   }
 }
 
+std::string TextLayout::Drawn() const {
+  std::string drawn;
+  for (const Letter& letter : letters_) drawn += ToUtf8(letter.code);
+  return drawn;
+}
+
 void TextLayout::FindBreaks() {
   std::u32string codes;
   for (const Letter& letter : letters_) codes += letter.code;
-  icu::UnicodeString text =
-      icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(codes.data()), static_cast<int32_t>(codes.size()));
+  icu::UnicodeString text = UnicodeOf(codes);
   UErrorCode status = U_ZERO_ERROR;
   // The phrase rules end a Japanese line between phrases and a Korean one between words, as those languages are set,
   // and hold the rest to the Unicode rules.

@@ -23,16 +23,22 @@ struct TextStyle {
   float outline = 0;  // as a fraction of the size; it comes with a small drop
   Color outlineColor{0.027f, 0.043f, 0.118f, 1};
   Color footColor = kWhite;  // multiplies the letters towards the baseline
-  bool capitals = false;     // Latin letters are drawn as capitals, whatever the text's case: for headings
+  bool capitals = false;     // drawn in capitals, by the case rules of the text's language: for headings
 
   bool operator==(const TextStyle&) const = default;
 };
+
+/// The language that texts are written in, by its English name ("Turkish"), for its case rules. One that is not known
+/// takes the rules that hold for every language.
+void SetTextLanguage(std::string_view englishName);
 
 /// UTF-8 text set in a box. `<color=yellow>`, `<color="#ff8800">` and `</color>` colour parts of it.
 class TextLayout {
  public:
   /// Costs nothing when nothing has changed. A box of width 0 is as wide as the text.
   void Set(const std::string& text, const TextStyle& style, Vec2 box);
+  /// The letters as they are drawn, without the tags.
+  std::string Drawn() const;
   /// What the letters take up.
   Vec2 Size() const { return size_; }
   /// Where the letters fall in a box, by the alignment.
@@ -59,9 +65,12 @@ class TextLayout {
   uint16_t face_ = 0;
   float fontSize_ = 0;
   Vec2 size_{0};
+  int languageChanges_ = 0;
 
   friend std::string WithoutTags(std::string_view text);
   static std::vector<Letter> Parse(std::string_view text);
+  /// Each run of letters of one colour, in capitals.
+  static void ToCapitals(std::vector<Letter>& letters);
 };
 
 std::string WithoutTags(std::string_view text);
