@@ -133,8 +133,9 @@ bool BaseBossController::MayFlash(float seconds) {
 void BaseBossController::TakeDameClone(float dame) {
   if (isDead) return;
   if (!canTakeDamage) {
-    heldCloneDamage_.push_back(dame);
-    if (heldCloneDamage_.size() == 1) Start(CountHeldCloneDamage());
+    if (dame <= 0) return;
+    if (heldCloneDamage_ == 0) Start(CountHeldCloneDamage());
+    heldCloneDamage_ = std::min(heldCloneDamage_ + dame, kFatalDamage);  // the death blow is the most it takes
     return;
   }
   if (dame != kFatalDamage) return LoseHitPoints(dame);
@@ -144,7 +145,7 @@ void BaseBossController::TakeDameClone(float dame) {
 
 Routine BaseBossController::CountHeldCloneDamage() {
   co_await Until([this] { return canTakeDamage || isDead; });
-  for (float dame : std::exchange(heldCloneDamage_, {})) TakeDameClone(dame);
+  TakeDameClone(std::exchange(heldCloneDamage_, 0.0f));
 }
 
 void BaseBossController::LoseHitPoints(float dame) {

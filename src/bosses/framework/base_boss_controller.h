@@ -78,8 +78,8 @@ class BaseBossController : public BaseEnemy, public ICalledBoss {
 
   bool _isInit = false;
   Ref<WaveEvent> _myCallEvent;
-  std::array<float, 4> itemTimers_{};   // seconds to each item's next chance
-  float currentBloodDmgStep = 100;      // damage left before the next burst
-  float _currentDelayEffectHurt = 0;    // seconds before the next flash
-  std::vector<float> heldCloneDamage_;  // the partner's hits that came while it was closed to damage
+  std::array<float, 4> itemTimers_{};  // seconds to each item's next chance
+  float currentBloodDmgStep = 100;     // damage left before the next burst
+  float _currentDelayEffectHurt = 0;   // seconds before the next flash
+  float heldCloneDamage_ = 0;          // what the partner's hits that came while it was closed to damage add up to
 };
