@@ -430,6 +430,55 @@ TEST_F(Core, TextTablesAreReadWithQuotesBreaksAndGaps) {
   EXPECT_EQ(Localization::GetWithFormat("[yes]/[lone]"), "Yes/lone");
 }
 
+TEST_F(Core, AKeyCountsItsMobileRowAndAnEmptyTextLeavesItsLabelAlone) {
+  ASSERT_TRUE(Localization::LoadCSV("KEY,English,Korean\ns_Tap Mobile,Tap,Tap\ns_Both,Both,\ns_Blank,,Korean only"));
+  for (auto [key, exists] : {std::pair{"s_Tap", true}, {"s_Tap Mobile", true}, {"s_Both", true}, {"s_None", false}})
+    EXPECT_EQ(Localization::Exists(key), exists) << key;
+
+  Ref label = Make(R"({"Text": {"text": "as drawn"}, "UILocalize": {"key": "s_Blank"}})")->Get<Text>();
+  EXPECT_EQ(Localization::Get("s_Blank"), "");
+  EXPECT_EQ(label->text, "as drawn");
+  Localization::SetLanguage("Korean");
+  label->SetActive(false);
+  label->SetActive(true);
+  EXPECT_EQ(label->text, "Korean only");
+}
+
+// A count keeps inside the frame of its bar, however many digits it has: it gets smaller rather than run over it.
+TEST_F(Core, ACountOnABarStaysInsideTheBar) {
+  Boot();
+  for (auto [bar, fill, count] : {std::tuple{"templates/hangar/parts/card_bar", "All", "Count"},
+                                  {"templates/rewards/vip_strip", "Bar/Fill", "Bar/Points"},
+                                  {"templates/home/mission_row", "Card/Bar/Fill", "Card/Bar/Count"}}) {
+    Ref canvas = Make(fmt::format(R"({{"Canvas": {{}}, "children": {{"Tried": {{"extends": "{}"}}}}}})", bar));
+    Ref<Text> text = canvas->Find("Tried")->Find(count)->Get<Text>();
+    Ref<Image> inside = canvas->Find("Tried")->Find(fill)->Get<Image>();
+    for (const char* shown : {"62/10", "200/300", "12,345/99,999"}) {
+      text->text = shown;
+      Step();
+      Bounds letters = text->Letters(text->Area());
+      EXPECT_EQ(letters.Within(inside->Area()), letters) << bar << " " << shown;
+    }
+    canvas->Destroy();
+  }
+}
+
+TEST(Helpers, ColoursAreReadFromDigitsAndNames) {
+  const Color fallback(0.1f, 0.2f, 0.3f, 0.4f);
+  for (auto [text, color] : {std::pair{"#ff0080", Color(1, 0, 128 / 255.f, 1)},
+                             {"#ff008040", Color(1, 0, 128 / 255.f, 64 / 255.f)},
+                             {"white", Color(1, 1, 1, 1)},
+                             {"Black", Color(0, 0, 0, 1)},
+                             {"red", *ParseColor("#f0384f")},
+                             {"reddish", fallback},
+                             {"ff0080", fallback},
+                             {"#ff00", fallback},
+                             {"#gg0080", fallback},
+                             {"", fallback}}) {
+    EXPECT_EQ(Helper::HexanToColor(text, fallback), color) << text;
+  }
+}
+
 TEST_F(Core, HeadingsTakeTheCapitalsOfTheLanguageChosen) {
   ASSERT_TRUE(Localization::LoadCSV("KEY,English,Turkish\ncity,istanbul,istanbul"));
   TextLayout heading;

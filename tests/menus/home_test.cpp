@@ -8,6 +8,7 @@
 #include "data/data_manager.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
+#include "menus/home/home_panel.h"
 #include "menus/home/home_scene.h"
 #include "menus/home/main_home_controller.h"
 #include "menus/home/tab_view.h"
@@ -94,6 +95,21 @@ TEST_F(HomeTest, CountersRollToTheExactBalanceAndCountDownToFullEnergy) {
   bar->regenButtonGUI->UpdateRegen();
   EXPECT_TRUE(bar->regenButtonGUI->iconInfinity->IsActive());
   EXPECT_FALSE(bar->regenButtonGUI->regenText->IsActive());
+}
+
+// A clock set back while the home is open leaves the wheel's last gift in the future: the button counts from now, as
+// the wheel does, not from a year ahead.
+TEST_F(HomeTest, TheWheelButtonCountsAsTheWheelDoesAfterTheClockIsSetBack) {
+  Data::SpinCount.Set(2);
+  Data::GetLastRewardGift.Set(Clock::Now() - TimeSpan::FromHours(1));
+  OpenHome();
+  auto button = Scene::Find<HomePanel>()->wheelTime;
+  Run(1.5s);
+  EXPECT_EQ(button->text.substr(0, 5), "10:59");
+  Clock::Advance(TimeSpan::FromDays(-365));
+  Run(1.5s);
+  EXPECT_EQ(button->text.substr(0, 5), "11:59") << button->text;
+  EXPECT_LE(Data::GetLastRewardGift.Get(), Clock::Now());
 }
 
 TEST_F(HomeTest, SwipesGoPageByPageAndTheBackKeyLeadsHomeThenAsks) {

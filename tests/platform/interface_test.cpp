@@ -93,13 +93,17 @@ TEST_F(InterfaceTest, AButtonComesUpBeforeItClicksAndKeepsItsBoundHandler) {
 }
 
 TEST_F(InterfaceTest, ADisabledButtonLooksItAndDoesNothing) {
-  Show(R"("Go": {"Image": {"sprite": "art/ui/button_blue"}, "Button": {"disabledSprite": "art/ui/button_slate"}})");
+  Show(R"("Go": {"Image": {"sprite": "art/ui/button_blue"}, "Button": {"disabledSprite": "art/ui/button_slate"},
+                 "children": {"Label": {"Text": {"text": "GO", "style": {"outlineColor": "#7a3208"}}}}})");
+  const Color face = *ParseColor("#7a3208");
   The<Button>("Go")->interactable = false;
   EXPECT_EQ(TapAt(kMiddle), "");
   EXPECT_EQ(The<Image>("Go")->sprite->Name(), "button_slate");
+  EXPECT_EQ(The<Text>("Label")->style.outlineColor, TextStyle{}.outlineColor) << "no outline of the face on slate";
   The<Button>("Go")->interactable = true;
   EXPECT_EQ(TapAt(kMiddle), "down up Go");
   EXPECT_EQ(The<Image>("Go")->sprite->Name(), "button_blue");
+  EXPECT_EQ(The<Text>("Label")->style.outlineColor, face);
 }
 
 TEST_F(InterfaceTest, TheTopmostGraphicTakesTheFingerEvenIfTransparent) {

@@ -1,4 +1,5 @@
 #include "rewards/energy/energy_controller.h"
+#include "rewards/vip/vip_controller.h"
 #include "shop/counters/counters.h"
 #include "support/root_test.h"
 
@@ -54,6 +55,25 @@ TEST_F(Energy, TheClockKeepsToTheWallWhileFramesComeLateOrTheGameIsSlowed) {
   regen->UpdateRegen();
   EXPECT_NEAR(ShownSeconds(regen->timeNextEnergyText->text), static_cast<int>(due - since()), 1);
   EXPECT_NE(regen->timeFullEnergyText->text, "");
+}
+
+// A full tank whose maximum a VIP level raises is below it from then on, and counts from that moment.
+TEST_F(Energy, AVipLevelThatRaisesTheMaximumOfAFullTankStartsTheCountAtOnce) {
+  Boot("MainHome");
+  Run(100s);  // the counter's own interval is under way, so its next due time is not the one a rise gives
+  ASSERT_EQ(Wallet().GetEnergy(), 150);
+  Ref regen = Scene::FindAll<RegenButtonGUI>().at(0);
+  OnRoot<VipController>::Instance()->AddVipPoint(100);
+  ASSERT_EQ(Wallet().GetEnergyMax(), 160);
+  DateTime raised = Clock::Now();
+  for (int seconds = 15; seconds < 420; seconds += 15) {
+    Run(15s);
+    int left = 420 - static_cast<int>((Clock::Now() - raised).TotalSeconds());
+    EXPECT_NEAR(ShownSeconds(regen->timeNextEnergyText->text), left, 1) << "at " << seconds << " s";
+    EXPECT_NEAR(ShownSeconds(regen->timeFullEnergyText->text), left + 420 * 9, 1) << "at " << seconds << " s";
+  }
+  Run(16s);
+  EXPECT_EQ(Wallet().GetEnergy(), 151);
 }
 
 }  // namespace

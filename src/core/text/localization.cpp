@@ -98,7 +98,10 @@ std::string Get(std::string_view key) { return Lookup(key, Loaded().column); }
 std::string Get(std::string_view key, const std::string& language) {
   return Lookup(key, Loaded().ColumnOrFirst(language));
 }
-bool Exists(std::string_view key) { return Loaded().rows.contains(std::string(key)); }
+bool Exists(std::string_view key) {
+  const Table& loaded = Loaded();
+  return loaded.rows.contains(std::string(key) + " Mobile") || loaded.rows.contains(std::string(key));
+}
 std::string Name(std::string_view key) { return ReplaceAll(Get(key), " ", "\u00a0"); }  // with no-break spaces
 
 std::string GetWithFormat(const std::string& text) {

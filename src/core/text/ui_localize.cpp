@@ -35,11 +35,14 @@ void UILocalize::OnCreate() {
   style.size = std::trunc(style.size * scaleSize);
 }
 
+// An empty text leaves the label as it was, and so does a node with no text on it.
 void UILocalize::OnLocalize() {
   if (key.empty()) return;
+  std::string text = Localization::Get(key);
   Ref label = Get<Text>();
+  if (text.empty() || !label) return;
   Ref field = GetInParents<InputField>();
-  (field && field->label == label ? field->text : label->text) = Localization::Get(key);
+  (field && field->label == label ? field->text : label->text) = text;
 }
 
 void UILocalizeWithNumber::OnLocalize() { Get<Text>()->text = fmt::format("{} {}", Localization::Get(key), number); }

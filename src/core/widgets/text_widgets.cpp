@@ -3,6 +3,12 @@
 #include "core/constants/string_helper.h"
 #include "core/patterns/simple_pool.h"
 
+void ShowPrice(Text& label, std::string price, bool canPay) {
+  static const Color kShort = *ParseColor("#ff5a6e");
+  label.text = std::move(price);
+  label.color = canPay ? kWhite : kShort;
+}
+
 COMPONENT(TextTween, Component, AutoPlay, startValue, endValue, time, textTween);
 COMPONENT(TextShowUpController, Component, layerName, shadownText);
 COMPONENT(MainTextController, Component, objUndo, txtWave, txtNumberWave);

@@ -2,6 +2,9 @@
 
 #include "core/helpers/zelk.h"
 
+/// Writes a price, in the warm colour of what hurts when the player has too little to pay it.
+void ShowPrice(Text& label, std::string price, bool canPay);
+
 /// Counts a label from one number to another, in real time.
 class TextTween : public Component {
  public:

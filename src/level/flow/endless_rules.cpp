@@ -138,6 +138,14 @@ bool EndlessRules::RestartInPlace() {
   return true;
 }
 
-double EndlessRules::CoinsOwed() const { return static_cast<double>(level_.coin) + kills_; }
+// The coins picked up are paid as a run left alive carries them: whole coins, on top of those carried over. The kills
+// are paid by the results.
+void EndlessRules::CountDefeatCoins() {
+  level_.coin = SaturatedInt(static_cast<double>(level_.coin) + std::trunc(level_.bonusCoin));
+}
+
+double EndlessRules::CoinsOwed() const {
+  return static_cast<double>(level_.coin) + std::trunc(level_.bonusCoin) + kills_;
+}
 
 void EndlessRules::ShowDefeat() { level_.gameScene->ActiveLoseGameEndless(secondsPlayed_, kills_, totalWave_); }

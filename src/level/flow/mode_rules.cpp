@@ -176,6 +176,8 @@ Routine ModeRules::Defeat() {
 
 void ModeRules::ShowDefeat() { level_.gameScene->ActiveLoseGame(); }
 
+double ModeRules::CoinsOwed() const { return std::round(level_.bonusCoin); }
+
 void OneLevelRules::Launch() {
   LaunchShip();
   if (!SetTheScene()) return;

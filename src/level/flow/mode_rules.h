@@ -105,8 +105,8 @@ class ModeRules {
   virtual void BeforeRespawnChoice() {}
   /// A respawn was paid with a video.
   virtual void OnVideoRespawn() const {}
-  /// Coins that the level will pay besides those picked up.
-  virtual double CoinsOwed() const { return 0; }
+  /// Coins that the level will pay: those picked up, and whatever else the mode pays.
+  virtual double CoinsOwed() const;
   virtual void OnPartnerRespawned() {}
   /// A death past the last respawn offer.
   virtual void OutOfRespawns();
@@ -225,10 +225,11 @@ class EndlessRules final : public ModeRules {
   void OnLevelCleared() override;
   void GrantWin() override;
   void RecordLoss() override;
+  void CountDefeatCoins() override;
   void ShowDefeat() override;
   void OnVideoRespawn() const override;
   bool RestartInPlace() override;
-  /// The coins that the run carried over and, at its end, one for each kill.
+  /// The coins that the run carried over, those picked up and, at its end, one for each kill.
   double CoinsOwed() const override;
 
  private:

@@ -59,7 +59,6 @@ void GamePlayView::OnLateUpdate() {
   }
 
   // What the level will pay: the coins picked up, and whatever else the mode pays.
-  double coins = std::round(level->bonusCoin) + level->Rules().CoinsOwed();
-  int shown = SaturatedInt(coins);
+  int shown = SaturatedInt(level->Rules().CoinsOwed());
   if (std::exchange(shownCoins_, shown) != shown) UI_text_Coin->text = StringHelper::StringPretty(shown);
 }

@@ -9,6 +9,7 @@
 #include "core/root/game_utils.h"
 #include "core/root/root_parts.h"
 #include "core/text/localization.h"
+#include "core/widgets/text_widgets.h"
 #include "data/pellwick_data_manager.h"
 #include "data/user_profile.h"
 #include "level/flow/gameplay_controller.h"
@@ -31,8 +32,7 @@ int Crystals() { return Wallet().GetValueItem(ItemType::Diamod); }
 void RespawnPanel::Open() {
   Ref level = GameplayController::Instance;
   int price = level->hearth2replay(), limit = level->TIME_SHOW_POPUP_RESPAWN();
-  UI_text_hearth2Replay->text = price > 0 ? std::to_string(price) : Localization::Get("s_FREE");
-  textCoinPrice->text = StringHelper::StringPretty(coin2Relay);
+  ShowPrices();
   textTurnRetryWithHeight->text = level->DeathsCount() ? fmt::format("{}/{}", level->RespawnsLeft(), limit) : "";
   btnRespawnGem->interactable = true;  // short of crystals, it offers the crystals that are missing
   buttonReplay_video->SetActive(!isRetry_ && price > 0);
@@ -40,6 +40,14 @@ void RespawnPanel::Open() {
   backObj->actionDoOff = PellwickDataManager::isDualPlayer ? Action{level->gameScene, &GameScene::GiveUpRespawn}
                                                            : Action{level, &GameplayController::LoseGame};
   SetActive(true);
+}
+
+// A price that cannot be paid looks it; a tap on it still says what is missing.
+void RespawnPanel::ShowPrices() {
+  int price = GameplayController::Instance->hearth2replay();
+  ShowPrice(*UI_text_hearth2Replay, price > 0 ? std::to_string(price) : Localization::Get("s_FREE"),
+            Crystals() >= price);
+  ShowPrice(*textCoinPrice, StringHelper::StringPretty(coin2Relay), Wallet().GetCoin() >= coin2Relay);
 }
 
 void RespawnPanel::Close() {

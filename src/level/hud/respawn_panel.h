@@ -24,6 +24,8 @@ class RespawnPanel : public Component {
   void RetryWithVideo();
 
  private:
+  void OnLateUpdate() override { ShowPrices(); }  // the shop may be visited from here
+  void ShowPrices();
   Routine HandleShowReplayWithVideoSuccess();
   void Retry();
 

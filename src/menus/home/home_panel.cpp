@@ -145,6 +145,9 @@ Routine HomePanel::WheelTimer() {
 
 void HomePanel::CountDailyReward() {
   DateTime now = Clock::Now();
+  // A clock set back while the page is open leaves the gift read at its start in the future: it is read again, as the
+  // wheel reads it, so the two count alike.
+  if (lastUpgrade > now) lastUpgrade = Data::GetLastRewardGift.GetUpToNow();
   TimeSpan remaining = lastUpgrade + TimeSpan::FromHours(static_cast<double>(Root().timeRewardLucky)) - now;
   bool isComplete = now >= lastUpgrade + TimeSpan::FromHours(Data::REWARD_TIME);
   bool wasShown = IsHasNotiLuckyWheel();

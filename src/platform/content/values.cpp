@@ -55,6 +55,11 @@ void Gradient::Read(const Json& json, Reader& reader) {
 }
 
 std::optional<Color> ParseColor(std::string_view text) {
+  // The names are the game's own tones of these colours, as texts and content write them.
+  static const OrderedMap<std::string, std::string> kNamed = {
+      {"white", "#ffffff"}, {"black", "#000000"},  {"red", "#f0384f"},  {"green", "#5dff8a"},
+      {"blue", "#5cb8ff"},  {"yellow", "#ffe066"}, {"cyan", "#3fe6ff"}, {"orange", "#ffb020"}};
+  if (std::string name = ToLower(text); kNamed.Find(name)) text = kNamed.At(name);
   if (!text.starts_with('#')) return std::nullopt;
   std::string digits(text.substr(1));
   if (digits.size() == 3) digits = {digits[0], digits[0], digits[1], digits[1], digits[2], digits[2]};

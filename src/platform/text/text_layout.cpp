@@ -14,13 +14,7 @@ constexpr float kLineHeight = 1.25f;
 constexpr float kBaseline = 0.95f;  // below the top of a line: capitals then sit in its middle
 constexpr float kCapitalHeight = 0.65f;
 
-std::optional<Color> TagColor(std::string_view value) {
-  static const OrderedMap<std::string, std::string> kNamed = {
-      {"white", "#ffffff"}, {"black", "#000000"},  {"red", "#f0384f"},  {"green", "#5dff8a"},
-      {"blue", "#5cb8ff"},  {"yellow", "#ffe066"}, {"cyan", "#3fe6ff"}, {"orange", "#ffb020"}};
-  std::string name = ReplaceAll(ToLower(value), "\"", "");
-  return ParseColor(kNamed.Find(name) ? kNamed.At(name) : name);
-}
+std::optional<Color> TagColor(std::string_view value) { return ParseColor(ReplaceAll(std::string(value), "\"", "")); }
 
 icu::UnicodeString UnicodeOf(const std::u32string& codes) {
   return icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(codes.data()),

@@ -36,8 +36,10 @@ void EnergyTimeController::Init() {
   Every(NextFrame(), {this, &EnergyTimeController::ShowTimeCountDown});
 }
 
+// A VIP level that raises the maximum leaves a full tank below it, as spending does: the count starts then too.
 void EnergyTimeController::InitState() {
-  EventDispatcher::RegisterListener(EventID::ENERGY_CHANGE, {this, &EnergyTimeController::UpdateStateFuel});
+  for (EventID id : {EventID::ENERGY_CHANGE, EventID::UP_LEVEL_VIP_DONE})
+    EventDispatcher::RegisterListener(id, {this, &EnergyTimeController::UpdateStateFuel});
 }
 
 void EnergyTimeController::OnRegenDone(int amountRegen, bool) {

@@ -7,6 +7,7 @@
 #include "level/flow/in_level.h"
 #include "level/hud/respawn_panel.h"
 #include "level/views/ui_victory_view.h"
+#include "menus/map/pre_level/panel_endless_mode.h"
 #include "menus/map/try_ship.h"
 #include "rewards/vip/vip_controller.h"
 #include "shop/boxes/crystal_boxes.h"
@@ -213,7 +214,12 @@ TEST_F(Respawns, NobodyFliesOnWithoutPaying) {
   EXPECT_TRUE(level->isPlayerDead);
   PressBack();  // the crystals that are missing, not bought
   Run(1s);
+  // Prices that cannot be paid look it, and the refusal is the one popup on the screen.
+  EXPECT_NE(panel->textCoinPrice->color, kWhite);
+  EXPECT_NE(panel->UI_text_hearth2Replay->color, kWhite);
   Tap("RespawnCoins");
+  Run(0.6s);
+  EXPECT_THAT(Titles(), testing::ElementsAre("INFORMATION"));
   Engine::SetPaused(true);
   EXPECT_TRUE(level->isPlayerDead);
   EXPECT_FALSE(level->gameScene->IsPlause());
@@ -221,6 +227,8 @@ TEST_F(Respawns, NobodyFliesOnWithoutPaying) {
   profile->AddCoin(panel->coin2Relay, "");
   PressBack();
   Run(1s);
+  EXPECT_THAT(Titles(), testing::ElementsAre("CONTINUE?"));
+  EXPECT_EQ(panel->textCoinPrice->color, kWhite);
   Tap("RespawnCoins");
   EXPECT_FALSE(level->isPlayerDead);
   EXPECT_EQ(profile->GetCoin(), 0);
@@ -279,9 +287,17 @@ TEST_F(Endless, TheCoinCounterShowsWhatTheRunWillPay) {
   PellwickDataManager::Endless_reset = false;
   Play(GameMode::ENDLESS, 0, false);
   for (int kill = 0; kill < 5; ++kill) GameUtils::RaiseMessage(GameEvent::OnAEnemyDead{.ID = 1, .score = 10});
-  level->bonusCoin = 2.4f;
+  level->bonusCoin = 2.7f;
   Step();
-  EXPECT_EQ(view->UI_text_Coin->text, "37");  // carried over, picked up, and a coin for each kill
+  EXPECT_EQ(view->UI_text_Coin->text, "37");  // carried over, picked up (whole coins), and a coin for each kill
+
+  int before = profile->GetCoin();
+  DieAndWaitForChoice();
+  Tap("GiveUp");
+  ASSERT_TRUE(RunUntil([&] { return level->gameScene->loseEnlessView->IsActive(); }));
+  Run(1s);
+  EXPECT_EQ(profile->GetCoin() - before, 37) << "the run pays what its counter showed";
+  EXPECT_EQ(level->gameScene->loseEnlessView->txtCoinReward->text, "5") << "the results count the kills' coins";
 }
 
 TEST(EndlessLevelsTest, GoesThroughTheZonesWithNoRepeatAndThenStaysLate) {

@@ -25,8 +25,15 @@ void Button::OnLateUpdate() {
   Ref image = Get<Image>();
   if (interactable) {
     image->sprite = std::exchange(usualSprite_, nullptr);
+    for (auto& [text, outline] : outlines_) {
+      if (text) text->style.outlineColor = outline;
+    }
+    outlines_.clear();
   } else {
     usualSprite_ = std::exchange(image->sprite, disabledSprite);
+    // An outline drawn for the face's own colour would stand out on slate.
+    for (Ref text : GetAllInChildren<Text>(Among::All))
+      outlines_.emplace_back(text, std::exchange(text->style.outlineColor, TextStyle{}.outlineColor));
   }
 }
 

@@ -7,8 +7,9 @@
 class Button : public Component, public PointerListener, public LookModifier {
  public:
   bool interactable = true;
-  Optional<Sprite> disabledSprite;  // for its node's image; without one it is greyed out
-  float sink = 6;                   // canvas pixels
+  Optional<Sprite>
+      disabledSprite;  // for its node's image, its texts outlined in plain dark; without one it is greyed out
+  float sink = 6;      // canvas pixels
   Event<> onClick;
   Event<> onDown, onUp;
 
@@ -27,7 +28,8 @@ class Button : public Component, public PointerListener, public LookModifier {
   void OnPointerUp() override;
 
   bool pressed_ = false;
-  Ref<Sprite> usualSprite_;  // while the disabled one shows
+  Ref<Sprite> usualSprite_;                            // while the disabled one shows
+  std::vector<std::pair<Ref<Text>, Color>> outlines_;  // of its texts, meanwhile
 };
 
 /// A button that is on or off.
