@@ -34,8 +34,9 @@ float TopDamageASecond(const InfinityItemData& ship) {
   return static_cast<float>((main + bonus) + (sub + base.BaseSub_DMG * power + bonus));
 }
 
-/// The most bombs that a player brings into a level: the one that everyone has, one for premium, those of every VIP
-/// level and an equipped one; and whether each respawn may bring one more.
+/// The most bombs that a player brings into a level: the one that everyone has, one for premium, those that the top VIP
+/// level has gathered from every level below it and an equipped one; and whether a respawn may bring one more, as it
+/// does at a VIP level that gives one (a respawn tops the bombs up to one, and never adds more).
 std::pair<int, bool> MostBombs() {
   int most = 3, onRespawn = 0;
   if (Ref vip = OnRoot<VipController>::Instance()) {
@@ -142,9 +143,12 @@ void COOPRPC::OnCall(const Rooms::Player& player, const std::string& name, const
   } else if (name == "RPC_OnPlayerDead") {
     if (!NoArguments(name, arguments)) return;
     Log::Info("co-op: the partner is down");
+    partnerDown_ = true;
     if (Ref partner = PlayerCloneContainer::Instance) partner->OnPlayerDead();
   } else if (name == "RPC_OnPlayerRespawn") {
     if (!NoArguments(name, arguments)) return;
+    // Only a ship that went down flies again, once for each time, and each time may bring one more bomb.
+    if (!std::exchange(partnerDown_, false)) return COOPData::Ignore("a respawn of a partner who is not down");
     Log::Info("co-op: the partner flies again");
     ++partnerRespawns_;
     if (Ref gameplay = GameplayController::Instance) gameplay->OnCloneRetry();

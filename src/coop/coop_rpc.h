@@ -36,4 +36,5 @@ class COOPRPC : public Component {
   float damageBudget_ = -1;  // what the partner's ship may still deal; below 0 until its first hit
   double lastHit_ = 0;       // network seconds, when the partner sent its last hit
   int partnerBombsUsed_ = 0, partnerRespawns_ = 0;
+  bool partnerDown_ = false;  // the partner's ship died, and has not flown again since
 };

@@ -15,13 +15,14 @@ TEST_F(BossTest, CannotBeHurtUntilItHasArrivedAndThenOpensWithItsChosenAttack) {
   EXPECT_TRUE(Shows("BossBar") && Shows("WarningPanel"));
   Run(1.3s);
   boss->TakeDamage(10, true);
-  boss->TakeDameClone(10);
+  boss->TakeDameClone(10);  // the partner's boss has arrived already: its hit waits for this one
   EXPECT_EQ(boss->currentHP, boss->HP);
   EXPECT_THAT(boss->Position(), IsNear(Vec2(2, 3)));
 
   Run(0.4s);
+  EXPECT_EQ(boss->currentHP, boss->HP - 10) << "the partner's hit counts once it has arrived, and its own does not";
   boss->TakeDamage(boss->HP / 4, false);
-  EXPECT_FLOAT_EQ(level->gameScene->percentHealthBoss, 0.75f);
+  EXPECT_FLOAT_EQ(level->gameScene->percentHealthBoss, 0.75f - 10 / boss->HP);
   Run(0.1s);
   EXPECT_LT(boss->skeletonAnimation->color.g, 0.5f);
   boss->TakeDamage(1, false);  // too soon for another flash

@@ -223,9 +223,21 @@ TEST_F(CoopTest, AThirdClientChangesNothingInTheFight) {
   stranger.Send("call", {{"name", "RPC_OnPlayerDead"}, {"args", json::array()}}, true);
   stranger.Replay();  // the partner's earlier records and calls, word for word
   for (int i = 0; i < 3000; ++i) stranger.Send("call", {{"name", "RPC_ConnectLoop"}, {"args", json::array()}});
-  for (int i = 0; i < 10; ++i) stranger.Send("beat", json::object()), Wait(300ms);
+  // The partner's own hit comes after all of that: once it counts, the game has read what came before it. The stranger
+  // beats meanwhile, as a player would, until the master has written the room back.
+  Call("RPC_UpdateDameBoss", Argument("f", 10));
+  auto nextBeat = std::chrono::steady_clock::now();
+  EXPECT_TRUE(Until(
+      [&] {
+        if (std::chrono::steady_clock::now() > nextBeat) {
+          stranger.Send("beat", json::object());
+          nextBeat = std::chrono::steady_clock::now() + 300ms;
+        }
+        return boss->currentHP <= hitPoints - 5 && peer.Listed() == pair;
+      },
+      30s));
 
-  EXPECT_NEAR(boss->currentHP, hitPoints, 2);
+  EXPECT_NEAR(boss->currentHP, hitPoints - 10, 2) << "the partner's hit, and nobody else's";
   EXPECT_FALSE(GameplayController::Instance->HasWon());
   EXPECT_EQ(COOPData::ToTable(COOPData::otherData, true), COOPData::ToTable(partner, true));
   EXPECT_EQ(COOPData::myData.status, StatusConnect::COMPLETE_INIT);
@@ -369,10 +381,26 @@ TEST_F(CoopTest, APartnerSetsOffNoMoreBombsThanItHolds) {
   EXPECT_TRUE(std::all_of(first, went.end(), [](bool each) { return !each; })) << "none once they are spent";
   ASSERT_NE(first, went.end());
 
-  // A respawn may bring one more.
+  // A respawn of a ship that never went down brings none, however often it comes: respawn-then-bomb twenty times a
+  // second sets off no more.
+  blast->SetActive(false);
+  bool blasted = false;
+  for (int i = 0; i < 60; ++i) {
+    Call("RPC_OnPlayerRespawn");
+    Call("RPC_OnPlayerActiveBoom");
+    Until([&] { return (blasted = blasted || blast->IsActive()); }, 50ms);
+  }
+  EXPECT_FALSE(Until([&] { return blast->IsActive(); }, 500ms) || blasted);
+
+  // After a death, the respawn may bring one more, and only one.
+  Call("RPC_OnPlayerDead");
   Call("RPC_OnPlayerRespawn");
   Call("RPC_OnPlayerActiveBoom");
   EXPECT_TRUE(Until([&] { return blast->IsActive(); }, 1s));
+  blast->SetActive(false);
+  Call("RPC_OnPlayerRespawn");
+  Call("RPC_OnPlayerActiveBoom");
+  EXPECT_FALSE(Until([&] { return blast->IsActive(); }, 1s));
 }
 
 // The ship's place goes out twenty times a second of real time, so a fight that the link has frozen still shows it.

@@ -120,6 +120,7 @@ class TwoPlayers : public testing::Test {
       }
       stalled = stalled || fighting > 10s, cut = cut || fighting > 18s, stalledAgain = stalledAgain || fighting > 26s;
       if (done < later.size() && inLevel && fighting > later[done].first) later[done++].second();
+      if (watch) watch();
       bool due = crash.fighting == 0s ? Log(crash.game).find("into the level") != std::string::npos
                                       : inLevel && fighting > crash.fighting;
       if (meddle && !meddled && inLevel && fighting > meddleAt) meddle(), meddled = Steady::now();
@@ -157,8 +158,10 @@ class TwoPlayers : public testing::Test {
   /// second of a pair presses `shift()` after the first. Every pair must meet; gives the seconds that each took, from
   /// the later press to the later of the two going into the level. A game stays a while in the level: one that left at
   /// once would say goodbye to a partner still waiting for its word in the lobby.
+  /// With `ownServer`, each pair plays on the game's own server, on a port of the pair's own and with its user's
+  /// folders in a folder of its own, which the first press of the pair starts.
   std::vector<double> Meet(int pairs, std::chrono::milliseconds least, std::chrono::milliseconds most,
-                           const std::function<std::chrono::milliseconds()>& shift) {
+                           const std::function<std::chrono::milliseconds()>& shift, bool ownServer = false) {
     std::vector<double> took;
     while (static_cast<int>(apart.size()) < kPairsAtOnce) apart.push_back(std::make_unique<MessageServers>());
     for (int first = 0; first < pairs; first += kPairsAtOnce) {
@@ -172,8 +175,9 @@ class TwoPlayers : public testing::Test {
       for (int pair = 0; pair < together; ++pair) {
         double second = std::chrono::duration<double>(shift()).count();
         pressed.push_back(at + second);
+        const int ownPort = ownServer ? FreePort() : 0;
         for (int game = 0; game < 2; ++game) {
-          lines.push_back(std::make_unique<FaultProxy>(apart[pair]->Port(0), least, most));
+          if (!ownServer) lines.push_back(std::make_unique<FaultProxy>(apart[pair]->Port(0), least, most));
           names.push_back(fmt::format("meet{}-{}", first + pair, game));
           std::string script = std::string(kToTheBossBox) + fmt::format(R"(wait-for network-time-at {:.3f}
 tap Team
@@ -181,7 +185,9 @@ wait-for scene Level 60
 wait 5
 )",
                                                                         game ? at + second : at);
-          games.push_back(Start(names.back(), script, game + 1, lines.back()->Url()));
+          games.push_back(ownServer ? Start(names.back(), script, game + 1, "", ownPort,
+                                            fs::path(folder_) / fmt::format("users{}", first + pair))
+                                    : Start(names.back(), script, game + 1, lines.back()->Url()));
         }
       }
       std::vector<std::optional<double>> inLevel(games.size());
@@ -310,6 +316,8 @@ wait 5
   std::string addresses[2];
   /// So long into the fight, in order.
   std::vector<std::pair<Steady::duration, std::function<void()>>> later;
+  /// Every tenth of a second while the games play.
+  std::function<void()> watch;
 
   std::string Log(int game) const { return Read(game ? "second" : "first"); }
   MessageServers& Servers() { return cluster ? *cluster : servers; }
@@ -322,8 +330,17 @@ wait 5
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
   }
 
+  /// Whether the game's own server that a pair of `Meet` started still runs.
+  bool OwnServerRuns(int pair) const {
+    std::ifstream file(fs::path(folder_) / fmt::format("users{}", pair) / "run" / "drevalon" / "server.pid");
+    pid_t pid = 0;
+    return file >> pid && pid > 0 && ::kill(pid, 0) == 0;
+  }
+
  private:
-  pid_t Start(const std::string& name, const std::string& script, int seed, const std::string& server) {
+  /// A game on `server`; with none, on the game's own server on `ownPort`, with its user's folders in `users`.
+  pid_t Start(const std::string& name, const std::string& script, int seed, const std::string& server, int ownPort = 0,
+              const fs::path& users = {}) {
     fs::path file = fs::path(folder_) / (name + ".txt");
     std::ofstream(file) << script;
     fs::path tool = fs::read_symlink("/proc/self/exe").parent_path() / "drevalon-dev";
@@ -339,13 +356,23 @@ wait 5
                                       std::to_string(seed),
                                       "--data-dir",
                                       (fs::path(folder_) / name).string(),
-                                      "--verbose",
-                                      "--coop-server",
-                                      server,
-                                      "--coop-credentials",
-                                      credentials.string(),
-                                      "script",
-                                      file.string()};
+                                      "--verbose"};
+    if (server.empty()) {
+      words.insert(words.end(), {"--coop-port", std::to_string(ownPort)});
+    } else {
+      words.insert(words.end(), {"--coop-server", server, "--coop-credentials", credentials.string()});
+    }
+    words.insert(words.end(), {"script", file.string()});
+    // The first of each variable is the one that counts.
+    std::vector<std::string> environment;
+    if (!users.empty()) {
+      environment = {"XDG_DATA_HOME=" + users.string(), "XDG_RUNTIME_DIR=" + (users / "run").string(),
+                     "XDG_STATE_HOME=" + (users / "state").string()};
+    }
+    for (char** each = environ; *each; ++each) environment.push_back(*each);
+    std::vector<char*> variables;
+    for (std::string& each : environment) variables.push_back(each.data());
+    variables.push_back(nullptr);
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -355,7 +382,7 @@ wait 5
     posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     pid_t pid = 0;
-    if (posix_spawn(&pid, arguments[0], &actions, nullptr, arguments.data(), environ) != 0) {
+    if (posix_spawn(&pid, arguments[0], &actions, nullptr, arguments.data(), variables.data()) != 0) {
       throw std::runtime_error("cannot start " + tool.string());
     }
     posix_spawn_file_actions_destroy(&actions);
@@ -792,6 +819,56 @@ TEST_F(TwoPlayers, AStalledLineKeepsOneFight) {
   fmt::print("the two games ended {:.2f} s apart\n", std::chrono::duration<double>(ended[1] - ended[0]).count());
 }
 
+// The member's line stalls for 4 s just as its copy of the boss comes in, so that the copy opens to damage seconds
+// after the master's boss: the master's hits of those seconds, which come first, count once the copy can take them, and
+// the two screens show one fight.
+TEST_F(TwoPlayers, AStallAsTheBossComesInKeepsTheScreensTogether) {
+  badLine = false;
+  std::optional<double> stalledAt;  // on the wall clock, which is the master's network clock
+  watch = [&] {
+    if (stalledAt || Log(1).find("\nboss ") == std::string::npos) return;
+    lines[1].Stall(4s);
+    stalledAt = WallSeconds();
+  };
+  std::string script = std::string(kIntoTheFight) + Sampled(80) + kToTheWin;
+  Play(script, script);
+  ASSERT_TRUE(stalledAt) << "the member's boss came in\n" << Log(1);
+  auto [after, moments] = LargestGap(BossOnScreen(Log(0)), BossOnScreen(Log(1)), *stalledAt + kSettling, 1e12);
+  fmt::print("largest gap of the boss's hit points between the screens: {:.2f} % at {} moments after the stall\n",
+             after, moments);
+  EXPECT_GE(moments, 8) << "several seconds of the fight after the stall";
+  EXPECT_LE(after, kApart);
+}
+
+// Both lines go silent mid-fight for longer than a link is waited for: each game gives up 15 s after it last heard the
+// server, however long its requests on the dead line wait, and shows the way back to the map.
+TEST_F(TwoPlayers, BothPlayersOfASilentLineGiveUpAfterFifteenSeconds) {
+  badLine = false;
+  std::optional<double> stalledAt, gaveUp[2];
+  later = {{15s, [&] {
+              for (FaultProxy& line : lines) line.Stall(25s);
+              stalledAt = WallSeconds();
+            }}};
+  watch = [&] {
+    for (int game = 0; game < 2; ++game) {
+      if (!gaveUp[game] && stalledAt &&
+          Log(game).find("co-op: the link to the server stopped answering") != std::string::npos)
+        gaveUp[game] = WallSeconds();
+    }
+  };
+  std::string script = std::string(kIntoTheFight) + R"(wait-for text "Please check your internet connection." 60
+tap Yes
+wait-for scene Choose 20
+)";
+  Play(script, script);
+  ASSERT_TRUE(stalledAt);
+  for (int game = 0; game < 2; ++game) {
+    ASSERT_TRUE(gaveUp[game]) << Log(game);
+    fmt::print("game {} gave up {:.1f} s after its line went silent\n", game, *gaveUp[game] - *stalledAt);
+    EXPECT_NEAR(*gaveUp[game] - *stalledAt, 15, 1) << Log(game);
+  }
+}
+
 // Two presses of the play-together button a few milliseconds apart can each find no room and make one; the two
 // rooms become one.
 TEST_F(TwoPlayers, PairsThatPressTogetherAllMeet) {
@@ -799,6 +876,22 @@ TEST_F(TwoPlayers, PairsThatPressTogetherAllMeet) {
   auto shift = [&] { return std::chrono::milliseconds(random() % 51); };
   PrintTimes("over a line of no delay", Meet(50, 0ms, 0ms, shift));
   fmt::print("{} pairs made two rooms at once\n", merged);
+}
+
+// Each pair's first press starts the game's own server, which neither game found running, and the other press comes
+// a few milliseconds later, while the first game is making the room store: the second waits for it, and they meet.
+TEST_F(TwoPlayers, PairsThatStartTheirOwnServerTogetherAllMeet) {
+  std::mt19937 random(44);
+  auto shift = [&] { return std::chrono::milliseconds(random() % 51); };
+  constexpr int kPairs = 12;
+  PrintTimes("on the game's own server, which the pair started", Meet(kPairs, 0ms, 0ms, shift, /*ownServer=*/true));
+  // Each server ends soon after its last game.
+  for (auto limit = Steady::now() + 20s; Steady::now() < limit; std::this_thread::sleep_for(100ms)) {
+    int running = 0;
+    for (int pair = 0; pair < kPairs; ++pair) running += OwnServerRuns(pair);
+    if (running == 0) break;
+  }
+  for (int pair = 0; pair < kPairs; ++pair) EXPECT_FALSE(OwnServerRuns(pair)) << "pair " << pair;
 }
 
 // Over a slow, uneven line a join can lose its compare-and-set to the master's refresh of the room, and tries again.

@@ -23,18 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using Steady = std::chrono::steady_clock;
 
-int FreePort() {
-  int port = 0;
-  int socket_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  socklen_t size = sizeof address;
-  bind(socket_, reinterpret_cast<sockaddr*>(&address), size);
-  getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
-  port = ntohs(address.sin_port);
-  close(socket_);
-  return port;
-}
-
 bool Connects(const std::string& url) {
   natsConnection* connection = nullptr;
   natsStatus status = natsConnection_ConnectTo(&connection, url.c_str());

@@ -133,6 +133,36 @@ TEST_F(RoomsTest, AJoinersFirstWordsAreHeard) {
   EXPECT_TRUE(Heard("+" + peer.UserId()));
 }
 
+// Over a line of a second's round trip the greeting and the room store's first answers take seconds, and they fit in
+// the wait for a link, where another game made the store. A server that is not up yet when the game first calls is
+// called again meanwhile.
+TEST_F(RoomsTest, ConnectingFitsASlowLineAndAServerThatComesLate) {
+  Rooms::Connect();
+  ASSERT_TRUE(Until([&] { return Heard("connected"); }));
+  Rooms::Disconnect();
+  ASSERT_TRUE(Until([] { return Rooms::IsIdle(); }));
+  heard.clear();
+  {
+    FaultProxy slow(servers.Port(0), 500ms, 500ms);
+    Rooms::SetServers(slow.Url());
+    auto asked = std::chrono::steady_clock::now();
+    Rooms::Connect();
+    ASSERT_TRUE(Until([&] { return !heard.empty(); }, 10s));
+    EXPECT_THAT(heard, ElementsAre("connected"));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 5s) << "as long as a game waits for its link";
+    Rooms::Disconnect();
+    ASSERT_TRUE(Until([] { return Rooms::IsIdle(); }));
+  }
+  heard.clear();
+  Rooms::SetServers(servers.Urls());
+  servers.Stop(0);
+  Rooms::Connect();
+  Until([] { return false; }, 1s);
+  servers.Start(0);
+  ASSERT_TRUE(Until([&] { return !heard.empty(); }, 10s));
+  EXPECT_THAT(heard, ElementsAre("connected"));
+}
+
 // The player's own sends are told back at once, in their order, and once: the copy of an older send that the stream
 // brings back would come after a newer send, and undo it.
 TEST_F(RoomsTest, TheLocalPlayersSendsAreToldAtOnceInOrder) {

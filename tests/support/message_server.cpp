@@ -15,8 +15,6 @@
 #include <stdexcept>
 #include <thread>
 
-namespace {
-
 int FreePort() {
   int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -27,6 +25,8 @@ int FreePort() {
   close(probe);
   return ntohs(address.sin_port);
 }
+
+namespace {
 
 bool Answers(const std::string& url, bool needsStore) {
   natsConnection* connection = nullptr;

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+/// A loopback port that nothing listens on, for the moment.
+int FreePort();
+
 /// Real message servers on free loopback ports, with their data in a temporary folder: one, or a cluster of them.
 /// Stopped and removed with the object.
 class MessageServers {

@@ -135,6 +135,7 @@ void PrintBoss(Session&, const Words&) {
                std::max(boss->currentHP, 0.0f) * 100 / boss->HP, std::max(boss->currentHP, 0.0f), boss->HP,
                Rooms::NetworkTime());
   }
+  std::fflush(stdout);  // a test that plays two games reads it as it comes
 }
 
 void PrintTree(Session&, const Words& words) {

@@ -127,11 +127,25 @@ bool BaseBossController::MayFlash(float seconds) {
   return true;
 }
 
+// The partner's boss took each of these hits while it was open to damage. This copy may not be open yet, as when a
+// stall held it back on its way in, or no longer, as when it shut itself a moment earlier than the partner's: what
+// comes meanwhile is held and counted as soon as it opens again, so that both screens show one fight.
 void BaseBossController::TakeDameClone(float dame) {
-  if (!canTakeDamage) return;
+  if (isDead) return;
+  if (!canTakeDamage) {
+    if (dame <= 0) return;
+    if (heldCloneDamage_ == 0) Start(CountHeldCloneDamage());
+    heldCloneDamage_ = std::min(heldCloneDamage_ + dame, kFatalDamage);  // the death blow is the most it takes
+    return;
+  }
   if (dame != kFatalDamage) return LoseHitPoints(dame);
   currentHP = currentBloodDmgStep = 0;
   LoseHitPoints(0);
+}
+
+Routine BaseBossController::CountHeldCloneDamage() {
+  co_await Until([this] { return canTakeDamage || isDead; });
+  TakeDameClone(std::exchange(heldCloneDamage_, 0.0f));
 }
 
 void BaseBossController::LoseHitPoints(float dame) {

@@ -32,7 +32,7 @@ class BaseBossController : public BaseEnemy, public ICalledBoss {
 
   /// Whatever `canTakeDamage` says.
   void TakeDamage(float dame, bool directDam) override;
-  /// Damage that the co-op partner dealt.
+  /// Damage that the co-op partner dealt; while this boss is closed to damage, held until it opens.
   void TakeDameClone(float dame);
   void OnTriggerEnterAction(Ref<Collider> other) override;
 
@@ -66,6 +66,8 @@ class BaseBossController : public BaseEnemy, public ICalledBoss {
 
  private:
   void LoseHitPoints(float dame);
+  /// The partner's hits that came while this boss was closed to damage, once it opens.
+  Routine CountHeldCloneDamage();
   /// In a mode that drops them by the clock, the item one time in two each time its interval has run out, the first
   /// chance at once.
   Routine UpdateSpawnItem(ItemDropInGame item, size_t timer, bool byClock);
@@ -79,4 +81,5 @@ class BaseBossController : public BaseEnemy, public ICalledBoss {
   std::array<float, 4> itemTimers_{};  // seconds to each item's next chance
   float currentBloodDmgStep = 100;     // damage left before the next burst
   float _currentDelayEffectHurt = 0;   // seconds before the next flash
+  float heldCloneDamage_ = 0;          // what the partner's hits that came while it was closed to damage add up to
 };

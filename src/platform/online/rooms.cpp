@@ -51,11 +51,13 @@ void Work() {
 }
 
 /// Beats go out on a thread of their own: over a poor line the worker may wait seconds for the room store to answer,
-/// and a player who stops beating for the time-to-live is gone for the others.
+/// and a player who stops beating for the time-to-live is gone for the others. For the same reason it is this thread
+/// that gives up a line that stayed silent for as long as a link is waited for.
 void Beat() {
   std::unique_lock lock(state.mutex);
   while (!state.stopping) {
     state.wake.wait_for(lock, kBeat, [] { return state.stopping; });
+    GiveUpALostLine();
     if (!state.stopping && !state.room.id.empty() && !state.line.linkDown) {
       Publish(Subject(state.room.id, "live"), Message("beat"), false);
       SendAgain();

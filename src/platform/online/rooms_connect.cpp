@@ -14,6 +14,11 @@ namespace fs = std::filesystem;
 constexpr int kStreamAgeSeconds = 10 * 60;
 constexpr int64_t kMostKeptInARoom = 5000;
 constexpr int64_t kMostStreamBytes = int64_t(64) << 20;
+constexpr int64_t kGreetingMs = 2000;
+// For as long as a game waits for its link, a connect that failed, or a room store that another game is making at that
+// moment, is tried again, unless the game has asked for something else meanwhile.
+constexpr auto kConnectWindow = std::chrono::seconds(5);
+constexpr auto kTryAgain = std::chrono::milliseconds(200);
 
 Leftovers CloseConnection() {
   Leftovers leftovers = ForgetRoom();
@@ -78,7 +83,8 @@ natsStatus Open(natsConnection** connection) {
   if (std::ranges::any_of(urls, [](const std::string& url) { return url.starts_with("tls://"); })) {
     natsOptions_SetSecure(options, true);
   }
-  natsOptions_SetTimeout(options, 1000);
+  // The greeting takes one and a half round trips: over a line of a second's round trip it must still fit.
+  natsOptions_SetTimeout(options, kGreetingMs);
   // A line that stalls for two seconds is not yet a lost one: the room's own time-to-live decides that.
   natsOptions_SetPingInterval(options, 1000);
   natsOptions_SetMaxPingsOut(options, 4);
@@ -227,10 +233,35 @@ bool OpenStream(jsCtx* jetStream) {
   return ready;
 }
 
+/// Whether a failed step may be tried again: there is time left, and no other job waits.
+bool MayTryAgain(Clock::time_point until) {
+  if (Clock::now() + kTryAgain >= until) return false;
+  {
+    std::lock_guard lock(state.mutex);
+    if (!state.jobs.empty()) return false;
+  }
+  std::this_thread::sleep_for(kTryAgain);
+  return true;
+}
+
+/// The room records and the room stream, opened where they are and made where they are not.
+bool OpenStore(jsCtx* jetStream, kvStore** bucket) {
+  if (!*bucket && js_KeyValue(bucket, jetStream, kBucket) != NATS_OK && !MakeBucket(jetStream, bucket)) {
+    if (*bucket) kvStore_Destroy(std::exchange(*bucket, nullptr));
+    return false;
+  }
+  return OpenStream(jetStream);
+}
+
 void DoConnect() {
   natsConnection* connection = nullptr;
   bool local = state.line.servers.empty();
-  natsStatus status = local ? OpenLocal(&connection) : Open(&connection);
+  const Clock::time_point until = Clock::now() + kConnectWindow;
+  natsStatus status = NATS_OK;
+  do {
+    status = local ? OpenLocal(&connection) : Open(&connection);
+  } while (status != NATS_OK && status != NATS_CONNECTION_AUTH_FAILED && status != NATS_NOT_PERMITTED &&
+           MayTryAgain(until));
   jsCtx* jetStream = nullptr;
   kvStore* bucket = nullptr;
   if (status == NATS_OK) {
@@ -238,8 +269,9 @@ void DoConnect() {
     jsOptions_Init(&options);
     options.PublishAsync.AckHandler = &OnKeptAnswer;
     natsConnection_JetStream(&jetStream, connection, &options);
-    bool ready = js_KeyValue(&bucket, jetStream, kBucket) == NATS_OK || MakeBucket(jetStream, &bucket);
-    if (!ready || !OpenStream(jetStream)) {
+    bool ready = OpenStore(jetStream, &bucket);
+    while (!ready && MayTryAgain(until)) ready = OpenStore(jetStream, &bucket);
+    if (!ready) {
       Log::Warning("co-op: the server has no room store (is JetStream on?)");
       status = NATS_ERR;
     }
@@ -262,7 +294,7 @@ void DoConnect() {
   state.line.bucket = bucket;
   state.line.connected = true;
   state.line.leaving = false;
-  state.line.linkDown = state.line.timedOut = false;
+  state.line.linkDown = state.line.toldLost = false;
   char url[256] = "";
   natsConnection_GetConnectedUrl(connection, url, sizeof url);
   Log::Info("co-op: connected to {}", WithoutCredentials(url));

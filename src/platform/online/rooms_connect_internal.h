@@ -26,7 +26,7 @@ struct Line {
   // The line is silent: this player's own beats do not come back, though the link is not known to be down.
   bool quiet = false;
   bool silentLoss = false;  // the link went down after the line had gone silent
-  bool timedOut = false;    // the link stopped answering for good, rather than closing
+  bool toldLost = false;    // the game was told that the link is lost, which the worker is yet to close
   Clock::time_point linkDownSince;
 };
 

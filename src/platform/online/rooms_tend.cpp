@@ -142,34 +142,40 @@ void LetGo() {
   std::erase_if(state.room.members, [](const Member& member) { return member.userId != state.userId; });
 }
 
+/// The others are told of a link that the server has dropped for good, or that this player gave up. The lock is held.
+void TellLost(Rooms::Cause cause) {
+  if (!state.room.id.empty()) {
+    Log::Info("co-op: the link to the server {}",
+              cause == Rooms::Cause::ClientTimeout ? "stopped answering" : "was lost");
+  }
+  Post([cause] { Tell(&Rooms::Listener::onDisconnected, cause); });
+}
+
+void GiveUpALostLine() {
+  if (!(state.line.linkDown || state.line.quiet) || !state.line.connected ||
+      Clock::now() - state.line.linkDownSince <= kReconnectWindow) {
+    return;
+  }
+  // A line that went silent, rather than one that closed, has stopped answering: the client timed out.
+  bool timedOut = state.line.quiet || state.line.silentLoss;
+  state.line.linkDown = state.line.quiet = false;
+  state.line.connected = false;
+  state.line.toldLost = true;
+  TellLost(timedOut ? Rooms::Cause::ClientTimeout : Rooms::Cause::ServerLost);
+}
+
 void Tend() {
   std::string room;
   bool refresh = false, master = false, open = true, alone = false;
   Leftovers leftovers;
-  natsConnection* givenUp = nullptr;
   {
     std::lock_guard lock(state.mutex);
-    if ((state.line.linkDown || state.line.quiet) && state.line.connected &&
-        Clock::now() - state.line.linkDownSince > kReconnectWindow) {
-      givenUp = state.line.connection;
-      // A line that went silent, rather than one that closed, has stopped answering: the client timed out.
-      state.line.timedOut = state.line.quiet || state.line.silentLoss;
-      state.line.linkDown = state.line.quiet = false;
-    }
-  }
-  if (givenUp) return natsConnection_Close(givenUp);  // and then, as for a link that the client gave up
-  {
-    std::lock_guard lock(state.mutex);
-    if (!state.line.connected && state.line.connection) {  // the link was up, and the server went for good
-      bool inRoom = !state.room.id.empty();
-      Rooms::Cause cause =
-          std::exchange(state.line.timedOut, false) ? Rooms::Cause::ClientTimeout : Rooms::Cause::ServerLost;
+    GiveUpALostLine();
+    // The link was up, and the server went for good, or this player gave the link up.
+    if (!state.line.connected && state.line.connection) {
+      if (!std::exchange(state.line.toldLost, false)) TellLost(Rooms::Cause::ServerLost);
       leftovers = CloseConnection();
-      if (inRoom) {
-        Log::Info("co-op: the link to the server {}",
-                  cause == Rooms::Cause::ClientTimeout ? "stopped answering" : "was lost");
-      }
-      return Post([cause] { Tell(&Rooms::Listener::onDisconnected, cause); });
+      return;
     }
     room = state.room.id;
     // While this player's own line is silent, the others' silence says nothing of them.

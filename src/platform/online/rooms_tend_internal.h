@@ -18,6 +18,11 @@ struct Tending {
   Clock::time_point nextStoreLook;
 };
 
+/// Once the link has been down or silent for longer than a link is waited for, the game is told that it is lost, and
+/// the worker closes it. The lock is held. The beats' thread looks too: the worker may be waiting behind a request on
+/// the dead line, which ends only with its own time-out.
+void GiveUpALostLine();
+
 /// Every player reads the room's record now and then and learns of those who joined; the master also writes back who
 /// is in the room. Everyone drops those who went silent.
 void Tend();
