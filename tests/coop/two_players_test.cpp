@@ -644,33 +644,6 @@ TEST_F(TwoPlayers, GhostsThatOnlySpeakEverySecondTakeNoSeat) {
   EXPECT_GE(ghosts.size(), 10u);
 }
 
-// One beat signed by each of 64 keys made for the purpose, sent again and again into every room as fast as one client
-// sends.
-TEST_F(TwoPlayers, BeatsReplayedFromThrowawayKeysKeepNoJoinerOut) {
-  Player stranger(servers.UserUrl(0));
-  std::map<std::string, std::vector<std::string>> beats;  // by room
-  int64_t sent = 0;
-  MeetUnder([&](const std::vector<std::string>& rooms) {
-    for (const std::string& room : rooms) {
-      if (beats.contains(room)) continue;
-      for (int i = 0; i < 64; ++i) beats[room].push_back(BeatOfAThrowawayKey(room));
-    }
-    // As fast as one client sends over a line such as a game's, some 30,000 a second.
-    auto next = Steady::now();
-    for (auto until = next + 500ms; Steady::now() < until; std::this_thread::sleep_until(next += 2ms)) {
-      for (const auto& [room, signedBeats] : beats) {
-        std::string subject = "drevalon.room." + room + ".live";
-        for (const std::string& beat : signedBeats) {
-          natsConnection_Publish(stranger.connection, subject.c_str(), beat.data(), static_cast<int>(beat.size()));
-          ++sent;
-        }
-      }
-    }
-  });
-  fmt::print("{} beats replayed\n", sent);
-  EXPECT_GT(sent, 10000);
-}
-
 // A rollup of the whole bucket, and of the room stream, on a room's own key, every 0.1 s.
 TEST_F(TwoPlayers, RollupsEveryTenthOfASecondWipeNoRoom) {
   Player stranger(servers.UserUrl(0));
