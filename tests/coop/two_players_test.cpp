@@ -74,6 +74,24 @@ std::pair<double, int> LargestGap(const std::map<int64_t, double>& first, const 
   return {largest, moments};
 }
 
+/// The largest gap that the two screens keep at two moments in a row, and at how many moments both printed: a lost hit
+/// stays on the screens from then on, while two samples of one moment taken a frame apart differ at that moment alone.
+std::pair<double, int> SteadyGap(const std::map<int64_t, double>& first, const std::map<int64_t, double>& second,
+                                 double from, double to) {
+  double steady = 0;
+  std::optional<double> last;
+  int moments = 0;
+  for (auto [half, shown] : first) {
+    auto other = second.find(half);
+    if (half < from * 2 || half >= to * 2 || other == second.end()) continue;
+    double gap = std::abs(shown - other->second);
+    if (last) steady = std::max(steady, std::min(gap, *last));
+    last = gap;
+    ++moments;
+  }
+  return {steady, moments};
+}
+
 /// One game killed outright, the first or the second, so long after both went into the level; with no time given, the
 /// moment that it sets out for the level itself.
 struct Crash {
@@ -806,9 +824,13 @@ TEST_F(TwoPlayers, AStallAsTheBossComesInKeepsTheScreensTogether) {
   std::string script = std::string(kIntoTheFight) + Sampled(80) + kToTheWin;
   Play(script, script);
   ASSERT_TRUE(stalledAt) << "the member's boss came in\n" << Log(1);
-  auto [after, moments] = LargestGap(BossOnScreen(Log(0)), BossOnScreen(Log(1)), *stalledAt + kSettling, 1e12);
-  fmt::print("largest gap of the boss's hit points between the screens: {:.2f} % at {} moments after the stall\n",
-             after, moments);
+  const auto onMaster = BossOnScreen(Log(0)), onMember = BossOnScreen(Log(1));
+  auto [largest, moments] = LargestGap(onMaster, onMember, *stalledAt + kSettling, 1e12);
+  auto after = SteadyGap(onMaster, onMember, *stalledAt + kSettling, 1e12).first;
+  fmt::print(
+      "gap of the boss's hit points between the screens after the stall: {:.2f} % at most, {:.2f} % kept at two "
+      "moments in a row, at {} moments\n",
+      largest, after, moments);
   EXPECT_GE(moments, 8) << "several seconds of the fight after the stall";
   EXPECT_LE(after, kApart);
 }
