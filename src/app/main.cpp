@@ -7,7 +7,7 @@
 #include "platform/audio/audio_device.h"
 #include "platform/base/log.h"
 #include "platform/base/strings.h"
-#include "platform/online/rooms.h"
+#include "platform/online/rooms/rooms.h"
 #include "platform/render/screen.h"
 #include "platform/run/engine.h"
 #include "platform/run/window.h"

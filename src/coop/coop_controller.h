@@ -2,7 +2,7 @@
 
 #include "menus/map/coop_lobby.h"
 #include "platform/engine.h"
-#include "platform/online/rooms.h"
+#include "platform/online/rooms/rooms.h"
 
 /// Takes two players from the boss-mode box to the same boss level: connects, finds or makes a room of two for the
 /// chosen level, waits for the partner and loads the level on both phones. It also refills the day's boss tickets,

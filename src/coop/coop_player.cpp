@@ -1,6 +1,6 @@
 #include "coop/coop_player.h"
 
-#include "platform/online/rooms.h"
+#include "platform/online/rooms/rooms.h"
 
 COMPONENT(COOPPlayer, Component, sendRate);
 

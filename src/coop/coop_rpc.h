@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine.h"
-#include "platform/online/rooms.h"
+#include "platform/online/rooms/rooms.h"
 
 /// The level's remote calls to and from the partner. A send is dropped when there is no link, or after this player has
 /// won, but for the boss's death; while the partner is out, only the calls kept for a partner who comes back go. What

@@ -1,5 +1,5 @@
 // The game's own co-op server on loopback: whom it lets in, what the game joins, and how long it lives.
-#include "platform/online/room_server.h"
+#include "platform/online/rooms/room_server.h"
 
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -14,7 +14,7 @@
 #include <map>
 #include <thread>
 
-#include "platform/online/rooms.h"
+#include "platform/online/rooms/rooms.h"
 #include "support/coop_scripts.h"
 #include "support/message_server.h"
 

@@ -1,4 +1,4 @@
-#include "platform/online/rooms.h"
+#include "platform/online/rooms/rooms.h"
 
 #include <atomic>
 #include <thread>

@@ -5,7 +5,7 @@
 
 #include "core/root/game_controller.h"
 #include "level/flow/gameplay_controller.h"
-#include "platform/online/rooms.h"
+#include "platform/online/rooms/rooms.h"
 #include "platform/render/screen.h"
 #include "platform/run/window.h"
 #include "session.h"

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "bosses/framework/base_boss_controller.h"
-#include "platform/online/rooms.h"
+#include "platform/online/rooms/rooms.h"
 #include "platform/render/screen.h"
 #include "session.h"
 

@@ -6,7 +6,7 @@
 #include "core/developer/developer_mode.h"
 #include "core/helpers/zelk.h"
 #include "platform/audio/audio_device.h"
-#include "platform/online/rooms.h"
+#include "platform/online/rooms/rooms.h"
 #include "platform/online/web.h"
 #include "platform/render/screen.h"
 #include "platform/run/window.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/content/enums.h"
-#include "platform/online/rooms.h"
+#include "platform/online/rooms/rooms.h"
 
 struct COOPPlayerData;
 

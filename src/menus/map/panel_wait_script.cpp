@@ -2,7 +2,7 @@
 
 #include "core/popups/confirm_box.h"
 #include "menus/map/coop_lobby.h"
-#include "platform/online/rooms.h"
+#include "platform/online/rooms/rooms.h"
 
 COMPONENT(PanelWaitScript, BaseBox, txtTime, searching, joinPanel);
 OPERATIONS(PanelWaitScript, ButtonCancel);

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "platform/online/rooms_wire_internal.h"
+#include "platform/online/rooms/rooms_wire_internal.h"
 
 // Tending the roster and the store: who is in the room, who went silent, and a room store that vanished.
 namespace Rooms::Inside {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "platform/core.h"
-#include "platform/online/rooms_arrive_internal.h"
-#include "platform/online/rooms_connect_internal.h"
-#include "platform/online/rooms_join_internal.h"
-#include "platform/online/rooms_send_internal.h"
-#include "platform/online/rooms_tend_internal.h"
-#include "platform/online/rooms_wire_internal.h"
+#include "platform/online/rooms/rooms_arrive_internal.h"
+#include "platform/online/rooms/rooms_connect_internal.h"
+#include "platform/online/rooms/rooms_join_internal.h"
+#include "platform/online/rooms/rooms_send_internal.h"
+#include "platform/online/rooms/rooms_tend_internal.h"
+#include "platform/online/rooms/rooms_wire_internal.h"
 
 // A room is a record in a key-value bucket, claimed by compare-and-set. Its kept calls and property changes are one
 // subject of a stream, which a joiner reads from the start; heartbeats, positions and passing calls are plain

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/online/rooms_wire_internal.h"
+#include "platform/online/rooms/rooms_wire_internal.h"
 
 // Connecting: the link to the server, the room store that it holds, and what a broken or closed link leaves.
 namespace Rooms::Inside {

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "platform/online/rooms_wire_internal.h"
+#include "platform/online/rooms/rooms_wire_internal.h"
 
 // What this player sends: numbered, signed, and for kept messages, sent again until the room stream takes them.
 namespace Rooms::Inside {

@@ -1,4 +1,4 @@
-#include "platform/online/rooms_link_internal.h"
+#include "platform/online/rooms/rooms_link_internal.h"
 
 namespace Rooms::Inside {
 

@@ -1,4 +1,4 @@
-#include "platform/online/room_server.h"
+#include "platform/online/rooms/room_server.h"
 
 #include <fcntl.h>
 #include <nats/nats.h>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/online/rooms.h"
+#include "platform/online/rooms/rooms.h"
 
 // The room layer's wire format: how values and tables are written, how a message is signed and opened, and a room's
 // record. Nothing here holds any state.

@@ -2,8 +2,8 @@
 #include <thread>
 
 #include "platform/base/files.h"
-#include "platform/online/room_server.h"
-#include "platform/online/rooms_link_internal.h"
+#include "platform/online/rooms/room_server.h"
+#include "platform/online/rooms/rooms_link_internal.h"
 
 namespace Rooms::Inside {
 

@@ -1,4 +1,4 @@
-#include "platform/online/rooms_wire_internal.h"
+#include "platform/online/rooms/rooms_wire_internal.h"
 
 #include <random>
 #include <set>

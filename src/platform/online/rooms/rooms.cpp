@@ -1,8 +1,8 @@
-#include "platform/online/rooms.h"
+#include "platform/online/rooms/rooms.h"
 
 #include <thread>
 
-#include "platform/online/rooms_link_internal.h"
+#include "platform/online/rooms/rooms_link_internal.h"
 
 namespace Rooms::Inside {
 

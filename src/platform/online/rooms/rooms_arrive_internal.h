@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/online/rooms_wire_internal.h"
+#include "platform/online/rooms/rooms_wire_internal.h"
 
 // What arrives, on the client's threads: the room's messages, the clock's questions and the link's ups and downs.
 namespace Rooms::Inside {

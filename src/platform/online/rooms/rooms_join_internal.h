@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/online/rooms_arrive_internal.h"
-#include "platform/online/rooms_connect_internal.h"
+#include "platform/online/rooms/rooms_arrive_internal.h"
+#include "platform/online/rooms/rooms_connect_internal.h"
 
 // Joining: finding a room, taking a seat in it, making one, and leaving it.
 namespace Rooms::Inside {
