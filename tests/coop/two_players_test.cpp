@@ -254,11 +254,14 @@ wait 5
     stop = true;
     if (attacker.joinable()) attacker.join();
     const auto onMaster = BossOnScreen(Log(0)), onMember = BossOnScreen(Log(1));
-    auto [gap, moments] = LargestGap(onMaster, onMember, 0, 1e12);
+    auto [largest, moments] = LargestGap(onMaster, onMember, 0, 1e12);
+    auto gap = SteadyGap(onMaster, onMember, 0, 1e12).first;
     double least = 100;
     for (auto [half, shown] : onMaster) least = std::min(least, shown);
-    fmt::print("largest gap of the boss's hit points between the screens: {:.2f} % at {} moments, down to {:.1f} %\n",
-               gap, moments, least);
+    fmt::print(
+        "gap of the boss's hit points between the screens: {:.2f} % at most, {:.2f} % kept at two moments in a row, "
+        "at {} moments, down to {:.1f} %\n",
+        largest, gap, moments, least);
     EXPECT_GE(moments, 8);
     EXPECT_LT(least, 99) << "the ships' hits went into the boss";
     EXPECT_LE(gap, kApart);

@@ -64,7 +64,7 @@ def campaign():
 
 
 def boss_mode():
-    places = [(150 if level % 2 else -150, FIRST_NODE + 30 + level * BOSS_STEP) for level in range(ZONES)]
+    places = [(110 if level % 2 else -110, FIRST_NODE + 30 + level * BOSS_STEP) for level in range(ZONES)]
     map = level_map({f"Boss{level + 1}": {"extends": "templates/map/boss_mode_node", "position": [x, y]} for level, (x, y) in enumerate(places)},
                     {f"Portrait{level + 1}": portrait(BOSS_MODE_BOSSES[level], level, "BOSS_MODE", x, y + 116, 0.55) for level, (x, y) in enumerate(places)},
                     shownAtStart=3, isBossMode=True)
