@@ -1,6 +1,7 @@
 // The lobby: connect (5 s at most), join a room for the chosen level or make one, wait with the search panel for a
 // second player, then both wait for the other's record (5 s for the list, 3 s for its status) and load the level.
-// Every failure ends with no link, no co-op flags, and a message.
+// A partner whose status never comes is let go, and the search goes on; every other failure ends with no link, no
+// co-op flags, and a message.
 #include "coop/coop_controller.h"
 
 #include "coop/coop_ingame_controller.h"
@@ -211,7 +212,27 @@ Routine COOPController::SceneChange() {
     Context::LoadLevelAsyn("Level");
     co_return;
   }
-  Fail(HasPartner() ? "s_SuccessFail" : "s_CheckInternetConnection", true);
+  if (!HasPartner()) co_return Fail("s_CheckInternetConnection", true);
+  // One who never said in all that time that it is on its way is no partner: any key can list itself in a room and
+  // say no more, again and again. The search goes on, in the time that it has left.
+  Ref panel = SearchPanel();
+  if (!panel || !panel->IsActive()) co_return Fail("s_SuccessFail", true);
+  if (Data::isRoomMember) {
+    Log::Info("co-op: the room's master never said where it stands; the room is left, and the search goes on");
+    Rooms::LeaveRoom();
+    Rooms::JoinRandom(RoomProperties());
+  } else {
+    Log::Info("co-op: the partner never said where it stands; it is sent away, and the room waits on");
+    Rooms::SetRoomOpen(true);
+    for (const Rooms::Player& player : Rooms::PlayersInRoom()) {
+      if (!player.isLocal) Rooms::SendAway(player.userId);
+    }
+  }
+  COOPData::myData.status = StatusConnect::JOIN;
+  COOPData::ForgetPartner();
+  COOPData::ReSendMyData();
+  Context::Waiting()->HideWaiting();
+  panel->SearchOn();
 }
 
 // A setting-up that the player walks away from is given up.

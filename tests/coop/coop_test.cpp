@@ -93,14 +93,31 @@ TEST_F(CoopDataTest, TheTicketsComeBackOnAnotherDayOfTheYear) {
   EXPECT_EQ(Data::CountPlayBossFight.Get(), 3);
 }
 
-TEST_F(CoopTest, APartnerWhoNeverAnswersLeavesNoCoopGameBehind) {
+// One that takes the free seat and never says where it stands is sent away after the 3 s, for good: the room opens
+// again, the search goes on in the time that it has left, and the next player who says it is coming is the partner.
+TEST_F(CoopTest, APartnerWhoNeverAnswersIsSentAwayAndTheRoomWaitsOn) {
   OpenSearch();
-  EXPECT_TRUE(ChooseLevelController::instance->panelWaitCoop->IsActive()) << "the first player waits with the search";
-  ASSERT_TRUE(peer.JoinOpenRoom());  // and then says nothing
-  ASSERT_TRUE(Until([] { return !Rooms::IsConnected(); }));
-  EXPECT_THAT(Inspect::VisibleTexts(), testing::Contains("The match with your partner could not start."));
-  EXPECT_FALSE(Data::isDualPlayer || Data::isRoomMember) << "or the next fight alone would run as co-op";
-  EXPECT_EQ(Scene::Name(), "Choose");
+  Ref panel = ChooseLevelController::instance->panelWaitCoop;
+  EXPECT_TRUE(panel->IsActive()) << "the first player waits with the search";
+  ASSERT_TRUE(peer.JoinOpenRoom());  // and then says nothing, though it beats
+  ASSERT_TRUE(Until([] { return Rooms::PlayersInRoom().size() == 2; }));
+  const int searchLeft = panel->time;
+  ASSERT_TRUE(Until([] { return Rooms::PlayersInRoom().size() == 1; }, 6s));
+  EXPECT_TRUE(Rooms::IsConnected() && Data::isDualPlayer);
+  EXPECT_TRUE(panel->IsActive() && panel->searching->IsActive()) << "back to the search";
+  EXPECT_LE(panel->time, searchLeft - 3) << "the wait for that partner counts against the search";
+  EXPECT_EQ(COOPData::myData.status, StatusConnect::JOIN);
+  EXPECT_THAT(Inspect::VisibleTexts(), testing::Not(testing::Contains("The match with your partner could not start.")));
+
+  RawPeer next(servers.Urls());
+  ASSERT_TRUE(Until([&] { return next.JoinOpenRoom(); })) << "the room is open again";
+  ASSERT_TRUE(Until([] { return Rooms::PlayersInRoom().size() == 2; }));
+  next.Send("props", {{"props", {{"Status", {"i", static_cast<int>(StatusConnect::CHANGE_SCENE)}}}}}, true);
+  EXPECT_TRUE(Until([] { return Scene::Name() == "Level"; }));
+  std::vector<Rooms::Player> players = Rooms::PlayersInRoom();
+  ASSERT_EQ(players.size(), 2u);
+  EXPECT_EQ(players[1].userId, next.UserId()) << "the one sent away does not come back";
+  EXPECT_FALSE(Data::isRoomMember);
 }
 
 // The partner made the room, and its clock answers slowly, as over a poor line. Once it has listed the game, it waits

@@ -665,6 +665,25 @@ TEST_F(TwoPlayers, GhostsThatOnlySpeakEverySecondTakeNoSeat) {
   EXPECT_GE(ghosts.size(), 10u);
 }
 
+// A key lists itself in the room that the first game waits in, speaks there, and sends a table of properties as a
+// game does as it comes in, so that it takes the free seat; but it never says that it is on its way to the level. It
+// is sent away after the wait, and the two games still meet.
+TEST_F(TwoPlayers, AGhostWithATableOfPropertiesIsSentAwayFromTheSeat) {
+  std::unique_ptr<RawPeer> ghost;
+  MeetUnder([&](const std::vector<std::string>&) {
+    if (!ghost) {
+      ghost = std::make_unique<RawPeer>(servers.UserUrl(0));
+      ghost->Follow(room);
+      ghost->List({ghost->UserId()});
+      ghost->Send("hello", json::object());
+      ghost->Send("props", {{"props", {{"Status", {"i", 0}}}}}, true);
+    }
+    ghost->Beat();
+    std::this_thread::sleep_for(400ms);
+  });
+  EXPECT_NE(Log(0).find("sent away"), std::string::npos) << "the ghost took the first game's seat\n" << Log(0);
+}
+
 // A rollup of the whole bucket, and of the room stream, on a room's own key, every 0.1 s.
 TEST_F(TwoPlayers, RollupsEveryTenthOfASecondWipeNoRoom) {
   Player stranger(servers.UserUrl(0));

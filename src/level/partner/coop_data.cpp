@@ -68,7 +68,12 @@ void COOPData::Ignore(const std::string& what) {
 }
 
 void COOPData::Reset() {
-  myData = otherData = {};
+  myData = {};
+  ForgetPartner();
+}
+
+void COOPData::ForgetPartner() {
+  otherData = {};
   partnerId.clear();
 }
 

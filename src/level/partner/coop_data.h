@@ -32,6 +32,8 @@ class COOPData {
 
   /// Fresh records for both players: on connecting, and on leaving or losing the room in a level.
   static void Reset();
+  /// No partner yet: a fresh record for it, and the next other player asked about becomes it.
+  static void ForgetPartner();
   /// Ends the co-op game on this phone: no flags left over for the next fight, and the link closed.
   static void EndCoop();
   /// Sends the local player's record as its properties. The status goes too unless it would lower the one held.

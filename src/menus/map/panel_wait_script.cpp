@@ -37,8 +37,18 @@ Routine PanelWaitScript::CountDown() {
 
 void PanelWaitScript::ShowPartnerFound() {
   cor.Stop();
+  partnerFoundAt_ = Time::Now();
   searching->SetActive(false);
   joinPanel->Active();
+}
+
+void PanelWaitScript::SearchOn() {
+  if (isCancelled_ || cor.IsRunning()) return;
+  time = std::max(0, time - static_cast<int>(Time::Now() - partnerFoundAt_));
+  txtTime->text = fmt::format("{}s", time);
+  joinPanel->Dispose();
+  searching->SetActive(true);
+  cor = Start(CountDown());
 }
 
 void PanelWaitScript::ButtonCancel() {

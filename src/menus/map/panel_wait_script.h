@@ -15,6 +15,9 @@ class PanelWaitScript : public BaseBox {
 
   void ButtonCancel();
   void ShowPartnerFound();
+  /// Back to the search after a partner who never came: the countdown goes on from where it stopped, less the time
+  /// spent waiting for that partner.
+  void SearchOn();
 
  private:
   void OnStart() override;
@@ -24,6 +27,7 @@ class PanelWaitScript : public BaseBox {
 
   Task cor;
   bool isCancelled_ = false;
+  float partnerFoundAt_ = 0;  // game time
 };
 
 /// A ten-second countdown with a draining ring, shown before a join.

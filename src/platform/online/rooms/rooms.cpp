@@ -173,6 +173,19 @@ void Rooms::SetRoomOpen(bool open) {
   state.tending.nextRefresh = Clock::now();
 }
 
+void Rooms::LeaveRoom() {
+  Queue([] { DoLeave(true); });
+}
+
+void Rooms::SendAway(const std::string& userId) {
+  std::lock_guard lock(state.mutex);
+  if (!IsMaster() || userId == state.userId) return;
+  Unseat(userId);
+  // Alone again, it looks for a while for another room like its own whose master waits alone, as after making one.
+  state.tending.nextRefresh = Clock::now();
+  state.tending.lookUntil = Clock::now() + kLookingAlone;
+}
+
 std::vector<Rooms::Player> Rooms::PlayersInRoom() {
   std::lock_guard lock(state.mutex);
   std::vector<Player> players;

@@ -74,9 +74,16 @@ bool InRoom();
 bool IsIdle();
 
 /// The first open room with room for one more whose properties include all of these, or `onJoinRandomFailed`.
+/// A room that this player left since it connected is passed over: its master would not seat it again.
 void JoinRandom(const Table& properties);
 void CreateRoom(const RoomOptions& options);
 void SetRoomOpen(bool open);
+/// Leaves the room and stays connected: `onLeftRoom`.
+void LeaveRoom();
+/// By the room's master: the player gives its seat up for good, and is told so by the room's record; here it is gone
+/// at once, with `onPlayerLeft`. The master, alone again, looks for a while for another room like its own whose master
+/// waits alone, as after making its room.
+void SendAway(const std::string& userId);
 /// The local player first.
 std::vector<Player> PlayersInRoom();
 const std::string& UserId();

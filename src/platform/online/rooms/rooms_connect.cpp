@@ -295,6 +295,7 @@ void DoConnect() {
   state.line.connected = true;
   state.line.leaving = false;
   state.line.linkDown = state.line.toldLost = false;
+  state.room.left.clear();
   char url[256] = "";
   natsConnection_GetConnectedUrl(connection, url, sizeof url);
   Log::Info("co-op: connected to {}", WithoutCredentials(url));

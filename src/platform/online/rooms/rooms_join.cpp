@@ -9,10 +9,7 @@ constexpr uint64_t kMostChangesRead = 64;  // of the room store, the last, to fi
 constexpr int kMostJoinTries = 12;
 constexpr int kJoinTriesBeforeWritingOver = 3;  // the first sets the clock
 constexpr int kMostEditTries = 2;               // of a record by its master: the last over any change
-// For so long after making its room: two players who searched at about the same moment each made one, and a later
-// search finds the waiting room by itself.
-constexpr auto kLookingAlone = std::chrono::seconds(10);
-constexpr int kMostLookedAt = 4;                                         // rooms like it, the newest
+constexpr int kMostLookedAt = 4;                // rooms like it, the newest
 constexpr std::chrono::nanoseconds kKeptBeat = std::chrono::seconds(1);  // of the server that feeds the kept messages
 
 Leftovers ForgetRoom() {
@@ -190,14 +187,16 @@ std::vector<std::string> NewestRoomKeys() {
     if (natsSubscription_NextMsg(&change, changes, 500) != NATS_OK) break;
     jsMsgMetaData* meta = nullptr;
     const char* operation = nullptr;
-    uint64_t sequence = 0;
-    if (natsMsg_GetMetaData(&meta, change) == NATS_OK) sequence = meta->Sequence.Stream;
+    uint64_t sequence = 0, pending = 0;
+    if (natsMsg_GetMetaData(&meta, change) == NATS_OK) sequence = meta->Sequence.Stream, pending = meta->NumPending;
     if (meta) jsMsgMetaData_Destroy(meta);
     std::string key = std::string(natsMsg_GetSubject(change)).substr(prefix.size());
     bool deleted = natsMsgHeader_Get(change, "KV-Operation", &operation) == NATS_OK;
     natsMsg_Destroy(change);
     if (key.starts_with(RoomKey(""))) deleted ? void(newest.erase(key)) : void(newest[key] = sequence);
-    if (sequence >= last) break;
+    // Not at the last change that the stream held when asked: each record keeps only its last change, and one written
+    // since comes after it.
+    if (pending == 0) break;
   }
   natsSubscription_Unsubscribe(changes);
   natsSubscription_Destroy(changes);
@@ -290,7 +289,12 @@ void DoJoinRandom(Rooms::Table wanted) {
   std::vector<std::string> keys = NewestRoomKeys();
   Log::Info("co-op: {} rooms looked at", keys.size());
   for (const std::string& key : keys) {
-    if (TryJoin(key, wanted)) return;
+    bool left = false;
+    {
+      std::lock_guard lock(state.mutex);
+      left = state.room.left.contains(key.substr(RoomKey("").size()));
+    }
+    if (!left && TryJoin(key, wanted)) return;
   }
   std::lock_guard lock(state.mutex);
   Post([] { Tell(&Rooms::Listener::onJoinRandomFailed); });
@@ -388,6 +392,7 @@ void DoLeave(bool tell) {
   }
   Leftovers leftovers;
   std::lock_guard lock(state.mutex);
+  state.room.left.insert(room);
   leftovers = ForgetRoom();
   if (tell) Post([] { Tell(&Rooms::Listener::onLeftRoom); });
 }

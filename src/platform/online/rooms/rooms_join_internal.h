@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@
 // Joining: finding a room, taking a seat in it, making one, and leaving it.
 namespace Rooms::Inside {
 
+// For so long after making its room, or sending its partner away: two players who searched at about the same moment
+// each made one, and a later search finds the waiting room by itself.
+constexpr auto kLookingAlone = std::chrono::seconds(10);
+
 /// The room that this player is in.
 struct Room {
   std::string id;               // empty outside a room
@@ -20,6 +25,7 @@ struct Room {
   Rooms::Table localProperties, roomProperties;
   int maxPlayers = 2, ttlMs = 3000;
   bool wantOpen = true;
+  std::set<std::string> left;  // rooms that this player left since it connected
   natsSubscription *live = nullptr, *kept = nullptr, *time = nullptr;
   std::atomic<double> timeOffset = 0;
   int lastViewId = 0;

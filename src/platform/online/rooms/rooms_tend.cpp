@@ -142,6 +142,16 @@ void LetGo() {
   std::erase_if(state.room.members, [](const Member& member) { return member.userId != state.userId; });
 }
 
+void Unseat(const std::string& userId) {
+  Member* member = FindMember(userId);
+  if (!member) return;
+  if (member->heard && !member->away) {
+    Post([player = PlayerOf(*member)] { Tell(&Rooms::Listener::onPlayerLeft, player); });
+  }
+  state.arrivals.gone.insert(userId);
+  std::erase_if(state.room.members, [&](const Member& each) { return each.userId == userId; });
+}
+
 /// The others are told of a link that the server has dropped for good, or that this player gave up. The lock is held.
 void TellLost(Rooms::Cause cause) {
   if (!state.room.id.empty()) {
@@ -195,14 +205,7 @@ void Tend() {
         Post([player = PlayerOf(member)] { Tell(&Rooms::Listener::onPlayerLeft, player); });
       }
     }
-    for (const std::string& userId : gone) {
-      Member* member = FindMember(userId);
-      if (member->heard && !member->away) {
-        Post([player = PlayerOf(*member)] { Tell(&Rooms::Listener::onPlayerLeft, player); });
-      }
-      state.arrivals.gone.insert(userId);
-      std::erase_if(state.room.members, [&](const Member& each) { return each.userId == userId; });
-    }
+    for (const std::string& userId : gone) Unseat(userId);
     refresh = now >= state.tending.nextRefresh;
     // Not much more often: a joiner's compare-and-set must fit between two refreshes, over a slow line too. A joiner's
     // hello asks for one at once.

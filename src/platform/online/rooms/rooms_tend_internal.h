@@ -23,6 +23,10 @@ struct Tending {
 /// the dead line, which ends only with its own time-out.
 void GiveUpALostLine();
 
+/// A member out of the room for good, never seated again; the game is told that it left unless it was told already.
+/// The lock is held.
+void Unseat(const std::string& userId);
+
 /// Every player reads the room's record now and then and learns of those who joined; the master also writes back who
 /// is in the room. Everyone drops those who went silent.
 void Tend();
