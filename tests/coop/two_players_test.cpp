@@ -95,6 +95,16 @@ std::pair<double, int> SteadyGap(const std::map<int64_t, double>& first, const s
   return {steady, moments};
 }
 
+/// Both screens at each moment that both printed, for a failure's message.
+std::string BothScreens(const std::map<int64_t, double>& first, const std::map<int64_t, double>& second) {
+  std::string lines;
+  for (auto [half, shown] : first) {
+    if (auto other = second.find(half); other != second.end())
+      lines += fmt::format("{:.1f}: {:.2f} % and {:.2f} %\n", half / 2.0, shown, other->second);
+  }
+  return lines;
+}
+
 /// One game killed outright, the first or the second, so long after both went into the level; with no time given, the
 /// moment that it sets out for the level itself.
 struct Crash {
@@ -267,7 +277,7 @@ wait 5
         largest, gap, moments, least);
     EXPECT_GE(moments, 20) << "the fight was sampled to its end";
     EXPECT_LT(least, 10) << "the samples reach the boss's last hit points";
-    EXPECT_LE(gap, kApart);
+    EXPECT_LE(gap, kApart) << BothScreens(onMaster, onMember);
   }
   /// The names of the rooms in the store, read as its operator.
   std::vector<std::string> StoredRooms() {
