@@ -155,6 +155,20 @@ TEST_F(Map, TheBoxShowsEveryBossFromTheTopOfItsPicture) {
   EXPECT_GE(tried.size(), 20u);
 }
 
+// A boss level played again opens its box on a map that shows the current node, far from that boss's picture.
+TEST_F(Map, ABossLevelPlayedAgainShowsItsOwnBossInTheBox) {
+  Enter(60);
+  Wallet().LevelChoose = 17;
+  LevelPanel::_LevelSwitchMode = LevelPanel::LevelSwitchMode::AUTOREPLAY;
+  Enter(60);
+  Ref box = Scene::Find<LevelBox>();
+  ASSERT_TRUE(box && box->bossPicture->IsActive());
+  Ref map = ChooseLevelController::instance->levelPanel->scrollViewMission;
+  Ref<Node> portrait = map->portraits->Find("Portrait3");
+  EXPECT_FALSE(portrait->IsActive()) << "switched off, far from the screen";
+  EXPECT_EQ(box->bossPicture->Get<Image>()->sprite->Path(), portrait->Get<Image>()->sprite->Path());
+}
+
 TEST_F(Map, TheHeaderNamesTheSectorInViewAndTheEndlessPageHidesTheSaleSlots) {
   Enter(119);
   Ref panel = ChooseLevelController::instance->levelPanel;
