@@ -65,6 +65,14 @@ class Map : public RootTest {
     EXPECT_EQ(Titles(), shown);
   }
   static bool CanTap(std::string_view name) { return Inspect::PointToTap(name).has_value(); }
+  /// The node's own rectangle on the screen, in canvas pixels.
+  static Bounds OnScreen(Ref<Node> node) {
+    Ref rect = node->Get<Rect>();
+    Bounds area = rect->Area();
+    Vec2 a = Camera::WorldToScreen(rect->ToWorld(ToVec3(area.min))),
+         b = Camera::WorldToScreen(rect->ToWorld(ToVec3(area.max)));
+    return {glm::min(a, b), glm::max(a, b)};
+  }
   static int Count(ItemType kind) { return Wallet().GetValueItem(kind); }
   static void SetCount(ItemType kind, int count) { Wallet().RecordOf(kind)->SetAmount(count); }
 };
@@ -92,6 +100,73 @@ TEST_F(Map, TheMarkersShipStandsClearOfABosssPicture) {
       EXPECT_LT(std::abs(ship->Position().x), 2.8f) << "on the screen";
     }
   }
+}
+
+// Wherever the boss map opens, the offer at its top right (the button, its name and its countdown) covers none of the
+// bosses' pictures in view; with the next boss odd, the one after it stands at the offer's height.
+TEST_F(Map, TheOfferOnTheBossMapCoversNoBossWhereverTheMapOpens) {
+  auto withItsParts = [](Ref<Node> node) {
+    Bounds all = OnScreen(node);
+    for (Ref part : node->Children()) all = all.Joined(OnScreen(part));
+    return all;
+  };
+  int besideTheOffer = 0;
+  for (int unlocked = 0; unlocked < 20; ++unlocked) {
+    Store::SetInt("LEVEL_UNLOCKED_MODEBOSS", unlocked);
+    Enter(119);
+    TapAndWait("BossTab");
+    Ref button = Scene::FindNamed("SaleSlot/StarterPack");
+    ASSERT_TRUE(button) << "a new player is offered the pack";
+    Bounds offer = withItsParts(button);
+    Ref map = ChooseLevelController::instance->levelPanel->scrollViewModeBoss;
+    for (Ref portrait : map->GetAllInChildren<ChangeBossUISprite>()) {
+      Bounds picture = OnScreen(portrait->GetNode());
+      besideTheOffer += picture.min.y < offer.max.y && offer.min.y < picture.max.y;
+      EXPECT_FALSE(picture.Overlaps(offer)) << portrait->Name() << " with boss " << unlocked + 1 << " next";
+    }
+  }
+  EXPECT_GT(besideTheOffer, 0) << "no boss stood at the offer's height";
+}
+
+// Whichever boss the box before its level shows, the widest and the tallest too, it hangs from the top of the picture:
+// its top and its sides lie inside the frame, and only its lower part may go under the lower edge.
+TEST_F(Map, TheBoxShowsEveryBossFromTheTopOfItsPicture) {
+  Store::SetInt("LEVEL_UNLOCKED_MODEBOSS", 19);
+  Enter(120);
+  TapAndWait("BossTab");
+  TapAndWait("Boss20");
+  Ref box = Scene::Find<LevelBox>();
+  ASSERT_TRUE(box && box->bossPicture->IsActive());
+  Ref<Image> boss = box->bossPicture->Get<Image>();
+  Ref panel = ChooseLevelController::instance->levelPanel;
+  std::set<std::string> tried;
+  for (Ref<LevelMap> map : {panel->scrollViewMission, panel->scrollViewModeBoss}) {
+    for (Ref portrait : map->GetAllInChildren<ChangeBossUISprite>(Among::All)) {
+      boss->sprite = portrait->mainImage->sprite;
+      if (!tried.insert(boss->sprite->Path()).second) continue;
+      Step();
+      Bounds frame = OnScreen(box->bossPicture->Parent()), shown = OnScreen(box->bossPicture);
+      EXPECT_LE(shown.max.y, frame.max.y) << boss->sprite->Path() << ": its top is cut";
+      EXPECT_TRUE(shown.min.x >= frame.min.x && shown.max.x <= frame.max.x)
+          << boss->sprite->Path() << ": a side is cut";
+      EXPECT_TRUE(shown.Contains(frame.Center())) << boss->sprite->Path() << ": not in the middle of the picture";
+    }
+  }
+  EXPECT_GE(tried.size(), 20u);
+}
+
+// A boss level played again opens its box on a map that shows the current node, far from that boss's picture.
+TEST_F(Map, ABossLevelPlayedAgainShowsItsOwnBossInTheBox) {
+  Enter(60);
+  Wallet().LevelChoose = 17;
+  LevelPanel::_LevelSwitchMode = LevelPanel::LevelSwitchMode::AUTOREPLAY;
+  Enter(60);
+  Ref box = Scene::Find<LevelBox>();
+  ASSERT_TRUE(box && box->bossPicture->IsActive());
+  Ref map = ChooseLevelController::instance->levelPanel->scrollViewMission;
+  Ref<Node> portrait = map->portraits->Find("Portrait3");
+  EXPECT_FALSE(portrait->IsActive()) << "switched off, far from the screen";
+  EXPECT_EQ(box->bossPicture->Get<Image>()->sprite->Path(), portrait->Get<Image>()->sprite->Path());
 }
 
 TEST_F(Map, TheHeaderNamesTheSectorInViewAndTheEndlessPageHidesTheSaleSlots) {

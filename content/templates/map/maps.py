@@ -9,6 +9,7 @@ HEADROOM = 720    # above the last node
 ZONE = [(-120, 0), (60, 16), (250, 40), (140, 204), (-36, 216), (-220, 240)]
 ZONE_HEIGHT = 500
 BOSS_STEP = 290  # in boss mode
+BOSS_X = 70      # either side of the middle: the widest boss's picture keeps clear of the offer at the top right
 PLANETS = ["planet_ringed", "planet_green", "planet_violet", "planet_blue"]
 # Each boss's picture on the maps, by its number: the body of its own drawing.
 BOSS_ART = {1: "boss/body", 2: "boss2/bastion", 3: "boss3/prism", 4: "boss_keep/body", 5: "boss_seer/body", 6: "boss6/body",
@@ -64,7 +65,7 @@ def campaign():
 
 
 def boss_mode():
-    places = [(110 if level % 2 else -110, FIRST_NODE + 30 + level * BOSS_STEP) for level in range(ZONES)]
+    places = [(BOSS_X if level % 2 else -BOSS_X, FIRST_NODE + 30 + level * BOSS_STEP) for level in range(ZONES)]
     map = level_map({f"Boss{level + 1}": {"extends": "templates/map/boss_mode_node", "position": [x, y]} for level, (x, y) in enumerate(places)},
                     {f"Portrait{level + 1}": portrait(BOSS_MODE_BOSSES[level], level, "BOSS_MODE", x, y + 116, 0.55) for level, (x, y) in enumerate(places)},
                     shownAtStart=3, isBossMode=True)

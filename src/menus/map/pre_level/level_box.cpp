@@ -75,13 +75,13 @@ void LevelBox::OnStart() {
   IsBossMode() ? ShowBossMode() : ShowMission();
 }
 
-// The boss that waits at this level, as its portrait on the map shows it.
+// The boss that waits at this level, as its portrait on the map shows it. The portrait may be switched off far from
+// the screen: a level played again or the next one opens its box on a map that shows the current node.
 void LevelBox::ShowBossPicture() {
-  GameMode mode = IsBossMode() ? GameMode::BOSS_MODE : GameMode::MISSION;
-  for (Ref portrait : Scene::FindAll<ChangeBossUISprite>()) {
-    if (portrait->modeGame == mode && portrait->level == Wallet().LevelChoose) {
-      bossPicture->Get<Image>()->sprite = portrait->mainImage->sprite;
-    }
+  Ref panel = ChooseLevelController::instance->levelPanel;
+  Ref map = IsBossMode() ? panel->scrollViewModeBoss : panel->scrollViewMission;
+  for (Ref portrait : map->portraits->GetAllInChildren<ChangeBossUISprite>(Among::All)) {
+    if (portrait->level == Wallet().LevelChoose) bossPicture->Get<Image>()->sprite = portrait->mainImage->sprite;
   }
 }
 
