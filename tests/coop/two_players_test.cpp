@@ -49,6 +49,9 @@ std::string Sampled(int seconds) {
   return lines;
 }
 
+/// The whole fight, sampled as above until the boss is down, and the win.
+const std::string kSampledToTheWin = std::string("print boss every 0.5 300\n") + kToTheWin;
+
 /// What a game's screen showed of the boss: per cent of its hit points, by the half second of the co-op clock.
 std::map<int64_t, double> BossOnScreen(const std::string& log) {
   static const std::regex kLine(R"(boss \S+ at ([0-9.]+) % \(.*\) at network time ([0-9.]+))");
@@ -90,6 +93,16 @@ std::pair<double, int> SteadyGap(const std::map<int64_t, double>& first, const s
     ++moments;
   }
   return {steady, moments};
+}
+
+/// Both screens at each moment that both printed, for a failure's message.
+std::string BothScreens(const std::map<int64_t, double>& first, const std::map<int64_t, double>& second) {
+  std::string lines;
+  for (auto [half, shown] : first) {
+    if (auto other = second.find(half); other != second.end())
+      lines += fmt::format("{:.1f}: {:.2f} % and {:.2f} %\n", half / 2.0, shown, other->second);
+  }
+  return lines;
 }
 
 /// One game killed outright, the first or the second, so long after both went into the level; with no time given, the
@@ -238,18 +251,18 @@ wait 5
     return took;
   }
   /// A stranger with a player's rights, as the docs give them, runs `attack` on a thread of its own from the moment
-  /// that the first game waits in its room until both games have fought for a while, again and again, each time with
-  /// the rooms that the store holds then. The two games must meet, and their screens stay together.
+  /// that the first game waits in its room until both games have won, again and again, each time with the rooms that
+  /// the store holds then. The two games must meet, their screens stay together all through the fight, and both win.
   void MeetUnder(const std::function<void(const std::vector<std::string>& rooms)>& attack) {
     badLine = false;
     std::atomic<bool> stop = false;
     std::thread attacker;
     beforeSecond = [&] {
       attacker = std::thread([&] {
-        for (auto until = Steady::now() + 120s; !stop && Steady::now() < until;) attack(StoredRooms());
+        while (!stop) attack(StoredRooms());
       });
     };
-    std::string script = std::string(kIntoTheFight) + Sampled(20);
+    std::string script = std::string(kIntoTheFight) + kSampledToTheWin;
     Play(script, script);
     stop = true;
     if (attacker.joinable()) attacker.join();
@@ -260,11 +273,11 @@ wait 5
     for (auto [half, shown] : onMaster) least = std::min(least, shown);
     fmt::print(
         "gap of the boss's hit points between the screens: {:.2f} % at most, {:.2f} % kept at two moments in a row, "
-        "at {} moments, down to {:.1f} %\n",
+        "at {} moments, down to {:.1f} % before the win\n",
         largest, gap, moments, least);
-    EXPECT_GE(moments, 8);
-    EXPECT_LT(least, 99) << "the ships' hits went into the boss";
-    EXPECT_LE(gap, kApart);
+    EXPECT_GE(moments, 20) << "the fight was sampled to its end";
+    EXPECT_LT(least, 10) << "the samples reach the boss's last hit points";
+    EXPECT_LE(gap, kApart) << BothScreens(onMaster, onMember);
   }
   /// The names of the rooms in the store, read as its operator.
   std::vector<std::string> StoredRooms() {

@@ -54,10 +54,12 @@ void Wait(Session& session, const Words& words) {
   session.Wait(Number(words[0]));
 }
 
+/// The next multiple of the step on the co-op network clock, so that two games can act at one moment.
+double NextNetworkStep(double step) { return (std::floor(Rooms::NetworkTime() / step) + 1) * step; }
+
 /// Until the co-op network clock next passes a multiple of the step, so that two games can act at one moment.
 void WaitForNetworkTime(Session& session, const Words& words) {
-  double step = Number(words[0]);
-  double due = (std::floor(Rooms::NetworkTime() / step) + 1) * step;
+  double due = NextNetworkStep(Number(words[0]));
   WaitUntil(session, words, [due] { return Rooms::NetworkTime() >= due; });
 }
 
@@ -138,6 +140,32 @@ void PrintBoss(Session&, const Words&) {
   std::fflush(stdout);  // a test that plays two games reads it as it comes
 }
 
+/// The bosses' hit points at each multiple of the step on the co-op clock, from the moment that one comes in until none
+/// is left standing: two games sample one whole fight at the same moments, however long it lasts.
+void PrintBossEvery(Session& session, const Words& words) {
+  double step = Number(words[0]);
+  if (!(step > 0)) Fail("the step must be more than 0");
+  double timeout = words.size() > 1 ? Number(words[1]) : kDefaultTimeout;
+  auto standing = [] {
+    return std::ranges::any_of(Scene::FindAll<BaseBossController>(), [](const auto& boss) {
+      return boss->GetNode()->IsActive() && boss->HP > 0 && boss->IsAlive();
+    });
+  };
+  double waited = 0;
+  for (bool cameIn = false;;) {
+    for (double due = NextNetworkStep(step); Rooms::NetworkTime() < due; waited += Time::kFrame) {
+      if (waited >= timeout) Fail("the fight did not end within {} s", timeout);
+      session.Step();
+    }
+    if (standing()) {
+      cameIn = true;
+      PrintBoss(session, words);
+    } else if (cameIn) {
+      return;
+    }
+  }
+}
+
 void PrintTree(Session&, const Words& words) {
   if (words.empty()) {
     for (const Node* root : Scene::Roots()) PrintNode(*root, 0);
@@ -182,6 +210,7 @@ const Command kCommands[] = {
     {"print buttons", 0, 0, [](Session&, const Words&) { PrintLines(Inspect::ReachableButtons()); }},
     {"print tree", 0, 1, PrintTree},
     {"print frames", 0, 0, PrintFrames},
+    {"print boss every", 1, 2, PrintBossEvery},  // before "print boss", which takes no words
     {"print boss", 0, 0, PrintBoss},
     {"screenshot", 1, 1, [](Session&, const Words& w) { Screen::SaveScreenshot(w[0]); }},
 };
