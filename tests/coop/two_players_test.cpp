@@ -678,6 +678,30 @@ TEST_F(TwoPlayers, GhostsThatOnlySpeakEverySecondTakeNoSeat) {
   EXPECT_GE(ghosts.size(), 10u);
 }
 
+// One beat signed by each of 64 keys made for the purpose, sent again and again into every room as fast as `Flood`
+// sends; the keys are made anew every 5 s, so that their beats stay fresh.
+TEST_F(TwoPlayers, BeatsReplayedFromThrowawayKeysKeepNoJoinerOut) {
+  Player stranger(servers.UserUrl(0));
+  std::vector<std::pair<std::string, std::string>> beats;  // on each room's live subject
+  std::set<std::string> flooded;
+  auto signedAt = Steady::now();
+  Steady::duration flooding{};
+  int64_t sent = 0;
+  MeetUnder([&](const std::vector<std::string>& rooms) {
+    if (Steady::now() - signedAt > 5s) beats.clear(), flooded.clear(), signedAt = Steady::now();
+    for (const std::string& room : rooms) {
+      if (!flooded.insert(room).second) continue;
+      for (int i = 0; i < 64; ++i) beats.emplace_back("drevalon.room." + room + ".live", BeatOfAThrowawayKey(room));
+    }
+    auto from = Steady::now();
+    sent += Flood(stranger.connection, beats, 500ms);
+    flooding += Steady::now() - from;
+    if (beats.empty()) std::this_thread::sleep_for(10ms);
+  });
+  fmt::print("{} beats replayed, {:.0f} a second\n", sent, sent / std::chrono::duration<double>(flooding).count());
+  EXPECT_GT(sent, 1000000);
+}
+
 // A rollup of the whole bucket, and of the room stream, on a room's own key, every 0.1 s.
 TEST_F(TwoPlayers, RollupsEveryTenthOfASecondWipeNoRoom) {
   Player stranger(servers.UserUrl(0));

@@ -424,6 +424,39 @@ TEST_F(RoomsTest, BeatsReplayedFromThrowawayKeysKeepNoJoinerOut) {
   natsConnection_Destroy(connection);
 }
 
+// While beats of throwaway keys are replayed into the room, a member's beats and passing calls still come, every one,
+// in order: none waits behind the flood until the member counts as gone, nor is dropped with it.
+TEST_F(RoomsTest, AFloodOfReplayedBeatsHoldsUpNothingThatAMemberSays) {
+  OpenRoomWithPeer();
+  std::vector<std::pair<std::string, std::string>> beats;
+  for (int i = 0; i < 64; ++i) {
+    beats.emplace_back("drevalon.room." + peer.Room() + ".live", BeatOfAThrowawayKey(peer.Room()));
+  }
+  natsConnection* connection = nullptr;
+  ASSERT_EQ(natsConnection_ConnectTo(&connection, servers.Urls().c_str()), NATS_OK);
+  std::atomic<bool> stop = false;
+  std::thread flood([&] {
+    while (!stop) Flood(connection, beats, 100ms);
+  });
+  constexpr int kSaid = 100;
+  int said = 0;
+  auto next = std::chrono::steady_clock::now();
+  EXPECT_TRUE(Until([&] {
+    if (said < kSaid && std::chrono::steady_clock::now() >= next) {
+      if (said % 10 == 0) peer.Beat();
+      peer.Send("call", {{"name", "RPC_Count"}, {"args", json::array({json::array({"i", said++})})}});
+      next += 30ms;
+    }
+    return calls.size() == kSaid;
+  }));
+  stop = true;
+  flood.join();
+  natsConnection_Destroy(connection);
+  ASSERT_EQ(calls.size(), static_cast<size_t>(kSaid));
+  for (int i = 0; i < kSaid; ++i) EXPECT_THAT(calls[i].second, ElementsAre(Rooms::Value(i)));
+  EXPECT_FALSE(Heard("-" + peer.UserId()));
+}
+
 // A player's rights on a public server let it write any record and any kept message, but a rollup on one of them,
 // which would wipe all the others, is turned down.
 TEST_F(RoomsTest, APlayerCannotRollUpTheRoomStore) {

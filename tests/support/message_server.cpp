@@ -77,6 +77,21 @@ std::string BeatOfAThrowawayKey(const std::string& room) {
   return signature + text;
 }
 
+int64_t Flood(natsConnection* connection, const std::vector<std::pair<std::string, std::string>>& messages,
+              std::chrono::milliseconds time) {
+  constexpr int kEachTick = 1000;
+  int64_t sent = 0;
+  auto next = std::chrono::steady_clock::now();
+  for (auto until = next + time; !messages.empty() && std::chrono::steady_clock::now() < until;
+       std::this_thread::sleep_until(next += std::chrono::milliseconds(10))) {
+    for (int i = 0; i < kEachTick; ++i, ++sent) {
+      const auto& [subject, message] = messages[sent % messages.size()];
+      natsConnection_Publish(connection, subject.c_str(), message.data(), static_cast<int>(message.size()));
+    }
+  }
+  return sent;
+}
+
 MessageServers MessageServers::Public(std::string password, int count) {
   return MessageServers(count, "player", std::move(password), /*asInPublic=*/true);
 }

@@ -51,6 +51,13 @@ class MessageServers {
 /// A beat of the game's form into this room, as sent, signed by a key made for it alone: a stranger's throwaway player.
 std::string BeatOfAThrowawayKey(const std::string& room);
 
+/// Messages, each on its subject, sent again and again for so long, 100,000 a second: a hundredth of a second's worth
+/// at every hundredth of a second. Gives how many went. One client on loopback sends three to six times as many, more
+/// than a game under the sanitizers can take in even when it drops each at once: there every message that the client
+/// library brings costs an instrumented allocation, and the line's pings go unanswered.
+int64_t Flood(natsConnection* connection, const std::vector<std::pair<std::string, std::string>>& messages,
+              std::chrono::milliseconds time);
+
 /// A player of the game's rooms that is written by the test: it joins the game's room as the second player, and then
 /// says whatever it is told to, well formed or not. Its id is its own signing key, as a game's is; it signs what it
 /// sends, and reads only what is signed.

@@ -1,12 +1,56 @@
 #include "platform/online/rooms/rooms_link_internal.h"
 
+#include <unordered_set>
+
 namespace Rooms::Inside {
 
 constexpr int kMostHeldEach = 8;  // messages of a joiner not yet read in the room's record
 // How far from now, on the network clock, the time of a message from a joiner may lie: a joiner sets its clock by the
 // master's before it speaks, and a line that stalls holds its messages up.
 constexpr double kFreshSeconds = 10;
-constexpr size_t kMostMissing = 4096;  // numbers of a player's kept messages passed over, waiting to come
+constexpr size_t kMostMissing = 4096;      // numbers of a player's kept messages passed over, waiting to come
+constexpr size_t kMostRemembered = 16384;  // of the live subject's last messages, by which a replay is known
+
+namespace {
+
+/// Every message that a game says on the live subject is new, numbered and stamped, and the server brings it once: one
+/// that comes again, byte for byte, is a replay. A flood of replays fills the subject's queue, where the partner's
+/// beats and positions wait behind it, so a replay is known by a keyed hash of what came, under a lock of its own,
+/// before anything costlier: reading it, checking its signature or taking the room's lock.
+class Replays {
+ public:
+  /// Remembers the message; true if it came before, as the first such is logged.
+  bool Seen(const char* data, size_t length) {
+    std::lock_guard lock(mutex_);
+    if (!keyed_) crypto_shorthash_keygen(key_), keyed_ = true;
+    uint64_t hash = 0;
+    crypto_shorthash(reinterpret_cast<unsigned char*>(&hash), reinterpret_cast<const unsigned char*>(data), length,
+                     key_);
+    if (!seen_.insert(hash).second) {
+      if (!std::exchange(told_, true)) Refuse("a message said again");
+      return true;
+    }
+    if (order_.size() < kMostRemembered) {
+      order_.push_back(hash);
+    } else {
+      seen_.erase(std::exchange(order_[oldest_], hash));
+      oldest_ = (oldest_ + 1) % kMostRemembered;
+    }
+    return false;
+  }
+
+ private:
+  std::mutex mutex_;
+  unsigned char key_[crypto_shorthash_KEYBYTES];
+  bool keyed_ = false, told_ = false;
+  std::unordered_set<uint64_t> seen_;
+  std::vector<uint64_t> order_;  // a ring, from `oldest_`
+  size_t oldest_ = 0;
+};
+
+Replays replays;
+
+}  // namespace
 
 /// What a member of the room said, once and in order: a message said again, by anyone, is dropped. The lock is held.
 void Take(json& object, Member& member) {
@@ -115,6 +159,7 @@ void OnRoomMessage(natsConnection*, natsSubscription*, natsMsg* message, void* k
   const char* data = natsMsg_GetData(message);
   const size_t length = natsMsg_GetDataLength(message);
   if (length > kMostMessage) return Refuse("an oversized message");
+  if (!kept && replays.Seen(data, length)) return;
   std::optional<json> read = Read(data, length);
   if (!read) return Refuse("a message that its sender's key does not sign");
   json& object = *read;
