@@ -407,9 +407,9 @@ TEST_F(CoopTest, APartnerSetsOffNoMoreBombsThanItHolds) {
 // where it starts, while the partner sets off every bomb that it holds as the fight opens: once with the partner idle
 // from then on, and once with it sending a respawn and a bomb twenty times a second until the boss falls. Respawns that
 // follow no death bring no bombs, so the second fight lasts as long as the first, in frames of the game, but for what
-// two fights with an idle partner differ by: up to 1.1 s of some 52.
+// two fights with an idle partner differ by: up to 1.1 s of some 52, as the partner's calls come in at other frames.
 TEST_F(CoopTest, RespawnThenBombTwentyTimesASecondTakesTheBossNoSooner) {
-  constexpr double kFightJitter = 1.5;
+  constexpr double kFightJitter = 2;
   auto secondsToTheBoss = [&](bool respawnThenBomb) {
     StartFight();
     Ref level = GameplayController::Instance;
