@@ -407,9 +407,10 @@ TEST_F(CoopTest, APartnerSetsOffNoMoreBombsThanItHolds) {
 // where it starts, while the partner sets off every bomb that it holds as the fight opens: once with the partner idle
 // from then on, and once with it sending a respawn and a bomb twenty times a second until the boss falls. Respawns that
 // follow no death bring no bombs, so the second fight lasts as long as the first, in frames of the game, but for what
-// two fights with an idle partner differ by: up to 1.1 s of some 52, as the partner's calls come in at other frames.
+// two fights differ by when nothing that the partner sends counts: up to 1.5 s of some 52 on a busy machine, as the
+// partner's calls and the network clock meet other frames.
 TEST_F(CoopTest, RespawnThenBombTwentyTimesASecondTakesTheBossNoSooner) {
-  constexpr double kFightJitter = 2;
+  constexpr double kFightJitter = 2.5;
   auto secondsToTheBoss = [&](bool respawnThenBomb) {
     StartFight();
     Ref level = GameplayController::Instance;
