@@ -403,6 +403,43 @@ TEST_F(CoopTest, APartnerSetsOffNoMoreBombsThanItHolds) {
   EXPECT_FALSE(Until([&] { return blast->IsActive(); }, 1s));
 }
 
+// The same boss, fought twice on the same draws of chance by this phone's ship alone, untouchable and shooting from
+// where it starts, while the partner sets off every bomb that it holds as the fight opens: once with the partner idle
+// from then on, and once with it sending a respawn and a bomb twenty times a second until the boss falls. Respawns that
+// follow no death bring no bombs, so the second fight lasts as long as the first, in frames of the game, but for what
+// two fights differ by when nothing that the partner sends counts: up to 1.5 s of some 52 on a busy machine, as the
+// partner's calls and the network clock meet other frames.
+TEST_F(CoopTest, RespawnThenBombTwentyTimesASecondTakesTheBossNoSooner) {
+  constexpr double kFightJitter = 2.5;
+  auto secondsToTheBoss = [&](bool respawnThenBomb) {
+    StartFight();
+    Ref level = GameplayController::Instance;
+    Ref boss = COOPIngameController::instance->bossController;
+    level->playerContainer->setShot(true);
+    Random::Seed(7);
+    for (int i = 0; i < 24; ++i) Call("RPC_OnPlayerActiveBoom");
+    int frames = 0;
+    EXPECT_TRUE(Until(
+        [&] {
+          level->playerContainer->GetCurrentMainCharacter()->canTakeDamage = false;
+          if (respawnThenBomb && frames % 3 == 0) {
+            Call("RPC_OnPlayerRespawn");
+            Call("RPC_OnPlayerActiveBoom");
+          }
+          ++frames;
+          return !boss->IsAlive();
+        },
+        240s));
+    COOPIngameController::EndCoop();
+    EXPECT_TRUE(Until([] { return Rooms::IsIdle(); }));
+    return frames * Time::kFrame;
+  };
+  const double idle = secondsToTheBoss(false), underAttack = secondsToTheBoss(true);
+  fmt::print("the boss fell after {:.2f} s of the game with an idle partner, {:.2f} s with respawn-then-bomb\n", idle,
+             underAttack);
+  EXPECT_GE(underAttack, idle - kFightJitter);
+}
+
 // The ship's place goes out twenty times a second of real time, so a fight that the link has frozen still shows it.
 TEST_F(CoopTest, TheShipsPlaceGoesOutTwentyTimesASecondOfRealTime) {
   StartFight();
