@@ -20,6 +20,24 @@ constexpr int64_t kGreetingMs = 2000;
 constexpr auto kConnectWindow = std::chrono::seconds(5);
 constexpr auto kTryAgain = std::chrono::milliseconds(200);
 
+Leftovers::~Leftovers() {
+  if (subscriptions.empty() && !bucket && !jetStream && !connection) return;
+  // The client library's reader looks a message's subscription up and then locks it: one freed in between would be
+  // locked after it is gone. So a subscription is only unsubscribed while its connection lives, and freed after it.
+  for (natsSubscription* subscription : subscriptions) natsSubscription_Unsubscribe(subscription);
+  if (bucket) kvStore_Destroy(bucket);
+  if (jetStream) jsCtx_Destroy(jetStream);
+  if (connection) natsConnection_Destroy(connection);
+  std::vector<natsSubscription*> freed;
+  {
+    std::lock_guard lock(state.mutex);
+    std::vector<natsSubscription*>& waiting = state.line.unsubscribed;
+    waiting.insert(waiting.end(), subscriptions.begin(), subscriptions.end());
+    if (connection) freed = std::exchange(waiting, {});
+  }
+  for (natsSubscription* subscription : freed) natsSubscription_Destroy(subscription);
+}
+
 Leftovers CloseConnection() {
   Leftovers leftovers = ForgetRoom();
   leftovers.bucket = std::exchange(state.line.bucket, nullptr);

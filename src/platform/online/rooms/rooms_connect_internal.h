@@ -28,6 +28,8 @@ struct Line {
   bool silentLoss = false;  // the link went down after the line had gone silent
   bool toldLost = false;    // the game was told that the link is lost, which the worker is yet to close
   Clock::time_point linkDownSince;
+  // Subscriptions let go of while the connection lives, freed with it: its reader may be taking in a message for one.
+  std::vector<natsSubscription*> unsubscribed;
 };
 
 /// What the lock gave up, to be destroyed once it is let go: the client's threads may be waiting for it.
@@ -46,12 +48,8 @@ struct Leftovers {
     std::swap(connection, other.connection);
     return *this;
   }
-  ~Leftovers() {
-    for (natsSubscription* subscription : subscriptions) natsSubscription_Destroy(subscription);
-    if (bucket) kvStore_Destroy(bucket);
-    if (jetStream) jsCtx_Destroy(jetStream);
-    if (connection) natsConnection_Destroy(connection);
-  }
+  /// Takes the lock unless it holds nothing: one that holds anything is let go of outside it.
+  ~Leftovers();
 };
 
 /// What a file of credentials holds: the server's own credentials of a user, or a user and a password.

@@ -80,8 +80,8 @@ void TendStore(const std::string& room, bool master) {
       state.tending.streamMade = *made;
     }
     if (old) {
-      natsSubscription_Unsubscribe(old);
-      natsSubscription_Destroy(old);
+      Leftovers gone;  // the view of the stream that was
+      gone.subscriptions.push_back(old);
     }
     natsSubscription* kept = nullptr;
     if (FollowKept(room, &kept) != NATS_OK) Log::Warning("co-op: cannot follow the room's messages");
