@@ -218,6 +218,13 @@ RawPeer::~RawPeer() {
   }
   jsCtx_Destroy(jetStream_);
   natsConnection_Destroy(connection_);
+  for (natsSubscription* subscription : letGo_) natsSubscription_Destroy(subscription);
+}
+
+void RawPeer::LetGo(natsSubscription*& subscription) {
+  if (!subscription) return;
+  natsSubscription_Unsubscribe(subscription);
+  letGo_.push_back(std::exchange(subscription, nullptr));
 }
 
 bool RawPeer::JoinOpenRoom(bool sayWhereItStands) {
@@ -286,6 +293,7 @@ void RawPeer::MakeRoom(const nlohmann::json& properties, std::chrono::millisecon
       kvStore_Create(nullptr, bucket, ("room_" + room_).c_str(), text.data(), static_cast<int>(text.size()));
   kvStore_Destroy(bucket);
   if (made != NATS_OK) throw std::runtime_error("the peer cannot make a room");
+  LetGo(time_);
   natsConnection_Subscribe(&time_, connection_, ("drevalon.room." + room_ + ".time").c_str(), &OnTimeAsked, this);
   Follow(room_);
 }
@@ -321,6 +329,8 @@ void RawPeer::OnTimeAsked(natsConnection* connection, natsSubscription*, natsMsg
 
 void RawPeer::Follow(const std::string& room) {
   room_ = room;
+  LetGo(live_);
+  LetGo(kept_);
   std::string prefix = "drevalon.room." + room_;
   natsConnection_Subscribe(&live_, connection_, (prefix + ".live").c_str(), &OnMessage, this);
   // Just after a server of a cluster stops, the stream may still be choosing its leader.

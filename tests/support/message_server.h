@@ -102,10 +102,14 @@ class RawPeer {
   std::string Signed(const std::string& text) const;
   static void OnMessage(natsConnection*, natsSubscription*, natsMsg* message, void* self);
   static void OnTimeAsked(natsConnection*, natsSubscription*, natsMsg* message, void* self);
+  /// Unsubscribes it and keeps it to free after the connection: the connection's reader may be taking a message in
+  /// for it at this moment.
+  void LetGo(natsSubscription*& subscription);
 
   natsConnection* connection_ = nullptr;
   jsCtx* jetStream_ = nullptr;
   natsSubscription *live_ = nullptr, *kept_ = nullptr, *time_ = nullptr;
+  std::vector<natsSubscription*> letGo_;  // of rooms followed before
   std::chrono::milliseconds clockDelay_{0};
   std::string room_, userId_;
   unsigned char secretKey_[64];
