@@ -371,7 +371,6 @@ wait 5
     return file >> pid && pid > 0 && ::kill(pid, 0) == 0;
   }
 
- private:
   /// A game on `server`; with none, on the game's own server on `ownPort`, with its user's folders in `users`.
   pid_t Start(const std::string& name, const std::string& script, int seed, const std::string& server, int ownPort = 0,
               const fs::path& users = {}) {
@@ -930,6 +929,38 @@ TEST_F(TwoPlayers, PairsThatPressTogetherAllMeet) {
   auto shift = [&] { return std::chrono::milliseconds(random() % 51); };
   PrintTimes("over a line of no delay", Meet(50, 0ms, 0ms, shift));
   fmt::print("{} pairs made two rooms at once\n", merged);
+}
+
+// Three press the play-together button at about the same moment: the first waits in its room, and the two others find
+// it at once and list themselves for its one free seat. The one whom its master does not seat hears nothing of that
+// room and waits in one of its own, where a fourth who presses a little later meets it: two pairs, nobody alone.
+TEST_F(TwoPlayers, OfThreeWhoLookAtOnceTheOneLeftOverMeetsAFourth) {
+  const std::string names[] = {"first", "second", "third", "fourth"};
+  const std::string intoTheLevel = "wait-for scene Level 60\nwait 5\n";
+  std::vector<pid_t> games = {Start(names[0], kToTheSearch + intoTheLevel, 1, Address(0))};
+  ASSERT_TRUE(WaitForARoom());
+  double at = std::ceil(WallSeconds()) + 9;  // the games take some seconds to start
+  for (int game = 1; game < 4; ++game) {
+    std::string script = std::string(kToTheBossBox) +
+                         fmt::format("wait-for network-time-at {:.3f}\ntap Team\n", game < 3 ? at : at + 6) +
+                         intoTheLevel;
+    games.push_back(Start(names[game], script, game + 1, Address(game % 2)));
+  }
+  int masters = 0, members = 0, passedOver = 0;
+  std::string logs;
+  for (int game = 0; game < 4; ++game) {
+    int status = 0;
+    waitpid(games[game], &status, 0);
+    std::string log = Read(names[game]);
+    logs += fmt::format("--- {}\n{}\n", names[game], log);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << names[game] << "\n" << log;
+    masters += log.find("into the level, as the room's master") != std::string::npos;
+    members += log.find("into the level, as the room's member") != std::string::npos;
+    passedOver += log.find("the room's seats went to others first") != std::string::npos;
+  }
+  EXPECT_EQ(masters, 2) << logs;
+  EXPECT_EQ(members, 2) << logs;
+  fmt::print("{} of the two who pressed at once found the seat taken\n", passedOver);
 }
 
 // Each pair's first press starts the game's own server, which neither game found running, and the other press comes

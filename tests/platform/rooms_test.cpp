@@ -71,6 +71,18 @@ class RoomsTest : public EngineTest {
     natsConnection_Destroy(connection);
     return room;
   }
+  /// Into the room that the test's peer made, which seats the game as it beats.
+  void JoinPeersRoom() {
+    Rooms::JoinRandom({{"Room", std::string("4")}});
+    auto nextBeat = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Until([&] {
+      if (std::chrono::steady_clock::now() > nextBeat) {
+        peer.Beat();
+        nextBeat = std::chrono::steady_clock::now() + 300ms;
+      }
+      return Heard("joined");
+    }));
+  }
   void OpenRoomWithPeer() {
     Rooms::Connect();
     ASSERT_TRUE(Until([&] { return Heard("connected"); }));
@@ -301,8 +313,7 @@ TEST_F(RoomsTest, AMemberHoldsANewcomersFirstWordsUntilTheRecordListsIt) {
   peer.MakeRoom({{"Room", {"s", "4"}}}, 0ms, /*maxPlayers=*/3);
   Rooms::Connect();
   ASSERT_TRUE(Until([&] { return Heard("connected"); }));
-  Rooms::JoinRandom({{"Room", std::string("4")}});
-  ASSERT_TRUE(Until([&] { return Heard("joined"); }));
+  JoinPeersRoom();
   RawPeer third(servers.Urls());
   ASSERT_TRUE(third.JoinOpenRoom());
   third.Send("props", {{"props", {{"Status", {"i", 1}}}}}, true);
@@ -319,6 +330,29 @@ TEST_F(RoomsTest, AMemberHoldsANewcomersFirstWordsUntilTheRecordListsIt) {
   EXPECT_EQ(calls[0].first, "RPC_OnPlayerActiveBoom");
   EXPECT_TRUE(Heard("+" + third.UserId()));
   EXPECT_EQ(Rooms::PlayersInRoom().size(), 3u);
+}
+
+// Three look for a room at the same moment, and the seat that the game listed itself for goes to another first. The game
+// never hears of that room, nor of what its master says there, and is told that the search found none; it takes itself
+// off the list.
+TEST_F(RoomsTest, AJoinerWhoseSeatGoesToAnotherHearsNothingOfTheRoom) {
+  peer.MakeRoom({{"Room", {"s", "4"}}}, 0ms);
+  RawPeer other(servers.Urls());
+  ASSERT_TRUE(other.JoinOpenRoom());
+  Rooms::Connect();
+  ASSERT_TRUE(Until([&] { return Heard("connected"); }));
+  Rooms::JoinRandom({{"Room", std::string("4")}});
+  ASSERT_TRUE(Until([&] { return std::ranges::count(peer.Listed(), Rooms::UserId()) == 1; }));
+  peer.Send("props", {{"props", {{"Status", {"i", 1}}}}}, true);
+  peer.Send("call", {{"name", "RPC_OnPlayerActiveBoom"}, {"args", json::array()}}, true);
+  Run(0.5s);
+  EXPECT_FALSE(Heard("joined")) << "not before its master has written the seat";
+  peer.Beat();  // seats the first two that it lists
+  ASSERT_TRUE(Until([&] { return Heard("join failed"); }, 4s));
+  EXPECT_FALSE(Heard("joined"));
+  EXPECT_TRUE(properties.empty() && calls.empty()) << "nothing of the room's master was told";
+  EXPECT_FALSE(Rooms::InRoom());
+  EXPECT_THAT(peer.Listed(), ElementsAre(peer.UserId(), other.UserId()));
 }
 
 // Anyone may read the room, the seated ids and the numbers of their messages, and write to the room stream first.
@@ -510,8 +544,7 @@ TEST_F(RoomsTest, OnlyTheMastersClockIsTaken) {
   natsConnection_Subscribe(&liar, connection, ("drevalon.room." + peer.Room() + ".time").c_str(), answer, nullptr);
   Rooms::Connect();
   ASSERT_TRUE(Until([&] { return Heard("connected"); }));
-  Rooms::JoinRandom({{"Room", std::string("4")}});
-  ASSERT_TRUE(Until([&] { return Heard("joined"); }));
+  JoinPeersRoom();
   double wall = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
   EXPECT_NEAR(Rooms::NetworkTime(), wall, 1);
   natsSubscription_Destroy(liar);

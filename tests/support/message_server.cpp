@@ -307,6 +307,12 @@ void RawPeer::Beat() {
   if (kvStore_Get(&entry, bucket, ("room_" + room_).c_str()) == NATS_OK) {
     auto record = nlohmann::json::parse(kvEntry_ValueString(entry));
     record["seen"] = WallSeconds();
+    // Each that lists itself takes a seat while there is one, the master first.
+    nlohmann::json seated = nlohmann::json::array();
+    for (const auto& player : record["players"]) {
+      if (static_cast<int>(seated.size()) < record["max"].get<int>()) seated.push_back(player);
+    }
+    record["seated"] = seated;
     Attest(record);
     std::string text = record.dump();
     kvStore_Update(nullptr, bucket, ("room_" + room_).c_str(), text.data(), static_cast<int>(text.size()),

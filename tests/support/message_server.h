@@ -91,6 +91,7 @@ class RawPeer {
   bool List(const std::vector<std::string>& userIds);
   /// The players that the room's record lists.
   std::vector<std::string> Listed();
+  /// A beat; a master also refreshes its record, and seats those who listed themselves.
   void Beat();
   /// The messages that the room's players sent since the last call, of this kind, by anyone but this peer.
   std::vector<nlohmann::json> Take(const std::string& kind);

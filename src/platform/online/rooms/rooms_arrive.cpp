@@ -4,7 +4,7 @@
 
 namespace Rooms::Inside {
 
-constexpr int kMostHeldEach = 8;  // messages of a joiner not yet read in the room's record
+constexpr int kMostHeldEach = 8;  // messages of a joiner not yet read in the room's record, or to one not yet seated
 // How far from now, on the network clock, the time of a message from a joiner may lie: a joiner sets its clock by the
 // master's before it speaks, and a line that stalls holds its messages up.
 constexpr double kFreshSeconds = 10;
@@ -181,7 +181,19 @@ void OnRoomMessage(natsConnection*, natsSubscription*, natsMsg* message, void* k
   std::lock_guard lock(state.mutex);
   if (object["room"] != state.room.id) return Refuse("a message for another room");
   if (state.arrivals.gone.contains(from)) return;  // the last words of one who left
-  if (Member* member = FindMember(from)) return Take(object, *member);
+  if (Member* member = FindMember(from)) {
+    if (state.tending.seatedOnce || from == state.userId || kind == "hello" || kind == "beat") {
+      return Take(object, *member);
+    }
+    // A joiner hears the room only once its master has written the seat, which may go to another first: the game
+    // would take the master of a room that it is not in for its partner. Meanwhile the newest words wait.
+    auto fromIt = [&](const Held& held) { return held.object["from"] == from; };
+    if (std::ranges::count_if(state.arrivals.held, fromIt) >= kMostHeldEach) {
+      state.arrivals.held.erase(std::ranges::find_if(state.arrivals.held, fromIt));
+    }
+    state.arrivals.held.push_back({.object = std::move(object), .kept = kept != nullptr, .came = Clock::now()});
+    return;
+  }
   // A joiner speaks as soon as it has put itself in the room's record, which the others read a moment later.
   if (!NoteHeard(object, kept != nullptr)) return Refuse("a message from a player who is not in the room");
   if (kind == "hello" || kind == "beat") return;

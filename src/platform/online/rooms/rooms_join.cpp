@@ -278,8 +278,9 @@ bool TryJoin(const std::string& key, const Rooms::Table& wanted) {
     }
     if (Rooms::InRoom()) DropOwnRoom();
     EnterRoom(room, *record);
+    // Else the game hears of it once the master has written the seat (`Tend`), as it may give it to another first.
     std::lock_guard lock(state.mutex);
-    Post([] { Tell(&Rooms::Listener::onJoinedRoom); });
+    if (state.tending.seatedOnce) Post([] { Tell(&Rooms::Listener::onJoinedRoom); });
     return true;
   }
   return false;
@@ -395,5 +396,16 @@ void DoLeave(bool tell) {
   state.room.left.insert(room);
   leftovers = ForgetRoom();
   if (tell) Post([] { Tell(&Rooms::Listener::onLeftRoom); });
+}
+
+void PassOverAFullRoom(const std::string& room) {
+  Log::Info("co-op: the room's seats went to others first; looking elsewhere");
+  EditRecord(room, [](Record& record) { std::erase(record.players, state.userId); });
+  Leftovers leftovers;
+  std::lock_guard lock(state.mutex);
+  if (state.room.id != room) return;
+  state.room.left.insert(room);
+  leftovers = ForgetRoom();
+  Post([] { Tell(&Rooms::Listener::onJoinRandomFailed); });
 }
 }  // namespace Rooms::Inside

@@ -3,6 +3,7 @@
 namespace Rooms::Inside {
 
 constexpr auto kRefresh = std::chrono::milliseconds(1000);  // of the room's record by its master
+constexpr auto kSeatLook = std::chrono::milliseconds(200);  // at the record, by a joiner not yet seated
 // By a master alone in its room, for another like it.
 constexpr auto kLookAgain = std::chrono::milliseconds(1500);
 constexpr auto kStoreLook = std::chrono::seconds(5);  // at the room store, by a player in a room
@@ -209,7 +210,7 @@ void Tend() {
     refresh = now >= state.tending.nextRefresh;
     // Not much more often: a joiner's compare-and-set must fit between two refreshes, over a slow line too. A joiner's
     // hello asks for one at once.
-    if (refresh) state.tending.nextRefresh = now + kRefresh;
+    if (refresh) state.tending.nextRefresh = now + (state.tending.seatedOnce ? kRefresh : kSeatLook);
     master = IsMaster();
     open = state.room.wantOpen;
   }
@@ -240,7 +241,7 @@ void Tend() {
     std::optional<Record> record = Record::From(kvEntry_Value(entry), kvEntry_ValueLen(entry));
     kvEntry_Destroy(entry);
     if (!record) return;
-    bool unlisted = false;
+    bool unlisted = false, passedOver = false;
     {
       std::lock_guard lock(state.mutex);
       if (state.room.id != room) return;
@@ -248,12 +249,18 @@ void Tend() {
       if (record->Proven(room) && record->seen > state.tending.lastSeen) {
         state.tending.lastSeen = record->seen;
         bool seated = std::ranges::find(record->seated, state.userId) != record->seated.end();
-        if (seated) state.tending.seatedOnce = true;
         if (!seated && state.tending.seatedOnce) return LetGo();
+        // The game hears that it has joined once it has a seat, and then what the others said meanwhile.
+        if (seated && !std::exchange(state.tending.seatedOnce, true)) {
+          Post([] { Tell(&Rooms::Listener::onJoinedRoom); });
+        }
+        passedOver = !seated && static_cast<int>(record->seated.size()) >= record->maxPlayers;
       }
       roster = RosterOf(record->players);
       unlisted = !state.tending.seatedOnce && std::ranges::find(record->players, state.userId) == record->players.end();
     }
+    // Others took the seats first, as when three players look for a room at the same moment.
+    if (passedOver) return PassOverAFullRoom(room);
     // A joiner whose listing a master wrote over, as it may when others keep rewriting the record, lists itself again.
     if (unlisted) {
       EditRecord(room, [&](Record& again) {
@@ -265,7 +272,7 @@ void Tend() {
   {
     std::lock_guard lock(state.mutex);
     if (state.room.id != room) return;
-    Admit(roster.seated);
+    if (state.tending.seatedOnce) Admit(roster.seated);
     alone = master && open && state.room.members.size() == 1 && state.arrivals.heard.empty() && roster.waiting.empty();
   }
   LookAtStore(room, master);
