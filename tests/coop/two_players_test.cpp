@@ -255,6 +255,7 @@ wait 5
   /// the store holds then. The two games must meet, their screens stay together all through the fight, and both win.
   void MeetUnder(const std::function<void(const std::vector<std::string>& rooms)>& attack) {
     badLine = false;
+    HomeLines();
     std::atomic<bool> stop = false;
     std::thread attacker;
     beforeSecond = [&] {
@@ -278,6 +279,13 @@ wait 5
     EXPECT_GE(moments, 20) << "the fight was sampled to its end";
     EXPECT_LT(least, 10) << "the samples reach the boss's last hit points";
     EXPECT_LE(gap, kApart) << BothScreens(onMaster, onMember);
+  }
+  /// A player's line at home, for the tests that hold the two screens together: a hit takes 40 to 80 ms from one game
+  /// to the other. Over the slow line that the games have by default it takes about 0.28 s, in which one ship's hits
+  /// alone are 0.6 % of this boss, so that where one ship stops hitting for a moment and the other does not, the
+  /// screens part by that much until the other's hits come: a passing gap that no game can close.
+  void HomeLines() {
+    for (FaultProxy& line : lines) line.SetDelay(20ms, 40ms);
   }
   /// The names of the rooms in the store, read as its operator.
   std::vector<std::string> StoredRooms() {
@@ -873,6 +881,7 @@ TEST_F(TwoPlayers, AStalledLineKeepsOneFight) {
 // the two screens show one fight.
 TEST_F(TwoPlayers, AStallAsTheBossComesInKeepsTheScreensTogether) {
   badLine = false;
+  HomeLines();
   std::optional<double> stalledAt;  // on the wall clock, which is the master's network clock
   watch = [&] {
     if (stalledAt || Log(1).find("\nboss ") == std::string::npos) return;

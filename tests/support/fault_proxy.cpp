@@ -8,7 +8,6 @@
 
 #include <condition_variable>
 #include <deque>
-#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -77,6 +76,11 @@ FaultProxy::~FaultProxy() {
 
 std::string FaultProxy::Url() const { return fmt::format("nats://127.0.0.1:{}", port_); }
 
+void FaultProxy::SetDelay(std::chrono::milliseconds least, std::chrono::milliseconds most) {
+  std::lock_guard lock(delayMutex_);
+  least_ = least, most_ = std::max(least, most);
+}
+
 void FaultProxy::Stall(std::chrono::milliseconds time) {
   stalledUntil_ = (Steady::now() + time).time_since_epoch().count();
 }
@@ -87,8 +91,6 @@ void FaultProxy::Cut() {
 }
 
 void FaultProxy::Accept() {
-  std::mt19937 random(7);
-  std::mutex randomMutex;
   while (!stopping_) {
     int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
     if (client < 0) continue;
@@ -104,17 +106,17 @@ void FaultProxy::Accept() {
     link->down.from = link->up.to = server;
     for (Link::Way* way : {&link->up, &link->down}) {
       Link* raw = link.get();
-      link->threads.emplace_back([this, raw, way, &random, &randomMutex] {
+      link->threads.emplace_back([this, raw, way] {
         char buffer[16384];
         while (!raw->closed) {
           ssize_t read = recv(way->from, buffer, sizeof buffer, 0);
           if (read <= 0) break;
           int64_t delay;
           {
-            std::lock_guard lock(randomMutex);
+            std::lock_guard lock(delayMutex_);
             delay = std::chrono::nanoseconds(
                         least_ +
-                        std::chrono::milliseconds(random() % (most_ - least_ + std::chrono::milliseconds(1)).count()))
+                        std::chrono::milliseconds(random_() % (most_ - least_ + std::chrono::milliseconds(1)).count()))
                         .count();
           }
           std::lock_guard lock(way->mutex);

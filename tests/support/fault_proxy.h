@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -18,6 +19,8 @@ class FaultProxy {
 
   int Port() const { return port_; }
   std::string Url() const;
+  /// What each chunk is held from now on.
+  void SetDelay(std::chrono::milliseconds least, std::chrono::milliseconds most);
   void Stall(std::chrono::milliseconds time);
   void Cut();
 
@@ -26,7 +29,9 @@ class FaultProxy {
   void Accept();
 
   int port_ = 0, targetPort_ = 0, listener_ = -1;
+  std::mutex delayMutex_;  // for the delays and the chance that picks between them
   std::chrono::milliseconds least_, most_;
+  std::mt19937 random_{7};
   std::atomic<bool> stopping_ = false;
   std::atomic<int64_t> stalledUntil_ = 0;  // steady-clock nanoseconds
   std::thread acceptor_;
