@@ -332,9 +332,9 @@ TEST_F(RoomsTest, AMemberHoldsANewcomersFirstWordsUntilTheRecordListsIt) {
   EXPECT_EQ(Rooms::PlayersInRoom().size(), 3u);
 }
 
-// Three look for a room at the same moment, and the seat that the game listed itself for goes to another first. The game
-// never hears of that room, nor of what its master says there, and is told that the search found none; it takes itself
-// off the list.
+// Three look for a room at the same moment, and the seat that the game listed itself for goes to another first. The
+// game never hears of that room, nor of what its master says there, and is told that the search found none; it takes
+// itself off the list.
 TEST_F(RoomsTest, AJoinerWhoseSeatGoesToAnotherHearsNothingOfTheRoom) {
   peer.MakeRoom({{"Room", {"s", "4"}}}, 0ms);
   RawPeer other(servers.Urls());

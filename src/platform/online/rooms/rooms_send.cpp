@@ -89,9 +89,9 @@ json Message(const char* kind, json more) {
 /// The local player's table, to the room; the local listeners are told at once, in the order of the sends. The copy
 /// that the stream brings back comes a round trip later, maybe after a newer send, and would undo that one. The lock
 /// is held.
-void SendProperties(const Rooms::Table& sent) {
+void SendProperties(const Rooms::Table& sent, bool tellHere) {
   Publish(Subject(state.room.id, "kept"), Message("props", {{"props", EncodeTable(sent)}}), true);
-  if (Member* local = FindMember(state.userId)) {
+  if (Member* local = FindMember(state.userId); local && tellHere) {
     Post([player = PlayerOf(*local), sent] { Tell(&Rooms::Listener::onPlayerProperties, player, sent); });
   }
 }

@@ -32,7 +32,7 @@ void SendAgain();
 /// Numbered on its subject, and signed. The lock is held.
 void Publish(const std::string& subject, json message, bool keep);
 json Message(const char* kind, json more = json::object());
-/// The local player's table, to the room. The lock is held.
-void SendProperties(const Rooms::Table& sent);
+/// The local player's table, to the room, and told to the local listeners unless `tellHere` is false. The lock is held.
+void SendProperties(const Rooms::Table& sent, bool tellHere = true);
 
 }  // namespace Rooms::Inside

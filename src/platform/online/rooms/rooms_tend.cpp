@@ -2,8 +2,9 @@
 
 namespace Rooms::Inside {
 
-constexpr auto kRefresh = std::chrono::milliseconds(1000);  // of the room's record by its master
-constexpr auto kSeatLook = std::chrono::milliseconds(200);  // at the record, by a joiner not yet seated
+constexpr auto kRefresh = std::chrono::milliseconds(1000);    // of the room's record by its master
+constexpr auto kSeatLook = std::chrono::milliseconds(200);    // at the record, by a joiner not yet seated
+constexpr auto kSpeakAgain = std::chrono::milliseconds(500);  // its properties, as a seated player's game sends them
 // By a master alone in its room, for another like it.
 constexpr auto kLookAgain = std::chrono::milliseconds(1500);
 constexpr auto kStoreLook = std::chrono::seconds(5);  // at the room store, by a player in a room
@@ -255,6 +256,12 @@ void Tend() {
           Post([] { Tell(&Rooms::Listener::onJoinedRoom); });
         }
         passedOver = !seated && static_cast<int>(record->seated.size()) >= record->maxPlayers;
+      }
+      // Its game, which has not heard of the room yet, says nothing: the master, who may have had no ear free for its
+      // first words among others, hears its properties again.
+      if (!state.tending.seatedOnce && Clock::now() >= state.tending.nextSpeak) {
+        state.tending.nextSpeak = Clock::now() + kSpeakAgain;
+        SendProperties(state.room.localProperties, /*tellHere=*/false);
       }
       roster = RosterOf(record->players);
       unlisted = !state.tending.seatedOnce && std::ranges::find(record->players, state.userId) == record->players.end();

@@ -16,6 +16,7 @@ struct Tending {
   Clock::time_point lookUntil;                           // a room made here, for a while after it was made
   int64_t streamMade = 0;                                // when the room stream that this player follows was made
   Clock::time_point nextStoreLook;
+  Clock::time_point nextSpeak;  // of a joiner not yet seated, its properties again
 };
 
 /// Once the link has been down or silent for longer than a link is waited for, the game is told that it is lost, and
