@@ -355,6 +355,29 @@ TEST_F(RoomsTest, AJoinerWhoseSeatGoesToAnotherHearsNothingOfTheRoom) {
   EXPECT_THAT(peer.Listed(), ElementsAre(peer.UserId(), other.UserId()));
 }
 
+// Anyone can make a room of a key of its own and list it: one whose master never seats the joiner does not hold it.
+TEST_F(RoomsTest, AJoinerThatNoMasterSeatsLooksElsewhere) {
+  peer.MakeRoom({{"Room", {"s", "4"}}}, 0ms);
+  Rooms::Connect();
+  ASSERT_TRUE(Until([&] { return Heard("connected"); }));
+  Rooms::JoinRandom({{"Room", std::string("4")}});
+  ASSERT_TRUE(Until([&] { return std::ranges::count(peer.Listed(), Rooms::UserId()) == 1; }));
+  auto listed = std::chrono::steady_clock::now(), nextBeat = listed;
+  ASSERT_TRUE(Until(
+      [&] {
+        // Its beats say that it is there, but it never writes a seat.
+        if (std::chrono::steady_clock::now() > nextBeat) {
+          peer.Send("beat", json::object());
+          nextBeat = std::chrono::steady_clock::now() + 300ms;
+        }
+        return Heard("join failed");
+      },
+      10s));
+  EXPECT_GT(std::chrono::steady_clock::now() - listed, 4s);
+  EXPECT_FALSE(Heard("joined"));
+  EXPECT_THAT(peer.Listed(), ElementsAre(peer.UserId()));
+}
+
 // Anyone may read the room, the seated ids and the numbers of their messages, and write to the room stream first.
 // Junk stored under the ids that the game's next kept messages would have had keeps none of them from the partner.
 TEST_F(RoomsTest, KeptMessagesReachThePartnerWhateverIdsAStrangerTookFirst) {

@@ -70,6 +70,7 @@ void EnterRoom(const std::string& room, const Record& record) {
     state.room.members.clear();
     state.tending.seatedOnce = std::ranges::find(record.seated, state.userId) != record.seated.end();
     state.tending.lastSeen = record.seen;
+    state.tending.enteredAt = Clock::now();
     for (const std::string& userId : record.seated) {
       if (IsId(userId) && static_cast<int>(state.room.members.size()) < state.room.maxPlayers && !FindMember(userId)) {
         state.room.members.push_back({.userId = userId, .lastBeat = Clock::now()});
@@ -398,8 +399,8 @@ void DoLeave(bool tell) {
   if (tell) Post([] { Tell(&Rooms::Listener::onLeftRoom); });
 }
 
-void PassOverAFullRoom(const std::string& room) {
-  Log::Info("co-op: the room's seats went to others first; looking elsewhere");
+void PassOver(const std::string& room, const char* why) {
+  Log::Info("co-op: {}; looking elsewhere", why);
   EditRecord(room, [](Record& record) { std::erase(record.players, state.userId); });
   Leftovers leftovers;
   std::lock_guard lock(state.mutex);

@@ -32,10 +32,10 @@ struct Room {
 };
 
 std::string RoomKey(const std::string& room);
-/// The seats of the room that this player listed itself in went to others before its master wrote this one's: it
-/// takes itself off the list and passes the room over from now on, and the game, which never heard of the room, is
-/// told that the search found none, so that it makes its own.
-void PassOverAFullRoom(const std::string& room);
+/// The room that this player listed itself in gave it no seat, as when the seats went to others first: it takes itself
+/// off the list and passes the room over from now on, and the game, which never heard of the room, is told that the
+/// search found none, so that it makes its own.
+void PassOver(const std::string& room, const char* why);
 /// The room's kept messages, from the start of the stream, in order, and carried on across a reconnection.
 natsStatus FollowKept(const std::string& room, natsSubscription** kept);
 /// Changes the room's record by compare-and-set, and at the last try over any change; false if it is gone.

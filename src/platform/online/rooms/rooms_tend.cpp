@@ -5,6 +5,7 @@ namespace Rooms::Inside {
 constexpr auto kRefresh = std::chrono::milliseconds(1000);    // of the room's record by its master
 constexpr auto kSeatLook = std::chrono::milliseconds(200);    // at the record, by a joiner not yet seated
 constexpr auto kSpeakAgain = std::chrono::milliseconds(500);  // its properties, as a seated player's game sends them
+constexpr auto kSeatWait = std::chrono::seconds(5);           // for the seat, as a game waits for its link
 // By a master alone in its room, for another like it.
 constexpr auto kLookAgain = std::chrono::milliseconds(1500);
 constexpr auto kStoreLook = std::chrono::seconds(5);  // at the room store, by a player in a room
@@ -179,6 +180,7 @@ void GiveUpALostLine() {
 void Tend() {
   std::string room;
   bool refresh = false, master = false, open = true, alone = false;
+  const char* passOver = nullptr;
   Leftovers leftovers;
   {
     std::lock_guard lock(state.mutex);
@@ -208,6 +210,11 @@ void Tend() {
       }
     }
     for (const std::string& userId : gone) Unseat(userId);
+    // A master seats one who has spoken within a second or two, over a slow line too: a joiner is not held in a room
+    // that no honest game keeps, nor left as the master of one whose master went before seating it.
+    if (!state.tending.seatedOnce && (IsMaster() || now - state.tending.enteredAt > kSeatWait)) {
+      passOver = "the room's master gave this player no seat";
+    }
     refresh = now >= state.tending.nextRefresh;
     // Not much more often: a joiner's compare-and-set must fit between two refreshes, over a slow line too. A joiner's
     // hello asks for one at once.
@@ -215,6 +222,7 @@ void Tend() {
     master = IsMaster();
     open = state.room.wantOpen;
   }
+  if (passOver) return PassOver(room, passOver);
   if (!refresh) return;
   Roster roster;
   if (master) {
@@ -242,7 +250,7 @@ void Tend() {
     std::optional<Record> record = Record::From(kvEntry_Value(entry), kvEntry_ValueLen(entry));
     kvEntry_Destroy(entry);
     if (!record) return;
-    bool unlisted = false, passedOver = false;
+    bool unlisted = false;
     {
       std::lock_guard lock(state.mutex);
       if (state.room.id != room) return;
@@ -255,7 +263,10 @@ void Tend() {
         if (seated && !std::exchange(state.tending.seatedOnce, true)) {
           Post([] { Tell(&Rooms::Listener::onJoinedRoom); });
         }
-        passedOver = !seated && static_cast<int>(record->seated.size()) >= record->maxPlayers;
+        // Others took the seats first, as when three players look for a room at the same moment.
+        if (!seated && static_cast<int>(record->seated.size()) >= record->maxPlayers) {
+          passOver = "the room's seats went to others first";
+        }
       }
       // Its game, which has not heard of the room yet, says nothing: the master, who may have had no ear free for its
       // first words among others, hears its properties again.
@@ -266,8 +277,7 @@ void Tend() {
       roster = RosterOf(record->players);
       unlisted = !state.tending.seatedOnce && std::ranges::find(record->players, state.userId) == record->players.end();
     }
-    // Others took the seats first, as when three players look for a room at the same moment.
-    if (passedOver) return PassOverAFullRoom(room);
+    if (passOver) return PassOver(room, passOver);
     // A joiner whose listing a master wrote over, as it may when others keep rewriting the record, lists itself again.
     if (unlisted) {
       EditRecord(room, [&](Record& again) {

@@ -16,6 +16,7 @@ struct Tending {
   Clock::time_point lookUntil;                           // a room made here, for a while after it was made
   int64_t streamMade = 0;                                // when the room stream that this player follows was made
   Clock::time_point nextStoreLook;
+  Clock::time_point enteredAt;  // this room, by this player
   Clock::time_point nextSpeak;  // of a joiner not yet seated, its properties again
 };
 
